@@ -1,0 +1,88 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls its hooks:
+//   Awake, then OnEnable, when the object first becomes active (Awake also for a disabled component);
+//   Start once, before the component's first FixedUpdate or Update;
+//   FixedUpdate every fixed step, Update and LateUpdate every frame, while active and enabled;
+//   OnDisable when it stops being active and enabled; OnDestroy at the end of the frame it was destroyed in.
+// Disabling or destroying the object stops the component's routines; disabling the component alone
+// stops its updates, not its routines.
+
+#include "engine/async/RoutineOwner.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::physics {
+class Collider2D;
+}
+
+namespace engine::core {
+
+class GameObject;
+class Transform;
+class Engine;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _enableCalled; }
+    bool IsDestroyed() const { return _destroyed; }
+
+    template <class T> T* GetComponent() const;
+
+    async::RoutineHandle StartRoutine(async::Routine routine);
+    void StopRoutine(async::RoutineHandle& handle) { handle.Stop(); }
+    void StopAllRoutines() { _routines.StopAll(); }
+    size_t RunningRoutineCount() const { return _routines.RunningCount(); }
+
+    const std::shared_ptr<const void>& LifeToken() const { return _life; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    // Trigger contacts, delivered after the physics step to components on both objects.
+    virtual void OnTriggerEnter2D(physics::Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(physics::Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(physics::Collider2D& /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    void Activate();   // the object became active in the hierarchy
+    void Deactivate(); // it stopped being active
+    void CallEnable();
+    void CallDisable();
+
+    GameObject* _gameObject = nullptr;
+    std::shared_ptr<const void> _life;
+    async::RoutineOwner _routines;
+    size_t _registryIndex = 0;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableCalled = false;
+    bool _started = false;
+    bool _destroyed = false;
+};
+
+} // namespace engine::core
+
+// Components reach their object's parts through it, so everyone who includes us gets it too.
+#include "engine/core/GameObject.h"

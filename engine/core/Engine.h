@@ -1,0 +1,135 @@
+#pragma once
+// The running engine: scenes, the component registry, the frame loop, the scheduler and the systems.
+// One engine is current at a time (the game, or one test's harness).
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/Event.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine::core {
+
+class Component;
+class EngineSystem;
+class GameObject;
+class Scene;
+
+class Engine final {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Runs one frame for `realDelta` seconds of real time.
+    void Tick(double realDelta);
+
+    Scene& CreateScene(std::string name);
+    Scene& ActiveScene() const { return *_activeScene; }
+    void SetActiveScene(Scene& scene);
+    // Destroys the scene's objects at the end of this frame and drops the scene.
+    void UnloadScene(Scene& scene);
+    Scene& PersistentScene() const { return *_persistentScene; }
+    std::vector<Scene*> Scenes() const;
+    Scene* FindScene(const std::string& name) const;
+
+    template <class T, class... Args> T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        _systems.push_back({std::type_index(typeid(T)), std::move(system)});
+        return ref;
+    }
+    template <class T> T* GetSystem() const {
+        for (const auto& entry : _systems) {
+            if (entry.type == std::type_index(typeid(T))) {
+                return static_cast<T*>(entry.system.get());
+            }
+        }
+        return nullptr;
+    }
+
+    // Every live component of type T in every loaded scene, in creation order.
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> result;
+        for (Component* component : _components) {
+            if (component == nullptr || IsGone(*component) || (!includeInactive && !IsActive(*component))) {
+                continue;
+            }
+            if (auto* match = dynamic_cast<T*>(component)) {
+                result.push_back(match);
+            }
+        }
+        return result;
+    }
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    async::Scheduler& GetScheduler() { return _scheduler; }
+    TimeState& GetTime() { return _time; }
+    FrameClock& Clock() { return _clock; }
+
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    size_t ComponentCount() const;
+    size_t PendingDestroyCount() const { return _objectsToDestroy.size() + _componentsToDestroy.size(); }
+
+    // Raised once a frame, after destruction was committed (screenshots, the harness).
+    Event<> FrameEnded;
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void Register(Component& component);
+    void QueueStart(Component& component);
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+    void RunPendingStarts();
+    void CommitDestruction();
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Unregister(Component& component);
+    void DropUnloadedScenes();
+    void ClearEverything();
+    static bool IsGone(const Component& component);
+    static bool IsActive(const Component& component);
+    template <class F> void ForEachLive(F call);
+
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<EngineSystem> system;
+    };
+
+    // Declared first so it is destroyed last: tasks still waiting in it are freed after every object.
+    async::Scheduler _scheduler;
+    TimeState _time;
+    FrameClock _clock;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Scene* _persistentScene = nullptr;
+    Scene* _activeScene = nullptr;
+    std::vector<Component*> _components;
+    std::vector<WeakRef<Component>> _pendingStart;
+    std::vector<WeakRef<GameObject>> _objectsToDestroy;
+    std::vector<WeakRef<Component>> _componentsToDestroy;
+    std::vector<SystemEntry> _systems;
+    bool _compactNeeded = false;
+    int _targetFrameRate = 60;
+    bool _quitRequested = false;
+    Engine* _previous = nullptr;
+};
+
+} // namespace engine::core

@@ -1,0 +1,151 @@
+#pragma once
+// A named object in a scene: a transform, child objects and components. Objects are created with
+// GameObject::Create and destroyed with Destroy, which takes effect at the end of the frame.
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine::core {
+
+class Component;
+class Scene;
+class Engine;
+
+class GameObject final {
+public:
+    // Creates an active object: a child of `parent`, or a root object of the active scene.
+    static GameObject& Create(std::string name, GameObject* parent = nullptr);
+    static GameObject& CreateIn(Scene& scene, std::string name);
+
+    // Schedules the object, its children and their components to be removed at the end of the frame.
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return _destroyed; }
+
+    GameObject* Parent() const { return _parent; }
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    size_t ChildCount() const { return _children.size(); }
+    GameObject& Child(size_t index) const { return *_children.at(index); }
+    GameObject* FindChild(const std::string& name) const;
+    GameObject& Root();
+    Scene& GetScene() const { return *_scene; }
+
+    // Moves the object's root to the scene that survives scene loads.
+    void SetSurvivesSceneLoads();
+    bool SurvivesSceneLoads() const;
+
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T> T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+                result.push_back(match);
+            }
+        }
+        return result;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return nullptr;
+        }
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (const auto& child : _children) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        CollectInChildren(result, includeInactive);
+        return result;
+    }
+    template <class T> T* GetComponentInParent() const {
+        for (const GameObject* object = this; object != nullptr; object = object->_parent) {
+            if (T* found = object->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    size_t ComponentCount() const { return _components.size(); }
+
+    const std::shared_ptr<const void>& LifeToken() const { return _life; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+
+    GameObject(std::string name, Scene& scene);
+
+    template <class T> void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return;
+        }
+        for (T* own : GetComponents<T>()) {
+            result.push_back(own);
+        }
+        for (const auto& child : _children) {
+            child->CollectInChildren(result, includeInactive);
+        }
+    }
+
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshActive(bool parentActive);
+    void MarkDestroyed();
+    void SetSceneRecursive(Scene& scene);
+    std::unique_ptr<GameObject> DetachFromOwner();
+
+    std::string _name;
+    Transform _transform;
+    Scene* _scene;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::shared_ptr<const void> _life;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyed = false;
+};
+
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+
+} // namespace engine::core

@@ -1,0 +1,83 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine::core {
+namespace {
+
+math::Vector2 Rotate(math::Vector2 v, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+} // namespace
+
+Transform* Transform::Parent() const {
+    GameObject* parent = _owner.Parent();
+    return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetLocalPosition(math::Vector3 position) {
+    _localPosition = position;
+    ++_version;
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    _localRotation = degrees;
+    ++_version;
+}
+
+void Transform::SetLocalScale(math::Vector3 scale) {
+    _localScale = scale;
+    ++_version;
+}
+
+math::Vector3 Transform::TransformPoint(math::Vector3 local) const {
+    const math::Vector3 scaled = math::Vector3::Scale(local, _localScale);
+    const math::Vector2 rotated = Rotate(scaled.XY(), _localRotation);
+    const math::Vector3 inParent{rotated.x + _localPosition.x, rotated.y + _localPosition.y,
+                                 scaled.z + _localPosition.z};
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
+}
+
+math::Vector3 Transform::InverseTransformPoint(math::Vector3 world) const {
+    const Transform* parent = Parent();
+    const math::Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    const math::Vector3 offset = inParent - _localPosition;
+    const math::Vector2 unrotated = Rotate(offset.XY(), -_localRotation);
+    auto divide = [](float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; };
+    return {divide(unrotated.x, _localScale.x), divide(unrotated.y, _localScale.y), divide(offset.z, _localScale.z)};
+}
+
+math::Vector3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(math::Vector3 position) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
+}
+
+float Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->Rotation() + _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(float degrees) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent != nullptr ? degrees - parent->Rotation() : degrees);
+}
+
+math::Vector3 Transform::LossyScale() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? math::Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+}
+
+} // namespace engine::core

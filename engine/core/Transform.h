@@ -1,0 +1,52 @@
+#pragma once
+// Position, rotation about z (degrees, counter-clockwise) and scale, relative to the parent object.
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+
+namespace engine::core {
+
+class GameObject;
+
+class Transform final {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return _owner; }
+    Transform* Parent() const;
+
+    math::Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(math::Vector3 position);
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees);
+    math::Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(math::Vector3 scale);
+
+    math::Vector3 Position() const;
+    void SetPosition(math::Vector3 position);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    math::Vector3 LossyScale() const;
+
+    // Local point of this transform to world, and back.
+    math::Vector3 TransformPoint(math::Vector3 local) const;
+    math::Vector3 InverseTransformPoint(math::Vector3 world) const;
+    void Translate(math::Vector3 delta) { SetPosition(Position() + delta); }
+
+    // Grows on every change of this transform, so systems (physics) can tell a teleport from their own
+    // writes. Changes of a parent are not counted here.
+    uint64_t Version() const { return _version; }
+
+private:
+    GameObject& _owner;
+    math::Vector3 _localPosition{};
+    float _localRotation = 0.0f;
+    math::Vector3 _localScale = math::Vector3::One();
+    uint64_t _version = 0;
+};
+
+} // namespace engine::core
