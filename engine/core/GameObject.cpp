@@ -46,13 +46,16 @@ void GameObject::Destroy(Component* component) {
         return;
     }
     component->_destroyed = true;
+    component->_routines.StopAll();
     Engine::Current().QueueDestroy(*component);
 }
 
 void GameObject::MarkDestroyed() {
     _destroyed = true;
+    // Routines end now, not at the end of the frame: a destroyed object gets no further calls.
     for (auto& component : _components) {
         component->_destroyed = true;
+        component->_routines.StopAll();
     }
     for (auto& child : _children) {
         child->MarkDestroyed();

@@ -1,0 +1,256 @@
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using engine::core::Component;
+using engine::core::Engine;
+using engine::core::GameObject;
+using engine::core::WeakRef;
+
+namespace {
+
+// Writes "<tag>.<Hook>" for every hook into a shared journal.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+    std::function<void()> onUpdate;
+    float fixedDelta = -1.0f;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override {
+        fixedDelta = engine::core::Time::DeltaTime();
+        Note("FixedUpdate");
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { _journal.push_back(_tag + "." + hook); }
+    std::vector<std::string>& _journal;
+    std::string _tag;
+};
+
+using Journal = std::vector<std::string>;
+
+// Frames of Tick(0.0) pass no time, so they run Update and LateUpdate but no fixed step.
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    Journal journal; // outlives the engine, whose teardown still writes to it
+    Engine engine;
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, FirstFrameCallsHooksInOrder) {
+    GameObject& object = GameObject::Create("pig");
+    object.AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+
+    engine.Tick(0.02);
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    journal.clear();
+
+    engine.Tick(0.02);
+    EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedUpdateRunsWithTheFixedStepAsDeltaTime) {
+    auto& recorder = GameObject::Create("pig").AddComponent<Recorder>(journal, "a");
+    engine.Tick(0.05);
+    EXPECT_FLOAT_EQ(recorder.fixedDelta, 0.02f);
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    GameObject& object = GameObject::Create("bush");
+    auto& recorder = object.AddComponent<Recorder>(journal, "a");
+    GameObject::Create("other").AddComponent<Recorder>(journal, "b");
+    WeakRef<GameObject> weak(&object);
+    engine.Tick(0.0);
+    journal.clear();
+
+    // Destroyed from its own Update: the rest of the frame skips it, then it goes.
+    recorder.onUpdate = [&] { GameObject::Destroy(&object); };
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(weak);
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"b.Update", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenParentFirst) {
+    GameObject& parent = GameObject::Create("level");
+    parent.AddComponent<Recorder>(journal, "p");
+    GameObject& child = GameObject::Create("stone", &parent);
+    child.AddComponent<Recorder>(journal, "c");
+    WeakRef<GameObject> weakChild(&child);
+    journal.clear();
+    GameObject::Destroy(&parent);
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_FALSE(weakChild);
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentStopsChildUpdatesAndReactivationDoesNotAwakeAgain) {
+    GameObject& parent = GameObject::Create("level");
+    GameObject& child = GameObject::Create("dog", &parent);
+    child.AddComponent<Recorder>(journal, "c");
+    engine.Tick(0.0);
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"c.OnDisable"}));
+    journal.clear();
+
+    parent.SetActive(true);
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"c.OnEnable", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedUnderAnInactiveParentAwakesWhenActivated) {
+    GameObject& parent = GameObject::Create("hidden");
+    parent.SetActive(false);
+    GameObject& child = GameObject::Create("key", &parent);
+    child.AddComponent<Recorder>(journal, "k");
+    engine.Tick(0.0);
+    EXPECT_TRUE(journal.empty());
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"k.Awake", "k.OnEnable"}));
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"k.Awake", "k.OnEnable", "k.Start", "k.Update", "k.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
+    GameObject& object = GameObject::Create("timer");
+    object.SetActive(false);
+    auto& recorder = object.AddComponent<Recorder>(journal, "t");
+    recorder.SetEnabled(false);
+    object.SetActive(true);
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"t.Awake"}));
+
+    recorder.SetEnabled(true);
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"t.Awake", "t.OnEnable", "t.Start", "t.Update", "t.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    GameObject& spawner = GameObject::Create("spawner");
+    auto& recorder = spawner.AddComponent<Recorder>(journal, "s");
+    engine.Tick(0.0);
+    recorder.onUpdate = [&] {
+        recorder.onUpdate = nullptr;
+        GameObject::Create("bomb").AddComponent<Recorder>(journal, "b");
+    };
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"s.Update", "b.Awake", "b.OnEnable", "s.LateUpdate"}));
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"b.Start", "s.Update", "b.Update", "s.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SurvivorsOutliveTheirSceneUnload) {
+    engine::core::Scene& first = engine.CreateScene("MainMenu");
+    engine.SetActiveScene(first);
+    GameObject& global = GameObject::Create("GlobalManager");
+    GameObject::Create("services", &global);
+    global.SetSurvivesSceneLoads();
+    GameObject& menu = GameObject::Create("menu");
+    WeakRef<GameObject> weakGlobal(&global);
+    WeakRef<GameObject> weakMenu(&menu);
+
+    engine.UnloadScene(first);
+    engine.Tick(0.0);
+    EXPECT_TRUE(weakGlobal);
+    EXPECT_TRUE(weakGlobal->SurvivesSceneLoads());
+    EXPECT_EQ(weakGlobal->ChildCount(), 1u);
+    EXPECT_FALSE(weakMenu);
+    EXPECT_EQ(engine.FindScene("MainMenu"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
+    GameObject::Create("a").AddComponent<Recorder>(journal, "a");
+    GameObject& b = GameObject::Create("b");
+    b.AddComponent<Recorder>(journal, "b");
+    b.SetActive(false);
+    EXPECT_EQ(engine.FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(engine.FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+TEST_F(LifecycleTest, SetParentKeepsWorldPosition) {
+    GameObject& level = GameObject::Create("level");
+    level.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    level.GetTransform().SetLocalRotation(90.0f);
+    GameObject& bomb = GameObject::Create("bomb");
+    bomb.GetTransform().SetPosition({10.0f, 2.0f, 0.0f});
+    bomb.SetParent(&level);
+    const auto local = bomb.GetTransform().LocalPosition();
+    EXPECT_NEAR(local.x, 2.0f, 1e-5f); // the parent is turned a quarter
+    EXPECT_NEAR(local.y, 0.0f, 1e-5f);
+    const auto world = bomb.GetTransform().Position();
+    EXPECT_NEAR(world.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(world.y, 2.0f, 1e-5f);
+}
+
+namespace {
+struct StepCase {
+    double frameDelta;
+    float timeScale;
+    int frames;
+    int expectedSteps;
+};
+class FixedStepCount : public ::testing::TestWithParam<StepCase> {};
+
+class StepCounter : public Component {
+public:
+    int steps = 0;
+
+protected:
+    void FixedUpdate() override { ++steps; }
+};
+} // namespace
+
+TEST_P(FixedStepCount, FollowsScaledTime) {
+    const StepCase c = GetParam();
+    Engine engine;
+    auto& counter = GameObject::Create("c").AddComponent<StepCounter>();
+    engine::core::Time::SetTimeScale(c.timeScale);
+    for (int i = 0; i < c.frames; ++i) {
+        engine.Tick(c.frameDelta);
+    }
+    EXPECT_EQ(counter.steps, c.expectedSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedStepCount,
+                         ::testing::Values(StepCase{0.02, 1.0f, 50, 50},      // one a frame
+                                           StepCase{1.0 / 60.0, 1.0f, 60, 50}, // 60 fps: 50 in a second
+                                           StepCase{0.1, 1.0f, 1, 5},         // several in one long frame
+                                           StepCase{0.02, 0.0f, 10, 0},       // none while paused
+                                           StepCase{0.01, 2.0f, 10, 10},      // double speed
+                                           StepCase{0.02, 0.5f, 10, 5},       // half speed
+                                           StepCase{5.0, 1.0f, 1, 16}));      // a spike is capped
