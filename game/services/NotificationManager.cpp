@@ -1,0 +1,3 @@
+#include "game/services/NotificationManager.h"
+
+void NotificationManager::Init() { _initialized = true; }
