@@ -1,0 +1,231 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderError.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace engine::render {
+namespace {
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_FRect ToSdl(const math::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+struct Upload {
+    std::weak_ptr<const Texture> owner;
+    SDL_Texture* texture = nullptr;
+};
+
+} // namespace
+
+struct RenderDevice::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr; // offscreen frame
+    SDL_Renderer* renderer = nullptr;
+    // A window draws into this target and copies it to the screen on Present, so the last frame can
+    // still be read back afterwards (a presented back buffer is undefined).
+    SDL_Texture* frame = nullptr;
+    int width = 0;
+    int height = 0;
+    bool videoStarted = false;
+    std::unordered_map<uint64_t, Upload> uploads;
+
+    ~Impl() {
+        for (auto& [id, upload] : uploads) {
+            SDL_DestroyTexture(upload.texture);
+        }
+        if (frame != nullptr) {
+            SDL_DestroyTexture(frame);
+        }
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        if (videoStarted) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    void FollowWindowSize() {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0 || outputWidth <= 0 ||
+            outputHeight <= 0) {
+            return; // minimised windows report nothing useful; keep the last frame
+        }
+        if (frame != nullptr && outputWidth == width && outputHeight == height) {
+            return;
+        }
+        if (frame != nullptr) {
+            SDL_DestroyTexture(frame);
+        }
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outputWidth,
+                                  outputHeight);
+        if (frame == nullptr) {
+            core::Log::Error(std::string("Could not make the frame target: ") + SDL_GetError());
+        }
+        width = outputWidth;
+        height = outputHeight;
+    }
+
+    SDL_Texture* Find(const Texture& texture) {
+        auto found = uploads.find(texture.Id());
+        if (found != uploads.end()) {
+            return found->second.texture;
+        }
+        SDL_Texture* upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                texture.Width(), texture.Height());
+        if (upload == nullptr) {
+            core::Log::Error("Could not upload texture '" + texture.Name() + "': " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(upload, nullptr, texture.Pixels().data(), texture.Width() * 4);
+        SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(upload, SDL_ScaleModeLinear);
+        uploads.emplace(texture.Id(), Upload{texture.weak_from_this(), upload});
+        return upload;
+    }
+};
+
+RenderDevice::RenderDevice(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+RenderDevice::~RenderDevice() = default;
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int width, int height) {
+    auto impl = std::make_unique<Impl>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw RenderError(std::string("No display: ") + SDL_GetError());
+    }
+    impl->videoStarted = true;
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (impl->window == nullptr) {
+        throw RenderError(std::string("Could not open a window: ") + SDL_GetError());
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (impl->renderer == nullptr) {
+        core::Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (impl->renderer == nullptr) {
+        throw RenderError(std::string("Could not create a renderer: ") + SDL_GetError());
+    }
+    impl->FollowWindowSize();
+    if (impl->frame == nullptr) {
+        throw RenderError(std::string("The renderer can't draw offscreen: ") + SDL_GetError());
+    }
+    return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw RenderError("Offscreen frame size must be positive, not " + std::to_string(width) + "x" +
+                          std::to_string(height) + ".");
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (impl->surface == nullptr) {
+        throw RenderError(std::string("Could not make the offscreen frame: ") + SDL_GetError());
+    }
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (impl->renderer == nullptr) {
+        throw RenderError(std::string("Could not make the offscreen renderer: ") + SDL_GetError());
+    }
+    impl->width = width;
+    impl->height = height;
+    return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
+}
+
+bool RenderDevice::IsHeadless() const { return _impl->window == nullptr; }
+int RenderDevice::Width() const { return _impl->width; }
+int RenderDevice::Height() const { return _impl->height; }
+
+void RenderDevice::BeginFrame(math::Color background) {
+    if (!IsHeadless()) {
+        _impl->FollowWindowSize();
+        SDL_SetRenderTarget(_impl->renderer, _impl->frame);
+    }
+    SDL_SetRenderDrawColor(_impl->renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                           ToByte(background.a));
+    SDL_RenderClear(_impl->renderer);
+}
+
+void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
+    SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_impl->renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    const SDL_FRect area = ToSdl(rect);
+    SDL_RenderFillRectF(_impl->renderer, &area);
+}
+
+void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source, const math::Rect& dest,
+                               math::Color tint, float angle, math::Vector2 centre, bool flipX, bool flipY) {
+    if (dest.width <= 0.0f || dest.height <= 0.0f || tint.a <= 0.0f) {
+        return;
+    }
+    SDL_Texture* upload = _impl->Find(texture);
+    if (upload == nullptr) {
+        return;
+    }
+    SDL_SetTextureColorMod(upload, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(upload, ToByte(tint.a));
+    const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    const SDL_FRect to = ToSdl(dest);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    const bool hasCentre = centre.x >= 0.0f && centre.y >= 0.0f;
+    const SDL_FPoint pivot{centre.x, centre.y};
+    SDL_RenderCopyExF(_impl->renderer, upload, &from, &to, angle, hasCentre ? &pivot : nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderDevice::Present() {
+    if (IsHeadless()) {
+        SDL_RenderFlush(_impl->renderer);
+        return;
+    }
+    SDL_SetRenderTarget(_impl->renderer, nullptr);
+    SDL_RenderCopy(_impl->renderer, _impl->frame, nullptr, nullptr);
+    SDL_RenderPresent(_impl->renderer);
+}
+
+PixelBuffer RenderDevice::ReadPixels() {
+    PixelBuffer pixels;
+    if (!IsHeadless()) {
+        SDL_SetRenderTarget(_impl->renderer, _impl->frame);
+    }
+    pixels.width = _impl->width;
+    pixels.height = _impl->height;
+    pixels.rgba.resize(static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4);
+    if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                             pixels.width * 4) != 0) {
+        core::Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+void RenderDevice::ReleaseUnusedTextures() {
+    std::erase_if(_impl->uploads, [](auto& item) {
+        if (!item.second.owner.expired()) {
+            return false;
+        }
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+}
+
+size_t RenderDevice::UploadedTextureCount() const { return _impl->uploads.size(); }
+
+} // namespace engine::render

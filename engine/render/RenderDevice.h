@@ -1,0 +1,58 @@
+#pragma once
+// The drawing surface: a window with an accelerated renderer, or an offscreen image that needs no
+// display at all (tests, servers, `--headless`). Both draw through the same calls and both can read
+// the last frame back.
+//
+// Screen space is in pixels with the origin at the top-left corner and y growing downwards; a Rect
+// there has x, y at its top-left corner.
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::render {
+
+class RenderDevice final {
+public:
+    // Opens a resizable window. Vsync stays off: the main loop paces frames itself.
+    // Throws RenderError when there is no display or no renderer.
+    static std::unique_ptr<RenderDevice> CreateWindowed(const std::string& title, int width, int height);
+    static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height);
+
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    bool IsHeadless() const;
+    // Size of the frame in pixels (a window's drawable size, which HiDPI screens make larger).
+    int Width() const;
+    int Height() const;
+
+    // Starts a frame: follows a resized window and clears to `background`.
+    void BeginFrame(math::Color background);
+    void FillRect(const math::Rect& rect, math::Color color);
+    // `source` in texture pixels, `dest` on screen. `angle` turns clockwise on screen, in degrees,
+    // about `centre` (pixels from dest's top-left). Flips mirror the image inside `dest`.
+    void DrawTexture(const Texture& texture, const math::Rect& source, const math::Rect& dest, math::Color tint,
+                     float angle = 0.0f, math::Vector2 centre = {-1.0f, -1.0f}, bool flipX = false,
+                     bool flipY = false);
+    // Shows the frame in the window; nothing to do offscreen.
+    void Present();
+    PixelBuffer ReadPixels();
+
+    // Frees the uploads of textures nobody holds any more.
+    void ReleaseUnusedTextures();
+    size_t UploadedTextureCount() const;
+
+private:
+    struct Impl;
+    explicit RenderDevice(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace engine::render

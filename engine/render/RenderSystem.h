@@ -1,0 +1,62 @@
+#pragma once
+// Draws the frame: the world through the main camera (every renderer, in sorting order; see
+// Renderer.h), then the overlays that other modules register (the interface, the debug panel), lowest
+// order first. Without a main camera only the overlays are drawn, on black.
+
+#include "engine/core/Connection.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace engine::render {
+
+class RenderSystem final : public core::EngineSystem {
+public:
+    using Overlay = std::function<void(RenderContext&)>;
+
+    explicit RenderSystem(std::unique_ptr<RenderDevice> device);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The current engine's render system, or null.
+    static RenderSystem* Current();
+
+    RenderDevice& Device() { return *_device; }
+    RenderContext& Context() { return *_context; }
+    int Width() const { return _device->Width(); }
+    int Height() const { return _device->Height(); }
+
+    // Overlays with equal order draw in the order they were added. Disconnect to remove one; an
+    // overlay may remove itself, or add others (drawn from the next frame), while being drawn.
+    core::Connection AddOverlay(Overlay draw, int order = 0);
+    size_t OverlayCount() const;
+
+    // Writes the last drawn frame as a PNG. False, with the reason logged, when it can't.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    PixelBuffer ReadPixels() { return _device->ReadPixels(); }
+    void Present() { _device->Present(); }
+
+    // Renderers handed the camera in the last frame: enabled, on active objects (off-screen included).
+    size_t LastDrawCount() const { return _lastDrawCount; }
+
+    void Render() override;
+    void EndFrame() override;
+
+private:
+    struct OverlayList;
+    void DrawOverlays();
+
+    std::unique_ptr<RenderDevice> _device;
+    std::unique_ptr<RenderContext> _context;
+    std::shared_ptr<OverlayList> _overlays;
+    size_t _lastDrawCount = 0;
+    bool _framesDrawn = false;
+};
+
+} // namespace engine::render
