@@ -46,11 +46,17 @@ std::string Dotted(std::string_view extension) {
 
 } // namespace
 
-std::filesystem::path ContentPaths::Root() { return g_root ? *g_root : std::filesystem::path(BRISTLE_CONTENT_DIR); }
+std::filesystem::path ContentPaths::Root() {
+    return g_root ? *g_root : std::filesystem::path(BRISTLE_CONTENT_DIR);
+}
 
-void ContentPaths::SetRoot(const std::filesystem::path& root) { g_root = root; }
+void ContentPaths::SetRoot(const std::filesystem::path& root) {
+    g_root = root;
+}
 
-void ContentPaths::ResetRoot() { g_root.reset(); }
+void ContentPaths::ResetRoot() {
+    g_root.reset();
+}
 
 std::string ContentPaths::DisplayName(std::string_view resourcePath, std::string_view extension) {
     return std::string(resourcePath) + Dotted(extension);

@@ -2,7 +2,6 @@
 // JSON content: parse errors name the file, the line and the column.
 
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 namespace engine::assets {

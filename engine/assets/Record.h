@@ -26,14 +26,13 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,7 +135,7 @@ template <class T, class C, class A> struct IsStringMap<std::map<std::string, T,
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { EnumNames(e) };
+    {EnumNames(e)};
 };
 
 // Stands in for the real visitors when asking whether a type is a record.
@@ -144,9 +143,12 @@ struct AnyVisitor {
     template <class F> void operator()(std::string_view, F&) {}
 };
 template <class T>
-concept Describable = std::is_class_v<T> && requires(T& t, AnyVisitor& v) { t.Describe(v); };
+concept Describable = std::is_class_v<T> && requires(T& t, AnyVisitor& v) {
+    t.Describe(v);
+};
 
-template <class T> void Read(const nlohmann::json& json, T& out, const FieldPath& path, const ReadContext& context);
+template <class T>
+void Read(const nlohmann::json& json, T& out, const FieldPath& path, const ReadContext& context);
 
 template <class T> std::string IntegerRange() {
     return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
@@ -195,7 +197,8 @@ template <class E> std::string EnumChoices(E) {
     return text;
 }
 
-template <class E> void ReadEnum(const nlohmann::json& json, E& out, const FieldPath& path, const ReadContext& context) {
+template <class E>
+void ReadEnum(const nlohmann::json& json, E& out, const FieldPath& path, const ReadContext& context) {
     using Underlying = std::underlying_type_t<E>;
     if constexpr (NamedEnum<E>) {
         if (json.is_string()) {
@@ -252,7 +255,10 @@ void ReadMembers(const nlohmann::json& json, T& out, const Members<T, M, N>& mem
 }
 
 inline constexpr Members<math::Vector2, float, 2> Vector2Members{
-    {{{"x", &math::Vector2::x}, {"y", &math::Vector2::y}}}, 2, "numbers", "an object with x and y or an array of 2 numbers"};
+    {{{"x", &math::Vector2::x}, {"y", &math::Vector2::y}}},
+    2,
+    "numbers",
+    "an object with x and y or an array of 2 numbers"};
 inline constexpr Members<math::Vector3, float, 3> Vector3Members{
     {{{"x", &math::Vector3::x}, {"y", &math::Vector3::y}, {"z", &math::Vector3::z}}},
     2,
@@ -286,7 +292,8 @@ private:
     const ReadContext& _context;
 };
 
-template <class T> void Read(const nlohmann::json& json, T& out, const FieldPath& path, const ReadContext& context) {
+template <class T>
+void Read(const nlohmann::json& json, T& out, const FieldPath& path, const ReadContext& context) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) {
             Fail(context, path, "expected true or false, got " + Got(json));
@@ -376,7 +383,9 @@ class Writer {
 public:
     explicit Writer(nlohmann::ordered_json& object) : _object(object) {}
 
-    template <class F> void operator()(std::string_view key, const F& field) { _object[std::string(key)] = Write(field); }
+    template <class F> void operator()(std::string_view key, const F& field) {
+        _object[std::string(key)] = Write(field);
+    }
 
 private:
     nlohmann::ordered_json& _object;
@@ -454,7 +463,9 @@ template <class T> void FromJson(const nlohmann::json& json, T& record, std::str
     detail::Read(json, record, detail::FieldPath{}, readContext);
 }
 
-template <class T> nlohmann::ordered_json ToJson(const T& record) { return detail::Write(record); }
+template <class T> nlohmann::ordered_json ToJson(const T& record) {
+    return detail::Write(record);
+}
 
 // Reads <content>/<resourcePath>.json into a T that starts at its defaults.
 template <class T> T LoadRecord(std::string_view resourcePath) {

@@ -3,10 +3,9 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/TextAsset.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 
 using engine::assets::AssetError;
@@ -35,7 +34,8 @@ std::string ErrorOf(auto&& action) {
 
 TEST_F(Content, ResolvesResourcePathsUnderTheRoot) {
     const std::filesystem::path root = BRISTLE_TEST_DATA_DIR;
-    EXPECT_EQ(ContentPaths::Resolve("Localization/Localization", ".csv"), root / "Localization/Localization.csv");
+    EXPECT_EQ(ContentPaths::Resolve("Localization/Localization", ".csv"),
+              root / "Localization/Localization.csv");
     EXPECT_EQ(ContentPaths::Resolve("UIConfig", "json"), root / "UIConfig.json");
     EXPECT_EQ(ContentPaths::Resolve("notes/a..b", ".txt"), root / "notes/a..b.txt"); // dots, not a parent
 
@@ -49,12 +49,16 @@ TEST_F(Content, RefusesPathsThatCouldLeaveTheContentFolder) {
         const char* error;
     } cases[] = {
         {"", "resource path \"\" is empty"},
-        {"/etc/passwd", "resource path \"/etc/passwd\" is absolute; it must be relative to the content folder"},
-        {"C:/Windows/win", "resource path \"C:/Windows/win\" is absolute; it must be relative to the content folder"},
+        {"/etc/passwd",
+         "resource path \"/etc/passwd\" is absolute; it must be relative to the content folder"},
+        {"C:/Windows/win",
+         "resource path \"C:/Windows/win\" is absolute; it must be relative to the content folder"},
         {"../secret", "resource path \"../secret\" contains '..'; it must stay inside the content folder"},
-        {"worlds/../../secret", "resource path \"worlds/../../secret\" contains '..'; it must stay inside the content folder"},
+        {"worlds/../../secret",
+         "resource path \"worlds/../../secret\" contains '..'; it must stay inside the content folder"},
         {"worlds/..", "resource path \"worlds/..\" contains '..'; it must stay inside the content folder"},
-        {"worlds\\World1", "resource path \"worlds\\World1\" contains a backslash; separate folders with '/'"},
+        {"worlds\\World1",
+         "resource path \"worlds\\World1\" contains a backslash; separate folders with '/'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { (void)ContentPaths::Resolve(c.path, ".json"); }), c.error) << c.path;
@@ -67,7 +71,8 @@ TEST_F(Content, LoadsTextAsItsBytesAndNamesAMissingFile) {
     EXPECT_EQ(TextAsset::LoadText("Table", ".csv"), "key,en,de\nstr_play,Play,Spielen\n");
     EXPECT_THAT(ErrorOf([] { (void)TextAsset::LoadText("Localization/Localization", ".csv"); }),
                 ::testing::StartsWith("Localization/Localization.csv: file not found (looked for "));
-    EXPECT_THAT(ErrorOf([] { (void)TextAsset::LoadText("worlds", ""); }), ::testing::StartsWith("worlds: not a file ("));
+    EXPECT_THAT(ErrorOf([] { (void)TextAsset::LoadText("worlds", ""); }),
+                ::testing::StartsWith("worlds: not a file ("));
 }
 
 TEST(JsonText, ParseErrorsGiveLineAndColumn) {
@@ -77,10 +82,12 @@ TEST(JsonText, ParseErrorsGiveLineAndColumn) {
     } cases[] = {
         {"{\n  \"a\": tru,\n}", "save: line 2, column 11: not valid JSON: syntax error while parsing value - "
                                 "invalid literal; last read: '\"a\": tru,'"},
-        {"", "save: line 1, column 1: not valid JSON: syntax error while parsing value - unexpected end of input; "
+        {"", "save: line 1, column 1: not valid JSON: syntax error while parsing value - unexpected end of "
+             "input; "
              "expected '[', '{', or a literal"},
-        {"{\"a\": 1}\n\nx", "save: line 3, column 1: not valid JSON: syntax error while parsing value - invalid "
-                            "literal; last read: '1}<U+000A><U+000A>x'; expected end of input"},
+        {"{\"a\": 1}\n\nx",
+         "save: line 3, column 1: not valid JSON: syntax error while parsing value - invalid "
+         "literal; last read: '1}<U+000A><U+000A>x'; expected end of input"},
         {"[1e400]", "save: not valid JSON: number overflow parsing '1e400'"},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,11 @@
-#include "engine/assets/AssetError.h"
-#include "engine/assets/ContentPaths.h"
 #include "engine/assets/Record.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "engine/assets/AssetError.h"
+#include "engine/assets/ContentPaths.h"
 
 #include <array>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -147,7 +147,8 @@ TEST_F(RecordFiles, MissingFileAndBadJsonNameTheFile) {
         (void)LoadRecord<World>("worlds/Broken");
         FAIL() << "no error";
     } catch (const AssetError& error) {
-        EXPECT_THAT(error.what(), ::testing::StartsWith("worlds/Broken.json: line 3, column 18: not valid JSON: "));
+        EXPECT_THAT(error.what(),
+                    ::testing::StartsWith("worlds/Broken.json: line 3, column 18: not valid JSON: "));
         EXPECT_THAT(error.what(), ::testing::HasSubstr("invalid literal"));
     }
 }
@@ -159,9 +160,10 @@ TEST(Record, MalformedFieldsGiveTheFileFieldPathAndProblem) {
     } cases[] = {
         {R"({"levels": [{}, {}, {"timeFor1Star": "soon"}]})",
          "worlds/World1.json: levels[2].timeFor1Star: expected a number, got a string"},
-        {R"({"levels": [{"tries": 2.5}]})", "worlds/World1.json: levels[0].tries: expected an integer, got 2.5"},
-        {R"({"levels": [{"tries": 3000000000}]})",
-         "worlds/World1.json: levels[0].tries: expected an integer from -2147483648 to 2147483647, got 3000000000"},
+        {R"({"levels": [{"tries": 2.5}]})",
+         "worlds/World1.json: levels[0].tries: expected an integer, got 2.5"},
+        {R"({"levels": [{"tries": 3000000000}]})", "worlds/World1.json: levels[0].tries: expected an integer "
+                                                   "from -2147483648 to 2147483647, got 3000000000"},
         {R"({"levels": [{"bombs": 256}]})",
          "worlds/World1.json: levels[0].bombs: expected an integer from 0 to 255, got 256"},
         {R"({"levels": [{"bombs": -1}]})",
@@ -172,13 +174,15 @@ TEST(Record, MalformedFieldsGiveTheFileFieldPathAndProblem) {
          "worlds/World1.json: levels[0].stones[0].y: expected an integer, got a string"},
         {R"({"levels": [{"stones": [[1, 2, 3]]}]})",
          "worlds/World1.json: levels[0].stones[0]: expected an array of 2 integers, got an array of 3"},
-        {R"({"levels": [{"stones": {"x": 1}}]})", "worlds/World1.json: levels[0].stones: expected an array, got an object"},
-        {R"({"levels": [{"stones": [7]}]})",
-         "worlds/World1.json: levels[0].stones[0]: expected an object with x and y or an array of 2 integers, got 7"},
+        {R"({"levels": [{"stones": {"x": 1}}]})",
+         "worlds/World1.json: levels[0].stones: expected an array, got an object"},
+        {R"({"levels": [{"stones": [7]}]})", "worlds/World1.json: levels[0].stones[0]: expected an object "
+                                             "with x and y or an array of 2 integers, got 7"},
         {R"({"levels": [{"direction": "Sideways"}]})",
-         "worlds/World1.json: levels[0].direction: expected one of Left, Up, Right, Down, None, got \"Sideways\""},
-        {R"({"levels": [{"direction": true}]})",
-         "worlds/World1.json: levels[0].direction: expected one of Left, Up, Right, Down, None, got a boolean"},
+         "worlds/World1.json: levels[0].direction: expected one of Left, Up, Right, Down, None, got "
+         "\"Sideways\""},
+        {R"({"levels": [{"direction": true}]})", "worlds/World1.json: levels[0].direction: expected one of "
+                                                 "Left, Up, Right, Down, None, got a boolean"},
         {R"({"levels": [5]})", "worlds/World1.json: levels[0]: expected an object, got 5"},
         {R"({"name": null})", "worlds/World1.json: name: expected a string, got null"},
         {R"({"enabled": 1})", "worlds/World1.json: enabled: expected true or false, got 1"},
