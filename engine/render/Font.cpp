@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -134,12 +133,15 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
     auto impl = std::make_unique<Impl>();
     impl->library = TtfLibrary::Acquire();
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) {
         throw RenderError("Font file not found: " + file.string());
     }
-    impl->bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (impl->bytes.empty()) {
+    const std::streamoff length = stream.tellg();
+    stream.seekg(0);
+    impl->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(length, 0)));
+    stream.read(impl->bytes.data(), static_cast<std::streamsize>(impl->bytes.size()));
+    if (!stream || impl->bytes.empty()) {
         throw RenderError("Font file is empty: " + file.string());
     }
     auto font = std::shared_ptr<Font>(new Font(std::move(impl), file));

@@ -63,6 +63,9 @@ void SpriteLibrary::Clear() {
 }
 
 std::shared_ptr<const Texture> SpriteLibrary::ReadTexture(const std::string& resourcePath, std::string& file) {
+    if (resourcePath.empty()) {
+        throw RenderError("Sprite resource path is empty.");
+    }
     std::vector<std::filesystem::path> candidates;
     const std::string inFolder = std::string(kFolder) + resourcePath;
     if (HasImageExtension(resourcePath)) {

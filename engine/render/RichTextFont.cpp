@@ -1,0 +1,214 @@
+#include "engine/render/RichTextFont.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderError.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace engine::render {
+namespace {
+
+// Sizes opened per face before the least recently used ones are closed (a font-size tween opens many).
+constexpr size_t kMaxOpenSizes = 48;
+constexpr int kProbeSize = 16;
+
+int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, RichTextFont::kMaxPixelSize); }
+
+struct OpenSize {
+    TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
+};
+
+struct Face {
+    std::filesystem::path file;
+    std::vector<char> bytes; // SDL_ttf reads glyphs from here for as long as a size is open
+    std::map<int, OpenSize> sizes;
+};
+
+} // namespace
+
+struct RichTextFont::Impl {
+    bool ttfStarted = false;
+    std::vector<Face> faces;
+    std::unordered_map<char32_t, int> faceOf;
+    uint64_t clock = 0;
+
+    ~Impl() {
+        for (Face& face : faces) {
+            for (auto& [size, open] : face.sizes) {
+                TTF_CloseFont(open.font);
+            }
+        }
+        if (ttfStarted) {
+            TTF_Quit(); // counted: other users of SDL_ttf keep it running
+        }
+    }
+
+    TTF_Font* At(int faceIndex, int pixelSize) {
+        Face& face = faces.at(static_cast<size_t>(faceIndex));
+        pixelSize = ClampSize(pixelSize);
+        ++clock;
+        if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) {
+            found->second.lastUsed = clock;
+            return found->second.font;
+        }
+        if (face.sizes.size() >= kMaxOpenSizes) {
+            auto oldest = std::min_element(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUsed < b.second.lastUsed;
+            });
+            TTF_CloseFont(oldest->second.font);
+            face.sizes.erase(oldest);
+        }
+        SDL_RWops* stream = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+        TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, pixelSize, 0) : nullptr;
+        if (font == nullptr) {
+            throw RenderError("Could not open font " + face.file.string() + " at size " + std::to_string(pixelSize) +
+                              ": " + TTF_GetError());
+        }
+        face.sizes.emplace(pixelSize, OpenSize{font, clock});
+        return font;
+    }
+};
+
+RichTextFont::RichTextFont(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+RichTextFont::~RichTextFont() = default;
+
+std::shared_ptr<RichTextFont> RichTextFont::Load(const std::vector<std::filesystem::path>& faces) {
+    auto impl = std::make_unique<Impl>();
+    if (TTF_Init() != 0) {
+        throw RenderError(std::string("Could not start the font renderer: ") + TTF_GetError());
+    }
+    impl->ttfStarted = true;
+    for (const auto& file : faces) {
+        std::ifstream stream(file, std::ios::binary);
+        if (!stream) {
+            throw RenderError("Font file not found: " + file.string());
+        }
+        Face face;
+        face.file = file;
+        face.bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        if (face.bytes.empty()) {
+            throw RenderError("Font file is empty: " + file.string());
+        }
+        impl->faces.push_back(std::move(face));
+        impl->At(static_cast<int>(impl->faces.size() - 1), kProbeSize); // a file that isn't a font fails here
+    }
+    if (impl->faces.empty()) {
+        throw RenderError("A font needs at least one face.");
+    }
+    return std::shared_ptr<RichTextFont>(new RichTextFont(std::move(impl)));
+}
+
+std::shared_ptr<RichTextFont> RichTextFont::Default() {
+    static std::shared_ptr<RichTextFont> font;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const std::filesystem::path latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        const std::filesystem::path cjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+        try {
+            font = Load({latin, cjk});
+        } catch (const RenderError& error) {
+            core::Log::Error(std::string("Interface font incomplete, Chinese may not draw: ") + error.what());
+            try {
+                font = Load({latin});
+            } catch (const RenderError& latinError) {
+                core::Log::Error(std::string("Interface font unavailable, texts will not draw: ") +
+                                 latinError.what());
+            }
+        }
+    }
+    return font;
+}
+
+size_t RichTextFont::FaceCount() const { return _impl->faces.size(); }
+
+int RichTextFont::FaceFor(char32_t codePoint) {
+    if (auto found = _impl->faceOf.find(codePoint); found != _impl->faceOf.end()) {
+        return found->second;
+    }
+    int chosen = 0;
+    for (size_t i = 0; i < _impl->faces.size(); ++i) {
+        if (TTF_GlyphIsProvided32(_impl->At(static_cast<int>(i), kProbeSize), static_cast<Uint32>(codePoint)) != 0) {
+            chosen = static_cast<int>(i);
+            break;
+        }
+    }
+    _impl->faceOf.emplace(codePoint, chosen);
+    return chosen;
+}
+
+RichTextFont::Metrics RichTextFont::FaceMetrics(int face, int pixelSize) {
+    TTF_Font* font = _impl->At(face, pixelSize);
+    return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
+}
+
+int RichTextFont::Measure(int face, std::string_view utf8, int pixelSize) {
+    if (utf8.empty()) {
+        return 0;
+    }
+    const std::string text(utf8); // SDL_ttf wants a terminated string
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(_impl->At(face, pixelSize), text.c_str(), &width, &height) != 0) {
+        return 0;
+    }
+    return width;
+}
+
+void RichTextFont::DrawInto(PixelBuffer& target, int face, std::string_view utf8, int pixelSize, int x, int y) {
+    if (utf8.empty()) {
+        return;
+    }
+    const std::string text(utf8);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(_impl->At(face, pixelSize), text.c_str(), {255, 255, 255, 255});
+    if (rendered == nullptr) {
+        core::Log::Warning(std::string("Text could not be drawn: ") + TTF_GetError());
+        return;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (rgba == nullptr) {
+        core::Log::Warning(std::string("Text could not be drawn: ") + SDL_GetError());
+        return;
+    }
+    SDL_LockSurface(rgba);
+    const auto* source = static_cast<const uint8_t*>(rgba->pixels);
+    for (int row = 0; row < rgba->h; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= target.height) {
+            continue;
+        }
+        for (int column = 0; column < rgba->w; ++column) {
+            const int tx = x + column;
+            if (tx < 0 || tx >= target.width) {
+                continue;
+            }
+            const uint8_t alpha = source[static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch) +
+                                         static_cast<size_t>(column) * 4 + 3];
+            if (alpha == 0) {
+                continue;
+            }
+            const size_t i = (static_cast<size_t>(ty) * static_cast<size_t>(target.width) + static_cast<size_t>(tx)) * 4;
+            // White over white-or-clear: only coverage adds up.
+            const int under = target.rgba[i + 3];
+            target.rgba[i] = 255;
+            target.rgba[i + 1] = 255;
+            target.rgba[i + 2] = 255;
+            target.rgba[i + 3] = static_cast<uint8_t>(alpha + under * (255 - alpha) / 255);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+}
+
+} // namespace engine::render

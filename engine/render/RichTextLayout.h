@@ -1,0 +1,58 @@
+#pragma once
+// Parsed rich text laid out in pixels: runs split into words (and single CJK characters, which break
+// anywhere), greedy line filling up to a wrap width, lines aligned left, centred or right in the box,
+// glyphs of one line on a shared baseline. A word wider than the box breaks between characters.
+
+#include "engine/math/Vector2Int.h"
+#include "engine/render/RichText.h"
+#include "engine/render/RichTextFont.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class RichTextLayout final {
+public:
+    struct Settings {
+        float fontSize = 14.0f;     // base size in units
+        float pixelsPerUnit = 1.0f; // the canvas scale: text is laid out at the pixels it is drawn at
+        float wrapWidth = 0.0f;     // in units; 0 or less: lines break at '\n' only
+        float alignX = 0.0f;        // 0 left, 0.5 centre, 1 right
+        bool operator==(const Settings&) const = default;
+    };
+
+    struct Segment {
+        std::string text;
+        int face = 0;
+        int pixelSize = 0;
+        int x = 0; // of the glyph box's top-left, in pixels from the layout box's top-left
+        int y = 0;
+    };
+
+    static RichTextLayout Build(const RichText& text, RichTextFont& font, const Settings& settings);
+
+    // The layout box: the wrap width when wrapping, else the widest line; the lines' total height.
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // The widest line, whatever the wrap width.
+    int ContentWidth() const { return _contentWidth; }
+    size_t LineCount() const { return _lineCount; }
+    const std::vector<Segment>& Segments() const { return _segments; }
+
+    // White glyphs on transparent (tint when drawing), covering the box and anything raised or lowered
+    // out of it; `offset` receives where the texture's top-left lies from the box's. Null when there is
+    // nothing to draw.
+    std::shared_ptr<Texture> Render(RichTextFont& font, math::Vector2Int& offset) const;
+
+private:
+    std::vector<Segment> _segments;
+    int _width = 0;
+    int _height = 0;
+    int _contentWidth = 0;
+    size_t _lineCount = 0;
+};
+
+} // namespace engine::render

@@ -1,0 +1,271 @@
+#include "RenderFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+using namespace render_test;
+using engine::core::LogCapture;
+using engine::core::LogLevel;
+using engine::render::ImageFile;
+using engine::render::RenderContext;
+using engine::render::Texture;
+
+namespace {
+
+// 2 x 1 world units: red on the left, blue on the right. Several texels a unit, so filtering blends
+// only along the edges.
+std::shared_ptr<const Sprite> Halves(Vector2 pivot = {0.5f, 0.5f}) {
+    constexpr int kTexels = 8;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < 2 * kTexels; ++x) {
+            const bool red = x < kTexels;
+            rgba.insert(rgba.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+        }
+    }
+    return Sprite::Create(Texture::Create(2 * kTexels, kTexels, rgba, "halves"), kTexels, pivot);
+}
+
+class RenderSystemTest : public RenderFixture {};
+
+struct SortCase {
+    const char* name;
+    int redOrder;
+    float redY;
+    int blueOrder;
+    float blueY;
+    Pixel winner;
+};
+
+TEST_F(RenderSystemTest, OverlapIsWonBySortingOrderThenLowerYThenCreation) {
+    const SortCase cases[] = {
+        {"higher order wins though created first", 1, 0.0f, 0, 0.0f, kRed},
+        {"higher order wins when created last", 0, 0.0f, 1, 0.0f, kBlue},
+        {"order beats y", 1, 0.3f, 0, 0.0f, kRed},
+        {"equal order: lower y in front", 0, 0.0f, 0, 0.3f, kRed},
+        {"equal order: lower y in front, other way", 0, 0.3f, 0, 0.0f, kBlue},
+        {"all equal: created last in front", 0, 0.0f, 0, 0.0f, kBlue},
+        {"negative orders sort too", -1, 0.0f, -5, 0.0f, kRed},
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& red = AddSprite("red", {0, c.redY}, Color(1, 0, 0), c.redOrder);
+        auto& blue = AddSprite("blue", {0, c.blueY}, Color(0, 0, 1), c.blueOrder);
+        const PixelBuffer frame = Frame();
+        // Inside both squares whichever y each has.
+        EXPECT_EQ(At(frame, {0.0f, 0.15f}), c.winner) << Describe(At(frame, {0.0f, 0.15f}));
+        GameObject::Destroy(&red.GetGameObject());
+        GameObject::Destroy(&blue.GetGameObject());
+        engine.Tick(0.0);
+    }
+}
+
+TEST_F(RenderSystemTest, ColourTintsAndAlphaBlendsOverTheBackground) {
+    const auto green = Sprite::Create(Texture::Solid(2, 2, 0, 255, 0), 2.0f);
+    struct Case {
+        const char* name;
+        Color tint;
+        std::shared_ptr<const Sprite> sprite;
+        Pixel expected;
+    } cases[] = {
+        {"white sprite takes the tint", Color(1, 0, 0), Sprite::WhiteSquare(), kRed},
+        {"tint multiplies the sprite's colour", Color(0.5f, 0.5f, 0.5f), green, {0, 128, 0, 255}},
+        {"half alpha blends with black", Color(1, 1, 1, 0.5f), Sprite::WhiteSquare(), {128, 128, 128, 255}},
+        {"zero alpha is invisible", Color(1, 1, 1, 0), Sprite::WhiteSquare(), kBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& renderer = AddSprite("tinted", {0, 0}, c.tint, 0, c.sprite);
+        const Pixel pixel = Frame().At(100, 50);
+        EXPECT_TRUE(Near(pixel, c.expected)) << Describe(pixel);
+        GameObject::Destroy(&renderer.GetGameObject());
+        engine.Tick(0.0);
+    }
+}
+
+TEST_F(RenderSystemTest, DisabledInactiveAndDestroyedRenderersAreNotDrawn) {
+    auto& parent = GameObject::Create("parent");
+    auto& child = AddSprite("child", {0, 0}, Color(1, 0, 0));
+    child.GetGameObject().SetParent(&parent);
+    ASSERT_EQ(Frame().At(100, 50), kRed);
+    EXPECT_EQ(render.LastDrawCount(), 1u);
+
+    child.SetEnabled(false);
+    EXPECT_EQ(Frame().At(100, 50), kBlack);
+    child.SetEnabled(true);
+    child.GetGameObject().SetActive(false);
+    EXPECT_EQ(Frame().At(100, 50), kBlack);
+    child.GetGameObject().SetActive(true);
+    parent.SetActive(false);
+    EXPECT_EQ(Frame().At(100, 50), kBlack);
+    parent.SetActive(true);
+    ASSERT_EQ(Frame().At(100, 50), kRed);
+    GameObject::Destroy(&parent);
+    engine.Tick(0.0);
+    EXPECT_EQ(Frame().At(100, 50), kBlack);
+    EXPECT_EQ(render.LastDrawCount(), 0u);
+}
+
+TEST_F(RenderSystemTest, TransformScalesTurnsAndMirrorsAboutThePivot) {
+    auto& halves = AddSprite("halves", {0, 0}, Color::White(), 0, Halves());
+    // 2 x 1 units: red on x -1..0, blue on 0..1.
+    PixelBuffer frame = Frame();
+    EXPECT_EQ(At(frame, {-0.5f, 0.2f}), kRed);
+    EXPECT_EQ(At(frame, {0.5f, 0.2f}), kBlue);
+    EXPECT_EQ(At(frame, {1.5f, 0.2f}), kBlack);
+
+    halves.GetTransform().SetLocalScale({2, 1, 1});
+    frame = Frame();
+    EXPECT_EQ(At(frame, {-1.5f, 0.2f}), kRed);
+    EXPECT_EQ(At(frame, {1.5f, 0.2f}), kBlue);
+
+    // 90 degrees counter-clockwise: the right (blue) half turns to the top.
+    halves.GetTransform().SetLocalScale({1, 1, 1});
+    halves.GetTransform().SetRotation(90.0f);
+    frame = Frame();
+    EXPECT_EQ(At(frame, {0.2f, 0.5f}), kBlue);
+    EXPECT_EQ(At(frame, {0.2f, -0.5f}), kRed);
+
+    halves.GetTransform().SetRotation(0.0f);
+    halves.flipX = true;
+    frame = Frame();
+    EXPECT_EQ(At(frame, {-0.5f, 0.2f}), kBlue);
+    EXPECT_EQ(At(frame, {0.5f, 0.2f}), kRed);
+
+    // A negative scale mirrors like a flip, and the two cancel.
+    halves.GetTransform().SetLocalScale({-1, 1, 1});
+    frame = Frame();
+    EXPECT_EQ(At(frame, {-0.5f, 0.2f}), kRed);
+    halves.flipX = false;
+    frame = Frame();
+    EXPECT_EQ(At(frame, {-0.5f, 0.2f}), kBlue);
+}
+
+TEST_F(RenderSystemTest, PivotSitsOnThePositionAndIsTheCentreOfTurning) {
+    auto& halves = AddSprite("halves", {0, 0}, Color::White(), 0, Halves({0.0f, 0.0f}));
+    PixelBuffer frame = Frame();
+    // Lower-left corner on the origin: the sprite covers x 0..2, y 0..1.
+    EXPECT_EQ(At(frame, {0.5f, 0.5f}), kRed);
+    EXPECT_EQ(At(frame, {1.5f, 0.5f}), kBlue);
+    EXPECT_EQ(At(frame, {-0.5f, 0.5f}), kBlack);
+    EXPECT_EQ(At(frame, {0.5f, -0.5f}), kBlack);
+
+    // Turned 90 degrees about that corner it covers x -1..0, y 0..2, blue on top.
+    halves.GetTransform().SetRotation(90.0f);
+    frame = Frame();
+    EXPECT_EQ(At(frame, {-0.5f, 0.5f}), kRed);
+    EXPECT_EQ(At(frame, {-0.5f, 1.5f}), kBlue);
+    EXPECT_EQ(At(frame, {0.5f, 0.5f}), kBlack);
+}
+
+TEST_F(RenderSystemTest, SpritesAreDrawnWhereTheCameraLooks) {
+    AddSprite("square", {3, 2}, Color(1, 0, 0));
+    camera->GetTransform().SetPosition({3, 2, -10});
+    PixelBuffer frame = Frame();
+    EXPECT_EQ(frame.At(100, 50), kRed);
+    // Half the view height: each unit now takes 20 pixels.
+    camera->SetOrthographicSize(2.5f);
+    frame = Frame();
+    EXPECT_EQ(frame.At(109, 50), kRed);
+    EXPECT_EQ(frame.At(111, 50), kBlack);
+    camera->SetBackgroundColor(Color(0, 0, 1));
+    EXPECT_EQ(Frame().At(0, 0), kBlue);
+}
+
+TEST_F(RenderSystemTest, OverlaysDrawAfterTheWorldInOrderAndCanBeRemoved) {
+    AddSprite("square", {0, 0}, Color(1, 0, 0));
+    std::vector<std::string> calls;
+    auto late = render.AddOverlay([&](RenderContext&) { calls.push_back("late"); }, 10);
+    auto fill = render.AddOverlay(
+        [&](RenderContext& context) {
+            calls.push_back("fill");
+            context.FillRect({95, 45, 10, 10}, Color(0, 0, 1));
+        },
+        0);
+    auto early = render.AddOverlay([&](RenderContext&) { calls.push_back("early"); }, -3);
+    auto fill2 = render.AddOverlay([&](RenderContext&) { calls.push_back("fill2"); }, 0);
+    const PixelBuffer frame = Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "fill", "fill2", "late"}));
+    EXPECT_EQ(frame.At(100, 50), kBlue);
+
+    calls.clear();
+    fill.Disconnect();
+    EXPECT_EQ(Frame().At(100, 50), kRed);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "fill2", "late"}));
+    EXPECT_EQ(render.OverlayCount(), 3u);
+}
+
+TEST_F(RenderSystemTest, AnOverlayMayRemoveItselfAndAddOthersWhileDrawing) {
+    std::vector<std::string> calls;
+    engine::core::Connection self;
+    engine::core::Connection added;
+    self = render.AddOverlay([&](RenderContext&) {
+        calls.push_back("once");
+        self.Disconnect();
+        added = render.AddOverlay([&](RenderContext&) { calls.push_back("added"); }, -100);
+    });
+    auto after = render.AddOverlay([&](RenderContext&) { calls.push_back("after"); }, 1);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "after"}));
+    calls.clear();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"added", "after"}));
+}
+
+TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheLastFrame) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render-shot.png";
+    std::filesystem::remove(file);
+    {
+        LogCapture log;
+        EXPECT_FALSE(render.SaveScreenshot(file)) << "nothing drawn yet";
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    }
+    AddSprite("square", {0, 0}, Color(1, 0, 0));
+    engine.Tick(0.0);
+    ASSERT_TRUE(render.SaveScreenshot(file));
+
+    std::ifstream stream(file, std::ios::binary);
+    char signature[8] = {};
+    stream.read(signature, 8);
+    EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+    const auto saved = ImageFile::Load(file);
+    ASSERT_EQ(saved->Width(), kWidth);
+    ASSERT_EQ(saved->Height(), kHeight);
+    const auto& pixels = saved->Pixels();
+    const size_t centre = (50 * kWidth + 100) * 4;
+    EXPECT_EQ((Pixel{pixels[centre], pixels[centre + 1], pixels[centre + 2], pixels[centre + 3]}), kRed);
+    EXPECT_EQ((Pixel{pixels[0], pixels[1], pixels[2], pixels[3]}), kBlack);
+}
+
+TEST_F(RenderSystemTest, ScreenshotIntoAMissingFolderFailsWithAnError) {
+    engine.Tick(0.0);
+    LogCapture log;
+    EXPECT_FALSE(render.SaveScreenshot(std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "shot.png"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(RenderSystemTest, UploadsOfTexturesNobodyHoldsAreFreed) {
+    auto& renderer = AddSprite("square", {0, 0}, Color::White(), 0, Sprite::Create(Texture::Solid(8, 8, 9, 9, 9)));
+    engine.Tick(0.0);
+    const size_t withSprite = render.Device().UploadedTextureCount();
+    renderer.sprite.reset();
+    engine.Tick(0.0);
+    EXPECT_EQ(render.Device().UploadedTextureCount(), withSprite - 1);
+}
+
+TEST(RenderDeviceTest, HeadlessFrameSizeMustBePositive) {
+    EXPECT_THROW(RenderDevice::CreateHeadless(0, 10), engine::render::RenderError);
+    EXPECT_THROW(RenderDevice::CreateHeadless(10, -1), engine::render::RenderError);
+}
+
+} // namespace
