@@ -57,6 +57,16 @@ size_t Engine::ComponentCount() const {
                                              [](const Component* c) { return c != nullptr && !c->_destroyed; }));
 }
 
+// Systems are added on demand, also from another system's hook (a tween started by an animation event),
+// so the list may grow while it is walked; a system added this way joins the pass under way.
+namespace {
+template <class Systems, class F> void ForEachSystem(Systems& systems, F call) {
+    for (size_t i = 0; i < systems.size(); ++i) {
+        call(*systems[i].system);
+    }
+}
+} // namespace
+
 template <class F> void Engine::ForEachLive(F call) {
     // Components added during the pass have not started; they join next time.
     const size_t count = _components.size();
@@ -78,18 +88,14 @@ void Engine::Tick(double realDelta) {
     _time.fixedDeltaTime = _clock.FixedDelta();
     _scheduler.BeginFrame(_time.frameCount, _time.time, _time.unscaledTime);
 
-    for (auto& entry : _systems) {
-        entry.system->BeginFrame();
-    }
+    ForEachSystem(_systems, [](EngineSystem& system) { system.BeginFrame(); });
 
     for (int step = 0; step < frame.fixedSteps; ++step) {
         RunPendingStarts();
         _time.inFixedStep = true;
         _time.fixedTime += _time.fixedDeltaTime;
         ForEachLive([](Component& component) { component.FixedUpdate(); });
-        for (auto& entry : _systems) {
-            entry.system->FixedStep(_time.fixedDeltaTime);
-        }
+        ForEachSystem(_systems, [this](EngineSystem& system) { system.FixedStep(_time.fixedDeltaTime); });
         _scheduler.ResumeFixedStepWaits();
         _time.inFixedStep = false;
     }
@@ -97,16 +103,10 @@ void Engine::Tick(double realDelta) {
     RunPendingStarts();
     ForEachLive([](Component& component) { component.Update(); });
     _scheduler.ResumeFrameWaits();
-    for (auto& entry : _systems) {
-        entry.system->AfterUpdate();
-    }
+    ForEachSystem(_systems, [](EngineSystem& system) { system.AfterUpdate(); });
     ForEachLive([](Component& component) { component.LateUpdate(); });
-    for (auto& entry : _systems) {
-        entry.system->Render();
-    }
-    for (auto& entry : _systems) {
-        entry.system->EndFrame();
-    }
+    ForEachSystem(_systems, [](EngineSystem& system) { system.Render(); });
+    ForEachSystem(_systems, [](EngineSystem& system) { system.EndFrame(); });
     CommitDestruction();
     FrameEnded.Raise();
 }
