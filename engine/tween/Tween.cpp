@@ -33,6 +33,13 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween& Tween::OnKill(std::function<void()> callback) {
+    if (_state) {
+        _state->AddKillCallback(std::move(callback));
+    }
+    return *this;
+}
+
 Tween& Tween::SetEase(Ease ease) {
     if (_state) {
         _state->ease = ease;

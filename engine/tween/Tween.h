@@ -35,6 +35,9 @@ public:
 
     // Adds a callback for the end (not for a kill); callbacks run in the order they were added.
     Tween& OnComplete(std::function<void()> callback);
+    // Adds a callback for whatever ends the tween, completion (after the OnComplete callbacks) or a
+    // kill, but not the death of its owner, whose state the callback would touch.
+    Tween& OnKill(std::function<void()> callback);
     Tween& SetEase(Ease ease);
     Tween& SetUpdate(TweenTime time);
     // Seconds on the tween's own clock before it starts; the start value is read when it does.

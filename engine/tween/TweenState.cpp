@@ -37,7 +37,7 @@ void TweenState::Advance(double delta) {
         return;
     }
     if (OwnerGone()) {
-        Kill();
+        KillQuietly();
         return;
     }
     _elapsed += std::max(0.0, delta);
@@ -64,7 +64,7 @@ void TweenState::Complete() {
         return;
     }
     if (OwnerGone()) {
-        Kill();
+        KillQuietly();
         return;
     }
     EnsureBegun();
@@ -87,6 +87,7 @@ void TweenState::Finish() {
             core::Log::Error(std::string("Tween completion callback failed: ") + failure.what());
         }
     }
+    RunKillCallbacks();
     ReleaseWaiters();
 }
 
@@ -96,12 +97,40 @@ void TweenState::Kill() {
     }
     _killed = true;
     _onComplete.clear();
+    RunKillCallbacks();
     ReleaseWaiters();
+}
+
+void TweenState::KillQuietly() {
+    if (!IsActive()) {
+        return;
+    }
+    _killed = true;
+    _onComplete.clear();
+    _onKill.clear();
+    ReleaseWaiters();
+}
+
+void TweenState::RunKillCallbacks() {
+    auto callbacks = std::exchange(_onKill, {});
+    for (auto& callback : callbacks) {
+        try {
+            callback();
+        } catch (const std::exception& failure) {
+            core::Log::Error(std::string("Tween kill callback failed: ") + failure.what());
+        }
+    }
 }
 
 void TweenState::AddCompletionCallback(std::function<void()> callback) {
     if (IsActive() && callback) {
         _onComplete.push_back(std::move(callback));
+    }
+}
+
+void TweenState::AddKillCallback(std::function<void()> callback) {
+    if (IsActive() && callback) {
+        _onKill.push_back(std::move(callback));
     }
 }
 

@@ -3,7 +3,7 @@
 // tween system and every handle hold it; it lives until both have let go.
 //
 // A tween bound to an owner's life token dies quietly once the owner is gone: no setter call, no
-// completion callback; awaiting tasks finish as for a kill.
+// completion or kill callback; awaiting tasks finish as for a kill.
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -44,6 +44,7 @@ public:
     void Kill();
 
     void AddCompletionCallback(std::function<void()> callback);
+    void AddKillCallback(std::function<void()> callback);
     async::Task<> AddWaiter(const async::CancellationToken& token);
 
 private:
@@ -57,6 +58,9 @@ private:
     bool OwnerGone() const { return _hasOwner && _owner.expired(); }
     void EnsureBegun();
     void Finish();
+    // Without the kill callbacks: they belong to an owner that is gone.
+    void KillQuietly();
+    void RunKillCallbacks();
     void ReleaseWaiters();
     void CancelWaiter(uint64_t id);
 
@@ -69,6 +73,7 @@ private:
     bool _completed = false;
     bool _killed = false;
     std::vector<std::function<void()>> _onComplete;
+    std::vector<std::function<void()>> _onKill;
     std::vector<Waiter> _waiters;
     uint64_t _nextWaiterId = 1;
 };

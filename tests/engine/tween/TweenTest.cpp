@@ -126,14 +126,20 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndCallsBackOnce) {
         SCOPED_TRACE(viaKill ? "Kill(true)" : "Complete()");
         float value = 3.0f;
         int callbacks = 0;
+        std::vector<const char*> order;
         Tween tween = Tweener::To<float>([&] { return value; }, [&](float v) { value = v; }, 7.0f, 2.0f)
-                          .OnComplete([&] { ++callbacks; });
+                          .OnKill([&] { order.push_back("kill"); })
+                          .OnComplete([&] {
+                              ++callbacks;
+                              order.push_back("complete");
+                          });
         RunFrames(engine, 2, 0.25);
         EXPECT_FLOAT_EQ(value, 4.0f);
 
         viaKill ? tween.Kill(true) : tween.Complete();
         EXPECT_EQ(value, 7.0f);
         EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(order, (std::vector<const char*>{"complete", "kill"}));
         EXPECT_TRUE(tween.IsComplete());
         EXPECT_FALSE(tween.IsActive());
 
@@ -142,6 +148,7 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndCallsBackOnce) {
         value = 0.0f;
         RunFrames(engine, 12, 0.25);
         EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(order.size(), 2u);
         EXPECT_EQ(value, 0.0f); // a finished tween writes nothing more
     }
 }
@@ -158,9 +165,14 @@ TEST_F(TweenTest, CompleteBeforeTheFirstFrameWritesTheEnd) {
 TEST_F(TweenTest, KillStopsWithoutTheCallback) {
     Sink sink;
     bool completed = false;
-    Tween tween = Tweener::Float(0.0f, 1.0f, 1.0f, sink.Setter()).OnComplete([&] { completed = true; });
+    int kills = 0;
+    Tween tween = Tweener::Float(0.0f, 1.0f, 1.0f, sink.Setter())
+                      .OnComplete([&] { completed = true; })
+                      .OnKill([&] { ++kills; });
     RunFrames(engine, 2, 0.25);
     tween.Kill();
+    tween.Kill();
+    EXPECT_EQ(kills, 1);
     RunFrames(engine, 4, 0.25);
     EXPECT_EQ(sink.values, (std::vector<float>{0.25f, 0.5f}));
     EXPECT_FALSE(completed);
@@ -197,7 +209,9 @@ TEST_F(TweenTest, DestroyedOwnerEndsTheTweenQuietly) {
     Sink sink;
     bool completed = false;
     Tween move = Tweener::LocalMove(bush.GetTransform(), {5.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { completed = true; });
-    Tween fade = Tweener::Float(1.0f, 0.0f, 1.0f, sink.Setter(), bush.LifeToken()).OnComplete([&] { completed = true; });
+    Tween fade = Tweener::Float(1.0f, 0.0f, 1.0f, sink.Setter(), bush.LifeToken())
+                     .OnComplete([&] { completed = true; })
+                     .OnKill([&] { completed = true; });
     engine.Tick(0.25);
     ASSERT_EQ(sink.values.size(), 1u);
 
@@ -263,6 +277,46 @@ TEST_F(TweenTest, AsTaskFinishesOnCompleteAndOnKill) {
     // A tween that already ended gives a finished task.
     EXPECT_TRUE(toComplete.AsTask().IsCompletedSuccessfully());
     EXPECT_TRUE(Tween().AsTask().IsCompletedSuccessfully());
+}
+
+namespace {
+// Waits for its own fade and then for a second one, as a screen's show sequence does.
+class Fader final : public engine::core::Component {
+public:
+    std::vector<float> values;
+    int stepsDone = 0;
+    engine::async::Routine Show() {
+        co_await Tweener::Float(0.0f, 1.0f, 0.5f, [this](float v) { values.push_back(v); }, LifeToken()).AsTask();
+        ++stepsDone;
+        co_await Tweener::Float(1.0f, 2.0f, 0.5f, [this](float v) { values.push_back(v); }, LifeToken()).AsTask();
+        ++stepsDone;
+    }
+};
+} // namespace
+
+TEST_F(TweenTest, RoutineAwaitsTheEndAndStopsWithItsObject) {
+    for (const bool destroyMidway : {false, true}) {
+        SCOPED_TRACE(destroyMidway ? "object destroyed while waiting" : "runs to the end");
+        LogCapture log;
+        GameObject& panel = GameObject::Create("Panel");
+        Fader& fader = panel.AddComponent<Fader>();
+        fader.StartRoutine(fader.Show());
+        RunFrames(engine, 2, 0.25);
+        EXPECT_EQ(fader.stepsDone, 1);
+        EXPECT_EQ(fader.values.back(), 1.0f);
+        if (destroyMidway) {
+            GameObject::Destroy(&panel);
+            RunFrames(engine, 4, 0.25);
+            EXPECT_EQ(TweenSystem::Current().ActiveCount(), 0u);
+        } else {
+            RunFrames(engine, 2, 0.25);
+            EXPECT_EQ(fader.stepsDone, 2);
+            EXPECT_EQ(fader.values.back(), 2.0f);
+            GameObject::Destroy(&panel);
+            engine.Tick(0.0);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    }
 }
 
 TEST_F(TweenTest, CancellingAsTaskKillsTheTween) {
