@@ -30,6 +30,8 @@ public:
         int pixelSize = 0;
         int x = 0; // of the glyph box's top-left, in pixels from the layout box's top-left
         int y = 0;
+        int width = 0;
+        int height = 0;
     };
 
     static RichTextLayout Build(const RichText& text, RichTextFont& font, const Settings& settings);
