@@ -1,0 +1,117 @@
+#include "engine/runtime/LaunchOptions.h"
+
+#include "engine/runtime/OptionError.h"
+
+#include <charconv>
+#include <set>
+
+namespace engine::runtime {
+namespace {
+
+constexpr std::string_view kPrefix = "--";
+
+struct Argument {
+    std::string_view name;
+    std::optional<std::string_view> inlineValue; // from --name=value
+};
+
+Argument Split(std::string_view text) {
+    text.remove_prefix(kPrefix.size());
+    if (const size_t equals = text.find('='); equals != std::string_view::npos) {
+        return {text.substr(0, equals), text.substr(equals + 1)};
+    }
+    return {text, std::nullopt};
+}
+
+uint64_t ParseFrames(std::string_view text) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value == 0) {
+        throw OptionError("--frames needs a whole number above zero, not '" + std::string(text) + "'.");
+    }
+    return value;
+}
+
+} // namespace
+
+LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
+    LaunchOptions options;
+    std::set<std::string, std::less<>> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view text = args[i];
+        if (text == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (!text.starts_with(kPrefix) || text.size() == kPrefix.size()) {
+            throw OptionError("Unexpected argument '" + std::string(text) + "'; options start with --.");
+        }
+        const Argument argument = Split(text);
+        const std::string name = "--" + std::string(argument.name);
+
+        const bool takesValue = argument.name == "frames" || argument.name == "screenshot" ||
+                                argument.name == "profile" || argument.name == "content" ||
+                                argument.name == "scene";
+        const bool isFlag = argument.name == "headless" || argument.name == "help";
+        if (!takesValue && !isFlag) {
+            throw OptionError("Unknown option '" + name + "'; see --help.");
+        }
+        if (!seen.insert(name).second) {
+            throw OptionError(name + " was given twice.");
+        }
+        if (isFlag) {
+            if (argument.inlineValue) {
+                throw OptionError(name + " takes no value.");
+            }
+            (argument.name == "help" ? options.help : options.headless) = true;
+            continue;
+        }
+
+        std::string_view value;
+        if (argument.inlineValue) {
+            value = *argument.inlineValue;
+        } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with(kPrefix)) {
+            value = args[++i];
+        } else {
+            throw OptionError(name + " needs a value.");
+        }
+        if (value.empty()) {
+            throw OptionError(name + " needs a value.");
+        }
+
+        if (argument.name == "frames") {
+            options.frames = ParseFrames(value);
+        } else if (argument.name == "screenshot") {
+            options.screenshot = std::filesystem::path(value);
+        } else if (argument.name == "profile") {
+            options.profile = std::filesystem::path(value);
+        } else if (argument.name == "content") {
+            options.content = std::filesystem::path(value);
+        } else {
+            options.scene = std::string(value);
+        }
+    }
+    return options;
+}
+
+LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return Parse(args);
+}
+
+std::string LaunchOptions::Usage(std::string_view program) {
+    return "Usage: " + std::string(program) +
+           " [options]\n"
+           "  --headless          no window; runs on a fixed 1/60 s clock\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --profile DIR       keep device data in DIR instead of the user's data folder\n"
+           "  --content DIR       read content from DIR instead of the source tree's content/\n"
+           "  --scene NAME        start in the named scene\n"
+           "  --help              show this text\n";
+}
+
+} // namespace engine::runtime

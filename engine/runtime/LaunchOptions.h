@@ -1,0 +1,29 @@
+#pragma once
+// What the command line asks of a run. Options are `--name value` or `--name=value`; each may be given
+// once, so a script that sets one twice learns of it instead of getting whichever came last.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::runtime {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<uint64_t> frames; // stop after this many frames; none: run until quit
+    std::filesystem::path screenshot; // empty: no screenshot
+    std::filesystem::path profile;    // empty: the user's data folder
+    std::filesystem::path content;    // empty: the source tree's content
+    std::string scene;                // empty: the application's first scene
+    bool help = false;
+
+    // `args` without the program name. Throws OptionError.
+    static LaunchOptions Parse(const std::vector<std::string>& args);
+    static LaunchOptions Parse(int argc, const char* const* argv);
+    static std::string Usage(std::string_view program);
+};
+
+} // namespace engine::runtime

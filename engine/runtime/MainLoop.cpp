@@ -1,0 +1,147 @@
+#include "engine/runtime/MainLoop.h"
+
+#include "engine/assets/ContentPaths.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/ApplicationLifecycle.h"
+#include "engine/platform/ProfileDirectory.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/EventPump.h"
+#include "engine/runtime/InterruptSignal.h"
+#include "engine/runtime/OptionError.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <system_error>
+
+namespace engine::runtime {
+namespace {
+
+constexpr int kFallbackFrameRate = 60;
+
+// Real seconds since an arbitrary start, from the system's high-resolution counter.
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+MainLoop::MainLoop(LaunchOptions options) : _options(std::move(options)) {
+    if (!_options.content.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(_options.content, error)) {
+            throw OptionError("--content: '" + _options.content.string() + "' is not a folder.");
+        }
+        assets::ContentPaths::SetRoot(_options.content);
+        _contentChanged = true;
+    }
+    if (!_options.profile.empty()) {
+        platform::ProfileDirectory::Override(_options.profile);
+        _profileChanged = true;
+    }
+    _headless = _options.headless;
+    platform::ApplicationLifecycle::Current().Reset();
+    _engine = std::make_unique<core::Engine>();
+    // Input reads before anything else in the frame, so it goes in first.
+    input::InputSystem::Install(*_engine);
+    _events = std::make_unique<EventPump>(platform::ApplicationLifecycle::Current());
+}
+
+MainLoop::~MainLoop() {
+    // Objects go before the device their renderers drew with, and the event queue last.
+    _engine.reset();
+    _events.reset();
+    if (_contentChanged) {
+        assets::ContentPaths::ResetRoot();
+    }
+    if (_profileChanged) {
+        platform::ProfileDirectory::ClearOverride();
+    }
+}
+
+void MainLoop::Open(const std::string& title) {
+    if (_render != nullptr) {
+        return;
+    }
+    std::unique_ptr<render::RenderDevice> device;
+    if (!_headless) {
+        try {
+            device = render::RenderDevice::CreateWindowed(title, kWindowWidth, kWindowHeight);
+        } catch (const render::RenderError&) {
+            // The caller tells the player, in one line; the reason is nothing they can act on.
+            _headless = true;
+            _fellBack = true;
+        }
+    }
+    if (device == nullptr) {
+        device = render::RenderDevice::CreateHeadless(kWindowWidth, kWindowHeight);
+    }
+    _render = &_engine->AddSystem<render::RenderSystem>(std::move(device));
+    _events->SetFrameSize(_render->Width(), _render->Height());
+    if (!_headless) {
+        _events->ConnectInput(*_engine->GetSystem<input::InputSystem>());
+    }
+}
+
+std::optional<uint64_t> MainLoop::FrameLimit() const {
+    if (_options.frames) {
+        return _options.frames;
+    }
+    if (_headless) {
+        return kDefaultHeadlessFrames;
+    }
+    return std::nullopt;
+}
+
+double MainLoop::TargetFrameSeconds() const {
+    const int rate = _engine->TargetFrameRate();
+    return 1.0 / static_cast<double>(rate > 0 ? rate : kFallbackFrameRate);
+}
+
+bool MainLoop::Run() {
+    Open("Bristle Dash");
+    InterruptSignal interrupt;
+    platform::ApplicationLifecycle& lifecycle = platform::ApplicationLifecycle::Current();
+    const std::optional<uint64_t> limit = FrameLimit();
+
+    double frameStart = Now();
+    double delta = TargetFrameSeconds();
+    while (!limit || _framesRun < *limit) {
+        if (!_events->Poll()) {
+            break;
+        }
+        if (interrupt.Raised()) {
+            core::Log::Info("Interrupted; quitting.");
+            interrupt.Clear();
+            break;
+        }
+        _engine->Tick(_headless ? TargetFrameSeconds() : delta);
+        _events->SetFrameSize(_render->Width(), _render->Height());
+        _render->Present();
+        ++_framesRun;
+        if (_engine->QuitRequested()) {
+            break;
+        }
+        if (!_headless) {
+            const double target = TargetFrameSeconds();
+            const double spent = Now() - frameStart;
+            if (spent < target) {
+                SDL_Delay(static_cast<Uint32>(std::floor((target - spent) * 1000.0)));
+            }
+            const double now = Now();
+            delta = now - frameStart;
+            frameStart = now;
+        }
+    }
+    lifecycle.NotifyQuit();
+
+    if (_options.screenshot.empty()) {
+        return true;
+    }
+    return _render->SaveScreenshot(_options.screenshot);
+}
+
+} // namespace engine::runtime

@@ -1,0 +1,71 @@
+#pragma once
+// The game's loop: opens a window (or the offscreen frame), pumps the system's events, runs the engine
+// one frame at a time and paces it. In a window each frame is given the real time it took and the loop
+// sleeps off what is left of the target frame time; headless, every frame is exactly one target frame
+// long and nothing sleeps, so a headless run is the same every time and as fast as the machine allows.
+//
+// The run ends when the window is closed, on Ctrl+C, when the engine is asked to quit, or after
+// `--frames`; then the screenshot that was asked for is written from the last frame.
+
+#include "engine/core/Engine.h"
+#include "engine/runtime/LaunchOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine::render {
+class RenderSystem;
+}
+
+namespace engine::runtime {
+
+class EventPump;
+
+class MainLoop final {
+public:
+    static constexpr int kWindowWidth = 1280;
+    static constexpr int kWindowHeight = 720;
+    // A headless run the options do not bound ends by itself after this many frames (10 s of game).
+    static constexpr uint64_t kDefaultHeadlessFrames = 600;
+
+    // Creates the engine and points content and device data where the options say. Throws OptionError
+    // for a content folder that does not exist.
+    explicit MainLoop(LaunchOptions options);
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+
+    // A window when asked for and a display exists, else the offscreen frame. Throws RenderError when
+    // neither can be made.
+    void Open(const std::string& title);
+    bool IsHeadless() const { return _headless; }
+    // A window was wanted but there is no display.
+    bool FellBackToHeadless() const { return _fellBack; }
+
+    core::Engine& GetEngine() { return *_engine; }
+    render::RenderSystem& Render() { return *_render; }
+    const LaunchOptions& Options() const { return _options; }
+    // The frame count the run stops at, or none.
+    std::optional<uint64_t> FrameLimit() const;
+
+    // Runs until the run ends (see above). False when the screenshot asked for could not be written.
+    bool Run();
+    uint64_t FramesRun() const { return _framesRun; }
+
+private:
+    double TargetFrameSeconds() const;
+
+    LaunchOptions _options;
+    std::unique_ptr<core::Engine> _engine;
+    std::unique_ptr<EventPump> _events;
+    render::RenderSystem* _render = nullptr;
+    bool _headless = false;
+    bool _fellBack = false;
+    bool _contentChanged = false;
+    bool _profileChanged = false;
+    uint64_t _framesRun = 0;
+};
+
+} // namespace engine::runtime

@@ -1,0 +1,193 @@
+#include "engine/runtime/MainLoop.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ApplicationLifecycle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/EventPump.h"
+#include "engine/runtime/OptionError.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+using core::GameObject;
+
+// Runs a step at the end of the Update of given frames (Time::FrameCount numbering, from 1).
+class FrameScript final : public core::Component {
+public:
+    std::map<uint64_t, std::function<void()>> steps;
+
+protected:
+    void Update() override {
+        if (auto step = steps.find(core::Time::FrameCount()); step != steps.end()) {
+            step->second();
+        }
+    }
+};
+
+LaunchOptions Headless(std::optional<uint64_t> frames = std::nullopt) {
+    LaunchOptions options;
+    options.headless = true;
+    options.frames = frames;
+    return options;
+}
+
+fs::path TempFolder(const std::string& name) {
+    const fs::path folder = fs::path(BRISTLE_BINARY_DIR) / "test_engine_runtime" / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// A camera and a red square in the middle of the view.
+void BuildSquareScene() {
+    GameObject::Create("Camera").AddComponent<render::Camera>().SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+    GameObject& square = GameObject::Create("Square");
+    square.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    auto& renderer = square.AddComponent<render::SpriteRenderer>();
+    renderer.sprite = render::Sprite::WhiteSquare();
+    renderer.color = {1.0f, 0.0f, 0.0f, 1.0f};
+}
+
+TEST(MainLoopTest, HeadlessRunStepsASimulatedClockAndWritesTheLastFrame) {
+    const fs::path shot = TempFolder("screenshot") / "last.png";
+    LaunchOptions options = Headless(5);
+    options.screenshot = shot;
+    MainLoop loop(options);
+    loop.Open("test");
+    ASSERT_TRUE(loop.IsHeadless());
+    EXPECT_FALSE(loop.FellBackToHeadless());
+    BuildSquareScene();
+
+    ASSERT_TRUE(loop.Run());
+    EXPECT_EQ(loop.FramesRun(), 5u);
+    EXPECT_EQ(core::Time::FrameCount(), 5u);
+    // Exactly five sixtieths, however long the frames really took.
+    EXPECT_NEAR(core::Time::UnscaledTime(), 5.0 / 60.0, 1e-9);
+    EXPECT_NEAR(core::Time::TimeSinceStart(), 5.0 / 60.0, 1e-9);
+
+    std::ifstream file(shot, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, sizeof signature), std::string("\x89PNG\r\n\x1a\n", 8));
+
+    const auto image = render::ImageFile::Load(shot);
+    ASSERT_EQ(image->Width(), MainLoop::kWindowWidth);
+    ASSERT_EQ(image->Height(), MainLoop::kWindowHeight);
+    const auto pixel = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(image->Width()) + static_cast<size_t>(x)) * 4;
+        return std::array<uint8_t, 4>{image->Pixels()[i], image->Pixels()[i + 1], image->Pixels()[i + 2],
+                                      image->Pixels()[i + 3]};
+    };
+    EXPECT_EQ(pixel(image->Width() / 2, image->Height() / 2), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(5, 5), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+}
+
+TEST(MainLoopTest, FrameLimitDefaultsOnlyForHeadlessRuns) {
+    EXPECT_EQ(MainLoop(Headless()).FrameLimit(), MainLoop::kDefaultHeadlessFrames);
+    EXPECT_EQ(MainLoop(Headless(7)).FrameLimit(), 7u);
+    LaunchOptions windowed;
+    EXPECT_EQ(MainLoop(windowed).FrameLimit(), std::nullopt);
+    windowed.frames = 3;
+    EXPECT_EQ(MainLoop(windowed).FrameLimit(), 3u);
+}
+
+TEST(MainLoopTest, EveryWayToQuitEndsTheRunAfterThatFrameAndQuitsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> quit;
+    };
+    const std::vector<Case> cases = {
+        {"window closed", [] { EventPump::Post(SystemEvent::Quit); }},
+        {"Ctrl+C", [] { std::raise(SIGINT); }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"engine asked", [] { core::Engine::Current().RequestQuit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainLoop loop(Headless());
+        loop.Open("test");
+        int quitting = 0;
+        core::ScopedConnection connection(platform::ApplicationLifecycle::Current().Quitting.Subscribe([&] { ++quitting; }));
+        GameObject::Create("Script").AddComponent<FrameScript>().steps[3] = c.quit;
+
+        EXPECT_TRUE(loop.Run());
+        EXPECT_EQ(loop.FramesRun(), 3u);
+        EXPECT_EQ(quitting, 1);
+        EXPECT_TRUE(platform::ApplicationLifecycle::Current().HasQuit());
+    }
+    // The handlers went back with the loop: a signal now would end the test, so just check the state.
+    EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL);
+}
+
+TEST(MainLoopTest, MinimisingAndFocusPauseAndResumeOncePerChange) {
+    MainLoop loop(Headless(6));
+    loop.Open("test");
+    auto& lifecycle = platform::ApplicationLifecycle::Current();
+    std::vector<std::string> heard;
+    core::ScopedConnection away(lifecycle.WentToBackground.Subscribe([&] { heard.push_back("background"); }));
+    core::ScopedConnection back(lifecycle.CameBack.Subscribe([&] { heard.push_back("back"); }));
+    std::map<uint64_t, bool> inBackground;
+    auto& script = GameObject::Create("Script").AddComponent<FrameScript>();
+    script.steps[1] = [] {
+        EventPump::Post(SystemEvent::Minimised);
+        EventPump::Post(SystemEvent::FocusLost);
+    };
+    script.steps[2] = [&] { inBackground[2] = lifecycle.IsInBackground(); };
+    script.steps[3] = [&] {
+        EventPump::Post(SystemEvent::Restored);
+        EventPump::Post(SystemEvent::FocusGained);
+    };
+    script.steps[4] = [&] {
+        inBackground[4] = lifecycle.IsInBackground();
+        EventPump::Post(SystemEvent::FocusLost);
+    };
+    script.steps[5] = [&] { inBackground[5] = lifecycle.IsInBackground(); };
+
+    EXPECT_TRUE(loop.Run());
+    EXPECT_EQ(loop.FramesRun(), 6u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"background", "back", "background"}));
+    EXPECT_EQ(inBackground, (std::map<uint64_t, bool>{{2, true}, {4, false}, {5, true}}));
+}
+
+TEST(MainLoopTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const fs::path folder = TempFolder("unwritable");
+    LaunchOptions options = Headless(1);
+    options.screenshot = folder / "missing" / "shot.png";
+    MainLoop loop(options);
+    core::LogCapture log;
+    EXPECT_FALSE(loop.Run());
+    EXPECT_EQ(log.Count(core::LogLevel::Error), 1u);
+    EXPECT_FALSE(fs::exists(options.screenshot));
+}
+
+TEST(MainLoopTest, AMissingContentFolderIsRefused) {
+    LaunchOptions options = Headless(1);
+    options.content = TempFolder("content") / "nowhere";
+    try {
+        MainLoop loop(options);
+        FAIL() << "accepted";
+    } catch (const OptionError& error) {
+        EXPECT_NE(std::string(error.what()).find("is not a folder"), std::string::npos) << error.what();
+    }
+}
+
+} // namespace
+} // namespace engine::runtime
