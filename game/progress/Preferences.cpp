@@ -1,0 +1,110 @@
+#include "game/progress/Preferences.h"
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/Record.h"
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/presentation/localisation/Localization.h"
+#include "game/progress/SystemLanguage.h"
+
+using engine::core::Log;
+
+void Preferences::Init() {
+    if (_initialized) {
+        return;
+    }
+    bool loaded = false;
+    if (const std::optional<std::string> text = Store().Get(PreferencesKey); text && !text->empty()) {
+        try {
+            Copy(FromText(*text));
+            loaded = true;
+        } catch (const engine::assets::AssetError&) {
+            Log::Error("Invalid save string format: " + *text);
+            Store().Delete(PreferencesKey);
+        }
+    }
+    if (!loaded) {
+        SetDefaultPrefs();
+    }
+    Localization::Instance().SetLanguage(language);
+    _initialized = true;
+}
+
+void Preferences::SetNotificationsEnabled(bool enabled) {
+    notificationsEnabled = enabled;
+    SavePreferences();
+}
+
+void Preferences::SetMusicVolume(float volume) {
+    musicVolume = volume;
+    SavePreferences();
+}
+
+void Preferences::SetEffectsVolume(float volume) {
+    effectsVolume = volume;
+    SavePreferences();
+}
+
+void Preferences::SetLanguage(LanguageId value) {
+    language = value;
+    SavePreferences();
+}
+
+void Preferences::SetBananaSkinEnabled(bool enabled) {
+    bananaSkinEnabled = enabled;
+    SavePreferences();
+}
+
+void Preferences::SetRated(bool value) {
+    rated = value;
+    SavePreferences();
+}
+
+void Preferences::SavePreferences() {
+    Store().Set(PreferencesKey, ToText());
+}
+
+void Preferences::Copy(const Preferences& other) {
+    notificationsEnabled = other.notificationsEnabled;
+    musicVolume = other.musicVolume;
+    effectsVolume = other.effectsVolume;
+    bananaSkinEnabled = other.bananaSkinEnabled;
+    rated = other.rated;
+    if (static_cast<int32_t>(other.language) != 0) {
+        language = other.language;
+    } else {
+        SetSystemLanguage();
+    }
+}
+
+void Preferences::SetDefaultPrefs() {
+    Copy(Preferences());
+    SavePreferences();
+}
+
+void Preferences::SetSystemLanguage() {
+    const LanguageId device = SystemLanguage::Current();
+    if (device != LanguageId::Unknown && Localization::Instance().HasLanguage(device)) {
+        Log::Info("Setting system language: " + LanguageName(device));
+        language = device;
+    } else {
+        Log::Warning("Language not supported: " + LanguageName(device));
+        language = LanguageId::English;
+    }
+}
+
+std::string Preferences::ToText() const {
+    return engine::assets::ToJson(*this).dump();
+}
+
+Preferences Preferences::FromText(std::string_view text) {
+    const nlohmann::json json = engine::assets::JsonAsset::Parse(text, PreferencesKey);
+    Preferences record;
+    engine::assets::FromJson(json, record, PreferencesKey);
+    return record;
+}
+
+engine::platform::IKeyValueStore& Preferences::Store() const {
+    return _store != nullptr ? *_store : engine::platform::KeyValueStore::Device();
+}

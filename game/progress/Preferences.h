@@ -1,0 +1,67 @@
+#pragma once
+// The player's settings, always on the device under "preferences", whatever account is signed in.
+// Every setter writes the whole record at once. Nobody is told of a change: the services that act on
+// one (audio, notifications, texts) are called by whoever changed it.
+
+#include "engine/platform/IKeyValueStore.h"
+#include "game/presentation/localisation/LanguageId.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class Preferences {
+public:
+    static constexpr const char* PreferencesKey = "preferences";
+
+    // No store means the device's (engine::platform::KeyValueStore::Device()).
+    explicit Preferences(engine::platform::IKeyValueStore* store = nullptr) : _store(store) {}
+
+    bool notificationsEnabled = true;
+    float musicVolume = 0.9f;   // fraction of full volume
+    float effectsVolume = 0.9f; // fraction of full volume
+    // 0 is never a choice: it stands for "the device's language".
+    LanguageId language = static_cast<LanguageId>(0);
+    bool bananaSkinEnabled = false;
+    bool rated = false;
+
+    template <class V> void Describe(V& v) {
+        v("notificationsEnabled", notificationsEnabled);
+        v("musicVolume", musicVolume);
+        v("effectsVolume", effectsVolume);
+        // Stored as its number, whatever names the enumeration may gain.
+        auto number = static_cast<int32_t>(language);
+        v("language", number);
+        language = static_cast<LanguageId>(number);
+        v("bananaSkinEnabled", bananaSkinEnabled);
+        v("rated", rated);
+    }
+
+    // Loads the stored record once a run and applies its language to the texts; later calls do nothing.
+    void Init();
+    bool Initialized() const { return _initialized; }
+
+    void SetNotificationsEnabled(bool enabled);
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
+    void SetLanguage(LanguageId value);
+    void SetBananaSkinEnabled(bool enabled);
+    void SetRated(bool value);
+
+    void SavePreferences();
+    // Takes every stored field; a language of 0 is replaced by the device's.
+    void Copy(const Preferences& other);
+    void SetDefaultPrefs();
+    // The device's language when the texts have it, else English.
+    void SetSystemLanguage();
+
+    std::string ToText() const;
+    // Throws engine::assets::AssetError for text that is not a preferences record.
+    static Preferences FromText(std::string_view text);
+
+private:
+    engine::platform::IKeyValueStore& Store() const;
+
+    engine::platform::IKeyValueStore* _store;
+    bool _initialized = false;
+};
