@@ -10,6 +10,11 @@
 // body simulated), their layers collide, they are on different bodies and not both static. The overlap
 // is tested here after each step for every kind of body, so kinematic and static triggers work as well as
 // dynamic ones.
+//
+// For a pair that starts touching: Enter in that step, Stay in every later step while they touch, Exit in
+// the step they part (or are switched off). Each call goes to the lower-created collider's side first,
+// then the other's. Within a step the exits come first, then the enters, then the stays, each in the
+// order the colliders were created.
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vector2.h"

@@ -35,7 +35,8 @@ public:
     void SetFixedRotation(bool fixedRotation);
 
     // Moves the body to `position` during the next fixed step by giving it the velocity that gets it
-    // there (a dynamic body is still stopped by walls); its own velocity is back after that step.
+    // there (a dynamic body is still stopped by walls); its own velocity is back after that step. Box2D
+    // moves a body at most 2 units a step, so a farther target is a teleport through the transform.
     // A static body is placed there at once.
     void MovePosition(math::Vector2 position);
 

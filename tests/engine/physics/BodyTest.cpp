@@ -171,3 +171,35 @@ TEST_F(PhysicsTest, EdgeColliderRefusesNonFinitePointsAndKeepsItsOldOnes) {
     EXPECT_EQ(wall.Points().size(), 2u);
     EXPECT_EQ(physics.OverlapCircle({4.0f, 0.0f}, 0.01f), (std::vector<Collider2D*>{&wall}));
 }
+
+TEST_F(PhysicsTest, MovePositionGetsThereInOneStepUnlessAWallIsInTheWay) {
+    Wall(kBox, {0.0f, 0.0f});
+    CircleCollider2D& kinematic = Circle("kinematic", {2.0f, 2.0f}, 0.5f, false, BodyType2D::Kinematic);
+    BodyOf(kinematic).SetVelocity({1.0f, 0.0f});
+    BodyOf(kinematic).MovePosition({3.0f, 3.0f});
+    Step();
+    EXPECT_NEAR(PositionOf(kinematic).x, 3.0f, 1e-4f);
+    EXPECT_NEAR(PositionOf(kinematic).y, 3.0f, 1e-4f);
+    EXPECT_EQ(BodyOf(kinematic).Velocity(), (Vector2{1.0f, 0.0f})); // its own velocity is back
+
+    CircleCollider2D& dynamic = Circle("dynamic", {9.0f, 5.0f}, 0.5f, false, BodyType2D::Dynamic);
+    BodyOf(dynamic).MovePosition({11.0f, 5.0f});
+    Step();
+    EXPECT_NEAR(PositionOf(dynamic).x, 9.5f, 0.02f);
+
+    // A static body has nothing to step; it is placed at once.
+    CircleCollider2D& fixed = Circle("fixed", {5.0f, 5.0f}, 0.5f, false, BodyType2D::Static);
+    BodyOf(fixed).MovePosition({6.0f, 7.0f});
+    EXPECT_EQ(PositionOf(fixed), (Vector2{6.0f, 7.0f}));
+}
+
+TEST_F(PhysicsTest, BodyOnALayerThatIgnoresTheWallPassesThroughIt) {
+    physics.SetLayerCollision(0, 5, false);
+    Wall(kBox, {0.0f, 0.0f});
+    CircleCollider2D& ghost = Circle("ghost", {9.0f, 5.0f}, 0.5f, false, BodyType2D::Dynamic);
+    ghost.SetLayer(5);
+    ghost.GetGameObject().AddComponent<Pusher>(Vector2{5.0f, 0.0f});
+    Step(20);
+    EXPECT_NEAR(PositionOf(ghost).x, 11.0f, 1e-3f);
+    EXPECT_EQ(journal, Journal{}); // and a solid wall is no trigger either
+}
