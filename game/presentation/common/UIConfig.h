@@ -1,0 +1,33 @@
+#pragma once
+// Interface timings and colours, one asset for the whole run (resource "UIConfig"). Every window fade
+// and most interface tweens take uiFadeTime, so screens stay in step when the authors retune it.
+
+#include "engine/math/Color.h"
+
+#include <memory>
+#include <string_view>
+
+class UIConfig final {
+public:
+    static constexpr std::string_view ResourcePath = "UIConfig";
+
+    float uiFadeTime = 0.3f;                                        // seconds
+    engine::math::Color halfTransparentColor{1.0f, 1.0f, 1.0f, 0.5f}; // title of an unselected tab
+    engine::math::Color grayBackgroundColor{0.5f, 0.5f, 0.5f, 1.0f};  // behind the shop and the settings
+    float delayBetweenTutorialClicks = 0.5f;                        // seconds
+    float toastTime = 2.0f;                                         // seconds a toast stays fully shown
+
+    // Loaded on first use. An asset that cannot be read is logged and the defaults above are used,
+    // so the interface still opens and closes.
+    static const UIConfig& I();
+    // Replaces the loaded asset (tests, a debug tool); null makes the next I() load it again.
+    static void SetInstance(std::shared_ptr<const UIConfig> config);
+
+    template <class V> void Describe(V& v) {
+        v("uiFadeTime", uiFadeTime);
+        v("halfTransparentColor", halfTransparentColor);
+        v("grayBackgroundColor", grayBackgroundColor);
+        v("delayBetweenTutorialClicks", delayBetweenTutorialClicks);
+        v("toastTime", toastTime);
+    }
+};
