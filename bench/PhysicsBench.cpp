@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 #include <vector>
 

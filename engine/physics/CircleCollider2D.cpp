@@ -8,8 +8,8 @@ namespace engine::physics {
 
 void CircleCollider2D::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0.0f) {
-        core::Log::Error("Circle collider radius must be finite and not negative; '" + GetGameObject().Name() +
-                         "' keeps its old one.");
+        core::Log::Error("Circle collider radius must be finite and not negative; '" +
+                         GetGameObject().Name() + "' keeps its old one.");
         return;
     }
     if (_radius == radius) {

@@ -26,7 +26,8 @@ void Collider2D::SetIsTrigger(bool isTrigger) {
 
 void Collider2D::SetOffset(math::Vector2 offset) {
     if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
-        core::Log::Error("Collider offset must be finite; '" + GetGameObject().Name() + "' keeps its old one.");
+        core::Log::Error("Collider offset must be finite; '" + GetGameObject().Name() +
+                         "' keeps its old one.");
         return;
     }
     _offset = offset;
@@ -46,7 +47,9 @@ void Collider2D::SetLayer(int layer) {
     OutlineChanged();
 }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    return GetGameObject().GetComponentInParent<Rigidbody2D>();
+}
 
 void Collider2D::OutlineChanged() {
     if (_system != nullptr) {

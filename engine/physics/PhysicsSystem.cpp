@@ -7,9 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -23,8 +22,12 @@ constexpr int kPositionIterations = 3;
 // Half the size of the box around a point query; the exact test follows.
 constexpr float kPointQueryMargin = 0.001f;
 
-bool IsFinite(math::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool IsFinite(math::Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(math::Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsFinite(math::Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 b2BodyType ToBox2D(BodyType2D type) {
     switch (type) {
@@ -74,8 +77,8 @@ struct BodyRecord {
 
 struct ColliderRecord {
     Collider2D* owner = nullptr;
-    b2Body* body = nullptr;  // where the fixtures hang: the rigidbody's or ownBody
-    int rigidbody = -1;      // body slot, or -1 for a static collider
+    b2Body* body = nullptr;    // where the fixtures hang: the rigidbody's or ownBody
+    int rigidbody = -1;        // body slot, or -1 for a static collider
     b2Body* ownBody = nullptr; // the static body of a collider without a rigidbody
     std::vector<b2Fixture*> fixtures;
     bool attachDirty = true;
@@ -135,7 +138,8 @@ struct PhysicsSystem::World final : public b2ContactFilter {
             def.position.Set(position.x, position.y);
             def.angle = angle;
         } else {
-            core::Log::Error("Object '" + name + "' has a non-finite position; its body starts at the origin.");
+            core::Log::Error("Object '" + name +
+                             "' has a non-finite position; its body starts at the origin.");
         }
         return world.CreateBody(&def);
     }
@@ -290,7 +294,8 @@ struct PhysicsSystem::World final : public b2ContactFilter {
                 record.stamp = stamp;
                 PushPose(*record.ownBody, transform);
             }
-        } else if (const core::Transform* bodyTransform = BodyTransformOf(record); bodyTransform != &transform) {
+        } else if (const core::Transform* bodyTransform = BodyTransformOf(record);
+                   bodyTransform != &transform) {
             const uint64_t stamp = ChainStamp(transform, bodyTransform);
             if (stamp != record.stamp) {
                 record.stamp = stamp;
@@ -336,7 +341,8 @@ struct PhysicsSystem::World final : public b2ContactFilter {
             const math::Vector2 target = record.owner->_moveTarget;
             record.restoreVelocity = record.body->GetLinearVelocity();
             record.moving = true;
-            record.body->SetLinearVelocity((1.0f / step) * (b2Vec2(target.x, target.y) - record.body->GetPosition()));
+            record.body->SetLinearVelocity((1.0f / step) *
+                                           (b2Vec2(target.x, target.y) - record.body->GetPosition()));
         }
     }
 
@@ -417,7 +423,8 @@ struct PhysicsSystem::World final : public b2ContactFilter {
             return {std::min(a, b), std::max(a, b)};
         };
         std::sort(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) { return key(x) < key(y); });
-        pairs.erase(std::unique(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) { return key(x) == key(y); }),
+        pairs.erase(std::unique(pairs.begin(), pairs.end(),
+                                [&](const auto& x, const auto& y) { return key(x) == key(y); }),
                     pairs.end());
         return pairs;
     }
@@ -428,7 +435,8 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         world.QueryAABB(&collector, box);
         std::vector<Collider2D*> result;
         for (const b2Fixture* fixture : found) {
-            const ColliderRecord& record = colliders[const_cast<b2Fixture*>(fixture)->GetUserData().pointer - 1];
+            const ColliderRecord& record =
+                colliders[const_cast<b2Fixture*>(fixture)->GetUserData().pointer - 1];
             if (!TakesPart(record) || (layerMask & (1u << record.owner->Layer())) == 0 || !test(*fixture)) {
                 continue;
             }
@@ -464,7 +472,9 @@ PhysicsSystem* PhysicsSystem::Find() {
     return engine != nullptr ? engine->GetSystem<PhysicsSystem>() : nullptr;
 }
 
-PhysicsSystem::PhysicsSystem() : _world(std::make_unique<World>(*this)) { _layerMasks.fill(kAllLayers); }
+PhysicsSystem::PhysicsSystem() : _world(std::make_unique<World>(*this)) {
+    _layerMasks.fill(kAllLayers);
+}
 
 PhysicsSystem::~PhysicsSystem() {
     // Components normally leave before their engine's systems; any still here must not call back.
@@ -496,7 +506,9 @@ void PhysicsSystem::FixedStep(double fixedDelta) {
                       [this](const Collider2D& a, const Collider2D& b) { return CanTouch(a, b); });
 }
 
-void PhysicsSystem::SyncTransforms() { _world->Sync(); }
+void PhysicsSystem::SyncTransforms() {
+    _world->Sync();
+}
 
 void PhysicsSystem::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) {
@@ -544,7 +556,8 @@ std::vector<Collider2D*> PhysicsSystem::OverlapPoint(math::Vector2 point, uint32
     return _world->Query(box, layerMask, [&](const b2Fixture& fixture) { return fixture.TestPoint(at); });
 }
 
-std::vector<Collider2D*> PhysicsSystem::OverlapCircle(math::Vector2 center, float radius, uint32_t layerMask) {
+std::vector<Collider2D*> PhysicsSystem::OverlapCircle(math::Vector2 center, float radius,
+                                                      uint32_t layerMask) {
     if (!IsFinite(center) || !std::isfinite(radius) || radius < 0.0f) {
         core::Log::Error("OverlapCircle needs a finite centre and a finite radius that is not negative.");
         return {};
@@ -560,7 +573,8 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCircle(math::Vector2 center, floa
     identity.SetIdentity();
     return _world->Query(box, layerMask, [&](const b2Fixture& fixture) {
         for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
-            if (b2TestOverlap(&circle, 0, fixture.GetShape(), child, identity, fixture.GetBody()->GetTransform())) {
+            if (b2TestOverlap(&circle, 0, fixture.GetShape(), child, identity,
+                              fixture.GetBody()->GetTransform())) {
                 return true;
             }
         }
@@ -724,7 +738,8 @@ bool PhysicsSystem::CanTouch(const Collider2D& a, const Collider2D& b) const {
     };
     const ColliderRecord* ra = record(a);
     const ColliderRecord* rb = record(b);
-    if (ra == nullptr || rb == nullptr || (!a.IsTrigger() && !b.IsTrigger()) || !LayersCollide(a.Layer(), b.Layer())) {
+    if (ra == nullptr || rb == nullptr || (!a.IsTrigger() && !b.IsTrigger()) ||
+        !LayersCollide(a.Layer(), b.Layer())) {
         return false;
     }
     if (ra->rigidbody >= 0 && ra->rigidbody == rb->rigidbody) {

@@ -55,7 +55,8 @@ public:
     // Only colliders that take part in the world are found; `layerMask` has bit n for layer n. A polyline
     // has no inside, so only OverlapCircle finds it.
     std::vector<Collider2D*> OverlapPoint(math::Vector2 point, uint32_t layerMask = kAllLayers);
-    std::vector<Collider2D*> OverlapCircle(math::Vector2 center, float radius, uint32_t layerMask = kAllLayers);
+    std::vector<Collider2D*> OverlapCircle(math::Vector2 center, float radius,
+                                           uint32_t layerMask = kAllLayers);
 
     // Whether two colliders are touching through a trigger (their Enter was delivered, no Exit yet).
     bool IsTouching(const Collider2D& a, const Collider2D& b) const { return _triggers.IsTouching(a, b); }

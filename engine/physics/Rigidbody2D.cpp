@@ -8,7 +8,9 @@
 namespace engine::physics {
 namespace {
 
-bool IsFinite(math::Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(math::Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 } // namespace
 
@@ -28,11 +30,14 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
     }
 }
 
-math::Vector2 Rigidbody2D::Velocity() const { return _system != nullptr ? _system->BodyVelocity(*this) : _velocity; }
+math::Vector2 Rigidbody2D::Velocity() const {
+    return _system != nullptr ? _system->BodyVelocity(*this) : _velocity;
+}
 
 void Rigidbody2D::SetVelocity(math::Vector2 velocity) {
     if (!IsFinite(velocity)) {
-        core::Log::Error("Rigidbody velocity must be finite; '" + GetGameObject().Name() + "' keeps its old one.");
+        core::Log::Error("Rigidbody velocity must be finite; '" + GetGameObject().Name() +
+                         "' keeps its old one.");
         return;
     }
     _velocity = velocity;
@@ -51,7 +56,9 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     }
 }
 
-bool Rigidbody2D::IsSimulating() const { return _simulated && IsActiveAndEnabled() && !IsDestroyed(); }
+bool Rigidbody2D::IsSimulating() const {
+    return _simulated && IsActiveAndEnabled() && !IsDestroyed();
+}
 
 void Rigidbody2D::SetFixedRotation(bool fixedRotation) {
     if (_fixedRotation == fixedRotation) {

@@ -1,11 +1,9 @@
 #include "PhysicsFixture.h"
-
 #include "engine/core/Log.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -41,7 +39,7 @@ const std::vector<Vector2> kBox = {{0.0f, 0.0f}, {0.0f, 10.0f}, {10.0f, 10.0f}, 
 TEST_F(PhysicsTest, BodyPushedAtAPolylineWallCannotCrossIt) {
     Wall(kBox, {4.0f, 7.0f});
     // Up to 20 units a step, far more than the body's own size.
-    const std::vector<Vector2> velocities = {{5.0f, 0.0f},    {0.0f, -5.0f},  {200.0f, 0.0f},
+    const std::vector<Vector2> velocities = {{5.0f, 0.0f},      {0.0f, -5.0f},    {200.0f, 0.0f},
                                              {-150.0f, 150.0f}, {1000.0f, 37.0f}, {3.0f, -800.0f}};
     for (Vector2 velocity : velocities) {
         SCOPED_TRACE(::testing::Message() << "velocity " << velocity.x << ", " << velocity.y);
@@ -66,8 +64,15 @@ TEST_F(PhysicsTest, BodyPushedAtAPolylineWallCannotCrossIt) {
 
 // The opened exit: a one-tile pocket cut into the right edge at the exit row.
 TEST_F(PhysicsTest, OpenedPocketLetsABodyInOnlyAsFarAsItsEnd) {
-    Wall({{0.0f, 0.0f}, {0.0f, 10.0f}, {10.0f, 10.0f}, {10.0f, 6.0f}, {12.0f, 6.0f}, {12.0f, 4.0f},
-          {10.0f, 4.0f}, {10.0f, 0.0f}, {0.0f, 0.0f}},
+    Wall({{0.0f, 0.0f},
+          {0.0f, 10.0f},
+          {10.0f, 10.0f},
+          {10.0f, 6.0f},
+          {12.0f, 6.0f},
+          {12.0f, 4.0f},
+          {10.0f, 4.0f},
+          {10.0f, 0.0f},
+          {0.0f, 0.0f}},
          {1.0f, 1.0f});
     CircleCollider2D& body = Circle("body", {5.0f, 5.0f}, 0.5f, false, BodyType2D::Dynamic);
     body.GetGameObject().AddComponent<Pusher>(Vector2{50.0f, 0.0f});

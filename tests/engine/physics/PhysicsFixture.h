@@ -13,9 +13,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,9 +78,9 @@ protected:
     }
 
     // A circle with a probe; `body` empty means a static collider.
-    engine::physics::CircleCollider2D& Circle(const std::string& name, engine::math::Vector2 position, float radius,
-                                              bool trigger,
-                                              std::optional<engine::physics::BodyType2D> body = std::nullopt) {
+    engine::physics::CircleCollider2D&
+    Circle(const std::string& name, engine::math::Vector2 position, float radius, bool trigger,
+           std::optional<engine::physics::BodyType2D> body = std::nullopt) {
         auto& object = engine::core::GameObject::Create(name);
         object.GetTransform().SetPosition(position);
         if (body) {

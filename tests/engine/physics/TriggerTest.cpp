@@ -1,10 +1,8 @@
 #include "PhysicsFixture.h"
-
 #include "engine/core/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,8 +42,10 @@ TEST_F(PhysicsTest, EnterStayExitReachBothObjectsStepByStep) {
         {"kinematic trigger over static solid", BodyType2D::Kinematic, true, std::nullopt, false, true},
         {"dynamic solid over static trigger", BodyType2D::Dynamic, false, std::nullopt, true, true},
         {"dynamic trigger over dynamic solid", BodyType2D::Dynamic, true, BodyType2D::Dynamic, false, true},
-        {"kinematic solid over kinematic trigger", BodyType2D::Kinematic, false, BodyType2D::Kinematic, true, true},
+        {"kinematic solid over kinematic trigger", BodyType2D::Kinematic, false, BodyType2D::Kinematic, true,
+         true},
         {"two triggers", BodyType2D::Kinematic, true, BodyType2D::Dynamic, true, true},
+        {"static trigger moved over dynamic solid", std::nullopt, true, BodyType2D::Dynamic, false, true},
         {"static trigger moved over static solid", std::nullopt, true, std::nullopt, false, false},
         {"kinematic solid over static solid", BodyType2D::Kinematic, false, std::nullopt, false, false},
     };
@@ -54,8 +54,9 @@ TEST_F(PhysicsTest, EnterStayExitReachBothObjectsStepByStep) {
         SCOPED_TRACE(c.name);
         CircleCollider2D& mover = Circle("mover", {-3.0f, 0.0f}, 0.5f, c.moverTrigger, c.moverBody);
         CircleCollider2D& target = Circle("target", {0.5f, 0.0f}, 0.5f, c.targetTrigger, c.targetBody);
-        const std::vector<Journal> expected =
-            c.touches ? std::vector<Journal>{kNone, kEnter, kStay, kExit, kNone} : std::vector<Journal>(5, kNone);
+        const std::vector<Journal> expected = c.touches
+                                                  ? std::vector<Journal>{kNone, kEnter, kStay, kExit, kNone}
+                                                  : std::vector<Journal>(5, kNone);
         for (size_t step = 0; step < moverX.size(); ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
             mover.GetTransform().SetPosition(Vector2{moverX[step], 0.0f});
@@ -113,7 +114,8 @@ std::vector<EndCase> EndCases() {
          [](CircleCollider2D& c) { c.GetGameObject().SetActive(true); }, Journal{"target.Exit(mover)"}},
         {"trigger turned solid", [](CircleCollider2D& c) { c.SetIsTrigger(false); },
          [](CircleCollider2D& c) { c.SetIsTrigger(true); }, kExit},
-        {"body not simulated", [](CircleCollider2D& c) { c.GetComponent<Rigidbody2D>()->SetSimulated(false); },
+        {"body not simulated",
+         [](CircleCollider2D& c) { c.GetComponent<Rigidbody2D>()->SetSimulated(false); },
          [](CircleCollider2D& c) { c.GetComponent<Rigidbody2D>()->SetSimulated(true); }, kExit},
         {"collider destroyed", [](CircleCollider2D& c) { GameObject::Destroy(&c); }, nullptr, kExit},
         {"object destroyed", [](CircleCollider2D& c) { GameObject::Destroy(&c.GetGameObject()); }, nullptr,
