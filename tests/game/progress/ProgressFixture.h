@@ -138,3 +138,101 @@ private:
     std::vector<WorldConfig> _worlds;
     uint32_t _maxFreeTryRestors;
 };
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/ApplicationLifecycle.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/platform/ScopedClock.h"
+#include "game/analytics/PlayerAnalyticsManager.h"
+#include "game/presentation/localisation/Localization.h"
+#include "game/progress/SaveManager.h"
+#include "game/progress/TriesManager.h"
+#include "game/services/CloudServicesManager.h"
+
+#include <gtest/gtest.h>
+
+// The services of the persistent object as start-up wires them, over a store and a clock in memory.
+// Texts exist in English and German; the device speaks German unless a test says otherwise.
+class ProgressRig {
+public:
+    static constexpr const char* Texts = "Keys,English,German\nstr_easy,Easy,Leicht\n";
+
+    ProgressRig() : _scopedClock(clock) {
+        engine::platform::ApplicationLifecycle::Current().Reset();
+        engine::platform::DeviceLanguage::Override("de");
+        auto table = std::make_shared<Localization>();
+        table->Import(Texts);
+        Localization::SetInstance(table);
+        triesConfig.maxTries = 15;
+        triesConfig.triesPerFreeRestorationVideo = 5;
+        triesConfig.maxFreeTryRestors = 3;
+        triesConfig.timeForRestoration = 600;
+        worlds = Worlds({3, 2});
+    }
+    ~ProgressRig() {
+        engine::platform::ApplicationLifecycle::Current().Reset();
+        engine::platform::DeviceLanguage::ClearOverride();
+        Localization::DestroyInstance();
+    }
+    ProgressRig(const ProgressRig&) = delete;
+    ProgressRig& operator=(const ProgressRig&) = delete;
+
+    // Creates the services (again, after a "restart"), with account services when asked.
+    void Start(bool withAccounts = true) {
+        if (_root != nullptr) {
+            engine::core::GameObject::Destroy(_root);
+            engine.Tick(0.0);
+        }
+        _root = &engine::core::GameObject::Create("GlobalManager");
+        if (withAccounts) {
+            cloudServices = &engine::core::GameObject::Create("Cloud", _root).AddComponent<CloudServicesManager>();
+            cloudServices->UseService(auth);
+        } else {
+            cloudServices = nullptr;
+        }
+        saves = &engine::core::GameObject::Create("Save", _root).AddComponent<SaveManager>(&store);
+        saves->SetConfigs(&worlds, &triesConfig);
+        saves->UseCloudSaveProviders([this](const std::vector<WorldConfig>& configs, uint32_t maxFree) {
+            return std::make_unique<FakeCloudSaveProvider>(cloud, auth->user.value().userId, configs, maxFree);
+        });
+        tries = &engine::core::GameObject::Create("Tries", _root).AddComponent<TriesManager>();
+        statistics = &engine::core::GameObject::Create("Statistics", _root).AddComponent<PlayerAnalyticsManager>();
+    }
+
+    // The local backend and the fake cloud finish at once, so every task here is done when it returns.
+    template <class T> static T Await(engine::async::Task<T> task) {
+        if (!task.IsCompleted()) {
+            ADD_FAILURE() << "task still waiting";
+        }
+        return task.Result();
+    }
+
+    // Start-up's order for the progress services; fails the test if a step fails.
+    void InitServices() {
+        if (cloudServices != nullptr) {
+            Await(cloudServices->Init());
+        }
+        Await(saves->Init());
+        tries->Init(triesConfig);
+        Await(statistics->Init());
+    }
+
+    engine::core::Engine engine;
+    engine::platform::ManualClock clock; // 2024-01-01 00:00 UTC
+    engine::platform::MemoryKeyValueStore store;
+    std::shared_ptr<FakeAuthService> auth = std::make_shared<FakeAuthService>();
+    FakeCloud cloud;
+    std::vector<WorldConfig> worlds;
+    TriesConfig triesConfig;
+    CloudServicesManager* cloudServices = nullptr;
+    SaveManager* saves = nullptr;
+    TriesManager* tries = nullptr;
+    PlayerAnalyticsManager* statistics = nullptr;
+
+private:
+    engine::platform::ScopedClock _scopedClock;
+    engine::core::GameObject* _root = nullptr;
+};
