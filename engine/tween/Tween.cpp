@@ -6,8 +6,12 @@
 
 namespace engine::tween {
 
-bool Tween::IsActive() const { return _state && _state->IsActive(); }
-bool Tween::IsComplete() const { return _state && _state->IsComplete(); }
+bool Tween::IsActive() const {
+    return _state && _state->IsActive();
+}
+bool Tween::IsComplete() const {
+    return _state && _state->IsComplete();
+}
 
 void Tween::Kill(bool complete) {
     if (!_state) {
@@ -75,7 +79,9 @@ Tween& Tween::SetTarget(const void* target) {
     return *this;
 }
 
-const void* Tween::Target() const { return _state ? _state->target : nullptr; }
+const void* Tween::Target() const {
+    return _state ? _state->target : nullptr;
+}
 
 async::Task<> Tween::AsTask(async::CancellationToken token) const {
     if (!_state) {

@@ -47,8 +47,8 @@ void TweenSystem::AfterUpdate() {
 }
 
 size_t TweenSystem::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(),
-                                             [](const auto& tween) { return tween->IsActive(); }));
+    return static_cast<size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& tween) { return tween->IsActive(); }));
 }
 
 std::vector<std::shared_ptr<TweenState>> TweenSystem::Running(const void* target) const {
@@ -64,7 +64,9 @@ std::vector<std::shared_ptr<TweenState>> TweenSystem::Running(const void* target
     return found;
 }
 
-bool TweenSystem::IsTweening(const void* target) const { return !Running(target).empty(); }
+bool TweenSystem::IsTweening(const void* target) const {
+    return !Running(target).empty();
+}
 
 size_t TweenSystem::KillAll(const void* target, bool complete) {
     // A snapshot: completion callbacks may start new tweens on the same target, which stay.

@@ -15,7 +15,8 @@ Tween Tweener::Start(float duration, std::function<void()> begin, std::function<
     return Tween(std::move(state));
 }
 
-Tween Tweener::Float(float from, float to, float duration, std::function<void(float)> onUpdate, LifeToken owner) {
+Tween Tweener::Float(float from, float to, float duration, std::function<void(float)> onUpdate,
+                     LifeToken owner) {
     return Start(
         duration, nullptr,
         [from, to, onUpdate = std::move(onUpdate)](float t) {
@@ -29,8 +30,8 @@ Tween Tweener::Float(float from, float to, float duration, std::function<void(fl
 Tween Tweener::Move(core::Transform& transform, math::Vector3 endValue, float duration) {
     core::Transform* target = &transform;
     return To<math::Vector3>([target] { return target->Position(); },
-                             [target](math::Vector3 value) { target->SetPosition(value); }, endValue, duration,
-                             transform.GetGameObject().LifeToken())
+                             [target](math::Vector3 value) { target->SetPosition(value); }, endValue,
+                             duration, transform.GetGameObject().LifeToken())
         .SetTarget(target);
 }
 

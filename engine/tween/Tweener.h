@@ -32,7 +32,7 @@ namespace engine::tween {
 
 template <class T>
 concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, math::Vector2> ||
-                    std::is_same_v<T, math::Vector3> || std::is_same_v<T, math::Color>;
+    std::is_same_v<T, math::Vector3> || std::is_same_v<T, math::Color>;
 
 class Tweener final {
 public:
@@ -54,7 +54,8 @@ public:
             duration, [binding] { binding->start = binding->getter ? binding->getter() : binding->end; },
             [binding](float t) {
                 if (binding->setter) {
-                    binding->setter(t == 1.0f ? binding->end : Lerp(binding->start.value_or(binding->end), binding->end, t));
+                    binding->setter(t == 1.0f ? binding->end
+                                              : Lerp(binding->start.value_or(binding->end), binding->end, t));
                 }
             },
             std::move(owner));
@@ -76,8 +77,12 @@ public:
 
 private:
     static float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-    static math::Vector2 Lerp(math::Vector2 a, math::Vector2 b, float t) { return math::Vector2::Lerp(a, b, t); }
-    static math::Vector3 Lerp(math::Vector3 a, math::Vector3 b, float t) { return math::Vector3::Lerp(a, b, t); }
+    static math::Vector2 Lerp(math::Vector2 a, math::Vector2 b, float t) {
+        return math::Vector2::Lerp(a, b, t);
+    }
+    static math::Vector3 Lerp(math::Vector3 a, math::Vector3 b, float t) {
+        return math::Vector3::Lerp(a, b, t);
+    }
     static math::Color Lerp(math::Color a, math::Color b, float t) { return math::Color::Lerp(a, b, t); }
 };
 

@@ -1,3 +1,5 @@
+#include "engine/tween/Tween.h"
+
 #include "engine/async/CancellationToken.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/Task.h"
@@ -8,12 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweener.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
@@ -156,7 +156,8 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndCallsBackOnce) {
 TEST_F(TweenTest, CompleteBeforeTheFirstFrameWritesTheEnd) {
     Sink sink;
     int callbacks = 0;
-    Tween tween = Tweener::Float(0.0f, 1.0f, 0.3f, sink.Setter()).SetDelay(1.0f).OnComplete([&] { ++callbacks; });
+    Tween tween =
+        Tweener::Float(0.0f, 1.0f, 0.3f, sink.Setter()).SetDelay(1.0f).OnComplete([&] { ++callbacks; });
     tween.Complete();
     EXPECT_EQ(sink.values, std::vector<float>{1.0f});
     EXPECT_EQ(callbacks, 1);
@@ -166,9 +167,10 @@ TEST_F(TweenTest, KillStopsWithoutTheCallback) {
     Sink sink;
     bool completed = false;
     int kills = 0;
-    Tween tween = Tweener::Float(0.0f, 1.0f, 1.0f, sink.Setter())
-                      .OnComplete([&] { completed = true; })
-                      .OnKill([&] { ++kills; });
+    Tween tween =
+        Tweener::Float(0.0f, 1.0f, 1.0f, sink.Setter()).OnComplete([&] { completed = true; }).OnKill([&] {
+            ++kills;
+        });
     RunFrames(engine, 2, 0.25);
     tween.Kill();
     tween.Kill();
@@ -208,7 +210,9 @@ TEST_F(TweenTest, DestroyedOwnerEndsTheTweenQuietly) {
     GameObject& bush = GameObject::Create("Bush");
     Sink sink;
     bool completed = false;
-    Tween move = Tweener::LocalMove(bush.GetTransform(), {5.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { completed = true; });
+    Tween move = Tweener::LocalMove(bush.GetTransform(), {5.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] {
+        completed = true;
+    });
     Tween fade = Tweener::Float(1.0f, 0.0f, 1.0f, sink.Setter(), bush.LifeToken())
                      .OnComplete([&] { completed = true; })
                      .OnKill([&] { completed = true; });
@@ -286,9 +290,13 @@ public:
     std::vector<float> values;
     int stepsDone = 0;
     engine::async::Routine Show() {
-        co_await Tweener::Float(0.0f, 1.0f, 0.5f, [this](float v) { values.push_back(v); }, LifeToken()).AsTask();
+        co_await Tweener::Float(
+            0.0f, 1.0f, 0.5f, [this](float v) { values.push_back(v); }, LifeToken())
+            .AsTask();
         ++stepsDone;
-        co_await Tweener::Float(1.0f, 2.0f, 0.5f, [this](float v) { values.push_back(v); }, LifeToken()).AsTask();
+        co_await Tweener::Float(
+            1.0f, 2.0f, 0.5f, [this](float v) { values.push_back(v); }, LifeToken())
+            .AsTask();
         ++stepsDone;
     }
 };

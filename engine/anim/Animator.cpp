@@ -1,0 +1,350 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/anim/AnimationEvents.h"
+#include "engine/assets/AssetError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::anim {
+namespace {
+
+// A tiny looping clip under a long frame hitch would otherwise fire its events thousands of times.
+constexpr int64_t kMaxPlaysPerFrame = 64;
+
+std::string_view TypeName(AnimatorParameterType type) {
+    for (const auto& [value, name] : EnumNames(type)) {
+        if (value == type) {
+            return name;
+        }
+    }
+    return "?";
+}
+
+} // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    _values.clear();
+    _sprites.clear();
+    _warned.clear();
+    if (!_controller) {
+        ++_generation;
+        return;
+    }
+    for (const AnimatorParameter& parameter : _controller->Parameters()) {
+        _values.push_back({parameter.defaultBool, parameter.defaultInt, parameter.defaultFloat});
+    }
+    _sprites.resize(_controller->States().size());
+    Enter(_controller->DefaultState(), 0.0);
+}
+
+bool Animator::LoadController(std::string_view resourcePath) {
+    try {
+        SetController(AnimatorController::Load(resourcePath));
+        return true;
+    } catch (const assets::AssetError& failure) {
+        core::Log::Error("Animator on \"" + GetGameObject().Name() + "\": " + failure.what());
+        return false;
+    }
+}
+
+void Animator::Warn(std::string_view name, const std::string& message) const {
+    if (_warned.insert(std::string(name)).second) {
+        core::Log::Warning("Animator on \"" + GetGameObject().Name() + "\": " + message);
+    }
+}
+
+const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type,
+                                      const char* action) const {
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    if (!_controller) {
+        Warn(name, std::string("no controller to ") + action + " " + quoted);
+        return nullptr;
+    }
+    const auto index = _controller->FindParameter(name);
+    if (!index) {
+        Warn(name, "no parameter named " + quoted + " in " + _controller->Name());
+        return nullptr;
+    }
+    const AnimatorParameterType actual = _controller->Parameters()[*index].type;
+    if (actual != type) {
+        Warn(name, "parameter " + quoted + " is of type " + std::string(TypeName(actual)) + ", not " +
+                       std::string(TypeName(type)));
+        return nullptr;
+    }
+    return &_values[*index];
+}
+
+Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type, const char* action) {
+    return const_cast<Value*>(std::as_const(*this).Find(name, type, action));
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Value* slot = Find(name, AnimatorParameterType::Bool, "set")) {
+        slot->flag = value;
+    }
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (Value* slot = Find(name, AnimatorParameterType::Int, "set")) {
+        slot->integer = value;
+    }
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (Value* slot = Find(name, AnimatorParameterType::Float, "set")) {
+        slot->number = value;
+    }
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (Value* slot = Find(name, AnimatorParameterType::Trigger, "set")) {
+        slot->flag = true;
+    }
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (Value* slot = Find(name, AnimatorParameterType::Trigger, "reset")) {
+        slot->flag = false;
+    }
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const Value* slot = Find(name, AnimatorParameterType::Bool, "read");
+    return slot != nullptr && slot->flag;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    const Value* slot = Find(name, AnimatorParameterType::Int, "read");
+    return slot != nullptr ? slot->integer : 0;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const Value* slot = Find(name, AnimatorParameterType::Float, "read");
+    return slot != nullptr ? slot->number : 0.0f;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    const Value* slot = Find(name, AnimatorParameterType::Trigger, "read");
+    return slot != nullptr && slot->flag;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return _controller && _controller->FindParameter(name).has_value();
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    if (!_controller) {
+        Warn(stateName, "no controller to play \"" + std::string(stateName) + "\"");
+        return;
+    }
+    const auto index = _controller->FindState(stateName);
+    if (!index) {
+        Warn(stateName, "no state named \"" + std::string(stateName) + "\" in " + _controller->Name());
+        return;
+    }
+    const AnimatorState& state = _controller->States()[*index];
+    double seconds = std::isfinite(normalizedTime) ? std::max(0.0, static_cast<double>(normalizedTime)) : 0.0;
+    seconds *= state.length;
+    Enter(*index, state.loop ? seconds : std::min(seconds, static_cast<double>(state.length)));
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    const AnimatorState* state = CurrentState();
+    if (layer != 0 || state == nullptr) {
+        return {};
+    }
+    AnimatorStateInfo info;
+    info.name = state->name;
+    info.length = state->speed > 0.0f ? state->length / state->speed : state->length;
+    // A clip without length is always at its end.
+    info.normalizedTime = state->length > 0.0f ? static_cast<float>(_time / state->length) : 1.0f;
+    info.speed = state->speed;
+    info.loop = state->loop;
+    return info;
+}
+
+const AnimatorState* Animator::CurrentState() const {
+    return _controller ? &_controller->States()[_state] : nullptr;
+}
+
+void Animator::LateUpdate() {
+    Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? core::Time::UnscaledDeltaTime()
+                                                           : core::Time::DeltaTime());
+}
+
+void Animator::Advance(float deltaSeconds) {
+    if (!_controller) {
+        return;
+    }
+    // Held while the handlers run: one of them may swap the controller.
+    const std::shared_ptr<const AnimatorController> controller = _controller;
+    const bool wasRunning = IsActiveAndEnabled();
+    TakeTransition();
+    const AnimatorState& state = controller->States()[_state];
+    const double delta = std::isfinite(deltaSeconds) ? std::max(0.0f, deltaSeconds) : 0.0;
+    const double rate = static_cast<double>(std::max(0.0f, speed)) * state.speed;
+    const double from = _time;
+    double to = from + delta * rate;
+    if (!state.loop) {
+        to = std::min(to, static_cast<double>(state.length));
+    }
+    const bool includeFrom = _entered;
+    const uint64_t generation = _generation;
+    _time = to;
+    _entered = false;
+    FireEvents(state, from, to, includeFrom, wasRunning);
+    if (_generation == generation) {
+        ShowFrame();
+    }
+}
+
+bool Animator::TakeTransition() {
+    const AnimatorController& controller = *_controller;
+    const AnimatorTransition* taken = nullptr;
+    for (const AnimatorTransition& transition : controller.AnyStateTransitions()) {
+        if ((transition.to != _state || transition.canTransitionToSelf) && Allows(transition)) {
+            taken = &transition;
+            break;
+        }
+    }
+    if (taken == nullptr) {
+        for (const AnimatorTransition& transition : controller.States()[_state].transitions) {
+            if (Allows(transition)) {
+                taken = &transition;
+                break;
+            }
+        }
+    }
+    if (taken == nullptr) {
+        return false;
+    }
+    // Only the triggers this transition used: another trigger set in the same frame waits for its own.
+    for (const AnimatorCondition& condition : taken->conditions) {
+        if (condition.mode == AnimatorConditionMode::Trigger) {
+            _values[condition.parameter].flag = false;
+        }
+    }
+    Enter(taken->to, 0.0);
+    return true;
+}
+
+bool Animator::Allows(const AnimatorTransition& transition) const {
+    if (transition.exitTime) {
+        const AnimatorState& state = _controller->States()[_state];
+        const double played = state.length > 0.0f ? _time / state.length : 1.0;
+        if (played < *transition.exitTime) {
+            return false;
+        }
+    }
+    return std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                       [this](const AnimatorCondition& condition) { return Holds(condition); });
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+    const Value& value = _values[condition.parameter];
+    const bool isInt = _controller->Parameters()[condition.parameter].type == AnimatorParameterType::Int;
+    const double number = isInt ? static_cast<double>(value.integer) : static_cast<double>(value.number);
+    const double threshold = condition.threshold;
+    switch (condition.mode) {
+    case AnimatorConditionMode::True:
+    case AnimatorConditionMode::Trigger:
+        return value.flag;
+    case AnimatorConditionMode::False:
+        return !value.flag;
+    case AnimatorConditionMode::Greater:
+        return number > threshold;
+    case AnimatorConditionMode::Less:
+        return number < threshold;
+    case AnimatorConditionMode::Equals:
+        return number == threshold;
+    case AnimatorConditionMode::NotEqual:
+        return number != threshold;
+    }
+    return false;
+}
+
+void Animator::Enter(size_t state, double seconds) {
+    _state = state;
+    _time = seconds;
+    _entered = true;
+    ++_generation;
+    auto& sprites = _sprites[state];
+    const AnimatorState& spec = _controller->States()[state];
+    if (sprites.empty() && !spec.frames.empty()) {
+        for (const std::string& path : spec.frames) {
+            sprites.push_back(render::SpriteLibrary::Shared().Load(path, _controller->PixelsPerUnit()));
+        }
+    }
+    ShowFrame();
+}
+
+void Animator::FireEvents(const AnimatorState& state, double from, double to, bool includeFrom,
+                          bool wasRunning) {
+    if (state.events.empty()) {
+        return;
+    }
+    const uint64_t generation = _generation;
+    const auto due = [&](double at) { return (includeFrom ? at >= from : at > from) && at <= to; };
+    if (!state.loop) {
+        for (const AnimationEvent& event : state.events) {
+            if (due(event.time) && !Fire(state, event, generation, wasRunning)) {
+                return;
+            }
+        }
+        return;
+    }
+    const double length = state.length;
+    const auto last = static_cast<int64_t>(std::floor(to / length));
+    const auto first = std::max(static_cast<int64_t>(std::floor(from / length)), last - kMaxPlaysPerFrame);
+    for (int64_t play = first; play <= last; ++play) {
+        for (const AnimationEvent& event : state.events) {
+            if (due(static_cast<double>(play) * length + event.time) &&
+                !Fire(state, event, generation, wasRunning)) {
+                return;
+            }
+        }
+    }
+}
+
+bool Animator::Fire(const AnimatorState& state, const AnimationEvent& event, uint64_t generation,
+                    bool wasRunning) {
+    core::GameObject& object = GetGameObject();
+    // Taken first: a handler may swap the controller (Advance keeps the old one alive).
+    const std::string source = _controller->Name();
+    auto* receivers = object.GetComponent<AnimationEvents>();
+    if (receivers == nullptr || receivers->Invoke(event) == 0) {
+        Warn("event " + event.functionName, "animation event \"" + event.functionName + "\" of state \"" +
+                                                state.name + "\" in " + source + " has no receiver");
+    }
+    return _generation == generation && (!wasRunning || IsActiveAndEnabled()) && !IsDestroyed() &&
+           !object.IsDestroyed();
+}
+
+void Animator::ShowFrame() {
+    const AnimatorState* state = CurrentState();
+    if (state == nullptr || _sprites[_state].empty()) {
+        return;
+    }
+    const auto& sprites = _sprites[_state];
+    const size_t count = sprites.size();
+    size_t index = count - 1;
+    if (state->length > 0.0f) {
+        const double played = _time / state->length;
+        const double fraction = state->loop ? played - std::floor(played) : std::min(played, 1.0);
+        index = std::min(count - 1, static_cast<size_t>(fraction * static_cast<double>(count)));
+    }
+    if (auto* renderer = GetGameObject().GetComponent<render::SpriteRenderer>()) {
+        if (renderer->sprite != sprites[index]) {
+            renderer->sprite = sprites[index];
+        }
+    }
+}
+
+} // namespace engine::anim

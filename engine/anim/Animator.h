@@ -1,0 +1,100 @@
+#pragma once
+// Plays an AnimatorController on its object: keeps the parameter values, takes the transitions they
+// allow, advances the current state's clip, fires the clip's animation events through the object's
+// AnimationEvents and, for states with frames, shows them on the object's SpriteRenderer.
+//
+// Once a frame, in LateUpdate (after every Update, routine and tween of the frame has set parameters),
+// the animator first takes at most one transition, then advances the state it is in by the frame's
+// time times `speed` and the state's own speed. An event fires when playback reaches its time: once per
+// play of a clip, in the frame that passes it; an event at time 0 fires when the state is entered.
+//
+// Setting or reading a parameter the controller does not have, or one of another type, does nothing and
+// logs one warning per name.
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/AnimatorUpdateMode.h"
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::render {
+class Sprite;
+}
+
+namespace engine::anim {
+
+class Animator final : public core::Component {
+public:
+    // Multiplies every state's speed; below 0 counts as 0.
+    float speed = 1.0f;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    // Swaps the controller: parameters go back to its defaults and its default state starts.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    // Loads a resource path ("animators/Dog"). A bad file is logged as an error naming the file and the
+    // field, and the animator keeps the controller it had. Returns whether it loaded.
+    bool LoadController(std::string_view resourcePath);
+    const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
+
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool GetBool(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    // Whether the trigger is set and waiting for a transition to use it.
+    bool IsTriggerSet(std::string_view name) const;
+    bool HasParameter(std::string_view name) const;
+
+    // Starts a state at once, `normalizedTime` plays into its clip; an unknown name logs a warning.
+    void Play(std::string_view stateName, float normalizedTime = 0.0f);
+
+    // The controller has one layer, 0; other layers report an empty state.
+    AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+
+    // Advances by `deltaSeconds` of the animator's clock (before `speed`). LateUpdate calls it; tools
+    // and previews may too.
+    void Advance(float deltaSeconds);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Value {
+        bool flag = false;
+        int integer = 0;
+        float number = 0.0f;
+    };
+
+    const AnimatorState* CurrentState() const;
+    Value* Find(std::string_view name, AnimatorParameterType type, const char* action);
+    const Value* Find(std::string_view name, AnimatorParameterType type, const char* action) const;
+    void Warn(std::string_view name, const std::string& message) const;
+    bool TakeTransition();
+    bool Allows(const AnimatorTransition& transition) const;
+    bool Holds(const AnimatorCondition& condition) const;
+    void Enter(size_t state, double seconds);
+    void FireEvents(const AnimatorState& state, double from, double to, bool includeFrom, bool wasRunning);
+    // False once the handler has ended this state's playback: a new state, the animator off, the object gone.
+    bool Fire(const AnimatorState& state, const AnimationEvent& event, uint64_t generation, bool wasRunning);
+    void ShowFrame();
+
+    std::shared_ptr<const AnimatorController> _controller;
+    std::vector<Value> _values;
+    size_t _state = 0;
+    double _time = 0.0;       // seconds into the clip, unwrapped for loops; at most the length otherwise
+    bool _entered = false;    // no time has passed in the state yet, so events at its start time are due
+    uint64_t _generation = 0; // bumped on every state entry, so an event handler's Play stops the old state
+    std::vector<std::vector<std::shared_ptr<const render::Sprite>>> _sprites; // per state, loaded on entry
+    mutable std::set<std::string, std::less<>> _warned;
+};
+
+} // namespace engine::anim
