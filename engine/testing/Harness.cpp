@@ -38,8 +38,15 @@ std::filesystem::path FreshFolder() {
 } // namespace
 
 Harness::TempProfile::TempProfile() : folder(FreshFolder()) {
+    try {
+        store = std::make_unique<platform::KeyValueStore>(folder / "device.db");
+    } catch (...) {
+        // The destructor will not run: leave no folder behind.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        throw;
+    }
     platform::ProfileDirectory::Override(folder);
-    store = std::make_unique<platform::KeyValueStore>(folder / "device.db");
     platform::KeyValueStore::SetDevice(store.get());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the engine in a test: no window, frames of a fixed length (1/60 s unless set), a manual
 // device clock that moves with the frames, scripted input, the scene loader, and a fresh profile
-// folder with its own device store that is removed again at the end. One harness is the current
-// engine for its lifetime; the device clock, store and profile folder are put back when it goes.
+// folder with its own device store that is removed again at the end. The harness is the current
+// engine for its lifetime. The device clock is put back when it goes; the device store and profile
+// folder go back to their defaults, so a second harness alive at the same time takes them over.
 //
 // Everything is deterministic: the same script gives the same frames, steps and state on every run.
 
