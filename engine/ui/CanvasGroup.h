@@ -1,0 +1,36 @@
+#pragma once
+// The group fader: one alpha and two switches for everything on its object and below. Nested groups
+// multiply their alphas and AND their switches, up to a group that ignores its parents' groups.
+// Disabled groups count for nothing. A group that does not block raycasts lets pointers through to
+// what lies underneath; one that is not interactable still catches pointers, but the elements under
+// it get no clicks and its controls look disabled.
+
+#include "engine/core/Component.h"
+
+namespace engine::ui {
+
+class CanvasGroup final : public core::Component {
+public:
+    float alpha = 1.0f; // clamped to 0..1 when used
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // What an element feels of the groups above it.
+    struct Effect {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+        bool ignoreParents = false; // the groups above this point count for nothing
+
+        // The effect further down the tree, where `inner` adds its own groups.
+        Effect Then(const Effect& inner) const;
+    };
+
+    // Every group from the object up, its own object's included.
+    static Effect Resolve(const core::GameObject& object);
+    // The groups on this one object only.
+    static Effect OwnEffect(const core::GameObject& object);
+};
+
+} // namespace engine::ui

@@ -1,0 +1,71 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/render/RenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+namespace {
+
+// Screen rectangles here have x, y at the top-left corner.
+std::optional<math::Rect> Intersect(const math::Rect& a, const math::Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    const float xMax = std::min(a.XMax(), b.XMax());
+    const float yMax = std::min(a.YMax(), b.YMax());
+    if (xMax <= x || yMax <= y) {
+        return std::nullopt;
+    }
+    return math::Rect(x, y, xMax - x, yMax - y);
+}
+
+} // namespace
+
+math::Rect UiDrawState::ToScreen(const math::Rect& canvasRect) const {
+    return {canvasRect.x * scaleFactor, screenHeight - canvasRect.YMax() * scaleFactor, canvasRect.width * scaleFactor,
+            canvasRect.height * scaleFactor};
+}
+
+float UiDrawState::PixelsPerUnit() const { return scaleFactor * std::abs(placement.scale.y); }
+
+math::Color Graphic::DrawColor(float groupAlpha) const {
+    return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b,
+            std::clamp(color.a * _tint.a * groupAlpha, 0.0f, 1.0f)};
+}
+
+void Graphic::DrawClipped(render::RenderContext& context, const render::Texture& texture, math::Rect source,
+                          math::Rect dest, math::Color color, const std::optional<math::Rect>& clip) {
+    if (dest.width <= 0.0f || dest.height <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    if (clip) {
+        const auto visible = Intersect(dest, *clip);
+        if (!visible) {
+            return;
+        }
+        const float sx = source.width / dest.width;
+        const float sy = source.height / dest.height;
+        source = {source.x + (visible->x - dest.x) * sx, source.y + (visible->y - dest.y) * sy, visible->width * sx,
+                  visible->height * sy};
+        dest = *visible;
+    }
+    context.DrawTexture(texture, source, dest, color);
+}
+
+void Graphic::FillClipped(render::RenderContext& context, math::Rect dest, math::Color color,
+                          const std::optional<math::Rect>& clip) {
+    if (dest.width <= 0.0f || dest.height <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    if (clip) {
+        const auto visible = Intersect(dest, *clip);
+        if (!visible) {
+            return;
+        }
+        dest = *visible;
+    }
+    context.FillRect(dest, color);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,25 @@
+#pragma once
+// The layout pass over a tree of rectangles. Per axis, horizontal first:
+//   1. every layout element's CalculateLayoutInput, children before parents;
+//   2. every layout controller's SetLayout, parents before children, on one object in component order.
+// Inactive objects and disabled components take no part. The interface runs the pass over every canvas
+// once a frame (UiSystem); controllers whose settings change mark their rectangle so that the pointer
+// routing of the same frame sees the new sizes.
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+class LayoutRebuilder final {
+public:
+    // Lays out `root` and everything below it now.
+    static void ForceRebuildLayoutImmediate(RectTransform& root) { ForceRebuildLayoutImmediate(root.GetGameObject()); }
+    static void ForceRebuildLayoutImmediate(core::GameObject& root);
+    // Asks for a pass before the next pointer event or draw, over the rectangle's canvas.
+    static void MarkLayoutForRebuild(RectTransform& rect);
+    // Canvases marked since the last pass; cleared by it.
+    static bool AnyMarked();
+    static void ClearMarks();
+};
+
+} // namespace engine::ui

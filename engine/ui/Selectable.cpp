@@ -1,0 +1,49 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine::ui {
+
+bool Selectable::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && CanvasGroup::Resolve(GetGameObject()).interactable;
+}
+
+void Selectable::Awake() {
+    if (!targetGraphic) {
+        targetGraphic = GetComponent<Graphic>();
+    }
+}
+
+void Selectable::OnPointerDown(PointerEventData& /*data*/) {
+    if (IsInteractable()) {
+        _pressed = true;
+        RefreshTint();
+    }
+}
+
+void Selectable::OnPointerUp(PointerEventData& /*data*/) {
+    _pressed = false;
+    RefreshTint();
+}
+
+// Groups above may change at any time (a window fading out), so the tint follows once a frame.
+void Selectable::LateUpdate() { RefreshTint(); }
+
+void Selectable::OnDisable() {
+    _pressed = false;
+    RefreshTint();
+}
+
+void Selectable::RefreshTint() {
+    Graphic* graphic = targetGraphic.Get();
+    if (graphic == nullptr) {
+        return;
+    }
+    if (!IsInteractable()) {
+        graphic->SetTint(colors.disabledColor);
+    } else {
+        graphic->SetTint(_pressed ? colors.pressedColor : colors.normalColor);
+    }
+}
+
+} // namespace engine::ui

@@ -1,0 +1,63 @@
+#include "engine/ui/UiTreeWalker.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+math::Rect Intersect(const math::Rect& a, const math::Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
+void ApplyMask(core::GameObject& object, UiTreeWalker::Node& node) {
+    const auto* mask = object.GetComponent<RectMask2D>();
+    if (mask == nullptr || !mask->Enabled()) {
+        return;
+    }
+    const math::Rect own = node.draw.ScreenRect();
+    node.draw.clip = node.draw.clip ? Intersect(*node.draw.clip, own) : own;
+}
+
+void Visit(core::GameObject& object, const UiTreeWalker::Node& parent, const UiTreeWalker::Visitor& visit) {
+    if (!object.ActiveInHierarchy() || object.GetComponent<Canvas>() != nullptr) {
+        return;
+    }
+    UiTreeWalker::Node node = parent;
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        node.draw.placement = rect->PlaceIn(parent.draw.placement);
+    }
+    node.groups = parent.groups.Then(CanvasGroup::OwnEffect(object));
+    node.draw.alpha = node.groups.alpha;
+    ApplyMask(object, node);
+    visit(object, node);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        Visit(object.Child(i), node, visit);
+    }
+}
+
+} // namespace
+
+void UiTreeWalker::Walk(Canvas& canvas, const Visitor& visit) {
+    core::GameObject& root = canvas.GetGameObject();
+    if (!root.ActiveInHierarchy() || !canvas.Enabled()) {
+        return;
+    }
+    Node node;
+    node.draw.placement = canvas.RootPlacement();
+    node.draw.scaleFactor = canvas.ScaleFactor();
+    node.draw.screenHeight = canvas.ScreenSize().y;
+    node.groups = CanvasGroup::Resolve(root);
+    node.draw.alpha = node.groups.alpha;
+    ApplyMask(root, node);
+    visit(root, node);
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        Visit(root.Child(i), node, visit);
+    }
+}
+
+} // namespace engine::ui
