@@ -17,15 +17,6 @@ namespace {
 // A tiny looping clip under a long frame hitch would otherwise fire its events thousands of times.
 constexpr int64_t kMaxPlaysPerFrame = 64;
 
-std::string_view TypeName(AnimatorParameterType type) {
-    for (const auto& [value, name] : EnumNames(type)) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "?";
-}
-
 } // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -21,6 +21,15 @@ EnumNames(AnimatorConditionMode) {
              {AnimatorConditionMode::Trigger, "trigger"}}};
 }
 
+inline std::string_view ModeName(AnimatorConditionMode mode) {
+    for (const auto& [value, name] : EnumNames(mode)) {
+        if (value == mode) {
+            return name;
+        }
+    }
+    return "?";
+}
+
 struct AnimatorCondition {
     size_t parameter = 0; // index into the controller's parameters
     AnimatorConditionMode mode = AnimatorConditionMode::True;

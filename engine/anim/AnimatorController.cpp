@@ -319,22 +319,6 @@ private:
         return std::string(text.data(), written.ptr);
     }
 
-    static std::string_view TypeName(AnimatorParameterType type) {
-        for (const auto& [value, name] : EnumNames(type)) {
-            if (value == type) {
-                return name;
-            }
-        }
-        return "?";
-    }
-    static std::string_view ModeName(AnimatorConditionMode mode) {
-        for (const auto& [value, name] : EnumNames(mode)) {
-            if (value == mode) {
-                return name;
-            }
-        }
-        return "?";
-    }
     static bool ModeFits(AnimatorParameterType type, AnimatorConditionMode mode) {
         switch (type) {
         case AnimatorParameterType::Bool:

@@ -19,6 +19,15 @@ EnumNames(AnimatorParameterType) {
              {AnimatorParameterType::Trigger, "trigger"}}};
 }
 
+inline std::string_view TypeName(AnimatorParameterType type) {
+    for (const auto& [value, name] : EnumNames(type)) {
+        if (value == type) {
+            return name;
+        }
+    }
+    return "?";
+}
+
 struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Bool;
