@@ -225,3 +225,15 @@ TEST_F(SceneLoaderTest, RoutineAndTaskAwaitTheLoad) {
     EXPECT_EQ(waiter.resumedFrame, Time::FrameCount());
     EXPECT_EQ(outcome, "loaded");
 }
+
+TEST_F(SceneLoaderTest, LoadingTheActiveSceneAgainReplacesIt) {
+    (void)loader.LoadScene("World1");
+    harness.RunFrames(1);
+    WeakRef<GameObject> firstPig(harness.GetEngine().FindScene("World1")->FindRoot("Pig"));
+    auto reload = loader.LoadScene(loader.ActiveSceneName());
+    harness.RunFrames(2);
+    EXPECT_EQ(firstPig.Get(), nullptr);
+    EXPECT_EQ(harness.GetEngine().FindScene("World1"), reload.LoadedScene());
+    EXPECT_NE(reload.LoadedScene()->FindRoot("Pig"), nullptr);
+    EXPECT_EQ(harness.GetEngine().Scenes().size(), 1u);
+}
