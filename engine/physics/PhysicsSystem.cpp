@@ -144,7 +144,7 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         return world.CreateBody(&def);
     }
 
-    bool PushPose(b2Body& body, const core::Transform& transform) {
+    static bool PushPose(b2Body& body, const core::Transform& transform) {
         const math::Vector3 position = transform.Position();
         const float angle = transform.Rotation() * kRadiansPerDegree;
         if (!IsFinite(position) || !std::isfinite(angle)) {
@@ -156,7 +156,7 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         return true;
     }
 
-    void DestroyFixtures(ColliderRecord& record) {
+    static void DestroyFixtures(ColliderRecord& record) {
         if (record.body != nullptr) {
             for (b2Fixture* fixture : record.fixtures) {
                 record.body->DestroyFixture(fixture);
@@ -167,12 +167,12 @@ struct PhysicsSystem::World final : public b2ContactFilter {
     }
 
     // Takes part in the world now: its fixtures exist and its body is simulated.
-    bool TakesPart(const ColliderRecord& record) const {
+    static bool TakesPart(const ColliderRecord& record) {
         return record.owner != nullptr && !record.fixtures.empty() && record.body->IsEnabled() &&
                !record.owner->IsDestroyed() && record.owner->IsActiveAndEnabled();
     }
 
-    void SyncBody(BodyRecord& record) {
+    static void SyncBody(BodyRecord& record) {
         const core::Transform& transform = record.owner->GetTransform();
         const uint64_t stamp = ChainStamp(transform, nullptr);
         if (stamp == record.stamp) {
@@ -612,7 +612,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& body) {
     }
     for (ColliderRecord& record : world.colliders) {
         if (record.owner != nullptr && record.rigidbody == slot) {
-            world.DestroyFixtures(record);
+            World::DestroyFixtures(record);
             record.body = nullptr;
             record.rigidbody = -1;
             record.attachDirty = true;
@@ -686,7 +686,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& collider, bool deliverExits) {
     collider._system = nullptr;
     if (slot >= 0) {
         ColliderRecord& record = world.colliders[slot];
-        world.DestroyFixtures(record);
+        World::DestroyFixtures(record);
         if (record.ownBody != nullptr) {
             world.world.DestroyBody(record.ownBody);
         }
@@ -713,7 +713,7 @@ void PhysicsSystem::ColliderEnabled(Collider2D& collider) {
 
 void PhysicsSystem::ColliderDisabled(Collider2D& collider) {
     if (collider._slot >= 0) {
-        _world->DestroyFixtures(_world->colliders[collider._slot]);
+        World::DestroyFixtures(_world->colliders[collider._slot]);
     }
     _triggers.Break(collider);
 }
