@@ -8,8 +8,24 @@
 namespace engine::ui {
 namespace {
 
-// Screen rectangles here have x, y at the top-left corner.
-std::optional<math::Rect> Intersect(const math::Rect& a, const math::Rect& b) {
+// Cuts `dest` to the clip; false when nothing of it is left to draw.
+bool Visible(math::Rect& dest, math::Color color, const std::optional<math::Rect>& clip) {
+    if (dest.width <= 0.0f || dest.height <= 0.0f || color.a <= 0.0f) {
+        return false;
+    }
+    if (clip) {
+        const auto visible = UiDrawState::Intersect(dest, *clip);
+        if (!visible) {
+            return false;
+        }
+        dest = *visible;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<math::Rect> UiDrawState::Intersect(const math::Rect& a, const math::Rect& b) {
     const float x = std::max(a.x, b.x);
     const float y = std::max(a.y, b.y);
     const float xMax = std::min(a.XMax(), b.XMax());
@@ -19,8 +35,6 @@ std::optional<math::Rect> Intersect(const math::Rect& a, const math::Rect& b) {
     }
     return math::Rect(x, y, xMax - x, yMax - y);
 }
-
-} // namespace
 
 math::Rect UiDrawState::ToScreen(const math::Rect& canvasRect) const {
     return {canvasRect.x * scaleFactor, screenHeight - canvasRect.YMax() * scaleFactor, canvasRect.width * scaleFactor,
@@ -36,36 +50,22 @@ math::Color Graphic::DrawColor(float groupAlpha) const {
 
 void Graphic::DrawClipped(render::RenderContext& context, const render::Texture& texture, math::Rect source,
                           math::Rect dest, math::Color color, const std::optional<math::Rect>& clip) {
-    if (dest.width <= 0.0f || dest.height <= 0.0f || color.a <= 0.0f) {
+    const math::Rect whole = dest;
+    if (!Visible(dest, color, clip)) {
         return;
     }
-    if (clip) {
-        const auto visible = Intersect(dest, *clip);
-        if (!visible) {
-            return;
-        }
-        const float sx = source.width / dest.width;
-        const float sy = source.height / dest.height;
-        source = {source.x + (visible->x - dest.x) * sx, source.y + (visible->y - dest.y) * sy, visible->width * sx,
-                  visible->height * sy};
-        dest = *visible;
-    }
+    // The source shrinks by the same fractions as the destination.
+    const float sx = source.width / whole.width;
+    const float sy = source.height / whole.height;
+    source = {source.x + (dest.x - whole.x) * sx, source.y + (dest.y - whole.y) * sy, dest.width * sx, dest.height * sy};
     context.DrawTexture(texture, source, dest, color);
 }
 
 void Graphic::FillClipped(render::RenderContext& context, math::Rect dest, math::Color color,
                           const std::optional<math::Rect>& clip) {
-    if (dest.width <= 0.0f || dest.height <= 0.0f || color.a <= 0.0f) {
-        return;
+    if (Visible(dest, color, clip)) {
+        context.FillRect(dest, color);
     }
-    if (clip) {
-        const auto visible = Intersect(dest, *clip);
-        if (!visible) {
-            return;
-        }
-        dest = *visible;
-    }
-    context.FillRect(dest, color);
 }
 
 } // namespace engine::ui

@@ -30,6 +30,8 @@ struct UiDrawState {
     math::Rect ScreenRect() const { return ToScreen(placement.CanvasRect()); }
     // Pixels per unit of the graphic's own space (its scale included).
     float PixelsPerUnit() const;
+    // The overlap of two screen rectangles, if they overlap.
+    static std::optional<math::Rect> Intersect(const math::Rect& a, const math::Rect& b);
 };
 
 class Graphic : public core::Component {

@@ -8,12 +8,6 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::Resolve(GetGameObject()).interactable;
 }
 
-void Selectable::Awake() {
-    if (!targetGraphic) {
-        targetGraphic = GetComponent<Graphic>();
-    }
-}
-
 void Selectable::OnPointerDown(PointerEventData& /*data*/) {
     if (IsInteractable()) {
         _pressed = true;
@@ -35,6 +29,9 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RefreshTint() {
+    if (!targetGraphic) {
+        targetGraphic = GetComponent<Graphic>(); // the image may be added after the control
+    }
     Graphic* graphic = targetGraphic.Get();
     if (graphic == nullptr) {
         return;

@@ -20,7 +20,7 @@ struct ColorBlock {
 class Selectable : public core::Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable = true;
-    core::WeakRef<Graphic> targetGraphic; // null: the graphic on the same object, found on first use
+    core::WeakRef<Graphic> targetGraphic; // null: the graphic on the same object
     ColorBlock colors;
 
     bool IsInteractable() const;
@@ -30,7 +30,6 @@ public:
     void OnPointerUp(PointerEventData& data) override;
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
     // The tint for the current state, given to the target graphic now.

@@ -71,27 +71,21 @@ void Text::Draw(render::RenderContext& context, const UiDrawState& state) {
                 DrawColor(state.alpha), state.clip);
 }
 
-float Text::PreferredWidth() {
+math::Vector2 Text::Measure(float wrapWidth) {
     if (Font() == nullptr) {
-        return 0.0f;
+        return {};
     }
     const float scale = MeasureScale();
     render::RichTextLayout::Settings settings;
     settings.fontSize = fontSize;
     settings.pixelsPerUnit = scale;
-    return static_cast<float>(Layout(_measured, settings).layout.ContentWidth()) / scale;
+    settings.wrapWidth = wrapWidth;
+    const render::RichTextLayout& layout = Layout(_measured, settings).layout;
+    return {static_cast<float>(layout.ContentWidth()) / scale, static_cast<float>(layout.Height()) / scale};
 }
 
-float Text::PreferredHeight() {
-    if (Font() == nullptr) {
-        return 0.0f;
-    }
-    const float scale = MeasureScale();
-    render::RichTextLayout::Settings settings;
-    settings.fontSize = fontSize;
-    settings.pixelsPerUnit = scale;
-    settings.wrapWidth = wrapping ? GetRectTransform().Size().x : 0.0f;
-    return static_cast<float>(Layout(_measured, settings).layout.Height()) / scale;
-}
+float Text::PreferredWidth() { return Measure(0.0f).x; }
+
+float Text::PreferredHeight() { return Measure(wrapping ? GetRectTransform().Size().x : 0.0f).y; }
 
 } // namespace engine::ui

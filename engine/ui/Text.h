@@ -59,6 +59,8 @@ private:
     // The layout for these settings, rebuilt only when something changed.
     Cached& Layout(std::optional<Cached>& slot, const render::RichTextLayout::Settings& settings);
     float MeasureScale();
+    // Content width and height in canvas units, laid out at the canvas scale.
+    math::Vector2 Measure(float wrapWidth);
 
     std::optional<Cached> _drawn;
     std::optional<Cached> _measured;

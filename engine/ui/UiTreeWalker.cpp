@@ -3,16 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 
-#include <algorithm>
-
 namespace engine::ui {
 namespace {
-
-math::Rect Intersect(const math::Rect& a, const math::Rect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
-}
 
 void ApplyMask(core::GameObject& object, UiTreeWalker::Node& node) {
     const auto* mask = object.GetComponent<RectMask2D>();
@@ -20,7 +12,9 @@ void ApplyMask(core::GameObject& object, UiTreeWalker::Node& node) {
         return;
     }
     const math::Rect own = node.draw.ScreenRect();
-    node.draw.clip = node.draw.clip ? Intersect(*node.draw.clip, own) : own;
+    // Masks that do not overlap leave an empty clip, which shows nothing and catches nothing.
+    node.draw.clip = node.draw.clip ? UiDrawState::Intersect(*node.draw.clip, own).value_or(math::Rect(own.x, own.y, 0, 0))
+                                    : own;
 }
 
 void Visit(core::GameObject& object, const UiTreeWalker::Node& parent, const UiTreeWalker::Visitor& visit) {

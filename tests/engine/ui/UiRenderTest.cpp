@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "UiFixture.h"
+
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -20,14 +20,10 @@
 
 namespace {
 
-using engine::core::Engine;
-using engine::core::GameObject;
-using engine::math::Color;
-using engine::math::Vector2;
+using namespace ui_test;
 using engine::render::PixelBuffer;
 using engine::render::RenderDevice;
 using engine::render::RenderSystem;
-using namespace engine::ui;
 using Pixel = PixelBuffer::Pixel;
 
 // A 200 x 100 offscreen frame showing a canvas of 400 x 200 units (two units a pixel).
@@ -38,21 +34,8 @@ protected:
         canvasObject->AddComponent<Canvas>().referenceResolution = {400, 200};
     }
 
-    // Lower-left corner and size in canvas units.
-    GameObject& Place(const char* name, GameObject& parent, Vector2 at, Vector2 size) {
-        auto& object = GameObject::Create(name, &parent);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.pivot = {0, 0};
-        rect.anchoredPosition = at;
-        rect.sizeDelta = size;
-        return object;
-    }
-
     Image& Flat(const char* name, Vector2 at, Vector2 size, Color color, GameObject* parent = nullptr) {
-        auto& image = Place(name, parent != nullptr ? *parent : *canvasObject, at, size).AddComponent<Image>();
-        image.color = color;
-        return image;
+        return Panel(name, parent != nullptr ? *parent : *canvasObject, at, size, color);
     }
 
     PixelBuffer Frame() {
