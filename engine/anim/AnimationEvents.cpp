@@ -15,15 +15,16 @@ AnimationEvents& AnimationEvents::Of(core::GameObject& object) {
     return object.AddComponent<AnimationEvents>();
 }
 
-void AnimationEvents::RegisterEvent(std::string name, std::function<void()> handler, OwnerToken owner) {
+void AnimationEvents::RegisterEvent(std::string name, std::function<void()> handler,
+                                    const OwnerToken& owner) {
     if (!handler) {
         return;
     }
     RegisterEvent(std::move(name), Handler([call = std::move(handler)](const AnimationEvent&) { call(); }),
-                  std::move(owner));
+                  owner);
 }
 
-void AnimationEvents::RegisterEvent(std::string name, Handler handler, OwnerToken owner) {
+void AnimationEvents::RegisterEvent(std::string name, Handler handler, const OwnerToken& owner) {
     if (!handler) {
         return;
     }

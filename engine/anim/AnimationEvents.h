@@ -33,8 +33,8 @@ public:
     static AnimationEvents& Of(core::GameObject& object);
 
     // Without `owner`, the handler lives as long as this registry.
-    void RegisterEvent(std::string name, std::function<void()> handler, OwnerToken owner = nullptr);
-    void RegisterEvent(std::string name, Handler handler, OwnerToken owner = nullptr);
+    void RegisterEvent(std::string name, std::function<void()> handler, const OwnerToken& owner = nullptr);
+    void RegisterEvent(std::string name, Handler handler, const OwnerToken& owner = nullptr);
     // Removes every handler registered with this owner.
     void UnregisterEvents(const OwnerToken& owner);
 
