@@ -9,7 +9,7 @@ struct TriesConfig {
     uint32_t maxTries = 0; // half the maximum the timer restores to
     uint32_t triesPerFreeRestorationVideo = 0;
     uint32_t freeTryRestorsLeft = 0;
-    uint32_t maxFreeTryRestors = 0; // per local calendar day
+    uint32_t maxFreeTryRestors = 0;    // per local calendar day
     float timeUntilRestoration = 0.0f; // seconds
     float timeForRestoration = 0.0f;   // seconds to restore one try
 

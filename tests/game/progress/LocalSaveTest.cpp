@@ -1,15 +1,13 @@
 #include "ProgressFixture.h"
-
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformError.h"
 #include "game/progress/LocalSaveProvider.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,7 +88,8 @@ TEST_F(LocalSave, ACorruptSaveIsLoggedDeletedAndReplacedByANewOne) {
         LogCapture log;
         LocalSaveProvider provider = Provider();
         Now(provider.InitAsync());
-        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Invalid save string format: ") + text)) << text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Invalid save string format: ") + text))
+            << text;
         EXPECT_FALSE(_store.Has("save")) << text;
         EXPECT_EQ(_store.Get("preferences"), "{}") << text; // nothing else goes
         EXPECT_EQ(Now(provider.GetSave())->ToText(), Save::CreateNew(_worlds, 3).ToText()) << text;

@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
-
-#include "engine/core/Log.h"
 #include "game/progress/Preferences.h"
+
+#include "ProgressFixture.h"
+#include "engine/core/Log.h"
 #include "game/progress/SystemLanguage.h"
 
 #include <gtest/gtest.h>
@@ -56,9 +56,11 @@ TEST_F(PreferencesTest, AFirstStartWritesTheDefaultsWithTheDeviceLanguageIfTheTe
         EXPECT_EQ(preferences.language, c.expected) << c.device;
         EXPECT_EQ(store.Get("preferences"),
                   R"({"notificationsEnabled":true,"musicVolume":0.9,"effectsVolume":0.9,"language":)" +
-                      std::to_string(static_cast<int>(c.expected)) + R"(,"bananaSkinEnabled":false,"rated":false})")
+                      std::to_string(static_cast<int>(c.expected)) +
+                      R"(,"bananaSkinEnabled":false,"rated":false})")
             << c.device;
-        EXPECT_TRUE(log.Contains(c.expected == LanguageId::English ? LogLevel::Warning : LogLevel::Info, c.logged))
+        EXPECT_TRUE(
+            log.Contains(c.expected == LanguageId::English ? LogLevel::Warning : LogLevel::Info, c.logged))
             << c.device;
         EXPECT_EQ(Localization::Instance().Language(), c.expected) << c.device;
     }
@@ -122,8 +124,8 @@ TEST_F(PreferencesTest, InitLoadsOnlyOnce) {
 
 TEST(SystemLanguageCodes, NameTheListsLanguages) {
     const std::pair<const char*, LanguageId> cases[] = {
-        {"en", LanguageId::English}, {"zh", LanguageId::Chinese},    {"uk", LanguageId::Ukrainian},
-        {"iw", LanguageId::Hebrew},  {"nb", LanguageId::Norwegian},  {"vi", LanguageId::Vietnamese},
+        {"en", LanguageId::English}, {"zh", LanguageId::Chinese},   {"uk", LanguageId::Ukrainian},
+        {"iw", LanguageId::Hebrew},  {"nb", LanguageId::Norwegian}, {"vi", LanguageId::Vietnamese},
         {"", LanguageId::Unknown},   {"EN", LanguageId::Unknown},
     };
     for (const auto& [code, language] : cases) {

@@ -67,8 +67,8 @@ public:
     }
     engine::async::Task<std::shared_ptr<Tries>> GetTries() override {
         auto save = Read();
-        return engine::async::Task<std::shared_ptr<Tries>>::FromResult(save ? std::make_shared<Tries>(save->tries)
-                                                                            : nullptr);
+        return engine::async::Task<std::shared_ptr<Tries>>::FromResult(
+            save ? std::make_shared<Tries>(save->tries) : nullptr);
     }
     engine::async::Task<std::shared_ptr<Analytics>> GetAnalytics() override {
         auto save = Read();
@@ -92,10 +92,16 @@ public:
         Change([&](Save& save) { save.worldSaves.push_back(worldSave); });
     }
     void AddLevel(int world, const LevelSave& levelSave) override {
-        Change([&](Save& save) { save.worldSaves.at(static_cast<size_t>(world)).levelSaves.push_back(levelSave); });
+        Change([&](Save& save) {
+            save.worldSaves.at(static_cast<size_t>(world)).levelSaves.push_back(levelSave);
+        });
     }
-    void SetTutorialLevelPassed(bool v) override { Change([&](Save& s) { s.tutorials.tutorialLevelPassed = v; }); }
-    void SetMenuTutorialPassed(bool v) override { Change([&](Save& s) { s.tutorials.menuTutorialPassed = v; }); }
+    void SetTutorialLevelPassed(bool v) override {
+        Change([&](Save& s) { s.tutorials.tutorialLevelPassed = v; });
+    }
+    void SetMenuTutorialPassed(bool v) override {
+        Change([&](Save& s) { s.tutorials.menuTutorialPassed = v; });
+    }
     void SetFirstLevelTutorialPassed(bool v) override {
         Change([&](Save& s) { s.tutorials.firstLevelTutorialPassed = v; });
     }
@@ -188,7 +194,8 @@ public:
         }
         _root = &engine::core::GameObject::Create("GlobalManager");
         if (withAccounts) {
-            cloudServices = &engine::core::GameObject::Create("Cloud", _root).AddComponent<CloudServicesManager>();
+            cloudServices =
+                &engine::core::GameObject::Create("Cloud", _root).AddComponent<CloudServicesManager>();
             cloudServices->UseService(auth);
         } else {
             cloudServices = nullptr;
@@ -196,10 +203,12 @@ public:
         saves = &engine::core::GameObject::Create("Save", _root).AddComponent<SaveManager>(&store);
         saves->SetConfigs(&worlds, &triesConfig);
         saves->UseCloudSaveProviders([this](const std::vector<WorldConfig>& configs, uint32_t maxFree) {
-            return std::make_unique<FakeCloudSaveProvider>(cloud, auth->user.value().userId, configs, maxFree);
+            return std::make_unique<FakeCloudSaveProvider>(cloud, auth->user.value().userId, configs,
+                                                           maxFree);
         });
         tries = &engine::core::GameObject::Create("Tries", _root).AddComponent<TriesManager>();
-        statistics = &engine::core::GameObject::Create("Statistics", _root).AddComponent<PlayerAnalyticsManager>();
+        statistics =
+            &engine::core::GameObject::Create("Statistics", _root).AddComponent<PlayerAnalyticsManager>();
     }
 
     // The local backend and the fake cloud finish at once, so every task here is done when it returns.

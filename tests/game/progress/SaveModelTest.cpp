@@ -1,15 +1,13 @@
 #include "ProgressFixture.h"
-
 #include "engine/assets/AssetError.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/ScopedClock.h"
 #include "game/progress/FileTime.h"
 #include "game/progress/Save.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using engine::assets::AssetError;
@@ -27,14 +25,16 @@ TEST(SaveModel, ANewSaveHasEveryConfiguredLevelAndKeepsItsKeyOrder) {
     ManualClock clock; // 2024-01-01 00:00 UTC
     ScopedClock current(clock);
     const Save save = Save::CreateNew(Worlds({2, 1}), 4);
-    const std::string closed = R"({"normalAvailable":false,"normalStars":0,"challangeAvailable":false,"challangeStars":0})";
-    EXPECT_EQ(save.ToText(),
-              R"({"worldSaves":[{"levelSaves":[{"normalAvailable":true,"normalStars":0,"challangeAvailable":false,)"
-              R"("challangeStars":0},)" +
-                  closed + R"(]},{"levelSaves":[)" + closed +
-                  R"(]}],"tutorials":{"tutorialLevelPassed":false,"menuTutorialPassed":false,)"
-                  R"("firstLevelTutorialPassed":false},"tries":{"count":15,"timeUntilTryRestor":0.0,)"
-                  R"("freeRestorsLeft":4},"analytics":{"playTime":0.0,"triesUsed":0},"exitTime":133485408000000000})");
+    const std::string closed =
+        R"({"normalAvailable":false,"normalStars":0,"challangeAvailable":false,"challangeStars":0})";
+    EXPECT_EQ(
+        save.ToText(),
+        R"({"worldSaves":[{"levelSaves":[{"normalAvailable":true,"normalStars":0,"challangeAvailable":false,)"
+        R"("challangeStars":0},)" +
+            closed + R"(]},{"levelSaves":[)" + closed +
+            R"(]}],"tutorials":{"tutorialLevelPassed":false,"menuTutorialPassed":false,)"
+            R"("firstLevelTutorialPassed":false},"tries":{"count":15,"timeUntilTryRestor":0.0,)"
+            R"("freeRestorsLeft":4},"analytics":{"playTime":0.0,"triesUsed":0},"exitTime":133485408000000000})");
 }
 
 TEST(SaveModel, ConfigurationsWithoutLevelsMakeNoOpenLevel) {
@@ -61,8 +61,9 @@ TEST(SaveModel, TextRoundTripsAndAbsentKeysKeepTheirDefaults) {
 }
 
 TEST(SaveModel, TextThatIsNoSaveFails) {
-    for (const char* text : {"not json", "{\"worldSaves\":", "null", "[]", R"({"tries":{"count":-1}})",
-                             R"({"worldSaves":[{"levelSaves":[{"normalStars":"3"}]}]})", R"({"exitTime":1.5})"}) {
+    for (const char* text :
+         {"not json", "{\"worldSaves\":", "null", "[]", R"({"tries":{"count":-1}})",
+          R"({"worldSaves":[{"levelSaves":[{"normalStars":"3"}]}]})", R"({"exitTime":1.5})"}) {
         EXPECT_THROW(Save::FromText(text), AssetError) << text;
     }
 }
@@ -74,7 +75,8 @@ TEST(FileTime, CountsTicksSince1601) {
     EXPECT_EQ(FileTime::ToTimePoint(NewYear2024), newYear);
     EXPECT_EQ(FileTime::FromTimePoint(newYear + milliseconds(1)), NewYear2024 + 10'000);
     // Before 1970 too.
-    EXPECT_EQ(FileTime::FromTimePoint(system_clock::time_point{} - seconds(1)), FileTime::UnixEpochTicks - 10'000'000);
+    EXPECT_EQ(FileTime::FromTimePoint(system_clock::time_point{} - seconds(1)),
+              FileTime::UnixEpochTicks - 10'000'000);
 
     ManualClock clock(newYear);
     ScopedClock current(clock);
@@ -83,7 +85,8 @@ TEST(FileTime, CountsTicksSince1601) {
 
 TEST(FileTime, AnyStoredValueConvertsWithoutOverflow) {
     // A damaged or hand-edited save may hold any number; the clock saturates rather than wraps.
-    const int64_t extremes[] = {std::numeric_limits<int64_t>::min(), -1, 0, std::numeric_limits<int64_t>::max()};
+    const int64_t extremes[] = {std::numeric_limits<int64_t>::min(), -1, 0,
+                                std::numeric_limits<int64_t>::max()};
     for (const int64_t value : extremes) {
         const auto moment = FileTime::ToTimePoint(value);
         if (value <= 0) {

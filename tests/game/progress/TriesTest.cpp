@@ -1,11 +1,9 @@
 #include "ProgressFixture.h"
-
 #include "engine/core/Time.h"
 #include "game/progress/NoRevivesLeftException.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace std::chrono;
@@ -17,7 +15,8 @@ class TriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _tries = &engine::core::GameObject::Create("Tries").AddComponent<TriesManager>();
-        _tries->TriesCountChanged.Subscribe([this](uint32_t v) { heard += "count " + std::to_string(v) + ";"; });
+        _tries->TriesCountChanged.Subscribe(
+            [this](uint32_t v) { heard += "count " + std::to_string(v) + ";"; });
         _tries->RestoringChanged.Subscribe([this](bool v) { heard += v ? "restoring;" : "full;"; });
         _tries->TryConsumed.Subscribe([this] { heard += "consumed;"; });
         _tries->FreeTryRestorsLeftChanged.Subscribe(
