@@ -418,3 +418,22 @@ TEST_F(TweenTest, FirstTweenMayBeStartedFromAnotherSystemsHook) {
     RunFrames(engine, 5, 0.25);
     EXPECT_TRUE(starter.started.IsComplete());
 }
+
+TEST_F(TweenTest, VectorAndColourValuesMoveTogether) {
+    engine::math::Vector2 anchored{0.0f, 10.0f};
+    engine::math::Color tint{1.0f, 1.0f, 1.0f, 1.0f};
+    Tweener::To<engine::math::Vector2>([&] { return anchored; },
+                                       [&](engine::math::Vector2 v) { anchored = v; }, {100.0f, 20.0f}, 1.0f);
+    Tweener::To<engine::math::Color>([&] { return tint; }, [&](engine::math::Color c) { tint = c; },
+                                     {0.0f, 0.5f, 1.0f, 0.0f}, 1.0f)
+        .SetUpdate(TweenTime::Real);
+    RunFrames(engine, 2, 0.25);
+    EXPECT_FLOAT_EQ(anchored.x, 50.0f);
+    EXPECT_FLOAT_EQ(anchored.y, 15.0f);
+    EXPECT_FLOAT_EQ(tint.r, 0.5f);
+    EXPECT_FLOAT_EQ(tint.g, 0.75f);
+    EXPECT_FLOAT_EQ(tint.a, 0.5f);
+    RunFrames(engine, 2, 0.25);
+    EXPECT_EQ(anchored, engine::math::Vector2(100.0f, 20.0f));
+    EXPECT_EQ(tint.a, 0.0f);
+}
