@@ -1,0 +1,64 @@
+#include "game/presentation/common/MenuWindow.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
+#include "game/presentation/common/UIConfig.h"
+
+using engine::ui::CanvasGroup;
+
+engine::ui::CanvasGroup& MenuWindow::Group() {
+    if (!_canvasGroup) {
+        CanvasGroup* group = GetComponent<CanvasGroup>();
+        _canvasGroup = group != nullptr ? group : &GetGameObject().AddComponent<CanvasGroup>();
+    }
+    return *_canvasGroup;
+}
+
+void MenuWindow::Start() {
+    _firstFrameEnd = engine::core::Engine::Current().FrameEnded.Subscribe([this] {
+        _firstFrameEnd.Disconnect();
+        if (!_initialized) {
+            Init(startOpened);
+        }
+    });
+}
+
+void MenuWindow::Init(bool startOpenedValue) {
+    CanvasGroup& group = Group();
+    engine::tween::TweenSystem::Current().CompleteAll(&group);
+    group.alpha = startOpenedValue ? 1.0f : 0.0f;
+    group.blocksRaycasts = startOpenedValue;
+    _isOpened = startOpenedValue;
+    _initialized = true;
+}
+
+void MenuWindow::SetOpenedInternal(bool value, bool instantly, bool callbacks) {
+    if (value == _isOpened) {
+        return;
+    }
+    CanvasGroup& group = Group();
+    // A window reopened while it still fades out starts from where the old fade would have ended.
+    engine::tween::TweenSystem::Current().CompleteAll(&group);
+    group.interactable = value;
+    group.blocksRaycasts = value;
+    _isOpened = value;
+    const float alpha = value ? 1.0f : 0.0f;
+    if (instantly) {
+        group.alpha = alpha;
+    } else {
+        engine::ui::UiTweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
+            .SetEase(engine::tween::Ease::Linear)
+            .SetUpdate(engine::tween::TweenTime::Real);
+    }
+    if (callbacks) {
+        if (value) {
+            Opened.Raise();
+        } else {
+            Closed.Raise();
+        }
+        WasSetOpened.Raise(value);
+    }
+}
