@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/render/RenderContext.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,28 @@ void Graphic::FillClipped(render::RenderContext& context, math::Rect dest, math:
     if (Visible(dest, color, clip)) {
         context.FillRect(dest, color);
     }
+}
+
+void Graphic::DrawSegment(render::RenderContext& context, math::Vector2 from, math::Vector2 to, float thickness,
+                          math::Color color, const std::optional<math::Rect>& clip) {
+    const math::Vector2 along = to - from;
+    const float length = along.Magnitude();
+    if (!(length > 0.0f) || !(thickness > 0.0f) || color.a <= 0.0f) {
+        return;
+    }
+    const math::Vector2 centre = (from + to) * 0.5f;
+    if (clip) {
+        const float reach = (length + thickness) * 0.5f;
+        if (!UiDrawState::Intersect({centre.x - reach, centre.y - reach, reach * 2.0f, reach * 2.0f}, *clip)) {
+            return;
+        }
+    }
+    // Screen y runs down, so atan2 of the screen vector is already the clockwise turn the device wants.
+    constexpr float kDegreesPerRadian = 57.29577951f;
+    const float angle = std::atan2(along.y, along.x) * kDegreesPerRadian;
+    const auto& square = render::Sprite::WhiteSquare();
+    context.DrawTexture(square->GetTexture(), square->Region(),
+                        {centre.x - length * 0.5f, centre.y - thickness * 0.5f, length, thickness}, color, angle);
 }
 
 } // namespace engine::ui

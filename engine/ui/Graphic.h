@@ -54,6 +54,10 @@ protected:
                             math::Rect dest, math::Color color, const std::optional<math::Rect>& clip);
     static void FillClipped(render::RenderContext& context, math::Rect dest, math::Color color,
                             const std::optional<math::Rect>& clip);
+    // A straight band `thickness` pixels wide from `from` to `to` (screen pixels): the pieces of drawn
+    // lines and curves. Turned bands are not cut to a mask; one wholly outside the clip is skipped.
+    static void DrawSegment(render::RenderContext& context, math::Vector2 from, math::Vector2 to, float thickness,
+                            math::Color color, const std::optional<math::Rect>& clip);
 
 private:
     math::Color _tint = math::Color::White();

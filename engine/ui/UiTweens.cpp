@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
@@ -61,6 +62,13 @@ Tween UiTweens::DOFontSize(Text& text, float endSize, float duration) {
     return Tweener::To<float>([&text] { return text.fontSize; }, [&text](float size) { text.fontSize = size; },
                               endSize, duration, text.LifeToken())
         .SetTarget(&text);
+}
+
+Tween UiTweens::DOHorizontalNormalizedPos(ScrollRect& scroll, float endValue, float duration) {
+    return Tweener::To<float>([&scroll] { return scroll.HorizontalNormalizedPosition(); },
+                              [&scroll](float t) { scroll.SetHorizontalNormalizedPosition(t); }, endValue, duration,
+                              scroll.LifeToken())
+        .SetTarget(&scroll);
 }
 
 } // namespace engine::ui

@@ -13,6 +13,7 @@ namespace engine::ui {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
+class ScrollRect;
 class Text;
 
 class UiTweens final {
@@ -25,6 +26,7 @@ public:
     static tween::Tween DOFade(Graphic& graphic, float endAlpha, float duration);
     static tween::Tween DOColor(Graphic& graphic, math::Color endValue, float duration);
     static tween::Tween DOFontSize(Text& text, float endSize, float duration);
+    static tween::Tween DOHorizontalNormalizedPos(ScrollRect& scroll, float endValue, float duration);
 };
 
 } // namespace engine::ui

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTweens.h"
@@ -160,6 +161,28 @@ TEST_F(UiRenderTest, SpritesGroupAlphaAndMasksShapeWhatIsDrawn) {
     EXPECT_EQ(frame.At(155, 75), kBlack) << "and on the right";
 }
 
+// The shape of the game's line graphics: screen points joined by bands.
+class Line final : public Graphic {
+public:
+    std::vector<Vector2> points;
+    void Draw(engine::render::RenderContext& context, const UiDrawState& state) override {
+        for (size_t i = 1; i < points.size(); ++i) {
+            DrawSegment(context, points[i - 1], points[i], 4.0f, DrawColor(state.alpha), state.clip);
+        }
+    }
+};
+
+TEST_F(UiRenderTest, SegmentsDrawTurnedBandsBetweenTheirPoints) {
+    auto& line = Place("Line", *canvasObject, {0, 0}, {400, 200}).AddComponent<Line>();
+    line.points = {{20, 20}, {180, 80}, {180, 95}};
+    const PixelBuffer frame = Frame();
+    EXPECT_EQ(Lit(frame, 99, 49, 102, 52), 9) << "the middle of the slope";
+    EXPECT_GT(Lit(frame, 59, 34, 62, 37), 0) << "a quarter along";
+    EXPECT_EQ(Lit(frame, 95, 15, 105, 25), 0) << "nothing off the line";
+    EXPECT_GT(Lit(frame, 178, 86, 183, 90), 0) << "the upright piece";
+    EXPECT_EQ(Lit(frame, 0, 0, 200, 10), 0);
+}
+
 TEST_F(UiRenderTest, TweensAnimateGroupsColoursPositionsAndFontSizes) {
     auto& object = Place("Panel", *canvasObject, {0, 0}, {10, 10});
     auto& group = object.AddComponent<CanvasGroup>();
@@ -181,6 +204,15 @@ TEST_F(UiRenderTest, TweensAnimateGroupsColoursPositionsAndFontSizes) {
     engine::tween::TweenSystem::Current().CompleteAll(&label);
     EXPECT_EQ(label.color, Color(0, 0, 1));
     EXPECT_EQ(label.fontSize, 52.0f);
+
+    auto& view = Place("View", *canvasObject, {0, 0}, {100, 10});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = Place("Content", view, {0, 0}, {300, 10}).GetComponent<RectTransform>();
+    UiTweens::DOHorizontalNormalizedPos(scroll, 1.0f, 0.5f);
+    for (int i = 0; i < 40; ++i) {
+        engine.Tick(1.0 / 60.0);
+    }
+    EXPECT_FLOAT_EQ(scroll.content->anchoredPosition.x, -200.0f);
 }
 
 } // namespace
