@@ -15,6 +15,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 namespace engine::runtime {
@@ -25,6 +27,28 @@ constexpr int kFallbackFrameRate = 60;
 // Real seconds since an arbitrary start, from the system's high-resolution counter.
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Whether a window could be seen by anyone. SDL falls back to drivers that draw nowhere ("offscreen",
+// "dummy") when there is no display, and probing for one on Linux makes the Wayland library print to
+// stderr, so with neither display variable set there is no display to look for.
+bool MayHaveDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+#else
+    return true;
+#endif
+}
+
+bool DrawsOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return false;
+    }
+    const std::string_view name(driver);
+    return name != "offscreen" && name != "dummy";
 }
 
 } // namespace
@@ -54,6 +78,9 @@ MainLoop::~MainLoop() {
     // Objects go before the device their renderers drew with, and the event queue last.
     _engine.reset();
     _events.reset();
+    // Subsystems are started and stopped one by one, but only this shuts down what SDL shares between
+    // them (its session-bus connection among others).
+    SDL_Quit();
     if (_contentChanged) {
         assets::ContentPaths::ResetRoot();
     }
@@ -69,9 +96,17 @@ void MainLoop::Open(const std::string& title) {
     std::unique_ptr<render::RenderDevice> device;
     if (!_headless) {
         try {
-            device = render::RenderDevice::CreateWindowed(title, kWindowWidth, kWindowHeight);
+            if (MayHaveDisplay()) {
+                device = render::RenderDevice::CreateWindowed(title, kWindowWidth, kWindowHeight);
+            }
         } catch (const render::RenderError&) {
             // The caller tells the player, in one line; the reason is nothing they can act on.
+            device.reset();
+        }
+        if (device != nullptr && !DrawsOnAScreen()) {
+            device.reset();
+        }
+        if (device == nullptr) {
             _headless = true;
             _fellBack = true;
         }
