@@ -1,0 +1,29 @@
+#pragma once
+// The application's one settings asset (resource "CommonConfigs"). The tries, audio and world records
+// are assets of their own that it names by resource path, as the authors edit them apart; a record may
+// also be written in place as an object.
+
+#include "game/audio/AudioConfig.h"
+#include "game/level/contents/WorldConfig.h"
+#include "game/progress/TriesConfig.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CommonConfigs {
+    static constexpr std::string_view ResourcePath = "CommonConfigs";
+
+    bool enableDebug = false;
+    bool enableTestDatabase = false;
+    bool disableAnalytics = false;
+    float timeBetweenNotificationsInMinutes = 0.0f;
+    std::string releaseDatabaseUrl;
+    std::string debugDatabaseUrl;
+    AudioConfig audioConfig;
+    TriesConfig triesConfig;
+    std::vector<WorldConfig> worldConfigs;
+
+    // Throws engine::assets::AssetError naming the file and the field for a bad asset.
+    static CommonConfigs Load(std::string_view resourcePath = ResourcePath);
+};

@@ -1,0 +1,194 @@
+#include "game/core/GlobalManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/CrashMarker.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/PlayerAnalyticsManager.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/LoaderUIController.h"
+#include "game/core/PerformanceManager.h"
+#include "game/core/SceneManager.h"
+#include "game/presentation/common/ToastManager.h"
+#include "game/progress/SaveManager.h"
+#include "game/progress/TriesManager.h"
+#include "game/services/CloudServicesManager.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/SocialSdkManager.h"
+
+#include <exception>
+
+using engine::async::Task;
+using engine::core::GameObject;
+
+GlobalManager::GlobalManager() = default;
+GlobalManager::~GlobalManager() = default;
+
+void GlobalManager::ResetForTests() {
+    _instance = nullptr;
+    _initialized = false;
+}
+
+void GlobalManager::OnDestroy() {
+    _accountConnections.DisconnectAll();
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+template <class T> T* GlobalManager::FindService() const {
+    return GetGameObject().GetComponentInChildren<T>();
+}
+
+void GlobalManager::Start() {
+    if (_instance != nullptr && _instance != this) {
+        GameObject::Destroy(&GetGameObject());
+        return;
+    }
+    GetGameObject().SetSurvivesSceneLoads();
+    if (_instance == this) {
+        return;
+    }
+    _instance = this;
+    StartUp().Forget();
+}
+
+Task<> GlobalManager::StartUp() {
+    engine::core::WeakRef<GlobalManager> self(this);
+    try {
+        engine::core::Engine::Current().SetTargetFrameRate(60);
+
+        _notificationManager = FindService<::NotificationManager>();
+        _saveManager = FindService<::SaveManager>();
+        _sceneManager = FindService<CommonManagers::SceneManager>();
+        _audioManager = FindService<::AudioManager>();
+        _triesManager = FindService<::TriesManager>();
+        _cloudServicesManager = FindService<::CloudServicesManager>();
+        _playerAnalyticsManager = FindService<::PlayerAnalyticsManager>();
+        _analyticsManager = std::make_unique<::AnalyticsManager>();
+        if (toastManagerPrefab) {
+            _toastManager = toastManagerPrefab(GetGameObject()).GetComponentInChildren<::ToastManager>();
+        }
+        _socialSdkManager = std::make_unique<::SocialSdkManager>();
+        _performanceManager = std::make_unique<PerformanceManager>();
+
+        if (commonConfigs.enableDebug && debugPrefab) {
+            _debug = &debugPrefab(GetGameObject());
+        }
+        if (loaderPrefab) {
+            _loader = loaderPrefab(GetGameObject()).GetComponentInChildren<LoaderUIController>();
+            if (_loader != nullptr) {
+                _loader->enableOnStart = true;
+                _loader->Init();
+            }
+        }
+        if (const auto& report = engine::platform::CrashMarker::PreviousRunReport()) {
+            engine::core::Log::Warning(*report);
+        }
+        if (_cloudServicesManager == nullptr || _saveManager == nullptr || _sceneManager == nullptr ||
+            _triesManager == nullptr || _playerAnalyticsManager == nullptr) {
+            throw std::runtime_error("A service is missing from the global manager.");
+        }
+
+        StartingService.Raise("CloudServicesManager");
+        co_await _cloudServicesManager->Init();
+        _saveManager->SetConfigs(&commonConfigs.worldConfigs, &commonConfigs.triesConfig);
+        StartingService.Raise("SaveManager");
+        co_await _saveManager->Init();
+        if (_notificationManager != nullptr) {
+            StartingService.Raise("NotificationManager");
+            _notificationManager->Init();
+        }
+        StartingService.Raise("SceneManager");
+        _sceneManager->Init();
+        if (_audioManager != nullptr) {
+            StartingService.Raise("AudioManager");
+            _audioManager->Init(commonConfigs.audioConfig);
+        }
+        StartingService.Raise("TriesManager");
+        _triesManager->Init(commonConfigs.triesConfig);
+        StartingService.Raise("PlayerAnalyticsManager");
+        co_await _playerAnalyticsManager->Init();
+        StartingService.Raise("AnalyticsManager");
+        _analyticsManager->Init();
+        if (_toastManager != nullptr) {
+            StartingService.Raise("ToastManager");
+            _toastManager->Init(false);
+        }
+        StartingService.Raise("SocialSdkManager");
+        _socialSdkManager->Init();
+        StartingService.Raise("PerformanceManager");
+        _performanceManager->Init();
+
+        if (AccountAuth* auth = _cloudServicesManager->Auth()) {
+            _accountConnections += auth->OnSignIn.Subscribe([this] { SignedIn().Forget(); });
+            _accountConnections += auth->OnSignOut.Subscribe([this] { SignedOut().Forget(); });
+        }
+        co_await LoadFirstScene();
+    } catch (const std::exception& failure) {
+        if (self && _loader != nullptr) {
+            _loader->SetErrorMessage(failure.what());
+        }
+        engine::core::Log::Error(failure.what());
+        co_return;
+    }
+    _initialized = true;
+    if (self) {
+        _startUpFinished = true;
+    }
+}
+
+Task<> GlobalManager::LoadFirstScene() {
+    std::shared_ptr<Tutorials> tutorials = co_await _saveManager->GetTutorials();
+    if (tutorials && tutorials->tutorialLevelPassed) {
+        _sceneManager->ToMainMenu();
+    } else {
+        _sceneManager->ToTutorial();
+    }
+}
+
+Task<> GlobalManager::ReopenSave() {
+    co_await _saveManager->Init();
+    _triesManager->Init(commonConfigs.triesConfig);
+    co_await _playerAnalyticsManager->Init();
+}
+
+Task<> GlobalManager::SignedIn() {
+    engine::core::WeakRef<GlobalManager> self(this);
+    if (_loader != nullptr) {
+        co_await _loader->InGameTurnOn("str_easy");
+    }
+    if (!self) {
+        co_return;
+    }
+    if (co_await _saveManager->HasCloudSave()) {
+        _saveManager->SaveGame();
+        co_await ReopenSave();
+        if (_loader != nullptr) {
+            co_await _loader->InGameTurnOff();
+        }
+        co_await LoadFirstScene();
+    } else {
+        co_await _saveManager->LoadLocalSaveToCloud();
+        if (_loader != nullptr) {
+            co_await _loader->InGameTurnOff();
+        }
+    }
+}
+
+Task<> GlobalManager::SignedOut() {
+    engine::core::WeakRef<GlobalManager> self(this);
+    if (_loader != nullptr) {
+        co_await _loader->InGameTurnOn("str_easy");
+    }
+    if (!self) {
+        co_return;
+    }
+    _saveManager->SaveGame();
+    co_await ReopenSave();
+    if (_loader != nullptr) {
+        co_await _loader->InGameTurnOff();
+    }
+    co_await LoadFirstScene();
+}
