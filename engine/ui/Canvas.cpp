@@ -1,10 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace engine::ui {
 namespace {
@@ -12,17 +11,6 @@ uint64_t g_nextCanvas = 0;
 } // namespace
 
 Canvas::Canvas() : _creationIndex(g_nextCanvas++) {}
-
-float Canvas::ScaleFactorFor(math::Vector2 screenSize, math::Vector2 reference, float match) {
-    if (!(screenSize.x > 0.0f && screenSize.y > 0.0f && reference.x > 0.0f && reference.y > 0.0f)) {
-        return 1.0f;
-    }
-    // In log space, so that a screen twice as wide and half as high balances out at match 0.5.
-    const float logWidth = std::log2(screenSize.x / reference.x);
-    const float logHeight = std::log2(screenSize.y / reference.y);
-    const float t = std::clamp(match, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * t);
-}
 
 math::Vector2 Canvas::ScreenSize() const {
     if (auto* engine = core::Engine::CurrentOrNull()) {
@@ -37,7 +25,7 @@ float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
         return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     }
-    return ScaleFactorFor(ScreenSize(), referenceResolution, matchWidthOrHeight);
+    return CanvasScaler::ScaleFactor(ScreenSize(), referenceResolution, matchWidthOrHeight);
 }
 
 math::Vector2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }

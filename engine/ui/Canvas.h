@@ -1,7 +1,7 @@
 #pragma once
 // The root of an interface drawn over the whole screen. Its canvas units are screen pixels divided by
 // a scale factor, so that screens built for `referenceResolution` fit any screen: with
-// ScaleWithScreenSize the factor blends (in log space) the width ratio and the height ratio by
+// ScaleWithScreenSize the factor is CanvasScaler's blend of the width and height ratios by
 // `matchWidthOrHeight` (0 = keep the width, 1 = keep the height). Canvases draw by sort order, higher
 // in front; a canvas below another canvas still covers the whole screen and sorts on its own.
 
@@ -26,9 +26,6 @@ public:
     float constantScaleFactor = 1.0f; // pixels per unit with ConstantPixelSize
 
     Canvas();
-
-    // Pixels per canvas unit for a screen, a reference resolution and a match between 0 and 1.
-    static float ScaleFactorFor(math::Vector2 screenSize, math::Vector2 reference, float match);
 
     // The screen in pixels: the UI system's, or the reference resolution when there is none.
     math::Vector2 ScreenSize() const;

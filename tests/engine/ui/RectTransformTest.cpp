@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/ui/CanvasScaler.h"
+
 #include <cmath>
 #include <vector>
 
@@ -125,7 +127,7 @@ TEST(CanvasScalerTest, ScaleBlendsWidthAndHeightRatiosInLogSpace) {
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
-        EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, c.reference, c.match), c.factor, 1e-5f);
+        EXPECT_NEAR(CanvasScaler::ScaleFactor(c.screen, c.reference, c.match), c.factor, 1e-5f);
     }
 }
 
