@@ -1,4 +1,5 @@
 #include "ProgressFixture.h"
+#include "engine/assets/Record.h"
 #include "engine/core/Time.h"
 #include "game/progress/NoRevivesLeftException.h"
 
@@ -221,4 +222,13 @@ TEST(OfflineRestoration, FreeRestoresRefillOnANewLocalDayOnly) {
         EXPECT_EQ(rig.triesConfig.freeTryRestorsLeft, c.expected) << c.what;
         EXPECT_EQ(rig.tries->FreeTryRestorsLeft(), c.expected) << c.what;
     }
+}
+
+TEST(ShippedTriesConfig, LoadsWithUsableSettings) {
+    const auto config = engine::assets::LoadRecord<TriesConfig>(TriesConfig::ResourcePath);
+    // A new save starts with 15 tries: the timer's maximum must not be below that.
+    EXPECT_GE(2 * config.maxTries, 15u);
+    EXPECT_GT(config.timeForRestoration, 0.0f);
+    EXPECT_GT(config.triesPerFreeRestorationVideo, 0u);
+    EXPECT_GT(config.maxFreeTryRestors, 0u);
 }
