@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     }
     const std::string scene = options.scene.empty() ? demo::DemoScene::kName : options.scene;
     if (scene != demo::DemoScene::kName) {
-        std::cerr << kProgram << ": --scene: no scene named '" << scene << "'; scenes: " << demo::DemoScene::kName
-                  << ".\n";
+        std::cerr << kProgram << ": --scene: no scene named '" << scene
+                  << "'; scenes: " << demo::DemoScene::kName << ".\n";
         return kBadCommandLine;
     }
 

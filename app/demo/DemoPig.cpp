@@ -8,7 +8,9 @@ namespace demo {
 
 using engine::math::Vector2;
 
-void DemoPig::Awake() { _body = GetComponent<engine::physics::Rigidbody2D>(); }
+void DemoPig::Awake() {
+    _body = GetComponent<engine::physics::Rigidbody2D>();
+}
 
 void DemoPig::Update() {
     if (_body == nullptr) {

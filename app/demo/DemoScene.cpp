@@ -88,7 +88,9 @@ void BuildPig(const DemoConfig& config, bool scripted) {
 
 } // namespace
 
-DemoConfig DemoScene::LoadConfig() { return engine::assets::LoadRecord<DemoConfig>(kConfigPath); }
+DemoConfig DemoScene::LoadConfig() {
+    return engine::assets::LoadRecord<DemoConfig>(kConfigPath);
+}
 
 void DemoScene::Build(const DemoConfig& config, bool scripted) {
     GameObject& cameraObject = GameObject::Create("Main Camera");

@@ -5,7 +5,6 @@
 #include "engine/input/SdlInputTranslator.h"
 
 #include <SDL.h>
-
 #include <optional>
 #include <string>
 

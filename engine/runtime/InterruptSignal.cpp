@@ -30,7 +30,9 @@ InterruptSignal::~InterruptSignal() {
     g_raised = 0;
 }
 
-bool InterruptSignal::Raised() const { return g_raised != 0; }
+bool InterruptSignal::Raised() const {
+    return g_raised != 0;
+}
 
 void InterruptSignal::Clear() {
     g_raised = 0;

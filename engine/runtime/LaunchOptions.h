@@ -13,7 +13,7 @@ namespace engine::runtime {
 
 struct LaunchOptions {
     bool headless = false;
-    std::optional<uint64_t> frames; // stop after this many frames; none: run until quit
+    std::optional<uint64_t> frames;   // stop after this many frames; none: run until quit
     std::filesystem::path screenshot; // empty: no screenshot
     std::filesystem::path profile;    // empty: the user's data folder
     std::filesystem::path content;    // empty: the source tree's content

@@ -13,7 +13,6 @@
 #include "engine/runtime/OptionError.h"
 
 #include <SDL.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -26,7 +25,8 @@ constexpr int kFallbackFrameRate = 60;
 
 // Real seconds since an arbitrary start, from the system's high-resolution counter.
 double Now() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // Whether a window could be seen by anyone. SDL falls back to drivers that draw nowhere ("offscreen",

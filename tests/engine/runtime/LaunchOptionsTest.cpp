@@ -1,8 +1,8 @@
 #include "engine/runtime/LaunchOptions.h"
+
 #include "engine/runtime/OptionError.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -10,9 +10,9 @@ namespace engine::runtime {
 namespace {
 
 TEST(LaunchOptionsTest, ReadsEveryOptionInBothSpellings) {
-    const LaunchOptions options = LaunchOptions::Parse(std::vector<std::string>{
-        "--headless", "--frames", "120", "--screenshot=out/shot.png", "--profile", "/tmp/p", "--content=/tmp/c",
-        "--scene", "Demo"});
+    const LaunchOptions options = LaunchOptions::Parse(
+        std::vector<std::string>{"--headless", "--frames", "120", "--screenshot=out/shot.png", "--profile",
+                                 "/tmp/p", "--content=/tmp/c", "--scene", "Demo"});
     EXPECT_TRUE(options.headless);
     ASSERT_TRUE(options.frames.has_value());
     EXPECT_EQ(*options.frames, 120u);
@@ -72,8 +72,8 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
 
 TEST(LaunchOptionsTest, UsageListsEveryOption) {
     const std::string usage = LaunchOptions::Usage("bristle-dash");
-    for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--profile DIR", "--content DIR",
-                               "--scene NAME", "--help"}) {
+    for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--profile DIR",
+                               "--content DIR", "--scene NAME", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

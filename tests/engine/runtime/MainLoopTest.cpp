@@ -12,13 +12,12 @@
 #include "engine/runtime/EventPump.h"
 #include "engine/runtime/OptionError.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -92,7 +91,8 @@ TEST(MainLoopTest, HeadlessRunStepsASimulatedClockAndWritesTheLastFrame) {
     ASSERT_EQ(image->Width(), MainLoop::kWindowWidth);
     ASSERT_EQ(image->Height(), MainLoop::kWindowHeight);
     const auto pixel = [&](int x, int y) {
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(image->Width()) + static_cast<size_t>(x)) * 4;
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(image->Width()) + static_cast<size_t>(x)) * 4;
         return std::array<uint8_t, 4>{image->Pixels()[i], image->Pixels()[i + 1], image->Pixels()[i + 2],
                                       image->Pixels()[i + 3]};
     };
@@ -125,7 +125,8 @@ TEST(MainLoopTest, EveryWayToQuitEndsTheRunAfterThatFrameAndQuitsOnce) {
         MainLoop loop(Headless());
         loop.Open("test");
         int quitting = 0;
-        core::ScopedConnection connection(platform::ApplicationLifecycle::Current().Quitting.Subscribe([&] { ++quitting; }));
+        core::ScopedConnection connection(
+            platform::ApplicationLifecycle::Current().Quitting.Subscribe([&] { ++quitting; }));
         GameObject::Create("Script").AddComponent<FrameScript>().steps[3] = c.quit;
 
         EXPECT_TRUE(loop.Run());
