@@ -41,8 +41,10 @@ template <class T> T* GlobalManager::FindService() const {
     return GetGameObject().GetComponentInChildren<T>();
 }
 
-void GlobalManager::Start() {
+// The guard runs on waking, before the duplicate's service children wake and claim their own statics.
+void GlobalManager::Awake() {
     if (_instance != nullptr && _instance != this) {
+        _duplicate = true;
         GameObject::Destroy(&GetGameObject());
         return;
     }
@@ -51,6 +53,15 @@ void GlobalManager::Start() {
         return;
     }
     _instance = this;
+    _startUpPending = true;
+}
+
+// Start-up begins once the whole object, the authors' late settings included, is in place.
+void GlobalManager::Start() {
+    if (_duplicate || !_startUpPending) {
+        return;
+    }
+    _startUpPending = false;
     StartUp().Forget();
 }
 

@@ -70,6 +70,7 @@ public:
     static void ResetForTests();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -98,5 +99,7 @@ private:
     engine::core::GameObject* _debug = nullptr;
     LoaderUIController* _loader = nullptr;
     bool _startUpFinished = false;
+    bool _startUpPending = false;
+    bool _duplicate = false;
     engine::core::ConnectionList _accountConnections;
 };

@@ -25,11 +25,14 @@ void LoaderText::StopAnimation() {
     RefreshText();
 }
 
-// The localised label without dots; a label with no key keeps its own text.
+// The label without dots: the localised text, or for a label with no key the text the dots began on.
 void LoaderText::RefreshText() {
     if (localizable) {
         localizable->UpdateText();
+    } else if (text && _dotsShown) {
+        text->text = _initialText;
     }
+    _dotsShown = false;
 }
 
 engine::async::Routine LoaderText::Dots() {
@@ -37,6 +40,7 @@ engine::async::Routine LoaderText::Dots() {
         co_return;
     }
     _initialText = text->text;
+    _dotsShown = true;
     int count = 0;
     while (true) {
         co_await engine::async::WaitForSecondsRealtime(DotSeconds);

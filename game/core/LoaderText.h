@@ -32,5 +32,6 @@ private:
     engine::async::Routine Dots();
 
     std::string _initialText;
+    bool _dotsShown = false;
     engine::async::RoutineHandle _loaderCoroutine;
 };

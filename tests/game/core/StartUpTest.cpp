@@ -1,0 +1,161 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalManager.h"
+#include "game/core/GlobalManagerPrefab.h"
+#include "game/core/LoaderUIController.h"
+#include "game/progress/ProgressFixture.h"
+#include "game/progress/SaveManager.h"
+#include "game/progress/TriesManager.h"
+#include "game/services/CloudServicesManager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using engine::core::GameObject;
+using engine::core::LogLevel;
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        GlobalManager::ResetForTests();
+        configs.worldConfigs = Worlds({3, 2});
+        configs.triesConfig.maxTries = 15;
+        configs.triesConfig.timeForRestoration = 600.0f;
+        for (const char* name : {"MainMenu", "WorldTutorial"}) {
+            harness.Scenes().Registry().Register(name, [this, name](engine::core::Scene&) { built.push_back(name); });
+        }
+    }
+    ~StartUpTest() override { GlobalManager::ResetForTests(); }
+
+    GlobalManager& Build() {
+        GameObject& root = GlobalManagerPrefab::Build(configs, &harness.Store());
+        auto* manager = root.GetComponent<GlobalManager>();
+        manager->StartingService.Subscribe([this](const std::string& name) { started.push_back(name); });
+        root.GetComponentInChildren<CloudServicesManager>()->UseService(auth);
+        root.GetComponentInChildren<SaveManager>()->UseCloudSaveProviders(
+            [this](const std::vector<WorldConfig>& worlds, uint32_t restors) -> std::unique_ptr<ICloudSaveProvider> {
+                return std::make_unique<FakeCloudSaveProvider>(cloud, auth->user->userId, worlds, restors);
+            });
+        return *manager;
+    }
+    void RunUntilStarted() {
+        ASSERT_TRUE(harness.RunUntil([] { return GlobalManager::Initialized(); }, 5.0));
+        harness.RunFor(1.0);
+    }
+    std::string Active() { return harness.Scenes().ActiveSceneName(); }
+
+    engine::testing::Harness harness;
+    CommonConfigs configs;
+    std::shared_ptr<FakeAuthService> auth = std::make_shared<FakeAuthService>();
+    FakeCloud cloud;
+    std::vector<std::string> built;
+    std::vector<std::string> started;
+};
+
+TEST_F(StartUpTest, StartsTheServicesInOrderAndOpensTheTutorialOnAFirstRun) {
+    GlobalManager& manager = Build();
+    EXPECT_FALSE(GlobalManager::Initialized());
+    RunUntilStarted();
+    EXPECT_EQ(started, (std::vector<std::string>{"CloudServicesManager", "SaveManager", "NotificationManager",
+                                                 "SceneManager", "AudioManager", "TriesManager",
+                                                 "PlayerAnalyticsManager", "AnalyticsManager", "ToastManager",
+                                                 "SocialSdkManager", "PerformanceManager"}));
+    EXPECT_EQ(GlobalManager::Instance(), &manager);
+    EXPECT_EQ(built, std::vector<std::string>{"WorldTutorial"});
+    EXPECT_EQ(Active(), "WorldTutorial");
+    EXPECT_EQ(manager.DebugCanvas(), nullptr);
+    ASSERT_NE(manager.Loader(), nullptr);
+    EXPECT_FLOAT_EQ(manager.Loader()->Alpha(), 1.0f); // up until the scene that loaded turns it off
+    EXPECT_EQ(manager.TriesManager()->Tries(), manager.commonConfigs.triesConfig.currentTries); // as restored
+}
+
+TEST_F(StartUpTest, ALaterRunWithTheTutorialPassedOpensTheMainMenu) {
+    GlobalManager& manager = Build();
+    RunUntilStarted();
+    manager.SaveManager()->SetTutorialPassed(true);
+    manager.SaveManager()->SaveGame();
+    GameObject::Destroy(&manager.GetGameObject());
+    harness.RunFrames(1);
+    GlobalManager::ResetForTests();
+    built.clear();
+
+    Build();
+    RunUntilStarted();
+    EXPECT_EQ(built, std::vector<std::string>{"MainMenu"});
+}
+
+TEST_F(StartUpTest, ASecondGlobalManagerDestroysItselfAndStartsNothing) {
+    GlobalManager& first = Build();
+    RunUntilStarted();
+    started.clear();
+    GlobalManagerPrefab::Build(configs, &harness.Store());
+    harness.RunFrames(2);
+    EXPECT_EQ(harness.GetEngine().FindObjectsOfType<GlobalManager>().size(), 1u);
+    EXPECT_EQ(GlobalManager::Instance(), &first);
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(SaveManager::I(), first.SaveManager());
+}
+
+TEST_F(StartUpTest, AFailureIsShownOnTheLoadingScreenLoggedAndEndsStartUp) {
+    engine::core::LogCapture log;
+    GlobalManager& manager = Build();
+    GameObject::Destroy(manager.GetGameObject().GetComponentInChildren<TriesManager>());
+    harness.RunFor(2.0);
+    EXPECT_FALSE(GlobalManager::Initialized());
+    EXPECT_TRUE(built.empty());
+    ASSERT_NE(manager.Loader(), nullptr);
+    ASSERT_TRUE(manager.Loader()->errorMessageText);
+    EXPECT_EQ(manager.Loader()->errorMessageText->text, "A service is missing from the global manager.");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "A service is missing from the global manager."));
+    EXPECT_FLOAT_EQ(manager.Loader()->Alpha(), 1.0f);
+}
+
+TEST_F(StartUpTest, DebugCanvasOnlyWhenEnabled) {
+    configs.enableDebug = true;
+    GlobalManager& manager = Build();
+    manager.debugPrefab = [](GameObject& parent) -> GameObject& { return GameObject::Create("Debug", &parent); };
+    RunUntilStarted();
+    ASSERT_NE(manager.DebugCanvas(), nullptr);
+    EXPECT_EQ(manager.DebugCanvas()->Name(), "Debug");
+}
+
+TEST_F(StartUpTest, SignInWithoutACloudSaveKeepsTheSceneAndMovesTheLocalSaveUp) {
+    GlobalManager& manager = Build();
+    RunUntilStarted();
+    built.clear();
+    auth->user = AuthUser{"player-1", "Pig", {"google.com"}};
+    manager.CloudServicesManager()->Auth()->OnSignIn.Raise();
+    harness.RunFor(3.0);
+    EXPECT_TRUE(built.empty());
+    EXPECT_TRUE(cloud.saves.contains("player-1"));
+    EXPECT_FLOAT_EQ(manager.Loader()->Alpha(), 0.0f);
+}
+
+TEST_F(StartUpTest, SignInWithACloudSaveReloadsIntoTheFirstScene) {
+    Save existing = Save::CreateNew(configs.worldConfigs, 3);
+    existing.tutorials.tutorialLevelPassed = true;
+    existing.tries.count = 4;
+    existing.tries.timeUntilTryRestor = 300.0f; // nothing restores in the seconds the test runs
+    cloud.saves["player-2"] = existing.ToText();
+    GlobalManager& manager = Build();
+    RunUntilStarted();
+    built.clear();
+    auth->user = AuthUser{"player-2", "Pig", {"google.com"}};
+    manager.CloudServicesManager()->Auth()->OnSignIn.Raise();
+    harness.RunFor(3.0);
+    EXPECT_EQ(built, std::vector<std::string>{"MainMenu"});
+    EXPECT_EQ(manager.TriesManager()->Tries(), 4u);
+
+    built.clear();
+    auth->user.reset();
+    manager.CloudServicesManager()->Auth()->OnSignOut.Raise();
+    harness.RunFor(3.0);
+    EXPECT_EQ(built, std::vector<std::string>{"WorldTutorial"}); // the device save has no tutorial passed
+}
+
+} // namespace
