@@ -14,6 +14,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,6 +99,40 @@ TEST(MainLoopTest, HeadlessRunStepsASimulatedClockAndWritesTheLastFrame) {
     };
     EXPECT_EQ(pixel(image->Width() / 2, image->Height() / 2), (std::array<uint8_t, 4>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(5, 5), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+}
+
+// Clears the display variables for one test and puts them back.
+class NoDisplay final {
+public:
+    NoDisplay() {
+        for (const char* name : kNames) {
+            if (const char* value = std::getenv(name)) {
+                _saved[name] = value;
+            }
+            unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : _saved) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    NoDisplay(const NoDisplay&) = delete;
+    NoDisplay& operator=(const NoDisplay&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY"};
+    std::map<std::string, std::string> _saved;
+};
+
+TEST(MainLoopTest, WithoutADisplayAWindowedRunBecomesTheBoundedHeadlessOne) {
+    NoDisplay noDisplay;
+    MainLoop loop(LaunchOptions{});
+    loop.Open("test");
+    EXPECT_TRUE(loop.IsHeadless());
+    EXPECT_TRUE(loop.FellBackToHeadless());
+    EXPECT_EQ(loop.FrameLimit(), MainLoop::kDefaultHeadlessFrames);
+    EXPECT_TRUE(loop.Render().Device().IsHeadless());
 }
 
 TEST(MainLoopTest, FrameLimitDefaultsOnlyForHeadlessRuns) {
