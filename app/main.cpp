@@ -1,19 +1,38 @@
 // The bristle-dash executable: reads the command line, points the engine at its folders and runs the
-// loop in the scene asked for.
+// loop in the scene asked for: the game from its first scene, or the engine demo.
 
 #include "app/demo/DemoScene.h"
+#include "engine/core/Log.h"
+#include "engine/platform/CrashMarker.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/ProfileDirectory.h"
 #include "engine/runtime/LaunchOptions.h"
 #include "engine/runtime/MainLoop.h"
 #include "engine/runtime/OptionError.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/core/CommonConfigs.h"
+#include "game/core/GameScenes.h"
+#include "game/core/RunReport.h"
 
 #include <exception>
+#include <memory>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kProgram = "bristle-dash";
 constexpr int kBadCommandLine = 2;
+constexpr const char* kStoreFile = "device.db";
+
+std::string SceneList(const engine::scene::SceneRegistry& registry) {
+    std::string list = demo::DemoScene::kName;
+    for (const std::string& name : registry.Names()) {
+        list += ", " + name;
+    }
+    return list;
+}
 
 } // namespace
 
@@ -32,21 +51,50 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage(kProgram);
         return 0;
     }
-    const std::string scene = options.scene.empty() ? demo::DemoScene::kName : options.scene;
-    if (scene != demo::DemoScene::kName) {
-        std::cerr << kProgram << ": --scene: no scene named '" << scene
-                  << "'; scenes: " << demo::DemoScene::kName << ".\n";
-        return kBadCommandLine;
-    }
 
+    static std::vector<std::string> errors; // the listener may outlive main's frame on an early return
+    const int listener = engine::core::Log::AddListener([](engine::core::LogLevel level, const std::string& text) {
+        if (level == engine::core::LogLevel::Error) {
+            errors.push_back(text);
+        }
+    });
+    // Before the loop, so that it outlives the engine's objects, which may still write as they go.
+    std::unique_ptr<engine::platform::KeyValueStore> store;
     try {
         engine::runtime::MainLoop loop(options);
         loop.Open("Bristle Dash");
+        // Without a display, and without being asked for a scene or a headless run, show the engine demo.
+        const bool demoRun = options.scene == demo::DemoScene::kName || (loop.FellBackToHeadless() && options.scene.empty());
         if (loop.FellBackToHeadless()) {
             std::cout << "No display found; running the headless demo." << std::endl;
         }
-        demo::DemoScene::Build(demo::DemoScene::LoadConfig(), loop.IsHeadless());
-        return loop.Run() ? 0 : 1;
+        if (demoRun) {
+            demo::DemoScene::Build(demo::DemoScene::LoadConfig(), loop.IsHeadless());
+            return loop.Run() ? 0 : 1;
+        }
+
+        const CommonConfigs configs = CommonConfigs::Load();
+        engine::scene::SceneLoader& scenes = engine::scene::SceneLoader::Install(loop.GetEngine());
+        GameScenes::Register(scenes.Registry(), configs);
+        const std::string first = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
+        if (!scenes.SceneExists(first)) {
+            std::cerr << kProgram << ": --scene: no scene named '" << first << "'; scenes: " << SceneList(scenes.Registry())
+                      << ".\n";
+            return kBadCommandLine;
+        }
+        engine::platform::CrashMarker::Begin(engine::platform::ProfileDirectory::Path());
+        store = std::make_unique<engine::platform::KeyValueStore>(engine::platform::ProfileDirectory::File(kStoreFile));
+        engine::platform::KeyValueStore::SetDevice(store.get());
+        scenes.LoadSceneAsync(first);
+        const bool ran = loop.Run();
+        if (!options.report.empty()) {
+            RunReport::Write(options.report, RunReport::Build(errors));
+        }
+        loop.Shutdown();
+        engine::platform::KeyValueStore::SetDevice(nullptr);
+        engine::platform::CrashMarker::End();
+        engine::core::Log::RemoveListener(listener);
+        return ran ? 0 : 1;
     } catch (const OptionError& error) {
         std::cerr << kProgram << ": " << error.what() << '\n';
         return kBadCommandLine;

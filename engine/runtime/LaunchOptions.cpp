@@ -3,6 +3,9 @@
 #include "engine/runtime/OptionError.h"
 
 #include <charconv>
+#include <cmath>
+#include <exception>
+#include <string>
 #include <set>
 
 namespace engine::runtime {
@@ -32,6 +35,21 @@ uint64_t ParseFrames(std::string_view text) {
     return value;
 }
 
+double ParseSeconds(const std::string& name, std::string_view text) {
+    const std::string copy(text);
+    size_t used = 0;
+    double value = 0.0;
+    try {
+        value = std::stod(copy, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != copy.size() || !std::isfinite(value) || value <= 0.0) {
+        throw OptionError(name + " needs a number of seconds above zero, not '" + copy + "'.");
+    }
+    return value;
+}
+
 } // namespace
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
@@ -51,7 +69,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
 
         const bool takesValue = argument.name == "frames" || argument.name == "screenshot" ||
                                 argument.name == "profile" || argument.name == "content" ||
-                                argument.name == "scene";
+                                argument.name == "scene" || argument.name == "run-for" ||
+                                argument.name == "background-for" || argument.name == "report";
         const bool isFlag = argument.name == "headless" || argument.name == "help";
         if (!takesValue && !isFlag) {
             throw OptionError("Unknown option '" + name + "'; see --help.");
@@ -87,6 +106,12 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             options.profile = std::filesystem::path(value);
         } else if (argument.name == "content") {
             options.content = std::filesystem::path(value);
+        } else if (argument.name == "run-for") {
+            options.runFor = ParseSeconds(name, value);
+        } else if (argument.name == "background-for") {
+            options.backgroundFor = ParseSeconds(name, value);
+        } else if (argument.name == "report") {
+            options.report = std::filesystem::path(value);
         } else {
             options.scene = std::string(value);
         }
@@ -111,6 +136,9 @@ std::string LaunchOptions::Usage(std::string_view program) {
            "  --profile DIR       keep device data in DIR instead of the user's data folder\n"
            "  --content DIR       read content from DIR instead of the source tree's content/\n"
            "  --scene NAME        start in the named scene\n"
+           "  --run-for SECONDS   end after this much of the run's own clock, with a clean quit\n"
+           "  --background-for S  halfway through, go to the background for S seconds of that clock\n"
+           "  --report FILE       write a JSON report of the run's end state\n"
            "  --help              show this text\n";
 }
 

@@ -18,6 +18,13 @@ struct LaunchOptions {
     std::filesystem::path profile;    // empty: the user's data folder
     std::filesystem::path content;    // empty: the source tree's content
     std::string scene;                // empty: the application's first scene
+    // Seconds of the run's own clock (real time in a window, 1/60 s a frame headless, going on while
+    // the game is paused) after which the run ends with a clean quit; none: the frame limit decides.
+    std::optional<double> runFor;
+    // Halfway through the run the application goes to the background for this many seconds of the
+    // run's device clock, which then jumps ahead, and comes back.
+    std::optional<double> backgroundFor;
+    std::filesystem::path report; // empty: no report; the application writes it
     bool help = false;
 
     // `args` without the program name. Throws OptionError.

@@ -4,7 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ApplicationLifecycle.h"
+#include "engine/platform/ManualClock.h"
 #include "engine/platform/ProfileDirectory.h"
+#include "engine/platform/ScopedClock.h"
+#include "engine/platform/SystemClock.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderSystem.h"
@@ -14,7 +17,10 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
+#include <stdexcept>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -74,6 +80,11 @@ MainLoop::MainLoop(LaunchOptions options) : _options(std::move(options)) {
     _events = std::make_unique<EventPump>(platform::ApplicationLifecycle::Current());
 }
 
+void MainLoop::Shutdown() {
+    _render = nullptr;
+    _engine.reset();
+}
+
 MainLoop::~MainLoop() {
     // Objects go before the device their renderers drew with, and the event queue last.
     _engine.reset();
@@ -125,7 +136,7 @@ std::optional<uint64_t> MainLoop::FrameLimit() const {
     if (_options.frames) {
         return _options.frames;
     }
-    if (_headless) {
+    if (_headless && !_options.runFor) {
         return kDefaultHeadlessFrames;
     }
     return std::nullopt;
@@ -137,14 +148,43 @@ double MainLoop::TargetFrameSeconds() const {
 }
 
 bool MainLoop::Run() {
+    if (!_engine) {
+        throw std::logic_error("The loop was shut down.");
+    }
     Open("Bristle Dash");
     InterruptSignal interrupt;
     platform::ApplicationLifecycle& lifecycle = platform::ApplicationLifecycle::Current();
     const std::optional<uint64_t> limit = FrameLimit();
 
+    // Headless runs, and runs that send the application away, read a device clock the run moves: it
+    // starts at the real now and goes on with the frames, so a run is repeatable and time away costs
+    // no waiting.
+    const bool simulated = _headless || _options.backgroundFor.has_value();
+    platform::SystemClock systemClock;
+    platform::ManualClock runClock;
+    runClock.Set(systemClock.Now());
+    runClock.SetUtcOffset(systemClock.UtcOffsetAt(systemClock.Now()));
+    std::optional<platform::ScopedClock> clockScope;
+    if (simulated) {
+        clockScope.emplace(runClock);
+    }
+    const double runLength = _options.runFor ? *_options.runFor
+                             : limit         ? static_cast<double>(*limit) * TargetFrameSeconds()
+                                             : 0.0;
+    bool wentAway = false;
+
     double frameStart = Now();
     double delta = TargetFrameSeconds();
     while (!limit || _framesRun < *limit) {
+        if (_options.runFor && _runSeconds >= *_options.runFor - 1e-9) {
+            break;
+        }
+        if (_options.backgroundFor && !wentAway && _runSeconds >= runLength / 2.0) {
+            wentAway = true;
+            lifecycle.NotifyBackground();
+            runClock.Advance(std::chrono::duration<double>(*_options.backgroundFor));
+            lifecycle.NotifyForeground();
+        }
         if (!_events->Poll()) {
             break;
         }
@@ -153,7 +193,12 @@ bool MainLoop::Run() {
             interrupt.Clear();
             break;
         }
-        _engine->Tick(_headless ? TargetFrameSeconds() : delta);
+        const double frameSeconds = _headless ? TargetFrameSeconds() : delta;
+        _engine->Tick(frameSeconds);
+        _runSeconds += frameSeconds;
+        if (simulated) {
+            runClock.Advance(std::chrono::duration<double>(frameSeconds));
+        }
         _events->SetFrameSize(_render->Width(), _render->Height());
         _render->Present();
         ++_framesRun;

@@ -5,7 +5,7 @@
 // long and nothing sleeps, so a headless run is the same every time and as fast as the machine allows.
 //
 // The run ends when the window is closed, on Ctrl+C, when the engine is asked to quit, or after
-// `--frames`; then the screenshot that was asked for is written from the last frame.
+// `--frames` or `--run-for`; then the screenshot that was asked for is written from the last frame.
 
 #include "engine/core/Engine.h"
 #include "engine/runtime/LaunchOptions.h"
@@ -53,6 +53,10 @@ public:
     // Runs until the run ends (see above). False when the screenshot asked for could not be written.
     bool Run();
     uint64_t FramesRun() const { return _framesRun; }
+    // Destroys the engine and its objects now (they may still save); the loop cannot run again.
+    void Shutdown();
+    // Seconds of the run's own clock so far (not of game time, which stops while paused).
+    double RunSeconds() const { return _runSeconds; }
 
 private:
     double TargetFrameSeconds() const;
@@ -66,6 +70,7 @@ private:
     bool _contentChanged = false;
     bool _profileChanged = false;
     uint64_t _framesRun = 0;
+    double _runSeconds = 0.0;
 };
 
 } // namespace engine::runtime

@@ -10,7 +10,12 @@ namespace {
 uint64_t g_nextCanvas = 0;
 } // namespace
 
-Canvas::Canvas() : _creationIndex(g_nextCanvas++) {}
+// A canvas is what needs the interface system: the first one brings it in, so no set-up code has to.
+Canvas::Canvas() : _creationIndex(g_nextCanvas++) {
+    if (core::Engine::CurrentOrNull() != nullptr) {
+        UiSystem::Current();
+    }
+}
 
 math::Vector2 Canvas::ScreenSize() const {
     if (auto* engine = core::Engine::CurrentOrNull()) {

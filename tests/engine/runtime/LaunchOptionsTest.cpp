@@ -23,6 +23,14 @@ TEST(LaunchOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(options.help);
 }
 
+TEST(LaunchOptionsTest, ReadsTheScriptedRunOptions) {
+    const LaunchOptions options = LaunchOptions::Parse(
+        std::vector<std::string>{"--run-for", "90.5", "--background-for=1200", "--report", "out/report.json"});
+    EXPECT_EQ(options.runFor, 90.5);
+    EXPECT_EQ(options.backgroundFor, 1200.0);
+    EXPECT_EQ(options.report, "out/report.json");
+}
+
 TEST(LaunchOptionsTest, NothingGivenMeansAWindowRunUntilQuit) {
     const LaunchOptions options = LaunchOptions::Parse(std::vector<std::string>{});
     EXPECT_FALSE(options.headless);
@@ -58,6 +66,12 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--frames", "2", "--frames=3"}, "--frames was given twice."},
         {{"--headless", "--headless"}, "--headless was given twice."},
         {{"--scene", "Demo", "extra"}, "Unexpected argument 'extra'; options start with --."},
+        {{"--run-for", "0"}, "--run-for needs a number of seconds above zero, not '0'."},
+        {{"--run-for", "soon"}, "--run-for needs a number of seconds above zero, not 'soon'."},
+        {{"--run-for", "2s"}, "--run-for needs a number of seconds above zero, not '2s'."},
+        {{"--background-for", "-1"}, "--background-for needs a number of seconds above zero, not '-1'."},
+        {{"--background-for=inf"}, "--background-for needs a number of seconds above zero, not 'inf'."},
+        {{"--report"}, "--report needs a value."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -73,7 +87,8 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
 TEST(LaunchOptionsTest, UsageListsEveryOption) {
     const std::string usage = LaunchOptions::Usage("bristle-dash");
     for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--profile DIR",
-                               "--content DIR", "--scene NAME", "--help"}) {
+                               "--content DIR", "--scene NAME", "--run-for SECONDS", "--background-for S",
+                               "--report FILE", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ApplicationLifecycle.h"
+#include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/OptionError.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +135,39 @@ TEST(MainLoopTest, WithoutADisplayAWindowedRunBecomesTheBoundedHeadlessOne) {
     EXPECT_TRUE(loop.FellBackToHeadless());
     EXPECT_EQ(loop.FrameLimit(), MainLoop::kDefaultHeadlessFrames);
     EXPECT_TRUE(loop.Render().Device().IsHeadless());
+}
+
+TEST(MainLoopTest, RunForEndsOnTheRunClockWhichGoesOnWhilePausedAndTimeAwayJumpsTheDeviceClock) {
+    LaunchOptions options = Headless();
+    options.runFor = 2.0;
+    options.backgroundFor = 600.0;
+    MainLoop loop(options);
+    loop.Open("test");
+    platform::ApplicationLifecycle& lifecycle = platform::ApplicationLifecycle::Current();
+    std::vector<std::pair<std::string, uint64_t>> events;
+    std::vector<double> deviceSecondsAtEvents;
+    const auto start = platform::Clock::Current().Now();
+    auto record = [&](const char* what) {
+        events.emplace_back(what, core::Time::FrameCount());
+        deviceSecondsAtEvents.push_back(
+            std::chrono::duration<double>(platform::Clock::Current().Now() - start).count());
+    };
+    core::ScopedConnection away = lifecycle.WentToBackground.Subscribe([&] { record("background"); });
+    core::ScopedConnection back = lifecycle.CameBack.Subscribe([&] { record("back"); });
+    core::ScopedConnection quit = lifecycle.Quitting.Subscribe([&] { record("quit"); });
+    core::Time::SetTimeScale(0.0f); // a frozen game: the run clock still moves
+    ASSERT_TRUE(loop.Run());
+    core::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(loop.FramesRun(), 120u);
+    EXPECT_NEAR(loop.RunSeconds(), 2.0, 1e-9);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].first, "background");
+    EXPECT_EQ(events[0].second, 60u); // after the 60th frame, half of the run
+    EXPECT_EQ(events[1].first, "back");
+    EXPECT_EQ(events[2].first, "quit");
+    EXPECT_NEAR(deviceSecondsAtEvents[0], 1.0, 1e-3);
+    EXPECT_NEAR(deviceSecondsAtEvents[1], 601.0, 1e-3);
+    EXPECT_NEAR(deviceSecondsAtEvents[2], 602.0, 1e-3);
 }
 
 TEST(MainLoopTest, FrameLimitDefaultsOnlyForHeadlessRuns) {

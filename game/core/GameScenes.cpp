@@ -1,0 +1,36 @@
+#include "game/core/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneRegistry.h"
+#include "game/core/CommonConfigs.h"
+#include "game/core/GlobalManagerPrefab.h"
+#include "game/core/SceneManager.h"
+#include "game/level/flow/WorldPlaceholder.h"
+#include "game/level/tutorial/TutorialGate.h"
+#include "game/presentation/menu/LevelListMenu.h"
+
+using CommonManagers::SceneManager;
+using engine::core::GameObject;
+
+std::string GameScenes::FirstScene() { return SceneManager::LoadingSceneName; }
+
+void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonConfigs& configs,
+                          engine::platform::IKeyValueStore* store) {
+    // Loading it again makes a second global manager, which goes at once: the services stay as they are.
+    registry.Register(SceneManager::LoadingSceneName,
+                      [&configs, store](engine::core::Scene&) { GlobalManagerPrefab::Build(configs, store); });
+    registry.Register(SceneManager::MainMenuScene, [&configs](engine::core::Scene&) {
+        GameObject::Create("MainMenu").AddComponent<LevelListMenu>().Init(configs.worldConfigs);
+    });
+    registry.Register(SceneManager::TutorialScene,
+                      [](engine::core::Scene&) { GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init(); });
+    for (const WorldConfig& world : configs.worldConfigs) {
+        const int number = world.number;
+        registry.Register(SceneManager::WorldSceneName(number), [number](engine::core::Scene&) {
+            GameObject::Create("World").AddComponent<WorldPlaceholder>().Init(number, false);
+        });
+        registry.Register(SceneManager::WorldChallangeSceneName(number), [number](engine::core::Scene&) {
+            GameObject::Create("World").AddComponent<WorldPlaceholder>().Init(number, true);
+        });
+    }
+}
