@@ -79,6 +79,45 @@ LineMesh CurvedSliderUI::PopulateMesh(Vector2 rectSize, Vector2 pivot) {
     return mesh;
 }
 
+void CurvedSliderUI::Draw(engine::render::RenderContext& context, const engine::ui::UiDrawState& state) {
+    const engine::math::Rect rect = state.placement.rect;
+    if (_dirty || !(rect == _meshRect)) {
+        const Vector2 size{rect.width, rect.height};
+        const Vector2 pivot = size.x != 0.0f && size.y != 0.0f ? Vector2{-rect.x / size.x, -rect.y / size.y}
+                                                               : Vector2{0.5f, 0.5f};
+        _mesh = PopulateMesh(size, pivot);
+        _meshRect = rect;
+    }
+    const engine::math::Color drawColor = DrawColor(state.alpha);
+    const float pixels = state.PixelsPerUnit();
+    auto toScreen = [&state](Vector2 local) {
+        const Vector2 canvas = state.placement.ToCanvas(local);
+        return Vector2{canvas.x * state.scaleFactor, state.screenHeight - canvas.y * state.scaleFactor};
+    };
+    // Each quad runs from the middle of its start edge (corners 0, 1) to the middle of its end edge
+    // (2, 3); the bands overlap at the corners. A join quad starts and ends at its corner, so it becomes
+    // a square there, turned along the bisector, which covers the outer wedge of the turn.
+    for (const LineMesh::Quad& quad : _mesh.quads) {
+        const Vector2 from = (quad[0].position + quad[1].position) * 0.5f;
+        const Vector2 to = (quad[3].position + quad[2].position) * 0.5f;
+        const float width = Vector2::Distance(quad[0].position, quad[1].position);
+        if (!(width > 0.0f)) {
+            continue;
+        }
+        if (Vector2::Distance(from, to) > width * 0.05f) {
+            DrawSegment(context, toScreen(from), toScreen(to), width * pixels, drawColor, state.clip);
+            continue;
+        }
+        const Vector2 normal = (quad[0].position - quad[1].position) + (quad[3].position - quad[2].position);
+        if (normal.Magnitude() < 1e-6f) {
+            continue;
+        }
+        const Vector2 along = Vector2{-normal.y, normal.x}.Normalized() * (width * 0.5f);
+        DrawSegment(context, toScreen(from - along), toScreen(from + along), width * pixels, drawColor,
+                    state.clip);
+    }
+}
+
 std::vector<Vector2> CurvedSliderUI::Smooth(std::vector<Vector2> points) const {
     if (points.size() > 3 && BezierMode != BezierType::None && BezierMode != BezierType::Catenary) {
         BezierPath path;

@@ -3,15 +3,16 @@
 // progress paths. Corners get miter or bevel joins, the ends optional caps, and more than three points
 // can be smoothed into Bézier curves, or two points hung as a cable.
 
-#include "engine/core/Component.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Graphic.h"
 #include "game/presentation/common/LineMesh.h"
 
 #include <numbers>
 #include <span>
 #include <vector>
 
-class CurvedSliderUI final : public engine::core::Component {
+class CurvedSliderUI final : public engine::ui::Graphic {
 public:
     enum class SegmentType { Start = 0, Middle = 1, End = 2, Full = 3 };
     enum class JoinType { Bevel = 0, Miter = 1 };
@@ -31,6 +32,8 @@ public:
     static constexpr engine::math::Vector2 UvTopRight{1.0f, 0.0f};
     static constexpr engine::math::Vector2 UvBottomRight{1.0f, 1.0f};
     static constexpr std::size_t MaxVertices = 64000;
+
+    CurvedSliderUI() { raycastTarget = false; } // a progress path lets taps through to what it crosses
 
     bool relativeSize = false; // points are fractions of the rectangle's width and height
     bool lineList = false;     // points are taken in pairs, each pair a separate segment
@@ -57,6 +60,9 @@ public:
     // (fractions of the size). Logs and returns an empty mesh past MaxVertices.
     LineMesh PopulateMesh(engine::math::Vector2 rectSize, engine::math::Vector2 pivot);
 
+    // Rebuilds the mesh when something changed and draws its quads as bands of the line's width.
+    void Draw(engine::render::RenderContext& context, const engine::ui::UiDrawState& state) override;
+
 private:
     // The drawn part of one line of points, in drawing order, before joins are made.
     struct Piece {
@@ -76,4 +82,6 @@ private:
     float lineThickness = 2.0f;
     float _sliderValue = 0.0f;
     bool _dirty = true;
+    LineMesh _mesh;
+    engine::math::Rect _meshRect;
 };
