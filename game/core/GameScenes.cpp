@@ -7,6 +7,7 @@
 #include "game/core/SceneManager.h"
 #include "game/level/flow/WorldPlaceholder.h"
 #include "game/level/tutorial/TutorialGate.h"
+#include "game/presentation/gallery/UiGallery.h"
 #include "game/presentation/menu/LevelListMenu.h"
 
 using CommonManagers::SceneManager;
@@ -24,6 +25,7 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
     });
     registry.Register(SceneManager::TutorialScene,
                       [](engine::core::Scene&) { GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init(); });
+    registry.Register(std::string(UiGallery::SceneName), [](engine::core::Scene& scene) { UiGallery::Build(scene); });
     for (const WorldConfig& world : configs.worldConfigs) {
         const int number = world.number;
         registry.Register(SceneManager::WorldSceneName(number), [number](engine::core::Scene&) {
