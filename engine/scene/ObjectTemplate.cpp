@@ -136,9 +136,7 @@ core::GameObject& ObjectTemplate::Instantiate(core::GameObject* parent, math::Ve
 }
 
 void ObjectTemplate::Build(const ObjectTemplateNode& node, core::GameObject& object) const {
-    for (const auto& entry : node.components) {
-        _registry->Add(object, entry.settings, entry.where);
-    }
+    // Children first, so a component's settings may name a child (the gate a background opens).
     for (const auto& childNode : node.children) {
         core::GameObject& child = core::GameObject::Create(childNode.name, &object);
         child.GetTransform().SetLocalPosition(childNode.position);
@@ -146,6 +144,9 @@ void ObjectTemplate::Build(const ObjectTemplateNode& node, core::GameObject& obj
         child.GetTransform().SetLocalScale(childNode.scale);
         child.SetActive(childNode.active);
         Build(childNode, child);
+    }
+    for (const auto& entry : node.components) {
+        _registry->Add(object, entry.settings, entry.where);
     }
 }
 

@@ -16,6 +16,7 @@
 //
 // An instance is built switched off and switched on when complete, so every component's Awake and
 // OnEnable see their object with all its components, settings and children, as they were authored.
+// Children are built before their parent's components, so a setting may name a child.
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/ObjectTemplateNode.h"

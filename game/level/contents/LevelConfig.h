@@ -1,8 +1,17 @@
 #pragma once
-// One level as the authors describe it. The grid, contents, pig and camera parts join with the level
-// play work; the times and switches below are what the menu and the tries already read.
+// One level as the authors describe it: its grid, its contents, the pig and the camera on it, and its
+// times in seconds.
+
+#include "game/level/contents/CameraConfig.h"
+#include "game/level/contents/ObjectsSpawnConfig.h"
+#include "game/level/contents/PigConfig.h"
+#include "game/level/grid/GridConfig.h"
 
 struct LevelConfig {
+    GridConfig gridConfig;
+    ObjectsSpawnConfig spawnConfig;
+    PigConfig pigConfig;
+    CameraConfig cameraConfig;
     float timeRestorePercent = 0.333f;
     float timeFor1Star = 45.0f;
     float timeFor2Stars = 40.0f;
@@ -11,6 +20,10 @@ struct LevelConfig {
     bool noConsumeTry = false;
 
     template <class V> void Describe(V& v) {
+        v("gridConfig", gridConfig);
+        v("spawnConfig", spawnConfig);
+        v("pigConfig", pigConfig);
+        v("cameraConfig", cameraConfig);
         v("timeRestorePercent", timeRestorePercent);
         v("timeFor1Star", timeFor1Star);
         v("timeFor2Stars", timeFor2Stars);
