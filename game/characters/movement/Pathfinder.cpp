@@ -1,0 +1,152 @@
+#include "game/characters/movement/Pathfinder.h"
+
+#include "game/level/contents/Level.h"
+#include "game/level/grid/GridManager.h"
+#include "game/level/grid/VectorUtility.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using engine::math::Vector2Int;
+
+namespace {
+
+// The search tables of one call: the direction index that led to each tile (its back step is the
+// reverse), and whether the tile was reached. Only tiles inside the grid ever index them.
+struct SearchTables {
+    explicit SearchTables(Vector2Int size)
+        : height(size.y),
+          cameFrom(static_cast<size_t>(std::max(size.x, 0)) * static_cast<size_t>(std::max(size.y, 0)), 0),
+          visited(cameFrom.size(), 0) {}
+
+    size_t Index(Vector2Int tile) const {
+        return static_cast<size_t>(tile.x) * static_cast<size_t>(height) + static_cast<size_t>(tile.y);
+    }
+
+    int32_t height;
+    std::vector<uint8_t> cameFrom;
+    std::vector<uint8_t> visited;
+};
+
+// Ends at `from` itself, which may lie off the grid and so has no entry in the tables.
+Pathfinder::Path ConstructPath(const SearchTables& tables, Vector2Int from, Vector2Int to) {
+    Pathfinder::Path path;
+    Vector2Int current = to;
+    for (;;) {
+        path.push_back(current);
+        if (current == from) {
+            break;
+        }
+        current = current - VectorUtility::Directions[tables.cameFrom[tables.Index(current)]];
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool Walkable(const GridManager& grid, Vector2Int tile) {
+    return !grid.TileOutOfGrid(tile) && !grid.TileIsOccupied(tile);
+}
+
+// A start off the grid (the pig in the open exit) is searched from but never entered again, since
+// tiles off the grid are skipped; it has no mark to set.
+void MarkStart(SearchTables& tables, const GridManager& grid, Vector2Int from) {
+    if (!grid.TileOutOfGrid(from)) {
+        tables.visited[tables.Index(from)] = 1;
+    }
+}
+
+} // namespace
+
+std::array<Vector2Int, 4> Pathfinder::Directions(Vector2Int point) {
+    std::array<Vector2Int, 4> neighbours;
+    for (size_t i = 0; i < neighbours.size(); ++i) {
+        neighbours[i] = point + VectorUtility::Directions[i];
+    }
+    return neighbours;
+}
+
+std::optional<Pathfinder::Path> Pathfinder::FindPath(Vector2Int from, Vector2Int to, const Level& level,
+                                                     int maxRadius) {
+    const GridManager* grid = level.GetGridManager();
+    if (grid == nullptr) {
+        return std::nullopt;
+    }
+    return FindPath(from, to, *grid, maxRadius);
+}
+
+std::optional<Pathfinder::Path> Pathfinder::FindPath(Vector2Int from, Vector2Int to, const GridManager& grid,
+                                                     int maxRadius) {
+    if (from == to) {
+        return Path{to};
+    }
+    if (grid.TileOutOfGrid(to)) {
+        return std::nullopt;
+    }
+    SearchTables tables(grid.GridSize());
+    MarkStart(tables, grid, from);
+    std::vector<Vector2Int> frontier{from};
+    std::vector<Vector2Int> next;
+    for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
+        next.clear();
+        for (const Vector2Int tile : frontier) {
+            for (uint8_t d = 0; d < VectorUtility::Directions.size(); ++d) {
+                const Vector2Int neighbour = tile + VectorUtility::Directions[d];
+                if (!Walkable(grid, neighbour)) {
+                    continue;
+                }
+                const size_t index = tables.Index(neighbour);
+                if (tables.visited[index] != 0) {
+                    continue;
+                }
+                tables.visited[index] = 1;
+                tables.cameFrom[index] = d;
+                if (neighbour == to) {
+                    return ConstructPath(tables, from, to);
+                }
+                next.push_back(neighbour);
+            }
+        }
+        std::swap(frontier, next);
+    }
+    return std::nullopt;
+}
+
+Pathfinder::Path Pathfinder::GetAvailablePoints(Vector2Int from, const Level& level, int minRadius,
+                                                int maxRadius, std::optional<TileRect> rect) {
+    const GridManager* grid = level.GetGridManager();
+    if (grid == nullptr) {
+        return {};
+    }
+    return GetAvailablePoints(from, *grid, minRadius, maxRadius, rect);
+}
+
+Pathfinder::Path Pathfinder::GetAvailablePoints(Vector2Int from, const GridManager& grid, int minRadius,
+                                                int maxRadius, std::optional<TileRect> rect) {
+    Path result;
+    SearchTables tables(grid.GridSize());
+    MarkStart(tables, grid, from);
+    std::vector<Vector2Int> frontier{from};
+    std::vector<Vector2Int> next;
+    for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
+        next.clear();
+        for (const Vector2Int tile : frontier) {
+            for (const Vector2Int step : VectorUtility::Directions) {
+                const Vector2Int neighbour = tile + step;
+                if (!Walkable(grid, neighbour)) {
+                    continue;
+                }
+                const size_t index = tables.Index(neighbour);
+                if (tables.visited[index] != 0) {
+                    continue;
+                }
+                tables.visited[index] = 1;
+                next.push_back(neighbour);
+                if (layer >= minRadius && (!rect || rect->Contains(neighbour))) {
+                    result.push_back(neighbour);
+                }
+            }
+        }
+        std::swap(frontier, next);
+    }
+    return result;
+}
