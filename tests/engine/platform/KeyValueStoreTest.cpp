@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/platform/PlatformError.h"
+#include "engine/testing/KilledWriter.h"
 
 #include <csignal>
 #include <filesystem>
@@ -163,32 +164,13 @@ TEST_F(StoreFile, ProcessKilledMidWriteLeavesTheOldOrTheNewValue) {
         return std::to_string(generation) + ":" +
                std::string(64 * 1024, static_cast<char>('a' + generation % 26));
     };
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        KeyValueStore store(_file);
-        for (int generation = 0;; ++generation) {
-            store.Set("save", valueFor(generation));
-            const char committed = 1;
-            if (write(pipeFds[1], &committed, 1) != 1) {
-                _exit(1);
-            }
-        }
-    }
-    close(pipeFds[1]);
-    // Kill after some commits, while the next write is under way.
-    char committed = 0;
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(read(pipeFds[0], &committed, 1), 1);
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    // Killed after 20 commits, while the next write is under way.
+    ASSERT_TRUE(engine::testing::KilledWriter::Run(
+        [&](int generation) {
+            static KeyValueStore* store = new KeyValueStore(_file); // the child's own, never closed
+            store->Set("save", valueFor(generation - 1));
+        },
+        20));
 
     LogCapture log;
     KeyValueStore store(_file);

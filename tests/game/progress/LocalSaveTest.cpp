@@ -3,6 +3,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformError.h"
 #include "game/progress/LocalSaveProvider.h"
+#include "engine/testing/KilledWriter.h"
 
 #include <algorithm>
 #include <csignal>
@@ -152,35 +153,20 @@ TEST(LocalSaveOnDisk, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
     const fs::path file = folder / "device.db";
     const std::vector<WorldConfig> worlds = Worlds({10, 10, 10});
 
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        engine::platform::KeyValueStore store(file);
-        LocalSaveProvider provider(store, worlds, 3);
-        provider.InitAsync().Result();
-        // Every save differs from the last: stars count up through the levels.
-        for (int32_t generation = 1;; ++generation) {
-            provider.SetNormalLevelStars(generation % 3, generation % 10, generation);
-            provider.SaveGame();
-            const char saved = 1;
-            if (write(pipeFds[1], &saved, 1) != 1) {
-                _exit(1);
-            }
-        }
-    }
-    close(pipeFds[1]);
-    char saved = 0;
-    for (int i = 0; i < 30; ++i) {
-        ASSERT_EQ(read(pipeFds[0], &saved, 1), 1);
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    // Every save differs from the last: stars count up through the levels.
+    ASSERT_TRUE(engine::testing::KilledWriter::Run(
+        [&](int generation) {
+            // The child's own store and provider, opened on its first save and never closed.
+            static engine::platform::KeyValueStore* store = new engine::platform::KeyValueStore(file);
+            static LocalSaveProvider* provider = [&] {
+                auto* made = new LocalSaveProvider(*store, worlds, 3);
+                made->InitAsync().Result();
+                return made;
+            }();
+            provider->SetNormalLevelStars(generation % 3, generation % 10, generation);
+            provider->SaveGame();
+        },
+        30));
 
     LogCapture log;
     engine::platform::KeyValueStore store(file);
