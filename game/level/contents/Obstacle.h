@@ -5,9 +5,10 @@
 
 #include "engine/async/Routine.h"
 #include "engine/core/Event.h"
+#include "game/characters/bombs/IExplodable.h"
 #include "game/level/grid/GridObject.h"
 
-class Obstacle : public GridObject {
+class Obstacle : public GridObject, public IExplodable {
 public:
     // Raised once, when the destruction starts: a hidden key or a trap's bomb appears at that moment.
     engine::core::Event<> Destroyed;
@@ -16,7 +17,7 @@ public:
     float destroyTime = 1.0f; // seconds of game time
 
     // Nothing for an indestructible obstacle or one already going.
-    virtual void Explode();
+    void Explode() override;
     bool HasExploded() const { return _exploded; }
 
     template <class V> void Describe(V& v) {

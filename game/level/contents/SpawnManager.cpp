@@ -19,6 +19,7 @@ void SpawnManager::Init(const ObjectsSpawnConfig& config, Level* level) {
     _enemiesRoot = &GameObject::Create("Enemies", owner);
     _stonesSpawnManager = std::make_unique<StonesSpawnManager>();
     _keysSpawnManager = std::make_unique<KeysSpawnManager>();
+    _bombSpawnManager = std::make_unique<BombSpawnManager>();
 }
 
 void SpawnManager::Spawn() {

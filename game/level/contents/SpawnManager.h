@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector2Int.h"
+#include "game/characters/bombs/BombSpawnManager.h"
 #include "game/level/contents/KeysSpawnManager.h"
 #include "game/level/contents/ObjectsSpawnConfig.h"
 #include "game/level/contents/StonesSpawnManager.h"
@@ -46,6 +47,8 @@ public:
 
     StonesSpawnManager& GetStonesSpawnManager() { return *_stonesSpawnManager; }
     KeysSpawnManager& GetKeysSpawnManager() { return *_keysSpawnManager; }
+    // Null before Init; the pig initialises it for the level it is placed on.
+    BombSpawnManager* GetBombSpawnManager() const { return _bombSpawnManager.get(); }
     engine::core::GameObject* ObjectsRoot() const { return _objectsRoot.Get(); }
     engine::core::GameObject* EnemiesRoot() const { return _enemiesRoot.Get(); }
 
@@ -55,6 +58,7 @@ private:
     ObjectList _objects;
     std::unique_ptr<StonesSpawnManager> _stonesSpawnManager;
     std::unique_ptr<KeysSpawnManager> _keysSpawnManager;
+    std::unique_ptr<BombSpawnManager> _bombSpawnManager;
     ObjectsSpawnConfig _config;
     engine::core::WeakRef<Level> _level;
     engine::core::WeakRef<engine::core::GameObject> _objectsRoot;

@@ -1,6 +1,9 @@
 #include "game/level/contents/Trap.h"
 
+#include "game/characters/bombs/BombSpawnManager.h"
+#include "game/level/contents/Level.h"
 #include "game/level/contents/Obstacle.h"
+#include "game/level/contents/SpawnManager.h"
 
 void Trap::Start() {
     _obstacle = GetComponent<Obstacle>();
@@ -10,5 +13,9 @@ void Trap::Start() {
 }
 
 void Trap::OnObstacleDestroyed() {
-    // The bomb on the obstacle's tile comes from the level's bomb spawner, which arrives with the bombs.
+    Level* level = _obstacle != nullptr ? _obstacle->GetLevel() : nullptr;
+    SpawnManager* spawnManager = level != nullptr ? level->GetSpawnManager() : nullptr;
+    if (spawnManager != nullptr && spawnManager->GetBombSpawnManager() != nullptr) {
+        spawnManager->GetBombSpawnManager()->SpawnBomb(_obstacle->Position());
+    }
 }

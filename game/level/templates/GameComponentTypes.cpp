@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/characters/bombs/BombComponentTypes.h"
+#include "game/characters/pig/PigComponentTypes.h"
 #include "game/level/contents/BackgroundAnimator.h"
 #include "game/level/contents/Bush.h"
 #include "game/level/contents/Key.h"
@@ -74,6 +76,8 @@ void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
     RegisterPlain<Trap>(registry, "Trap");
     registry.RegisterDescribed<Obstacle>("Obstacle");
     registry.RegisterDescribed<Bush>("Bush");
+    PigComponentTypes::Register(registry);
+    BombComponentTypes::Register(registry);
 
     registry.RegisterWithSettings<SpriteRandomizer, SpriteRandomizerSettings>(
         "SpriteRandomizer",
