@@ -1,6 +1,14 @@
 #include "game/level/contents/Level.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/enemies/Enemy.h"
+#include "game/characters/enemies/PigKiller.h"
+#include "game/characters/movement/Movement.h"
+#include "game/characters/pig/PigController.h"
 #include "game/level/contents/BackgroundAnimator.h"
 #include "game/level/contents/SpawnManager.h"
 #include "game/level/grid/GridManager.h"
@@ -23,6 +31,7 @@ void Level::Init(const LevelConfig& config, int number) {
     if (GetGridManager() != nullptr) {
         GetGridManager()->Init(config.gridConfig);
         _nextLevelTriggered = GetGridManager()->NextLevelTriggered.Subscribe([this] { OnNextLevelTriggered(); });
+        PlaceBackground(*GetGridManager());
     }
     if (GetSpawnManager() != nullptr) {
         GetSpawnManager()->Init(config.spawnConfig, this);
@@ -34,6 +43,7 @@ void Level::PreloadLevel() {
     if (GetSpawnManager() != nullptr) {
         GetSpawnManager()->Spawn();
     }
+    SetEnemiesEnabled(false);
 }
 
 void Level::StartLevel() {
@@ -41,6 +51,9 @@ void Level::StartLevel() {
     if (GetGridManager() != nullptr) {
         GetGridManager()->SetEdgeColliderActive(true);
     }
+    SetEnemiesEnabled(true);
+    PlayEnemies();
+    ApplyKeySpeedModifier();
     Started.Raise();
 }
 
@@ -49,10 +62,86 @@ void Level::StopLevel() {
     if (GetGridManager() != nullptr) {
         GetGridManager()->SetEdgeColliderActive(false);
     }
+    DisableEnemiesDamage();
+    RemoveKeySpeedModifier();
     if (_keySpeedModifier != nullptr) {
         _keySpeedModifier->SetValue(1.0f);
     }
     Stopped.Raise();
+}
+
+void Level::SetEnemiesEnabled(bool enabled) {
+    if (GetSpawnManager() == nullptr) {
+        return;
+    }
+    for (Enemy* enemy : GetSpawnManager()->Enemies()) {
+        for (auto* component : enemy->GetGameObject().GetComponents<engine::core::Component>()) {
+            // Physics and pictures are not behaviours: a disabled enemy still stands there, visibly.
+            if (dynamic_cast<engine::physics::Collider2D*>(component) != nullptr ||
+                dynamic_cast<engine::physics::Rigidbody2D*>(component) != nullptr ||
+                dynamic_cast<engine::render::Renderer*>(component) != nullptr) {
+                continue;
+            }
+            component->SetEnabled(enabled);
+        }
+    }
+}
+
+void Level::PlayEnemies() {
+    if (GetSpawnManager() == nullptr) {
+        return;
+    }
+    // A copy: playing may change the list.
+    const std::vector<Enemy*> enemies = GetSpawnManager()->Enemies();
+    for (Enemy* enemy : enemies) {
+        enemy->Play();
+    }
+}
+
+void Level::DisableEnemiesDamage() {
+    if (GetSpawnManager() == nullptr) {
+        return;
+    }
+    for (Enemy* enemy : GetSpawnManager()->Enemies()) {
+        for (PigKiller* killer : enemy->GetGameObject().GetComponents<PigKiller>()) {
+            killer->SetEnabled(false);
+        }
+    }
+}
+
+void Level::ApplyKeySpeedModifier() {
+    // A level started a second time must not speed its enemies up twice.
+    if (_keySpeedModifierApplied || _keySpeedModifier == nullptr) {
+        return;
+    }
+    _keySpeedModifierApplied = true;
+    if (GetSpawnManager() != nullptr) {
+        for (Enemy* enemy : GetSpawnManager()->Enemies()) {
+            for (Movement* movement : enemy->GetGameObject().GetComponents<Movement>()) {
+                movement->Speed() += _keySpeedModifier;
+                _keyModifiedMovements.emplace_back(movement);
+            }
+        }
+    }
+    if (PigController* pig = PigController::Instance()) {
+        _pigPickedUpKey = pig->PickedUpKey.Subscribe([this] { _keySpeedModifier->SetValue(Config().onKeyPickSpeedModifier); });
+        _pigDroppedKey = pig->DroppedKey.Subscribe([this] { _keySpeedModifier->SetValue(1.0f); });
+    }
+}
+
+void Level::RemoveKeySpeedModifier() {
+    if (!_keySpeedModifierApplied) {
+        return;
+    }
+    _keySpeedModifierApplied = false;
+    for (auto& movement : _keyModifiedMovements) {
+        if (Movement* alive = movement.Get()) {
+            alive->Speed() -= _keySpeedModifier;
+        }
+    }
+    _keyModifiedMovements.clear();
+    _pigPickedUpKey.Disconnect();
+    _pigDroppedKey.Disconnect();
 }
 
 void Level::UnloadLevel() { engine::core::GameObject::Destroy(&GetGameObject()); }
@@ -72,6 +161,21 @@ void Level::CloseNextLevelPassage() {
     }
     if (_backgroundAnimator != nullptr) {
         _backgroundAnimator->CloseGate();
+    }
+}
+
+void Level::PlaceBackground(const GridManager& grid) {
+    // One template serves every level, so its picture is centred on this level's grid and the gate
+    // stands in the wall's pocket at the exit row.
+    if (background != nullptr) {
+        const auto center = (grid.LeftBottomCorner() + grid.RightUpperCorner()) * 0.5f;
+        auto& transform = background->GetTransform();
+        transform.SetPosition({center.x, center.y, transform.Position().z});
+    }
+    if (_backgroundAnimator != nullptr && _backgroundAnimator->gateAnimator != nullptr) {
+        const auto exit = grid.GetTileCenter({grid.GridSize().x, grid.PassagePositionY()});
+        auto& transform = _backgroundAnimator->gateAnimator->GetTransform();
+        transform.SetPosition({exit.x - grid.TileSize().x * 0.5f, exit.y, transform.Position().z});
     }
 }
 

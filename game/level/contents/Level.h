@@ -6,10 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
+#include "engine/core/WeakRef.h"
 #include "game/characters/movement/Modifier.h"
 #include "game/level/contents/LevelConfig.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine::render {
 class SpriteRenderer;
@@ -17,6 +19,7 @@ class SpriteRenderer;
 
 class BackgroundAnimator;
 class GridManager;
+class Movement;
 class SpawnManager;
 
 class Level : public engine::core::Component {
@@ -47,11 +50,20 @@ public:
     void OpenNextLevelPassage();
     void CloseNextLevelPassage();
 
+    // Every behaviour component of every enemy on or off; their bodies, shapes and pictures stay.
+    void SetEnemiesEnabled(bool enabled);
+    void PlayEnemies();
+    // The enemies keep walking but cannot hurt.
+    void DisableEnemiesDamage();
+
     // Value 1 until the pig carries a key; then the level's key factor.
     const std::shared_ptr<Modifier<float>>& KeySpeedModifier() const { return _keySpeedModifier; }
 
 private:
     void OnNextLevelTriggered();
+    void ApplyKeySpeedModifier();
+    void RemoveKeySpeedModifier();
+    void PlaceBackground(const GridManager& grid);
 
     LevelConfig _config;
     int _levelNumber = 0;
@@ -61,4 +73,9 @@ private:
     BackgroundAnimator* _backgroundAnimator = nullptr;
     std::shared_ptr<Modifier<float>> _keySpeedModifier;
     engine::core::ScopedConnection _nextLevelTriggered;
+    // The movements that got the key modifier at the start, so that removal takes it off those only.
+    std::vector<engine::core::WeakRef<Movement>> _keyModifiedMovements;
+    bool _keySpeedModifierApplied = false;
+    engine::core::ScopedConnection _pigPickedUpKey;
+    engine::core::ScopedConnection _pigDroppedKey;
 };

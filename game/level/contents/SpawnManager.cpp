@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "game/characters/dogs/DogController.h"
+#include "game/characters/enemies/Enemy.h"
 #include "game/level/contents/Bush.h"
 #include "game/level/contents/Level.h"
 #include "game/level/grid/GridManager.h"
@@ -20,6 +22,7 @@ void SpawnManager::Init(const ObjectsSpawnConfig& config, Level* level) {
     _stonesSpawnManager = std::make_unique<StonesSpawnManager>();
     _keysSpawnManager = std::make_unique<KeysSpawnManager>();
     _bombSpawnManager = std::make_unique<BombSpawnManager>();
+    _dogRespawnManager = std::make_unique<DogRespawnManager>();
 }
 
 void SpawnManager::Spawn() {
@@ -33,6 +36,7 @@ void SpawnManager::Spawn() {
     }
     _spawned = true;
     SpawnObjects();
+    SpawnCharacters();
     _keysSpawnManager->Init(_config.keyConfig, _level.Get());
 }
 
@@ -41,6 +45,45 @@ void SpawnManager::SpawnObjects() {
     for (const SpawnConfig& object : _config.objects) {
         InstantiateOnGrid(object, std::nullopt, nullptr, true);
     }
+}
+
+void SpawnManager::SpawnCharacters() {
+    if (_dogRespawnManager == nullptr || _charactersSpawned) {
+        return;
+    }
+    _charactersSpawned = true;
+    // Like placed objects, an enemy on a lattice tile takes the stone's place.
+    for (const EnemyConfig& enemy : _config.enemies) {
+        InstantiateEnemy(enemy, std::nullopt, true);
+    }
+    _dogRespawnManager->Init(_config.respawnConfig, _level.Get());
+}
+
+GameObject* SpawnManager::InstantiateEnemy(const EnemyConfig& config, std::optional<Vector2Int> tile, bool replace) {
+    GameObject* made = InstantiateOnGrid(config.spawnConfig, tile, _enemiesRoot.Get(), replace);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    if (auto* enemy = made->GetComponent<Enemy>()) {
+        enemy->Init(config, _level.Get());
+    } else {
+        Log::Error("Enemy " + config.spawnConfig.prefab + " has no enemy component.");
+    }
+    return made;
+}
+
+void SpawnManager::RemoveEnemy(const Enemy* enemy) {
+    std::erase(_enemies, enemy);
+}
+
+std::vector<DogController*> SpawnManager::Dogs() const {
+    std::vector<DogController*> dogs;
+    for (Enemy* enemy : _enemies) {
+        if (auto* dog = dynamic_cast<DogController*>(enemy)) {
+            dogs.push_back(dog);
+        }
+    }
+    return dogs;
 }
 
 GameObject* SpawnManager::InstantiateOnGrid(const SpawnConfig& config, std::optional<Vector2Int> tile,
@@ -78,6 +121,8 @@ GameObject* SpawnManager::InstantiateOnGrid(const std::shared_ptr<const engine::
     }
     if (auto* gridObject = made->GetComponent<GridObject>()) {
         gridObject->Init(level, tile);
+    } else if (auto* enemy = made->GetComponent<Enemy>()) {
+        _enemies.push_back(enemy);
     }
     return made;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector2Int.h"
 #include "game/characters/bombs/BombSpawnManager.h"
+#include "game/characters/dogs/DogRespawnManager.h"
 #include "game/level/contents/KeysSpawnManager.h"
 #include "game/level/contents/ObjectsSpawnConfig.h"
 #include "game/level/contents/StonesSpawnManager.h"
@@ -19,6 +20,8 @@ namespace engine::scene {
 class ObjectTemplate;
 }
 
+class DogController;
+class Enemy;
 class Level;
 
 class SpawnManager final : public engine::core::Component {
@@ -28,6 +31,8 @@ public:
     void Init(const ObjectsSpawnConfig& config, Level* level);
     // Creates the contents; a level's contents are created once, a second call is refused.
     void Spawn();
+    // The enemies of the config, then the dog respawn; part of Spawn, and the tutorial's later step.
+    void SpawnCharacters();
 
     // Null with an error logged when the template is missing, or when `replace` is set and the tile is
     // outside the grid. Without `replace` an outside tile is accepted: the object stands there, on no tile.
@@ -38,15 +43,27 @@ public:
                                                 std::optional<engine::math::Vector2Int> tile = std::nullopt,
                                                 engine::core::GameObject* parent = nullptr, bool replace = false);
 
+    // The enemy config's template on the tile (else its spawn tile) under the "Enemies" root, initialised
+    // with the config and the level; null when it could not be created.
+    engine::core::GameObject* InstantiateEnemy(const EnemyConfig& config,
+                                               std::optional<engine::math::Vector2Int> tile = std::nullopt,
+                                               bool replace = false);
+
     // Every grid object registered on the level; grid objects keep it up to date as they come and go.
     ObjectList& Objects() { return _objects; }
     const ObjectList& Objects() const { return _objects; }
     // Built anew on every call.
     ObjectList Bushes() const;
     std::vector<engine::core::WeakRef<engine::core::GameObject>> InitialStones() const;
+    // The living enemies, in creation order; an enemy leaves it when it dies or goes.
+    const std::vector<Enemy*>& Enemies() const { return _enemies; }
+    void RemoveEnemy(const Enemy* enemy);
+    std::vector<DogController*> Dogs() const;
 
     StonesSpawnManager& GetStonesSpawnManager() { return *_stonesSpawnManager; }
     KeysSpawnManager& GetKeysSpawnManager() { return *_keysSpawnManager; }
+    // Null before Init.
+    DogRespawnManager* GetDogRespawnManager() const { return _dogRespawnManager.get(); }
     // Null before Init; the pig initialises it for the level it is placed on.
     BombSpawnManager* GetBombSpawnManager() const { return _bombSpawnManager.get(); }
     engine::core::GameObject* ObjectsRoot() const { return _objectsRoot.Get(); }
@@ -56,12 +73,15 @@ private:
     void SpawnObjects();
 
     ObjectList _objects;
+    std::vector<Enemy*> _enemies;
     std::unique_ptr<StonesSpawnManager> _stonesSpawnManager;
     std::unique_ptr<KeysSpawnManager> _keysSpawnManager;
     std::unique_ptr<BombSpawnManager> _bombSpawnManager;
+    std::unique_ptr<DogRespawnManager> _dogRespawnManager;
     ObjectsSpawnConfig _config;
     engine::core::WeakRef<Level> _level;
     engine::core::WeakRef<engine::core::GameObject> _objectsRoot;
     engine::core::WeakRef<engine::core::GameObject> _enemiesRoot;
     bool _spawned = false;
+    bool _charactersSpawned = false;
 };
