@@ -48,9 +48,11 @@ public:
     bool HasExploded() const { return _exploded; }
     const std::vector<engine::core::WeakRef<engine::core::GameObject>>& Rays() const { return rays; }
 
+    // The pig leaving the bomb it stood on.
+    void OnTriggerExit2D(engine::physics::Collider2D& other) override;
+
 protected:
     void Start() override;
-    void OnTriggerExit2D(engine::physics::Collider2D& other) override;
 
 private:
     engine::async::Routine BombLifeCycle();

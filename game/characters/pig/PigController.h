@@ -80,11 +80,13 @@ public:
     // The HUD's place-bomb button; a later call replaces the earlier button.
     void SetPlaceBombButton(engine::ui::Button* button);
 
+    // Touching a key picks it up, unless dead or in god mode.
+    void OnTriggerEnter2D(engine::physics::Collider2D& other) override;
+    void OnTriggerStay2D(engine::physics::Collider2D& other) override;
+
 protected:
     void Update() override;
     void FixedUpdate() override;
-    void OnTriggerEnter2D(engine::physics::Collider2D& other) override;
-    void OnTriggerStay2D(engine::physics::Collider2D& other) override;
     void OnDestroy() override;
 
 private:
