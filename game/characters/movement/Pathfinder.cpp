@@ -55,6 +55,40 @@ void MarkStart(SearchTables& tables, const GridManager& grid, Vector2Int from) {
     }
 }
 
+// The layered breadth-first walk both searches share: every newly reached tile gets its back step and
+// is handed to `reached` with its distance; the walk ends when `reached` says so (true) or after
+// `maxRadius` layers.
+template <class Reached>
+bool Search(const GridManager& grid, SearchTables& tables, Vector2Int from, int maxRadius,
+            Reached&& reached) {
+    MarkStart(tables, grid, from);
+    std::vector<Vector2Int> frontier{from};
+    std::vector<Vector2Int> next;
+    for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
+        next.clear();
+        for (const Vector2Int tile : frontier) {
+            for (uint8_t d = 0; d < VectorUtility::Directions.size(); ++d) {
+                const Vector2Int neighbour = tile + VectorUtility::Directions[d];
+                if (!Walkable(grid, neighbour)) {
+                    continue;
+                }
+                const size_t index = tables.Index(neighbour);
+                if (tables.visited[index] != 0) {
+                    continue;
+                }
+                tables.visited[index] = 1;
+                tables.cameFrom[index] = d;
+                if (reached(neighbour, layer)) {
+                    return true;
+                }
+                next.push_back(neighbour);
+            }
+        }
+        std::swap(frontier, next);
+    }
+    return false;
+}
+
 } // namespace
 
 std::array<Vector2Int, 4> Pathfinder::Directions(Vector2Int point) {
@@ -83,32 +117,9 @@ std::optional<Pathfinder::Path> Pathfinder::FindPath(Vector2Int from, Vector2Int
         return std::nullopt;
     }
     SearchTables tables(grid.GridSize());
-    MarkStart(tables, grid, from);
-    std::vector<Vector2Int> frontier{from};
-    std::vector<Vector2Int> next;
-    for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
-        next.clear();
-        for (const Vector2Int tile : frontier) {
-            for (uint8_t d = 0; d < VectorUtility::Directions.size(); ++d) {
-                const Vector2Int neighbour = tile + VectorUtility::Directions[d];
-                if (!Walkable(grid, neighbour)) {
-                    continue;
-                }
-                const size_t index = tables.Index(neighbour);
-                if (tables.visited[index] != 0) {
-                    continue;
-                }
-                tables.visited[index] = 1;
-                tables.cameFrom[index] = d;
-                if (neighbour == to) {
-                    return ConstructPath(tables, from, to);
-                }
-                next.push_back(neighbour);
-            }
-        }
-        std::swap(frontier, next);
-    }
-    return std::nullopt;
+    const bool found =
+        Search(grid, tables, from, maxRadius, [&](Vector2Int tile, int) { return tile == to; });
+    return found ? std::optional<Path>(ConstructPath(tables, from, to)) : std::nullopt;
 }
 
 Pathfinder::Path Pathfinder::GetAvailablePoints(Vector2Int from, const Level& level, int minRadius,
@@ -124,29 +135,11 @@ Pathfinder::Path Pathfinder::GetAvailablePoints(Vector2Int from, const GridManag
                                                 int maxRadius, std::optional<TileRect> rect) {
     Path result;
     SearchTables tables(grid.GridSize());
-    MarkStart(tables, grid, from);
-    std::vector<Vector2Int> frontier{from};
-    std::vector<Vector2Int> next;
-    for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
-        next.clear();
-        for (const Vector2Int tile : frontier) {
-            for (const Vector2Int step : VectorUtility::Directions) {
-                const Vector2Int neighbour = tile + step;
-                if (!Walkable(grid, neighbour)) {
-                    continue;
-                }
-                const size_t index = tables.Index(neighbour);
-                if (tables.visited[index] != 0) {
-                    continue;
-                }
-                tables.visited[index] = 1;
-                next.push_back(neighbour);
-                if (layer >= minRadius && (!rect || rect->Contains(neighbour))) {
-                    result.push_back(neighbour);
-                }
-            }
+    Search(grid, tables, from, maxRadius, [&](Vector2Int tile, int layer) {
+        if (layer >= minRadius && (!rect || rect->Contains(tile))) {
+            result.push_back(tile);
         }
-        std::swap(frontier, next);
-    }
+        return false;
+    });
     return result;
 }
