@@ -32,7 +32,8 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
     return names;
 }
 
-const ComponentRegistry::Entry& ComponentRegistry::Find(const nlohmann::json& entry, const std::string& where) const {
+const ComponentRegistry::Entry& ComponentRegistry::Find(const nlohmann::json& entry,
+                                                        const std::string& where) const {
     if (!entry.is_object()) {
         throw assets::AssetError(where + ": expected an object with a \"type\", got " +
                                  (entry.is_array() ? std::string("an array") : entry.dump()));

@@ -27,8 +27,8 @@ class ComponentRegistry final {
 public:
     // Throw AssetError for settings that cannot be used.
     using Validator = std::function<void(const nlohmann::json& entry, const std::string& where)>;
-    using Adder =
-        std::function<core::Component&(core::GameObject& object, const nlohmann::json& entry, const std::string& where)>;
+    using Adder = std::function<core::Component&(core::GameObject& object, const nlohmann::json& entry,
+                                                 const std::string& where)>;
 
     // The registry templates load through, holding the engine's own types.
     static ComponentRegistry& Shared();
@@ -47,7 +47,8 @@ public:
                 CheckKeys(entry, scratch, name, where);
                 assets::FromJson(Settings(entry), scratch, where);
             },
-            [](core::GameObject& object, const nlohmann::json& entry, const std::string& where) -> core::Component& {
+            [](core::GameObject& object, const nlohmann::json& entry,
+               const std::string& where) -> core::Component& {
                 C& component = object.AddComponent<C>();
                 assets::FromJson(Settings(entry), component, where);
                 return component;
@@ -72,7 +73,8 @@ public:
             return settings;
         };
         Register(
-            std::move(type), [read](const nlohmann::json& entry, const std::string& where) { read(entry, where); },
+            std::move(type),
+            [read](const nlohmann::json& entry, const std::string& where) { read(entry, where); },
             [read, apply](core::GameObject& object, const nlohmann::json& entry,
                           const std::string& where) -> core::Component& {
                 const S settings = read(entry, where);
@@ -87,7 +89,8 @@ public:
 
     // `entry` is the template's component object, "type" included.
     void Validate(const nlohmann::json& entry, const std::string& where) const;
-    core::Component& Add(core::GameObject& object, const nlohmann::json& entry, const std::string& where) const;
+    core::Component& Add(core::GameObject& object, const nlohmann::json& entry,
+                         const std::string& where) const;
 
 private:
     struct Entry {
@@ -105,7 +108,8 @@ private:
         template <class F> void operator()(std::string_view key, F&) { keys.emplace_back(key); }
     };
     template <class R>
-    static void CheckKeys(const nlohmann::json& entry, R& record, const std::string& type, const std::string& where) {
+    static void CheckKeys(const nlohmann::json& entry, R& record, const std::string& type,
+                          const std::string& where) {
         KeyCollector collector;
         record.Describe(collector);
         CheckKeyList(entry, collector.keys, type, where);

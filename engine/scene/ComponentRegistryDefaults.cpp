@@ -92,8 +92,9 @@ struct EdgeCollider2DSettings {
 
 std::string CheckCollider(const ColliderSettings& settings) {
     if (settings.layer < 0 || settings.layer >= physics::PhysicsSystem::kLayerCount) {
-        return "layer: expected a layer from 0 to " + std::to_string(physics::PhysicsSystem::kLayerCount - 1) +
-               ", got " + std::to_string(settings.layer);
+        return "layer: expected a layer from 0 to " +
+               std::to_string(physics::PhysicsSystem::kLayerCount - 1) + ", got " +
+               std::to_string(settings.layer);
     }
     return {};
 }
@@ -124,8 +125,8 @@ void ComponentRegistryDefaults::RegisterEngineTypes(ComponentRegistry& registry)
         "SpriteRenderer",
         [](render::SpriteRenderer& renderer, const SpriteRendererSettings& settings) {
             if (!settings.sprite.empty()) {
-                renderer.sprite = render::SpriteLibrary::Shared().Load(settings.sprite, settings.pixelsPerUnit,
-                                                                        settings.pivot);
+                renderer.sprite = render::SpriteLibrary::Shared().Load(
+                    settings.sprite, settings.pixelsPerUnit, settings.pivot);
             }
             renderer.color = settings.color;
             renderer.flipX = settings.flipX;
@@ -172,7 +173,8 @@ void ComponentRegistryDefaults::RegisterEngineTypes(ComponentRegistry& registry)
         [](const Rigidbody2DSettings& settings) -> std::string {
             physics::BodyType2D type{};
             if (!ReadBodyType(settings.bodyType, type)) {
-                return "bodyType: expected one of Dynamic, Kinematic, Static, got \"" + settings.bodyType + "\"";
+                return "bodyType: expected one of Dynamic, Kinematic, Static, got \"" + settings.bodyType +
+                       "\"";
             }
             return {};
         });

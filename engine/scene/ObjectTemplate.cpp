@@ -60,8 +60,8 @@ ObjectTemplateNode ReadNode(const nlohmann::json& json, const std::string& where
             throw assets::AssetError(field("components") + ": expected an array");
         }
         for (size_t i = 0; i < it->size(); ++i) {
-            ObjectTemplateNode::ComponentEntry entry{(*it)[i],
-                                                     file + ": " + prefix + "components[" + std::to_string(i) + "]"};
+            ObjectTemplateNode::ComponentEntry entry{(*it)[i], file + ": " + prefix + "components[" +
+                                                                   std::to_string(i) + "]"};
             registry.Validate(entry.settings, entry.where);
             node.components.push_back(std::move(entry));
         }
@@ -90,12 +90,14 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Load(std::string_view reso
         return found->second;
     }
     const nlohmann::json json = assets::JsonAsset::Load(resourcePath);
-    auto loaded = Parse(json, assets::ContentPaths::DisplayName(resourcePath, ".json"), ComponentRegistry::Shared());
+    auto loaded =
+        Parse(json, assets::ContentPaths::DisplayName(resourcePath, ".json"), ComponentRegistry::Shared());
     cache.emplace(std::string(resourcePath), loaded);
     return loaded;
 }
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::TryLoad(std::string_view resourcePath, std::string& error) {
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::TryLoad(std::string_view resourcePath,
+                                                              std::string& error) {
     try {
         return Load(resourcePath);
     } catch (const assets::AssetError& failure) {
@@ -104,7 +106,8 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::TryLoad(std::string_view r
     }
 }
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const nlohmann::json& json, std::string_view displayName,
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const nlohmann::json& json,
+                                                            std::string_view displayName,
                                                             const ComponentRegistry& registry) {
     const std::string file(displayName);
     ObjectTemplateNode root = ReadNode(json, {}, file, registry);
@@ -114,12 +117,16 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const nlohmann::json
     return std::make_shared<const ObjectTemplate>(std::move(root), file, registry);
 }
 
-void ObjectTemplate::ClearCache() { Cache().clear(); }
+void ObjectTemplate::ClearCache() {
+    Cache().clear();
+}
 
-ObjectTemplate::ObjectTemplate(ObjectTemplateNode root, std::string displayName, const ComponentRegistry& registry)
+ObjectTemplate::ObjectTemplate(ObjectTemplateNode root, std::string displayName,
+                               const ComponentRegistry& registry)
     : _root(std::move(root)), _displayName(std::move(displayName)), _registry(&registry) {}
 
-core::GameObject& ObjectTemplate::Instantiate(core::GameObject* parent, math::Vector3 position, float rotation) const {
+core::GameObject& ObjectTemplate::Instantiate(core::GameObject* parent, math::Vector3 position,
+                                              float rotation) const {
     core::GameObject& object = core::GameObject::Create(_root.name, parent);
     object.SetActive(false);
     try {

@@ -41,8 +41,8 @@ public:
     // Null when the file cannot be used; `error` then says why. Nothing is logged.
     static std::shared_ptr<const ObjectTemplate> TryLoad(std::string_view resourcePath, std::string& error);
     // `displayName` names the source in errors and gives the root's default name ("templates/Key.json").
-    static std::shared_ptr<const ObjectTemplate> Parse(const nlohmann::json& json, std::string_view displayName,
-                                                       const ComponentRegistry& registry);
+    static std::shared_ptr<const ObjectTemplate>
+    Parse(const nlohmann::json& json, std::string_view displayName, const ComponentRegistry& registry);
     static void ClearCache();
 
     ObjectTemplate(ObjectTemplateNode root, std::string displayName, const ComponentRegistry& registry);
@@ -54,7 +54,8 @@ public:
 
     // A new instance under `parent` (a root of the active scene without one) at world `position`,
     // turned by `rotation` degrees; the template's own root position is not used.
-    core::GameObject& Instantiate(core::GameObject* parent, math::Vector3 position, float rotation = 0.0f) const;
+    core::GameObject& Instantiate(core::GameObject* parent, math::Vector3 position,
+                                  float rotation = 0.0f) const;
 
 private:
     void Build(const ObjectTemplateNode& node, core::GameObject& object) const;

@@ -30,7 +30,8 @@ void Level::Init(const LevelConfig& config, int number) {
     SetSpawnManager(GetComponent<SpawnManager>());
     if (GetGridManager() != nullptr) {
         GetGridManager()->Init(config.gridConfig);
-        _nextLevelTriggered = GetGridManager()->NextLevelTriggered.Subscribe([this] { OnNextLevelTriggered(); });
+        _nextLevelTriggered =
+            GetGridManager()->NextLevelTriggered.Subscribe([this] { OnNextLevelTriggered(); });
         PlaceBackground(*GetGridManager());
     }
     if (GetSpawnManager() != nullptr) {
@@ -124,7 +125,8 @@ void Level::ApplyKeySpeedModifier() {
         }
     }
     if (PigController* pig = PigController::Instance()) {
-        _pigPickedUpKey = pig->PickedUpKey.Subscribe([this] { _keySpeedModifier->SetValue(Config().onKeyPickSpeedModifier); });
+        _pigPickedUpKey = pig->PickedUpKey.Subscribe(
+            [this] { _keySpeedModifier->SetValue(Config().onKeyPickSpeedModifier); });
         _pigDroppedKey = pig->DroppedKey.Subscribe([this] { _keySpeedModifier->SetValue(1.0f); });
     }
 }
@@ -144,7 +146,9 @@ void Level::RemoveKeySpeedModifier() {
     _pigDroppedKey.Disconnect();
 }
 
-void Level::UnloadLevel() { engine::core::GameObject::Destroy(&GetGameObject()); }
+void Level::UnloadLevel() {
+    engine::core::GameObject::Destroy(&GetGameObject());
+}
 
 void Level::OpenNextLevelPassage() {
     if (GetGridManager() != nullptr) {

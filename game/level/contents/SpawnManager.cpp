@@ -59,7 +59,8 @@ void SpawnManager::SpawnCharacters() {
     _dogRespawnManager->Init(_config.respawnConfig, _level.Get());
 }
 
-GameObject* SpawnManager::InstantiateEnemy(const EnemyConfig& config, std::optional<Vector2Int> tile, bool replace) {
+GameObject* SpawnManager::InstantiateEnemy(const EnemyConfig& config, std::optional<Vector2Int> tile,
+                                           bool replace) {
     GameObject* made = InstantiateOnGrid(config.spawnConfig, tile, _enemiesRoot.Get(), replace);
     if (made == nullptr) {
         return nullptr;
@@ -91,8 +92,9 @@ GameObject* SpawnManager::InstantiateOnGrid(const SpawnConfig& config, std::opti
     return InstantiateOnGrid(Prefabs::Find(config.prefab), tile.value_or(config.position), parent, replace);
 }
 
-GameObject* SpawnManager::InstantiateOnGrid(const std::shared_ptr<const engine::scene::ObjectTemplate>& prefab,
-                                            Vector2Int tile, GameObject* parent, bool replace) {
+GameObject*
+SpawnManager::InstantiateOnGrid(const std::shared_ptr<const engine::scene::ObjectTemplate>& prefab,
+                                Vector2Int tile, GameObject* parent, bool replace) {
     if (prefab == nullptr) {
         Log::Error("Object was not instantiated as the prefab was null.");
         return nullptr;

@@ -36,12 +36,14 @@ public:
 
     // Null with an error logged when the template is missing, or when `replace` is set and the tile is
     // outside the grid. Without `replace` an outside tile is accepted: the object stands there, on no tile.
-    engine::core::GameObject* InstantiateOnGrid(const std::shared_ptr<const engine::scene::ObjectTemplate>& prefab,
-                                                engine::math::Vector2Int tile,
-                                                engine::core::GameObject* parent = nullptr, bool replace = false);
+    engine::core::GameObject*
+    InstantiateOnGrid(const std::shared_ptr<const engine::scene::ObjectTemplate>& prefab,
+                      engine::math::Vector2Int tile, engine::core::GameObject* parent = nullptr,
+                      bool replace = false);
     engine::core::GameObject* InstantiateOnGrid(const SpawnConfig& config,
                                                 std::optional<engine::math::Vector2Int> tile = std::nullopt,
-                                                engine::core::GameObject* parent = nullptr, bool replace = false);
+                                                engine::core::GameObject* parent = nullptr,
+                                                bool replace = false);
 
     // The enemy config's template on the tile (else its spawn tile) under the "Enemies" root, initialised
     // with the config and the level; null when it could not be created.

@@ -109,8 +109,8 @@ void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
             animator.gateAnimator = gate != nullptr ? gate->GetComponent<engine::anim::Animator>() : nullptr;
             if (animator.gateAnimator == nullptr) {
                 engine::core::Log::Warning("Background \"" + animator.GetGameObject().Name() +
-                                           "\" has no gate animator on a child named \"" + settings.gateAnimator +
-                                           "\".");
+                                           "\" has no gate animator on a child named \"" +
+                                           settings.gateAnimator + "\".");
             }
         });
 }

@@ -118,11 +118,13 @@ TEST(ObjectTemplateTest, RefusesFilesItCannotBuildNamingFileAndField) {
         {R"({"components": [ {"type": "Probe", "strength": "high"} ]})",
          "templates/Broken.json: components[0]: strength: expected an integer, got a string"},
         {R"({"components": [ {"type": "Probe", "strenght": 2} ]})",
-         "templates/Broken.json: components[0].strenght: Probe has no setting \"strenght\" (it takes strength, "
+         "templates/Broken.json: components[0].strenght: Probe has no setting \"strenght\" (it takes "
+         "strength, "
          "label)"},
         {R"({"children": [ {"components": [ {"type": "CircleCollider2D", "radius": -1} ]} ]})",
          "templates/Broken.json: children[0].components[0]: radius: expected a number of 0 or more"},
-        {R"({"children": [ {"position": "left"} ]})", "templates/Broken.json: children[0].position: expected"},
+        {R"({"children": [ {"position": "left"} ]})",
+         "templates/Broken.json: children[0].position: expected"},
         {R"({"compnents": []})", "templates/Broken.json: compnents: not a key of an object"},
         {R"({"components": [ {"type": "Rigidbody2D", "bodyType": "Floaty"} ]})",
          "templates/Broken.json: components[0]: bodyType: expected one of Dynamic, Kinematic, Static"},

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::string> ResourcesIn(const std::string& folder) {
     std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::assets::ContentPaths::Root() / folder)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::assets::ContentPaths::Root() / folder)) {
         if (entry.path().extension() == ".json") {
             paths.push_back(folder + "/" + entry.path().stem().string());
         }
@@ -57,7 +58,8 @@ TEST_F(ContentsTest, EveryShippedLevelSpawnsWithAReachableKey) {
                     EXPECT_TRUE(obstacle == nullptr || obstacle->isDestroyable) << where;
                     hidden += obstacle != nullptr ? 1 : 0;
                 }
-                EXPECT_EQ(CountOf<Key>(level) + hidden, static_cast<int>(config.spawnConfig.keyConfig.points.size()))
+                EXPECT_EQ(CountOf<Key>(level) + hidden,
+                          static_cast<int>(config.spawnConfig.keyConfig.points.size()))
                     << where;
                 EXPECT_FALSE(grid.TileHasObstacle(grid.GetPassageTile())) << where;
                 EXPECT_FALSE(grid.TileHasObstacle(config.pigConfig.spawnConfig.position)) << where;

@@ -59,12 +59,14 @@ TEST_F(ContentsTest, PlacedObjectTakesAStonesPlaceAndNothingElse) {
 
 TEST_F(ContentsTest, CreationFailuresAreLoggedAndTheSpawnGoesOn) {
     LevelConfig config = SmallLevel();
-    config.spawnConfig.objects = {{{1, 1}, ""}, {{9, 9}, "Bush"}, {{2, 2}, "NoSuchTemplate"}, {{3, 3}, "Bush"}};
+    config.spawnConfig.objects = {
+        {{1, 1}, ""}, {{9, 9}, "Bush"}, {{2, 2}, "NoSuchTemplate"}, {{3, 3}, "Bush"}};
     Level& level = MakeLevel(config);
     level.PreloadLevel();
 
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Object was not instantiated as the prefab was null."));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Object was not instantiated as the indexes were out of range - Bush"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Object was not instantiated as the indexes were out of range - Bush"));
     EXPECT_EQ(CountOf<Bush>(level), 1);
 
     // Without replacing, a tile outside is accepted: listed among the objects, on no tile.
