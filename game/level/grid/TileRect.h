@@ -13,4 +13,12 @@ struct TileRect {
         return tile.x >= x && tile.x < x + width && tile.y >= y && tile.y < y + height;
     }
     constexpr bool operator==(const TileRect&) const = default;
+
+    // Enemies' zones are written in level configs.
+    template <class V> void Describe(V& v) {
+        v("x", x);
+        v("y", y);
+        v("width", width);
+        v("height", height);
+    }
 };
