@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/testing/Harness.h"
+#include "game/characters/bombs/BombAnimator.h"
 #include "game/characters/bombs/BombController.h"
 #include "game/characters/bombs/BombSpawnManager.h"
 #include "game/characters/bombs/IExplodable.h"

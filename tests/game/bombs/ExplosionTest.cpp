@@ -1,6 +1,7 @@
 #include "BombsFixture.h"
 
 #include "game/level/contents/Trap.h"
+#include "game/level/templates/Prefabs.h"
 #include "game/level/grid/VectorUtility.h"
 
 #include <map>
@@ -263,6 +264,40 @@ TEST_F(BombsTest, TrapSetsOffABombOnItsTile) {
     harness.RunFrames(1); // the trap listens from its first frame
     trap.Explode();
     EXPECT_TRUE(level.GetGridManager()->TileHasObjectWithComponent<BombController>({2, 2}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BombsTest, ShippedPigAndBombTemplatesCarryTheirParts) {
+    engine::core::GameObject& bomb = Prefabs::Load("Bomb")->Instantiate(nullptr, {0, 0, 0});
+    auto* controller = bomb.GetComponent<BombController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(bomb.GetComponent<BombAnimator>(), nullptr);
+    EXPECT_NE(controller->bigRayPrefab, nullptr);
+    EXPECT_NE(controller->smallRayPrefab, nullptr);
+    ASSERT_NE(bomb.GetComponent<engine::physics::CircleCollider2D>(), nullptr);
+    EXPECT_TRUE(bomb.GetComponent<engine::physics::CircleCollider2D>()->IsTrigger());
+
+    engine::core::GameObject& pig = Prefabs::Load("Pig")->Instantiate(nullptr, {0, 0, 0});
+    EXPECT_NE(pig.GetComponent<PigController>(), nullptr);
+    EXPECT_NE(pig.GetComponent<PigMovement>(), nullptr);
+    EXPECT_NE(pig.GetComponent<PositionInGridController>(), nullptr);
+    auto* animator = pig.GetComponent<PigAnimator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->normalAnimator, nullptr);
+    ASSERT_NE(animator->bananaSkinOverride, nullptr);
+    for (const auto& controllerOfSkin : {animator->normalAnimator, animator->bananaSkinOverride}) {
+        auto& probe = engine::core::GameObject::Create("Probe");
+        auto& probeAnimator = probe.AddComponent<engine::anim::Animator>();
+        probeAnimator.SetController(controllerOfSkin);
+        for (const char* parameter : {"speedX", "speedY", "moving", "godMode", "hpLost", "pickUpKey", "died",
+                                      "revived", "levelTransition"}) {
+            EXPECT_TRUE(probeAnimator.HasParameter(parameter)) << controllerOfSkin->Name() << ": " << parameter;
+        }
+    }
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Error), 0u);
 }
 
 } // namespace
