@@ -5,7 +5,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GlobalManagerPrefab.h"
 #include "game/core/SceneManager.h"
-#include "game/level/flow/WorldPlaceholder.h"
+#include "game/level/flow/WorldScene.h"
 #include "game/level/tutorial/TutorialGate.h"
 #include "game/presentation/gallery/UiGallery.h"
 #include "game/presentation/menu/LevelListMenu.h"
@@ -27,12 +27,10 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
                       [](engine::core::Scene&) { GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init(); });
     registry.Register(std::string(UiGallery::SceneName), [](engine::core::Scene& scene) { UiGallery::Build(scene); });
     for (const WorldConfig& world : configs.worldConfigs) {
-        const int number = world.number;
-        registry.Register(SceneManager::WorldSceneName(number), [number](engine::core::Scene&) {
-            GameObject::Create("World").AddComponent<WorldPlaceholder>().Init(number, false);
-        });
-        registry.Register(SceneManager::WorldChallangeSceneName(number), [number](engine::core::Scene&) {
-            GameObject::Create("World").AddComponent<WorldPlaceholder>().Init(number, true);
-        });
+        // By reference: the configs outlive the registry, and the scene copies what it keeps.
+        registry.Register(SceneManager::WorldSceneName(world.number),
+                          [&world](engine::core::Scene&) { WorldScene::Build(world, false); });
+        registry.Register(SceneManager::WorldChallangeSceneName(world.number),
+                          [&world](engine::core::Scene&) { WorldScene::Build(world, true); });
     }
 }
