@@ -6,16 +6,25 @@
 void BombAnimator::Awake() {
     _animator = GetComponent<engine::anim::Animator>();
     engine::anim::AnimationEvents::Of(GetGameObject())
-        .RegisterEvent("RemoveDirtAndDestroyBomb", [this] { RemoveDirtAndDestroyBomb(); }, LifeToken());
+        .RegisterEvent(
+            "RemoveDirtAndDestroyBomb", [this] { RemoveDirtAndDestroyBomb(); }, LifeToken());
 }
 
-void BombAnimator::FirstPhase() { Trigger("firstPhase"); }
+void BombAnimator::FirstPhase() {
+    Trigger("firstPhase");
+}
 
-void BombAnimator::SecondPhase() { Trigger("secondPhase"); }
+void BombAnimator::SecondPhase() {
+    Trigger("secondPhase");
+}
 
-void BombAnimator::Explosion() { Trigger("explosion"); }
+void BombAnimator::Explosion() {
+    Trigger("explosion");
+}
 
-void BombAnimator::RemoveDirtAndDestroyBomb() { Trigger("removeDirt"); }
+void BombAnimator::RemoveDirtAndDestroyBomb() {
+    Trigger("removeDirt");
+}
 
 void BombAnimator::Trigger(const char* name) {
     if (_animator != nullptr) {

@@ -14,7 +14,7 @@ struct NoSettings {
 };
 
 struct BombControllerSettings {
-    std::string bigRayPrefab;   // template names, as level configs use them
+    std::string bigRayPrefab; // template names, as level configs use them
     std::string smallRayPrefab;
 
     template <class V> void Describe(V& v) {
@@ -33,5 +33,6 @@ void BombComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
             bomb.bigRayPrefab = Prefabs::Find(settings.bigRayPrefab);
             bomb.smallRayPrefab = Prefabs::Find(settings.smallRayPrefab);
         });
-    registry.RegisterWithSettings<BombAnimator, NoSettings>("BombAnimator", [](BombAnimator&, const NoSettings&) {});
+    registry.RegisterWithSettings<BombAnimator, NoSettings>("BombAnimator",
+                                                            [](BombAnimator&, const NoSettings&) {});
 }

@@ -139,10 +139,12 @@ void BombController::CreateExplosionRay(const std::shared_ptr<const engine::scen
     GameObject* parent = spawnManager != nullptr ? spawnManager->ObjectsRoot() : &level->GetGameObject();
     const engine::math::Vector2 centre = grid->GetTileCenter(Position() + direction);
     try {
-        GameObject& ray = prefab->Instantiate(parent, {centre.x, centre.y + _rayOffset, 0.0f}, RayRotation(direction));
+        GameObject& ray =
+            prefab->Instantiate(parent, {centre.x, centre.y + _rayOffset, 0.0f}, RayRotation(direction));
         rays.emplace_back(&ray);
     } catch (const std::exception& failure) {
-        engine::core::Log::Error(std::string("Explosion ray ") + prefab->Name() + " was not created: " + failure.what());
+        engine::core::Log::Error(std::string("Explosion ray ") + prefab->Name() +
+                                 " was not created: " + failure.what());
     }
 }
 

@@ -56,7 +56,9 @@ void JoystickManager::OnDestroy() {
     }
 }
 
-Vector2 JoystickManager::Direction() const { return joystick != nullptr ? joystick->Direction() : Vector2{}; }
+Vector2 JoystickManager::Direction() const {
+    return joystick != nullptr ? joystick->Direction() : Vector2{};
+}
 
 void JoystickManager::ResetJoystickDirection() {
     if (joystick != nullptr) {

@@ -44,7 +44,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    engine::ui::Image* MakeImage(const char* name, const std::shared_ptr<const engine::render::Sprite>& sprite);
+    engine::ui::Image* MakeImage(const char* name,
+                                 const std::shared_ptr<const engine::render::Sprite>& sprite);
     void ShowStick(bool shown);
 
     static JoystickManager* _current;

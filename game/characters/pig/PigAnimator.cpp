@@ -6,8 +6,10 @@
 
 void PigAnimator::Awake() {
     auto& events = engine::anim::AnimationEvents::Of(GetGameObject());
-    events.RegisterEvent("PlayParticles", [this] { PlayParticles(); }, LifeToken());
-    events.RegisterEvent("StopParticles", [this] { StopParticles(); }, LifeToken());
+    events.RegisterEvent(
+        "PlayParticles", [this] { PlayParticles(); }, LifeToken());
+    events.RegisterEvent(
+        "StopParticles", [this] { StopParticles(); }, LifeToken());
 }
 
 void PigAnimator::Init(engine::math::Vector2 lookDirection) {
@@ -29,17 +31,29 @@ bool PigAnimator::BananaSkinEnabled() {
     return saves != nullptr && SaveManager::Preferences().bananaSkinEnabled;
 }
 
-void PigAnimator::SetGodMode(bool value) { SetBool("godMode", value); }
+void PigAnimator::SetGodMode(bool value) {
+    SetBool("godMode", value);
+}
 
-void PigAnimator::HPLost() { SetTrigger("hpLost"); }
+void PigAnimator::HPLost() {
+    SetTrigger("hpLost");
+}
 
-void PigAnimator::PickUpKey() { SetTrigger("pickUpKey"); }
+void PigAnimator::PickUpKey() {
+    SetTrigger("pickUpKey");
+}
 
-void PigAnimator::Die() { SetTrigger("died"); }
+void PigAnimator::Die() {
+    SetTrigger("died");
+}
 
-void PigAnimator::Revive() { SetTrigger("revived"); }
+void PigAnimator::Revive() {
+    SetTrigger("revived");
+}
 
-void PigAnimator::SetLevelTransition(bool value) { SetBool("levelTransition", value); }
+void PigAnimator::SetLevelTransition(bool value) {
+    SetBool("levelTransition", value);
+}
 
 void PigAnimator::SetParticlesPlaying(bool playing) {
     if (particles != nullptr) {

@@ -45,8 +45,10 @@ std::shared_ptr<const engine::anim::AnimatorController> LoadController(const std
 } // namespace
 
 void PigComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
-    registry.RegisterWithSettings<PigController, NoSettings>("PigController", [](PigController&, const NoSettings&) {});
-    registry.RegisterWithSettings<PigMovement, NoSettings>("PigMovement", [](PigMovement&, const NoSettings&) {});
+    registry.RegisterWithSettings<PigController, NoSettings>("PigController",
+                                                             [](PigController&, const NoSettings&) {});
+    registry.RegisterWithSettings<PigMovement, NoSettings>("PigMovement",
+                                                           [](PigMovement&, const NoSettings&) {});
     registry.RegisterWithSettings<PigAnimator, PigAnimatorSettings>(
         "PigAnimator", [](PigAnimator& animator, const PigAnimatorSettings& settings) {
             animator.normalAnimator = LoadController(settings.normalAnimator);

@@ -73,7 +73,8 @@ BombSpawnManager* PigController::GetBombSpawnManager() const {
 }
 
 Vector2Int PigController::GetPosition() const {
-    return _positionController != nullptr ? _positionController->PositionInGrid() : PositionInGridController::kNoTile;
+    return _positionController != nullptr ? _positionController->PositionInGrid()
+                                          : PositionInGridController::kNoTile;
 }
 
 bool PigController::TakeDamage(DeathSource source, int amount) {
@@ -97,7 +98,9 @@ bool PigController::TakeDamage(DeathSource source, int amount) {
     return true;
 }
 
-void PigController::Explode() { TakeDamage(DeathSource::Bomb, 1); }
+void PigController::Explode() {
+    TakeDamage(DeathSource::Bomb, 1);
+}
 
 void PigController::AddHP(int amount) {
     if (_hp >= _maxHp) {
@@ -121,7 +124,9 @@ void PigController::Die(DeathSource source) {
     Died.Raise(source);
 }
 
-engine::async::RoutineHandle PigController::Revive() { return StartRoutine(ReviveRoutine()); }
+engine::async::RoutineHandle PigController::Revive() {
+    return StartRoutine(ReviveRoutine());
+}
 
 engine::async::Routine PigController::ReviveRoutine() {
     if (_animator != nullptr) {
@@ -155,9 +160,13 @@ engine::async::Routine PigController::GodModeRoutine() {
     }
 }
 
-void PigController::OnTriggerEnter2D(engine::physics::Collider2D& other) { TryPickUpKey(other); }
+void PigController::OnTriggerEnter2D(engine::physics::Collider2D& other) {
+    TryPickUpKey(other);
+}
 
-void PigController::OnTriggerStay2D(engine::physics::Collider2D& other) { TryPickUpKey(other); }
+void PigController::OnTriggerStay2D(engine::physics::Collider2D& other) {
+    TryPickUpKey(other);
+}
 
 void PigController::TryPickUpKey(engine::physics::Collider2D& other) {
     GameObject& object = other.GetGameObject();

@@ -45,9 +45,10 @@ protected:
     static LevelConfig GridLevel(int width, int height, float skew = 0.0f) {
         LevelConfig config;
         config.gridConfig.gridLeftBottomCorner = {0, 0, 0};
-        config.gridConfig.gridLeftUpperCorner = {skew * static_cast<float>(height), static_cast<float>(height), 0};
-        config.gridConfig.gridRightUpperCorner = {skew * static_cast<float>(height) + static_cast<float>(width),
-                                                  static_cast<float>(height), 0};
+        config.gridConfig.gridLeftUpperCorner = {skew * static_cast<float>(height),
+                                                 static_cast<float>(height), 0};
+        config.gridConfig.gridRightUpperCorner = {
+            skew * static_cast<float>(height) + static_cast<float>(width), static_cast<float>(height), 0};
         config.gridConfig.gridSize = {width, height};
         config.gridConfig.passagePositionY = 0;
         return config;
@@ -65,7 +66,8 @@ protected:
     }
 
     static std::shared_ptr<const engine::scene::ObjectTemplate> Template(const nlohmann::json& json) {
-        return engine::scene::ObjectTemplate::Parse(json, "test template", engine::scene::ComponentRegistry::Shared());
+        return engine::scene::ObjectTemplate::Parse(json, "test template",
+                                                    engine::scene::ComponentRegistry::Shared());
     }
 
     // A bomb with the engine's real parts: its controller, animator feed and a trigger circle.
@@ -78,7 +80,8 @@ protected:
     }
 
     Obstacle& AddObstacle(Level& level, engine::math::Vector2Int tile, bool destroyable) {
-        auto& object = engine::core::GameObject::Create(destroyable ? "Bush" : "Stone", &level.GetGameObject());
+        auto& object =
+            engine::core::GameObject::Create(destroyable ? "Bush" : "Stone", &level.GetGameObject());
         auto& obstacle = object.AddComponent<Obstacle>();
         obstacle.isDestroyable = destroyable;
         obstacle.Init(&level, tile);
@@ -129,7 +132,8 @@ protected:
             parameters.push_back({{"name", name}, {"type", "trigger"}});
         }
         return engine::anim::AnimatorController::Parse(
-            {{"parameters", parameters}, {"states", {{{"name", "Idle"}, {"length", 1.0}}}}}, "test pig animation");
+            {{"parameters", parameters}, {"states", {{{"name", "Idle"}, {"length", 1.0}}}}},
+            "test pig animation");
     }
 
     // A pig built as its template builds it, placed on the centre of `tile`, not yet initialised.

@@ -1,8 +1,7 @@
 #include "BombsFixture.h"
-
 #include "game/level/contents/Trap.h"
-#include "game/level/templates/Prefabs.h"
 #include "game/level/grid/VectorUtility.h"
+#include "game/level/templates/Prefabs.h"
 
 #include <map>
 #include <sstream>
@@ -24,33 +23,51 @@ struct WalkCase {
 };
 
 const std::vector<WalkCase> kWalkCases = {
-    {"radius 1 hits only the bomb's own tile", 1,
+    {"radius 1 hits only the bomb's own tile",
+     1,
      {".....", ".....", "..o..", ".....", "....."},
-     {".....", ".....", "..x..", ".....", "....."}, "----"},
-    {"radius 3 reaches two tiles each way", 3,
+     {".....", ".....", "..x..", ".....", "....."},
+     "----"},
+    {"radius 3 reaches two tiles each way",
+     3,
      {".....", ".....", "..o..", ".....", "....."},
-     {"..x..", "..x..", "xxxxx", "..x..", "..x.."}, "BBBB"},
-    {"a bush next to the bomb ends the arm on it", 3,
+     {"..x..", "..x..", "xxxxx", "..x..", "..x.."},
+     "BBBB"},
+    {"a bush next to the bomb ends the arm on it",
+     3,
      {".....", "..b..", "..o..", ".....", "....."},
-     {".....", "..x..", "xxxxx", "..x..", "..x.."}, "sBBB"},
-    {"a free tile then a bush: both hit", 4,
+     {".....", "..x..", "xxxxx", "..x..", "..x.."},
+     "sBBB"},
+    {"a free tile then a bush: both hit",
+     4,
      {"..b..", ".....", "..o..", ".....", "....."},
-     {"..x..", "..x..", "xxxxx", "..x..", "..x.."}, "BBBB"},
-    {"a stone next to the bomb is hit but reaches nothing", 3,
+     {"..x..", "..x..", "xxxxx", "..x..", "..x.."},
+     "BBBB"},
+    {"a stone next to the bomb is hit but reaches nothing",
+     3,
      {".....", ".....", "..o..", "..s..", "....."},
-     {"..x..", "..x..", "xxxxx", "..x..", "....."}, "B-BB"},
-    {"a free tile then a stone: one tile reached", 3,
+     {"..x..", "..x..", "xxxxx", "..x..", "....."},
+     "B-BB"},
+    {"a free tile then a stone: one tile reached",
+     3,
      {".....", ".....", "s.o..", ".....", "....."},
-     {"..x..", "..x..", "xxxxx", "..x..", "..x.."}, "BBsB"},
-    {"the grid's edge next to the bomb", 3,
+     {"..x..", "..x..", "xxxxx", "..x..", "..x.."},
+     "BBsB"},
+    {"the grid's edge next to the bomb",
+     3,
      {".....", ".....", "o....", ".....", "....."},
-     {"x....", "x....", "xxx..", "x....", "x...."}, "BB-B"},
-    {"one tile before the edge", 3,
+     {"x....", "x....", "xxx..", "x....", "x...."},
+     "BB-B"},
+    {"one tile before the edge",
+     3,
      {".....", ".....", ".o...", ".....", "....."},
-     {".x...", ".x...", "xxxx.", ".x...", ".x..."}, "BBsB"},
+     {".x...", ".x...", "xxxx.", ".x...", ".x..."},
+     "BBsB"},
 };
 
-void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WalkCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExplosionWalkTest : public BombsTest, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -294,7 +311,8 @@ TEST_F(BombsTest, ShippedPigAndBombTemplatesCarryTheirParts) {
         probeAnimator.SetController(controllerOfSkin);
         for (const char* parameter : {"speedX", "speedY", "moving", "godMode", "hpLost", "pickUpKey", "died",
                                       "revived", "levelTransition"}) {
-            EXPECT_TRUE(probeAnimator.HasParameter(parameter)) << controllerOfSkin->Name() << ": " << parameter;
+            EXPECT_TRUE(probeAnimator.HasParameter(parameter))
+                << controllerOfSkin->Name() << ": " << parameter;
         }
     }
     EXPECT_EQ(log.Count(engine::core::LogLevel::Error), 0u);

@@ -1,11 +1,10 @@
-#include "game/bombs/BombsFixture.h"
-
 #include "engine/input/KeyCode.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bombs/BombsFixture.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/level/camera/CameraShake.h"
 #include "game/level/contents/Key.h"
@@ -22,7 +21,8 @@ class PigTest : public BombsTest {
 protected:
     // Every pig event as text, in the order raised.
     void Record(PigController& pig) {
-        pig.HPChanged.Subscribe([this](int hp) { events.push_back("HPChanged(" + std::to_string(hp) + ")"); });
+        pig.HPChanged.Subscribe(
+            [this](int hp) { events.push_back("HPChanged(" + std::to_string(hp) + ")"); });
         pig.TookDamage.Subscribe([this] { events.emplace_back("TookDamage"); });
         pig.Died.Subscribe([this](DeathSource source) {
             events.push_back("Died(" + std::to_string(static_cast<int>(source)) + ")");
@@ -30,7 +30,8 @@ protected:
         pig.Revived.Subscribe([this] { events.emplace_back("Revived"); });
         pig.PickedUpKey.Subscribe([this] { events.emplace_back("PickedUpKey"); });
         pig.DroppedKey.Subscribe([this] { events.emplace_back("DroppedKey"); });
-        pig.BombCooldown.Subscribe([this](bool on) { events.push_back(on ? "Cooldown(on)" : "Cooldown(off)"); });
+        pig.BombCooldown.Subscribe(
+            [this](bool on) { events.push_back(on ? "Cooldown(on)" : "Cooldown(off)"); });
     }
 
     PigController& ReadyPig(Level& level, Vector2Int tile, const PigConfig& config) {
@@ -59,7 +60,8 @@ TEST_F(PigTest, InitFillsHitPointsOneByOneAndRegistersThePig) {
     PigController& pig = MakePig(level, {2, 1});
     Record(pig);
     pig.Init(PigSettings(3), &level);
-    EXPECT_EQ(events, (std::vector<std::string>{"HPChanged(1)", "HPChanged(2)", "HPChanged(3)", "Cooldown(off)"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"HPChanged(1)", "HPChanged(2)", "HPChanged(3)", "Cooldown(off)"}));
     EXPECT_EQ(PigController::Instance(), &pig);
     EXPECT_EQ(pig.GetPosition(), (Vector2Int{2, 1}));
     EXPECT_TRUE(level.GetGridManager()->TileHasObjectWithComponent<PigController>({2, 1}));
@@ -91,7 +93,8 @@ TEST_F(PigTest, PigWithoutPositionControllerWarnsAndGoesOn) {
     object.AddComponent<PigMovement>();
     PigController& pig = object.AddComponent<PigController>();
     pig.Init(PigSettings(2), &level);
-    EXPECT_TRUE(log.Contains(engine::core::LogLevel::Warning, "PigMovement should have a PositionInGridController."));
+    EXPECT_TRUE(
+        log.Contains(engine::core::LogLevel::Warning, "PigMovement should have a PositionInGridController."));
     EXPECT_EQ(pig.HP(), 2);
 }
 
