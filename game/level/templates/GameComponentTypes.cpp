@@ -5,6 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/characters/bombs/BombComponentTypes.h"
+#include "game/characters/enemies/EnemyComponentTypes.h"
 #include "game/characters/pig/PigComponentTypes.h"
 #include "game/level/contents/BackgroundAnimator.h"
 #include "game/level/contents/Bush.h"
@@ -78,6 +79,7 @@ void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
     registry.RegisterDescribed<Bush>("Bush");
     PigComponentTypes::Register(registry);
     BombComponentTypes::Register(registry);
+    EnemyComponentTypes::Register(registry);
 
     registry.RegisterWithSettings<SpriteRandomizer, SpriteRandomizerSettings>(
         "SpriteRandomizer",
