@@ -3,6 +3,8 @@
 
 #include "app/demo/DemoScene.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/CrashMarker.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/ProfileDirectory.h"
@@ -13,8 +15,11 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/RunReport.h"
+#include "game/level/flow/LevelRun.h"
 
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <iostream>
 #include <string>
@@ -86,6 +91,38 @@ int main(int argc, char** argv) {
         store = std::make_unique<engine::platform::KeyValueStore>(engine::platform::ProfileDirectory::File(kStoreFile));
         engine::platform::KeyValueStore::SetDevice(store.get());
         scenes.LoadSceneAsync(first);
+        std::unique_ptr<engine::input::ScriptedInput> script;
+        if (options.level.empty() && (!options.input.empty() || !options.until.empty())) {
+            std::cerr << kProgram << ": --input and --until need --level.\n";
+            return kBadCommandLine;
+        }
+        if (!options.level.empty()) {
+            int world = 1;
+            int level = 1;
+            bool challenge = false;
+            LevelRun::ParseLevel(options.level, world, level, challenge);
+            std::vector<LevelRun::Step> steps;
+            if (!options.input.empty()) {
+                std::ifstream file(options.input);
+                if (!file) {
+                    std::cerr << kProgram << ": --input: cannot read '" << options.input.string() << "'.\n";
+                    return kBadCommandLine;
+                }
+                std::ostringstream text;
+                text << file.rdbuf();
+                try {
+                    steps = LevelRun::ParseScript(text.str());
+                } catch (const std::invalid_argument& error) {
+                    std::cerr << kProgram << ": --input: " << error.what() << '\n';
+                    return kBadCommandLine;
+                }
+                script = std::make_unique<engine::input::ScriptedInput>(
+                    *loop.GetEngine().GetSystem<engine::input::InputSystem>());
+            }
+            engine::core::GameObject::Create("LevelRun")
+                .AddComponent<LevelRun>()
+                .Init(world, level, challenge, options.until, std::move(steps), script.get());
+        }
         const bool ran = loop.Run();
         if (!options.report.empty()) {
             RunReport::Write(options.report, RunReport::Build(errors));

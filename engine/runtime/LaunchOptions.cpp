@@ -2,6 +2,7 @@
 
 #include "engine/runtime/OptionError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -52,6 +53,19 @@ double ParseSeconds(const std::string& name, std::string_view text) {
 
 } // namespace
 
+// Two positive whole numbers joined by '-', with an optional 'c' at the end.
+static bool IsLevelName(std::string_view text) {
+    if (text.ends_with('c')) {
+        text.remove_suffix(1);
+    }
+    const size_t dash = text.find('-');
+    auto number = [](std::string_view digits) {
+        return !digits.empty() && digits.size() < 6 && digits.front() != '0' &&
+               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && number(text.substr(0, dash)) && number(text.substr(dash + 1));
+}
+
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
     LaunchOptions options;
     std::set<std::string, std::less<>> seen;
@@ -70,7 +84,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
         const bool takesValue = argument.name == "frames" || argument.name == "screenshot" ||
                                 argument.name == "profile" || argument.name == "content" ||
                                 argument.name == "scene" || argument.name == "run-for" ||
-                                argument.name == "background-for" || argument.name == "report";
+                                argument.name == "background-for" || argument.name == "report" ||
+                                argument.name == "level" || argument.name == "input" || argument.name == "until";
         const bool isFlag = argument.name == "headless" || argument.name == "help";
         if (!takesValue && !isFlag) {
             throw OptionError("Unknown option '" + name + "'; see --help.");
@@ -112,6 +127,19 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             options.backgroundFor = ParseSeconds(name, value);
         } else if (argument.name == "report") {
             options.report = std::filesystem::path(value);
+        } else if (argument.name == "level") {
+            if (!IsLevelName(value)) {
+                throw OptionError("--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '" +
+                                  std::string(value) + "'.");
+            }
+            options.level = std::string(value);
+        } else if (argument.name == "input") {
+            options.input = std::filesystem::path(value);
+        } else if (argument.name == "until") {
+            if (value != "passed" && value != "died" && value != "expired") {
+                throw OptionError("--until needs passed, died or expired, not '" + std::string(value) + "'.");
+            }
+            options.until = std::string(value);
         } else {
             options.scene = std::string(value);
         }
@@ -139,6 +167,9 @@ std::string LaunchOptions::Usage(std::string_view program) {
            "  --run-for SECONDS   end after this much of the run's own clock, with a clean quit\n"
            "  --background-for S  halfway through, go to the background for S seconds of that clock\n"
            "  --report FILE       write a JSON report of the run's end state\n"
+           "  --level W-L[c]      start level L of world W (c: its challenge level) directly\n"
+           "  --input FILE        feed the scripted input in FILE to the level\n"
+           "  --until OUTCOME     end the run when the level is passed, died or expired\n"
            "  --help              show this text\n";
 }
 

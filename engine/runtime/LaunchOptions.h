@@ -25,6 +25,11 @@ struct LaunchOptions {
     // run's device clock, which then jumps ahead, and comes back.
     std::optional<double> backgroundFor;
     std::filesystem::path report; // empty: no report; the application writes it
+    // A level to start directly, "W-L" or "W-Lc" (a challenge level); empty: none.
+    std::string level;
+    std::filesystem::path input; // scripted input for the run; empty: none
+    // Ends the run at the first such outcome of the level: "passed", "died" or "expired"; empty: none.
+    std::string until;
     bool help = false;
 
     // `args` without the program name. Throws OptionError.

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/core/GlobalManager.h"
+#include "game/level/flow/LevelRun.h"
 #include "game/progress/TriesManager.h"
 
 #include <fstream>
@@ -32,6 +33,12 @@ nlohmann::ordered_json RunReport::Build(const std::vector<std::string>& errors) 
     } else {
         report["playTime"] = nullptr;
         report["triesUsed"] = nullptr;
+    }
+    if (const LevelRun* run = LevelRun::Current()) {
+        const nlohmann::ordered_json level = run->Report();
+        for (const auto& [key, value] : level.items()) {
+            report[key] = value;
+        }
     }
     report["errors"] = errors;
     return report;
