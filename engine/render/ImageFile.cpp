@@ -36,19 +36,17 @@ SDL_Surface* ReadSurface(const std::filesystem::path& file) {
 
 } // namespace
 
-std::shared_ptr<Texture> ImageFile::Load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw RenderError("Image file not found: " + file.string());
-    }
-    SDL_Surface* loaded = ReadSurface(file);
+namespace {
+
+// Takes the surface; throws RenderError with `what` naming its source.
+std::shared_ptr<Texture> ToTexture(SDL_Surface* loaded, const std::string& what, const std::string& name) {
     if (loaded == nullptr) {
-        throw RenderError("Could not read image " + file.string() + ": " + SDL_GetError());
+        throw RenderError("Could not read image " + what + ": " + SDL_GetError());
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        throw RenderError("Could not convert image " + file.string() + ": " + SDL_GetError());
+        throw RenderError("Could not convert image " + what + ": " + SDL_GetError());
     }
     const int width = rgba->w;
     const int height = rgba->h;
@@ -62,9 +60,29 @@ std::shared_ptr<Texture> ImageFile::Load(const std::filesystem::path& file) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     if (width <= 0 || height <= 0) {
-        throw RenderError("Image " + file.string() + " has no pixels.");
+        throw RenderError("Image " + what + " has no pixels.");
     }
-    return Texture::Create(width, height, std::move(pixels), file.filename().string());
+    return Texture::Create(width, height, std::move(pixels), name);
+}
+
+} // namespace
+
+std::shared_ptr<Texture> ImageFile::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw RenderError("Image file not found: " + file.string());
+    }
+    return ToTexture(ReadSurface(file), file.string(), file.filename().string());
+}
+
+std::shared_ptr<Texture> ImageFile::FromSvgText(std::string_view svg, const std::string& name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (stream == nullptr) {
+        throw RenderError("Could not read image " + name + ": " + SDL_GetError());
+    }
+    SDL_Surface* surface = IMG_LoadSVG_RW(stream);
+    SDL_RWclose(stream);
+    return ToTexture(surface, name, name);
 }
 
 void ImageFile::SavePng(const std::filesystem::path& file, const PixelBuffer& pixels) {

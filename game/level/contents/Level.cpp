@@ -1,5 +1,7 @@
 #include "game/level/contents/Level.h"
 
+#include "game/level/grid/GroundTiles.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -33,6 +35,8 @@ void Level::Init(const LevelConfig& config, int number) {
         _nextLevelTriggered =
             GetGridManager()->NextLevelTriggered.Subscribe([this] { OnNextLevelTriggered(); });
         PlaceBackground(*GetGridManager());
+        GroundTiles* ground = GetComponent<GroundTiles>();
+        (ground != nullptr ? *ground : GetGameObject().AddComponent<GroundTiles>()).Init(*GetGridManager());
     }
     if (GetSpawnManager() != nullptr) {
         GetSpawnManager()->Init(config.spawnConfig, this);
