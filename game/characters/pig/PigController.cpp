@@ -23,7 +23,8 @@ using engine::math::Vector2Int;
 PigController* PigController::_instance = nullptr;
 
 void PigController::Init(const PigConfig& config, Level* level) {
-    if (_instance != nullptr && _instance != this) {
+    // The pig of a scene being unloaded is already marked destroyed while the next scene builds its own.
+    if (_instance != nullptr && _instance != this && !_instance->GetGameObject().IsDestroyed()) {
         engine::core::Log::Error("Multiple pigs!");
     }
     _instance = this;

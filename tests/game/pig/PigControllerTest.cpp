@@ -87,6 +87,18 @@ TEST_F(PigTest, SecondPigTakesOverWithAnError) {
     EXPECT_EQ(PigController::Instance(), nullptr);
 }
 
+TEST_F(PigTest, ThePigOfAnUnloadingSceneMakesWayWithoutAnError) {
+    Level& level = MakeLevel(GridLevel(5, 5));
+    PigController& first = MakePig(level, {1, 1});
+    first.Init(PigSettings(), &level);
+    engine::core::GameObject::Destroy(&first.GetGameObject()); // gone at the end of this frame
+    PigController& second = MakePig(level, {3, 3});
+    second.Init(PigSettings(), &level);
+    EXPECT_FALSE(log.Contains(engine::core::LogLevel::Error, "Multiple pigs!"));
+    harness.RunFrames(1);
+    EXPECT_EQ(PigController::Instance(), &second);
+}
+
 TEST_F(PigTest, PigWithoutPositionControllerWarnsAndGoesOn) {
     Level& level = MakeLevel(GridLevel(5, 5));
     auto& object = engine::core::GameObject::Create("Pig");
