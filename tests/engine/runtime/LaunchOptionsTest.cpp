@@ -29,6 +29,12 @@ TEST(LaunchOptionsTest, ReadsTheScriptedRunOptions) {
     EXPECT_EQ(options.runFor, 90.5);
     EXPECT_EQ(options.backgroundFor, 1200.0);
     EXPECT_EQ(options.report, "out/report.json");
+
+    const LaunchOptions level = LaunchOptions::Parse(
+        std::vector<std::string>{"--level", "2-5c", "--input=steps.txt", "--until", "died"});
+    EXPECT_EQ(level.level, "2-5c");
+    EXPECT_EQ(level.input, "steps.txt");
+    EXPECT_EQ(level.until, "died");
 }
 
 TEST(LaunchOptionsTest, NothingGivenMeansAWindowRunUntilQuit) {
@@ -72,6 +78,10 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--background-for", "-1"}, "--background-for needs a number of seconds above zero, not '-1'."},
         {{"--background-for=inf"}, "--background-for needs a number of seconds above zero, not 'inf'."},
         {{"--report"}, "--report needs a value."},
+        {{"--level", "3"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '3'."},
+        {{"--level", "1-0"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-0'."},
+        {{"--level", "1-2x"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-2x'."},
+        {{"--until", "won"}, "--until needs passed, died or expired, not 'won'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
