@@ -170,6 +170,13 @@ void TweenState::CancelWaiter(uint64_t id) {
     }
 }
 
+void TweenState::AbandonWaiters() {
+    auto waiters = std::exchange(_waiters, {});
+    for (auto& waiter : waiters) {
+        waiter.token.Unregister(waiter.registration);
+    }
+}
+
 void TweenState::ReleaseWaiters() {
     // Resuming an awaiter runs its code at once, which may start or kill tweens, this one included.
     auto waiters = std::exchange(_waiters, {});

@@ -46,6 +46,9 @@ public:
     void AddCompletionCallback(std::function<void()> callback);
     void AddKillCallback(std::function<void()> callback);
     async::Task<> AddWaiter(const async::CancellationToken& token);
+    // For the engine's teardown: drops the waiters without resuming them, which ends their waiting
+    // frames (a waiting frame holds this tween, so neither would ever be freed otherwise).
+    void AbandonWaiters();
 
 private:
     struct Waiter {

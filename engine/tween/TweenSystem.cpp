@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace engine::tween {
 
@@ -17,6 +18,14 @@ TweenSystem& TweenSystem::Current() {
         return *system;
     }
     return engine.AddSystem<TweenSystem>();
+}
+
+// Nothing runs after the engine: whoever still waits for a tween is let go, not resumed.
+TweenSystem::~TweenSystem() {
+    auto tweens = std::exchange(_tweens, {});
+    for (const auto& tween : tweens) {
+        tween->AbandonWaiters();
+    }
 }
 
 void TweenSystem::Add(std::shared_ptr<TweenState> tween) {

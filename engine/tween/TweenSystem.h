@@ -20,6 +20,11 @@ public:
     // The system of Engine::Current(), added to it on first use.
     static TweenSystem& Current();
 
+    TweenSystem() = default;
+    ~TweenSystem() override;
+    TweenSystem(const TweenSystem&) = delete;
+    TweenSystem& operator=(const TweenSystem&) = delete;
+
     void Add(std::shared_ptr<TweenState> tween);
     void AfterUpdate() override;
 

@@ -437,3 +437,32 @@ TEST_F(TweenTest, VectorAndColourValuesMoveTogether) {
     EXPECT_EQ(anchored, engine::math::Vector2(100.0f, 20.0f));
     EXPECT_EQ(tint.a, 0.0f);
 }
+
+namespace {
+
+// A waiting frame holds its tween and the tween holds the waiter, so without the teardown's help neither
+// would ever be freed.
+TEST(TweenTeardown, AFrameStillWaitingForATweenIsFreedWithTheEngine) {
+    struct Probe {
+        bool* freed;
+        ~Probe() { *freed = true; }
+    };
+    bool freed = false;
+    bool resumed = false;
+    {
+        Engine engine;
+        auto wait = [](Tween tween, bool* freedFlag, bool* resumedFlag) -> Task<> {
+            Probe probe{freedFlag};
+            co_await tween.AsTask();
+            *resumedFlag = true;
+        };
+        Tween fade = Tweener::Float(0.0f, 1.0f, 10.0f, nullptr);
+        wait(fade, &freed, &resumed).Forget();
+        engine.Tick(0.1);
+        EXPECT_FALSE(freed);
+    }
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(resumed); // let go, not resumed: nothing runs after the engine
+}
+
+} // namespace
