@@ -1,7 +1,10 @@
 #include "game/level/contents/Bush.h"
 
+#include "game/characters/farmer/BushAnimatorController.h"
+
 void Bush::Init(Level* level, engine::math::Vector2Int position) {
     Obstacle::Init(level, position);
-    // The farmer's bush animator, which shakes the bush as he passes, is told its level here once the
-    // farmer joins.
+    if (auto* shaking = GetComponent<BushAnimatorController>()) {
+        shaking->Init(level);
+    }
 }

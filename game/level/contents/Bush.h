@@ -1,6 +1,5 @@
 #pragma once
-// A destroyable obstacle that keys hide under. Its shaking when the farmer walks by joins with the
-// farmer's bush animator.
+// A destroyable obstacle that keys hide under; it shakes while the pig is near.
 
 #include "game/level/contents/Obstacle.h"
 

@@ -4,6 +4,8 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "game/characters/dogs/DogController.h"
 #include "game/characters/enemies/Enemy.h"
+#include "game/characters/farmer/FarmerController.h"
+#include "game/characters/farmer/RestroomAnimator.h"
 #include "game/level/contents/Bush.h"
 #include "game/level/contents/Level.h"
 #include "game/level/grid/GridManager.h"
@@ -85,6 +87,26 @@ std::vector<DogController*> SpawnManager::Dogs() const {
         }
     }
     return dogs;
+}
+
+std::vector<FarmerController*> SpawnManager::Farmers() const {
+    std::vector<FarmerController*> farmers;
+    for (Enemy* enemy : _enemies) {
+        if (auto* farmer = dynamic_cast<FarmerController*>(enemy)) {
+            farmers.push_back(farmer);
+        }
+    }
+    return farmers;
+}
+
+SpawnManager::ObjectList SpawnManager::Restrooms() const {
+    ObjectList restrooms;
+    for (GameObject* object : _objects) {
+        if (object != nullptr && !object->IsDestroyed() && object->GetComponent<RestroomAnimator>() != nullptr) {
+            restrooms.push_back(object);
+        }
+    }
+    return restrooms;
 }
 
 GameObject* SpawnManager::InstantiateOnGrid(const SpawnConfig& config, std::optional<Vector2Int> tile,

@@ -21,6 +21,7 @@ class ObjectTemplate;
 }
 
 class DogController;
+class FarmerController;
 class Enemy;
 class Level;
 
@@ -61,6 +62,9 @@ public:
     const std::vector<Enemy*>& Enemies() const { return _enemies; }
     void RemoveEnemy(const Enemy* enemy);
     std::vector<DogController*> Dogs() const;
+    std::vector<FarmerController*> Farmers() const;
+    // The objects with a restroom's shaking; built anew on every call.
+    ObjectList Restrooms() const;
 
     StonesSpawnManager& GetStonesSpawnManager() { return *_stonesSpawnManager; }
     KeysSpawnManager& GetKeysSpawnManager() { return *_keysSpawnManager; }

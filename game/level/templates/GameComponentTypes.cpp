@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/characters/bombs/BombComponentTypes.h"
 #include "game/characters/enemies/EnemyComponentTypes.h"
+#include "game/characters/farmer/FarmerComponentTypes.h"
 #include "game/characters/pig/PigComponentTypes.h"
 #include "game/level/contents/BackgroundAnimator.h"
 #include "game/level/contents/Bush.h"
@@ -80,6 +81,7 @@ void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
     PigComponentTypes::Register(registry);
     BombComponentTypes::Register(registry);
     EnemyComponentTypes::Register(registry);
+    FarmerComponentTypes::Register(registry);
 
     registry.RegisterWithSettings<SpriteRandomizer, SpriteRandomizerSettings>(
         "SpriteRandomizer",

@@ -1,0 +1,40 @@
+#include "game/characters/farmer/BushAnimatorController.h"
+
+#include "engine/anim/Animator.h"
+#include "game/characters/pig/PigController.h"
+#include "game/level/contents/Level.h"
+#include "game/level/grid/GridManager.h"
+#include "game/level/grid/PositionInGridController.h"
+
+#include <cstdlib>
+
+void BushAnimatorController::Init(Level* bushLevel) {
+    animator = GetComponent<engine::anim::Animator>();
+    level = bushLevel;
+    const GridManager* grid = bushLevel != nullptr ? bushLevel->GetGridManager() : nullptr;
+    if (grid != nullptr) {
+        bushTile = grid->GetTileFromWorldPosition(GetTransform().Position());
+    }
+    const PigController* pig = PigController::Instance();
+    pigPosition = pig != nullptr ? pig->GetPositionController() : nullptr;
+    initialised = pigPosition.Get() != nullptr;
+}
+
+void BushAnimatorController::Update() {
+    const PositionInGridController* position = pigPosition.Get();
+    if (!initialised || animator == nullptr || position == nullptr) {
+        return;
+    }
+    const auto* pig = position->GetComponent<PigController>();
+    const Level* bushLevel = level.Get();
+    if (pig == nullptr || bushLevel == nullptr || pig->GetLevel() != bushLevel) {
+        // The pig went on to another level: a bush it left behind stops shaking.
+        if (animator->GetBool("shacking")) {
+            animator->SetBool("shacking", false);
+        }
+        return;
+    }
+    const engine::math::Vector2Int pigTile = position->PositionInGrid();
+    animator->SetBool("shacking", std::abs(pigTile.x - bushTile.x) <= shackingRadius &&
+                                      std::abs(pigTile.y - bushTile.y) <= shackingRadius);
+}
