@@ -8,7 +8,7 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/InGameManager.h"
-#include "game/level/flow/InGameUIManager.h"
+#include "game/presentation/ingame/InGameUIManager.h"
 #include "game/level/timer/LevelTimer.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/progress/SaveManager.h"

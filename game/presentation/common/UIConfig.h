@@ -3,6 +3,7 @@
 // and most interface tweens take uiFadeTime, so screens stay in step when the authors retune it.
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 #include <memory>
 #include <string_view>
@@ -16,6 +17,8 @@ public:
     engine::math::Color grayBackgroundColor{0.5f, 0.5f, 0.5f, 1.0f};  // behind the shop and the settings
     float delayBetweenTutorialClicks = 0.5f;                        // seconds
     float toastTime = 2.0f;                                         // seconds a toast stays fully shown
+    // Canvas units the screens are laid out in: a phone held in landscape.
+    engine::math::Vector2 referenceResolution{1920.0f, 1080.0f};
 
     // Loaded on first use. An asset that cannot be read is logged and the defaults above are used,
     // so the interface still opens and closes.
@@ -29,5 +32,6 @@ public:
         v("grayBackgroundColor", grayBackgroundColor);
         v("delayBetweenTutorialClicks", delayBetweenTutorialClicks);
         v("toastTime", toastTime);
+        v("referenceResolution", referenceResolution);
     }
 };

@@ -1,0 +1,300 @@
+#include "game/presentation/ingame/InGameUIBuilder.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/characters/pig/JoystickManager.h"
+#include "game/level/timer/TimerStarsController.h"
+#include "game/level/timer/TimerUI.h"
+#include "game/presentation/common/MenuWindow.h"
+#include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/common/UIConfig.h"
+#include "game/presentation/ingame/DeathScreenUIController.h"
+#include "game/presentation/ingame/HudWidgets.h"
+#include "game/presentation/ingame/InGameUIManager.h"
+#include "game/presentation/ingame/LevelPassedUIController.h"
+#include "game/presentation/ingame/NoTriesLeftUIController.h"
+#include "game/presentation/ingame/PauseMenuUIController.h"
+#include "game/presentation/ingame/StarsUIAnimator.h"
+#include "game/presentation/ingame/TimeExpiredUIController.h"
+#include "game/presentation/ingame/TopUIManager.h"
+#include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/localisation/Localizable.h"
+#include "game/presentation/shop/ShopMenuUIController.h"
+#include "game/presentation/shop/ShopUIBuilder.h"
+
+using engine::core::GameObject;
+using engine::math::Vector2;
+using W = HudWidgets;
+
+namespace {
+
+const Vector2 WideButton{330.0f, W::ThumbSize};
+const Vector2 BigButton{460.0f, 170.0f};
+
+GameObject& FullScreen(GameObject& parent, const std::string& name) {
+    GameObject& object = GameObject::Create(name, &parent);
+    auto& rect = engine::ui::RectTransform::Of(object);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.sizeDelta = {0.0f, 0.0f};
+    return object;
+}
+
+template <class Window>
+Window& Screen(GameObject& canvas, const std::string& name, const std::string& titleKey, GameObject*& card,
+               Vector2 size = {1100.0f, 700.0f}) {
+    GameObject& object = GameObject::Create(name, &canvas);
+    card = &W::Card(object, titleKey, size);
+    return object.AddComponent<Window>();
+}
+
+void Body(GameObject& card, const std::string& key, float y = 0.64f) {
+    W::Text(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
+}
+
+void BuildHud(GameObject& canvas, InGameUIManager& ui) {
+    GameObject& panels = FullScreen(canvas, "InfoPanels");
+    ui.infoPanelsWindow = &panels.AddComponent<MenuWindow>();
+    auto& panelsAnimator = panels.AddComponent<engine::anim::Animator>();
+    panelsAnimator.LoadController("animators/InfoPanels");
+    panelsAnimator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    ui.infoPanelsAnimator = &panelsAnimator;
+
+    GameObject& hp = W::Place(panels, "HP", {0.0f, 1.0f}, {330.0f, 110.0f}, {200.0f, -85.0f});
+    hp.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
+    W::Icon(hp, "Heart", "ui/Heart", {0.2f, 0.5f}, {84.0f, 84.0f});
+    ui.hp = &hp;
+    ui.hpAmountText = &W::Text(hp, "Amount", "", false, {0.62f, 0.5f}, {220.0f, 90.0f}, 52.0f);
+    engine::ui::Text& hpTime = W::Text(hp, "Timer", "", false, {0.5f, 0.0f}, {300.0f, 60.0f}, 36.0f);
+    engine::ui::RectTransform::Of(hpTime.GetGameObject()).anchoredPosition = {0.0f, -40.0f};
+    ui.hpTimer = &hpTime.GetGameObject().AddComponent<TimerUI>();
+
+    GameObject& key = W::Place(panels, "KeyPanel", {0.0f, 1.0f}, {130.0f, 110.0f}, {455.0f, -85.0f});
+    key.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
+    W::Icon(key, "Key", "Key", {0.5f, 0.5f}, {80.0f, 80.0f});
+    ui.keyPanel = &key;
+
+    GameObject& timer = W::Place(panels, "Timer", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -85.0f});
+    timer.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
+    W::Icon(timer, "Clock", "ui/Clock", {0.1f, 0.5f}, {76.0f, 76.0f});
+    ui.levelTimer = &W::Text(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f)
+                         .GetGameObject()
+                         .AddComponent<TimerUI>();
+    auto& stars = timer.AddComponent<TimerStarsController>();
+    stars.normalStarFill = W::Sprite("ui/Star");
+    stars.challangeStarFill = W::Sprite("ui/StarHard");
+    engine::core::WeakRef<engine::ui::Image>* icons[] = {&stars.star1, &stars.star2, &stars.star3};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 0.66f + 0.12f * static_cast<float>(i);
+        const std::string name = "Star" + std::to_string(i + 1);
+        W::Icon(timer, name + "Back", "ui/StarEmpty", {x, 0.5f}, {64.0f, 64.0f});
+        engine::ui::Image& star = W::Icon(timer, name, "ui/Star", {x, 0.5f}, {64.0f, 64.0f});
+        // Drains from the top as its time runs out.
+        star.type = engine::ui::ImageType::Filled;
+        star.fillMethod = engine::ui::FillMethod::Vertical;
+        *icons[i] = &star;
+    }
+    ui.timerStarsController = &stars;
+
+    engine::ui::Button& pause =
+        W::Button(panels, "Pause", "ui/Pause", "", {1.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
+    engine::ui::RectTransform::Of(pause.GetGameObject()).anchoredPosition = {-100.0f, -100.0f};
+    ui.openPauseMenuButton = &pause;
+
+    GameObject& input = FullScreen(canvas, "Input");
+    ui.input = &input;
+    GameObject& stick = GameObject::Create("Joystick", &input);
+    auto& stickRect = engine::ui::RectTransform::Of(stick);
+    // The left part of the screen below the panels: wherever the thumb lands there.
+    stickRect.SetAnchors({0.0f, 0.0f}, {0.5f, 0.78f});
+    stickRect.sizeDelta = {0.0f, 0.0f};
+    ui.joystickManager = &stick.AddComponent<JoystickManager>();
+    engine::ui::Button& bomb =
+        W::Button(input, "PlaceBomb", "ui/BombButton", "", {1.0f, 0.0f}, {250.0f, 250.0f});
+    engine::ui::RectTransform::Of(bomb.GetGameObject()).anchoredPosition = {-210.0f, 210.0f};
+    ui.placeBombButton = &bomb;
+    ui.placeBombImage = bomb.GetGameObject().GetComponent<engine::ui::Image>();
+
+    engine::ui::Button& transition = W::Button(canvas, "PauseDuringTransition", "ui/Pause", "", {1.0f, 1.0f},
+                                               {W::ThumbSize, W::ThumbSize});
+    engine::ui::RectTransform::Of(transition.GetGameObject()).anchoredPosition = {-100.0f, -100.0f};
+    ui.openPauseMenuDuringTransitionButton = &transition.GetGameObject().AddComponent<MenuWindowButton>();
+}
+
+void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
+    GameObject* card = nullptr;
+
+    auto& pause = Screen<PauseMenuUIController>(canvas, "PauseMenu", "str_pause_title", card);
+    pause.closeButton =
+        &W::Button(*card, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.55f}, BigButton);
+    pause.toMainMenuButton =
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, 0.2f}, WideButton);
+    pause.restartButton =
+        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, 0.2f}, WideButton);
+    ui.pauseMenuUI = &pause;
+
+    auto& death = Screen<DeathScreenUIController>(canvas, "DeathScreen", "str_death_title", card);
+    Body(*card, "str_death_text");
+    death.reviveButton =
+        &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
+    death.toMainMenuButton =
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, 0.15f}, WideButton);
+    death.restartButton =
+        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, 0.15f}, WideButton);
+    ui.deathScreenUI = &death;
+
+    auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
+    Body(*card, "str_time_expired_text");
+    expired.restoreTimeButton =
+        &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, BigButton);
+    expired.toMainMenuButton =
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, 0.15f}, WideButton);
+    expired.restartButton =
+        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, 0.15f}, WideButton);
+    ui.timeExpiredUI = &expired;
+
+    auto& passed = Screen<LevelPassedUIController>(canvas, "LevelPassed", "str_level_passed_title", card,
+                                                   {1250.0f, 720.0f});
+    passed.normalStar = W::Sprite("ui/Star");
+    passed.challangeStar = W::Sprite("ui/StarHard");
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 130.0f : LevelPassedUIController::OuterStarSize;
+        engine::ui::Image& star = W::Icon(*card, "Star" + std::to_string(i + 1), "ui/Star",
+                                          {0.38f + 0.12f * static_cast<float>(i), 0.55f}, {size, size});
+        passed.stars.emplace_back(&star.GetGameObject());
+        passed.starsRenderers.emplace_back(&star);
+    }
+    passed.toMainMenuButton =
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.2f, 0.17f}, WideButton);
+    passed.restartButton =
+        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.5f, 0.17f}, WideButton);
+    GameObject& holder = FullScreen(*card, "ContinueHolder");
+    passed.continueButton =
+        &W::Button(holder, "Continue", "ui/ButtonGreen", "str_continue", {0.8f, 0.17f}, WideButton);
+    ui.levelPassedUI = &passed;
+
+    auto& noTries = Screen<NoTriesLeftUIController>(canvas, "NoTriesLeft", "str_no_tries_title", card);
+    Body(*card, "str_no_tries_text");
+    noTries.restoreTryButton =
+        &W::Button(*card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.38f}, BigButton);
+    noTries.toMainMenuButton =
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.5f, 0.13f}, WideButton);
+    ui.noTriesLeftUI = &noTries;
+
+    auto& soon = Screen<MenuWindow>(canvas, "ComingSoon", "str_coming_soon_title", card);
+    Body(*card, "str_coming_soon_text", 0.58f);
+    ui.comingSoonToMainMenuButton =
+        &W::Button(*card, "ToMainMenu", "ui/ButtonGreen", "str_to_menu", {0.5f, 0.2f}, BigButton);
+    ui.comingSoonScreen = &soon;
+
+    auto& rate = Screen<MenuWindow>(canvas, "RateUs", "str_rate_us_title", card);
+    Body(*card, "str_rate_us_text", 0.58f);
+    W::Button(*card, "Later", "ui/ButtonBlue", "str_rate_later", {0.5f, 0.2f}, WideButton)
+        .onClick.Subscribe([&rate] { rate.Close(); });
+    ui.rateUsMenu = &rate;
+
+    auto& tutorial = Screen<MenuWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
+    Body(*card, "str_tutorial_first_level", 0.58f);
+    W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton).onClick.Subscribe([&ui] {
+        ui.ClickFirstLevelTutorial();
+    });
+    ui.firstLevelTutorial = &tutorial;
+}
+
+void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
+    GameObject& bar = GameObject::Create("TopUI", &canvas);
+    auto& barRect = engine::ui::RectTransform::Of(bar);
+    barRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    barRect.sizeDelta = {0.0f, 170.0f};
+    barRect.anchoredPosition = {0.0f, -85.0f};
+    auto& top = bar.AddComponent<TopUIManager>();
+    bar.AddComponent<engine::anim::Animator>().LoadController("animators/TopUI");
+
+    engine::ui::Button& shop =
+        W::Button(bar, "ShopButton", "ui/Shop", "", {0.0f, 0.5f}, {W::ThumbSize, W::ThumbSize});
+    engine::ui::RectTransform::Of(shop.GetGameObject()).anchoredPosition = {85.0f, 0.0f};
+    top.openShopButton = &shop;
+    top.shop = &shop.GetGameObject().AddComponent<MenuWindow>();
+
+    GameObject& container = W::Place(bar, "TriesContainer", {0.0f, 0.5f}, {470.0f, 110.0f});
+    auto& containerRect = engine::ui::RectTransform::Of(container);
+    containerRect.pivot = {0.0f, 0.5f};
+    containerRect.anchoredPosition = {TopUIManager::TriesXShopShown, 0.0f};
+    top.triesContainer = &containerRect;
+    GameObject& tries = FullScreen(container, "Tries");
+    tries.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
+    W::Icon(tries, "Icon", "ui/Tries", {0.12f, 0.5f}, {84.0f, 84.0f});
+    top.triesObject = &tries;
+    top.triesCountText = &W::Text(tries, "Count", "", false, {0.42f, 0.5f}, {200.0f, 90.0f}, 52.0f);
+    top.triesTimer = &W::Text(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f)
+                          .GetGameObject()
+                          .AddComponent<TimerUI>();
+    ui.topUI = &top;
+}
+
+void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
+    GameObject& overlay = FullScreen(canvas, "StarsAnimation");
+    // Invisible until it plays; it never takes a tap.
+    auto& group = overlay.AddComponent<engine::ui::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    auto& animator = overlay.AddComponent<engine::anim::Animator>();
+    animator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    animator.LoadController("animators/StarsUI");
+    auto& stars = overlay.AddComponent<StarsUIAnimator>();
+    stars.easyStar = W::Sprite("ui/Star");
+    stars.hardStar = W::Sprite("ui/StarHard");
+    engine::ui::Text& level =
+        W::Text(overlay, "Level", "strwp_level", true, {0.5f, 0.74f}, {900.0f, 130.0f}, 96.0f);
+    level.GetGameObject().GetComponent<Localizable>()->UpdateParams({1});
+    stars.levelText = level.GetGameObject().GetComponent<Localizable>();
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 at{0.38f + 0.12f * static_cast<float>(i), i == 1 ? 0.55f : 0.52f};
+        engine::ui::Image& star =
+            W::Icon(overlay, "Star" + std::to_string(i + 1), "ui/Star", at, {180.0f, 180.0f});
+        star.GetGameObject().SetActive(false);
+        stars.starImages.emplace_back(&star);
+        auto& sparks = W::Place(overlay, "Sparks" + std::to_string(i + 1), at, {10.0f, 10.0f})
+                           .AddComponent<UiParticles>();
+        stars.particleSystems.emplace_back(&sparks);
+    }
+    ui.starsAnimator = &stars;
+
+    auto& confetti = W::Place(canvas, "Confetti", {0.5f, 0.8f}, {10.0f, 10.0f}).AddComponent<UiParticles>();
+    confetti.count = 28;
+    confetti.speed = 1100.0f;
+    confetti.lifetime = 1.4f;
+    confetti.size = 30.0f;
+    confetti.textureSheetFrame = W::Sprite("ui/Star");
+    ui.confettiParticles = &confetti;
+}
+
+} // namespace
+
+InGameUIManager& InGameUIBuilder::Build() {
+    GameObject& canvasObject = GameObject::Create("InGameUI");
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.sortOrder = 10;
+    canvas.referenceResolution = UIConfig::I().referenceResolution;
+    canvas.matchWidthOrHeight = 0.5f;
+    auto& ui = canvasObject.AddComponent<InGameUIManager>();
+
+    // Drawn in this order: the HUD, the screens over it, the shop, then the top bar over the shop.
+    BuildHud(canvasObject, ui);
+    BuildScreens(canvasObject, ui);
+    ui.shopUI = &ShopUIBuilder::Build(canvasObject);
+    BuildTopBar(canvasObject, ui);
+    BuildStarsAnimation(canvasObject, ui);
+
+    ui.freezeWindows = {ui.pauseMenuUI, ui.deathScreenUI, ui.timeExpiredUI,     ui.noTriesLeftUI,
+                        ui.shopUI,      ui.rateUsMenu,    ui.firstLevelTutorial};
+    ui.noPauseWindows = {ui.pauseMenuUI,      ui.deathScreenUI, ui.timeExpiredUI,
+                         ui.levelPassedUI,    ui.noTriesLeftUI, ui.shopUI,
+                         ui.comingSoonScreen, ui.rateUsMenu,    ui.firstLevelTutorial};
+    return ui;
+}

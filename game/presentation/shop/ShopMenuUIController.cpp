@@ -1,0 +1,48 @@
+#include "game/presentation/shop/ShopMenuUIController.h"
+
+#include "engine/ui/Button.h"
+#include "game/presentation/common/TabContainer.h"
+#include "game/presentation/ingame/TopUIManager.h"
+
+void ShopMenuUIController::Init(TopUIManager* topUI) {
+    MenuWindow::Init(false);
+    _topUI = topUI;
+    for (const auto& window : hidableObjects) {
+        if (MenuWindow* hidable = window.Get()) {
+            hidable->Init(true);
+        }
+    }
+    if (TabContainer* tabs = tabContainer.Get()) {
+        tabs->Init(0);
+    }
+    _close.Disconnect();
+    if (engine::ui::Button* button = closeButton.Get()) {
+        _close = button->onClick.Subscribe([this] { Close(); });
+    }
+}
+
+void ShopMenuUIController::OpenWithReturn(MenuWindow* returnTo) {
+    menuToReturn = returnTo;
+    if (returnTo != nullptr) {
+        returnTo->Close();
+    }
+    MenuWindow::Open();
+}
+
+void ShopMenuUIController::SetCommonUIVisible(bool value) {
+    if (TopUIManager* top = _topUI.Get()) {
+        top->SetOpened(value);
+    }
+    for (const auto& window : hidableObjects) {
+        if (MenuWindow* hidable = window.Get()) {
+            hidable->SetOpened(value);
+        }
+    }
+    TabContainer* tabs = tabContainer.Get();
+    const int selected = tabs != nullptr ? tabs->SelectedTabIndex() : -1;
+    if (selected >= 0 && static_cast<size_t>(selected) < tabs->tabs.size()) {
+        if (Tab* tab = tabs->tabs[static_cast<size_t>(selected)].Get(); tab != nullptr && tab->content) {
+            tab->content->SetOpened(value);
+        }
+    }
+}
