@@ -53,6 +53,15 @@ Window& Screen(GameObject& canvas, const std::string& name, const std::string& t
     return object.AddComponent<Window>();
 }
 
+// The row of the smaller buttons along a card's bottom edge that every losing screen and the pause
+// menu share.
+template <class Window> void MenuAndRestart(GameObject& card, Window& screen, float y) {
+    screen.toMainMenuButton =
+        &W::Button(card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, y}, WideButton);
+    screen.restartButton =
+        &W::Button(card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, y}, WideButton);
+}
+
 void Body(GameObject& card, const std::string& key, float y = 0.64f) {
     W::Text(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
 }
@@ -132,30 +141,21 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     auto& pause = Screen<PauseMenuUIController>(canvas, "PauseMenu", "str_pause_title", card);
     pause.closeButton =
         &W::Button(*card, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.55f}, BigButton);
-    pause.toMainMenuButton =
-        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, 0.2f}, WideButton);
-    pause.restartButton =
-        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, 0.2f}, WideButton);
+    MenuAndRestart(*card, pause, 0.2f);
     ui.pauseMenuUI = &pause;
 
     auto& death = Screen<DeathScreenUIController>(canvas, "DeathScreen", "str_death_title", card);
     Body(*card, "str_death_text");
     death.reviveButton =
         &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
-    death.toMainMenuButton =
-        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, 0.15f}, WideButton);
-    death.restartButton =
-        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, 0.15f}, WideButton);
+    MenuAndRestart(*card, death, 0.15f);
     ui.deathScreenUI = &death;
 
     auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
     Body(*card, "str_time_expired_text");
     expired.restoreTimeButton =
         &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, BigButton);
-    expired.toMainMenuButton =
-        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, 0.15f}, WideButton);
-    expired.restartButton =
-        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, 0.15f}, WideButton);
+    MenuAndRestart(*card, expired, 0.15f);
     ui.timeExpiredUI = &expired;
 
     auto& passed = Screen<LevelPassedUIController>(canvas, "LevelPassed", "str_level_passed_title", card,
