@@ -1,0 +1,131 @@
+#include "game/autoplay/AutoplayDriver.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/autoplay/AutoplayPlanner.h"
+#include "game/autoplay/PlanGridReader.h"
+#include "game/characters/pig/PigController.h"
+#include "game/level/contents/Level.h"
+#include "game/level/flow/InGameManager.h"
+#include "game/level/grid/GridManager.h"
+
+#include <cmath>
+#include <set>
+
+using engine::math::Vector2Int;
+
+namespace {
+
+float Sign(float value) {
+    return value < 0.0f ? -1.0f : 1.0f;
+}
+
+} // namespace
+
+void AutoplayDriver::Init(engine::input::ScriptedInput* input) {
+    _current = this;
+    _input = input;
+    GetGameObject().SetSurvivesSceneLoads();
+}
+
+void AutoplayDriver::OnDestroy() {
+    if (_current == this) {
+        _current = nullptr;
+    }
+}
+
+void AutoplayDriver::Update() {
+    if (_input == nullptr) {
+        return;
+    }
+    // A bomb is a tap: down for one frame, then up, so the next one is a fresh press.
+    const bool pressedLastFrame = _bombDown;
+    SetBomb(false);
+    InGameManager* flow = InGameManager::Instance();
+    PigController* pig = flow != nullptr ? flow->Pig() : nullptr;
+    Level* level = flow != nullptr ? flow->CurrentLevel() : nullptr;
+    if (flow == nullptr || !flow->Started() || flow->InTransition() || pig == nullptr || level == nullptr ||
+        pig->Dead() || level->GetGridManager() == nullptr || pig->GetLevel() != level) {
+        SetAxes(0.0f, 0.0f);
+        return;
+    }
+
+    const double now = engine::core::Time::TimeSinceStart();
+    std::set<const engine::core::GameObject*> seen;
+    const PlanGrid grid = PlanGridReader::Read(*level, *pig, [&](const engine::core::GameObject& bomb) {
+        seen.insert(&bomb);
+        return now - _bombsSeen.emplace(&bomb, now).first->second;
+    });
+    std::erase_if(_bombsSeen, [&](const auto& entry) { return !seen.contains(entry.first); });
+
+    _decision = AutoplayPlanner::Plan(grid);
+    ++_decisions;
+    if (_decision.intent != _lastIntent) {
+        _lastIntent = _decision.intent;
+        engine::core::Log::Info("Autoplay: " + _lastIntent + " at (" + std::to_string(grid.pig.x) + ", " +
+                                std::to_string(grid.pig.y) + ")");
+    }
+    if (_decision.placeBomb && !pressedLastFrame) {
+        SetBomb(true);
+        ++_bombsAsked;
+    }
+    Steer(*level->GetGridManager(), *pig, _decision.target);
+}
+
+void AutoplayDriver::Steer(const GridManager& grid, const PigController& pig, Vector2Int target) {
+    // The pig's place in tile units along the row and up the leaning column.
+    const engine::math::Vector3 corner = grid.LeftBottomCorner();
+    const engine::math::Vector2 tile = grid.TileSize();
+    const engine::math::Vector3 at = pig.GetTransform().Position();
+    const float row = (at.y - corner.y) / tile.y;
+    const float column = (at.x - corner.x - row * grid.ColumnOffset()) / tile.x;
+    const float across = static_cast<float>(target.x) + 0.5f - column;
+    const float up = static_cast<float>(target.y) + 0.5f - row;
+    const Vector2Int from = pig.GetPosition();
+
+    float horizontal = 0.0f;
+    float vertical = 0.0f;
+    if (target.x != from.x) {
+        if (std::abs(up) > kCentreTolerance) {
+            vertical = Sign(up);
+        } else {
+            horizontal = Sign(static_cast<float>(target.x - from.x));
+        }
+    } else if (target.y != from.y) {
+        if (std::abs(across) > kCentreTolerance) {
+            horizontal = Sign(across);
+        } else {
+            vertical = Sign(static_cast<float>(target.y - from.y));
+        }
+    } else if (std::abs(across) > kCentreTolerance) {
+        horizontal = Sign(across);
+    } else if (std::abs(up) > kCentreTolerance) {
+        vertical = Sign(up);
+    }
+    SetAxes(horizontal, vertical);
+}
+
+void AutoplayDriver::SetAxes(float horizontal, float vertical) {
+    if (horizontal != _horizontal) {
+        _horizontal = horizontal;
+        _input->SetAxis("Horizontal", horizontal);
+    }
+    if (vertical != _vertical) {
+        _vertical = vertical;
+        _input->SetAxis("Vertical", vertical);
+    }
+}
+
+void AutoplayDriver::SetBomb(bool down) {
+    if (down == _bombDown) {
+        return;
+    }
+    _bombDown = down;
+    if (down) {
+        _input->PressButton("PlaceBomb");
+    } else {
+        _input->ReleaseButton("PlaceBomb");
+    }
+}

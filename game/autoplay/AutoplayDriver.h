@@ -1,0 +1,59 @@
+#pragma once
+// Plays the level in play as a player would: every frame it reads the game, asks the planner, and
+// answers with the player's own controls through scripted input, the axes "Horizontal" and
+// "Vertical" and the button "PlaceBomb". It never moves the pig or changes the game itself.
+//
+// The pig walks along one grid axis at a time (the input picks the stronger one), so the driver steers
+// tile centre to tile centre and straightens up across the way before it turns.
+
+#include "engine/core/Component.h"
+#include "game/autoplay/AutoplayDecision.h"
+
+#include <map>
+#include <string>
+
+namespace engine::core {
+class GameObject;
+}
+namespace engine::input {
+class ScriptedInput;
+}
+class GridManager;
+class PigController;
+
+class AutoplayDriver final : public engine::core::Component {
+public:
+    // How far off a tile's centre, in tiles, the pig may stand across its way before it corrects.
+    static constexpr float kCentreTolerance = 0.18f;
+
+    // `input` must outlive the driver.
+    void Init(engine::input::ScriptedInput* input);
+
+    static AutoplayDriver* Current() { return _current; }
+    // The latest decision and how many were taken.
+    const AutoplayDecision& LastDecision() const { return _decision; }
+    int Decisions() const { return _decisions; }
+    int BombsAsked() const { return _bombsAsked; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Steer(const GridManager& grid, const PigController& pig, engine::math::Vector2Int target);
+    void SetAxes(float horizontal, float vertical);
+    void SetBomb(bool down);
+
+    static inline AutoplayDriver* _current = nullptr;
+
+    engine::input::ScriptedInput* _input = nullptr;
+    float _horizontal = 0.0f;
+    float _vertical = 0.0f;
+    bool _bombDown = false;
+    AutoplayDecision _decision;
+    int _decisions = 0;
+    int _bombsAsked = 0;
+    std::string _lastIntent;
+    // When each bomb on the grid was first seen, game seconds; forgotten once it is gone.
+    std::map<const engine::core::GameObject*, double> _bombsSeen;
+};

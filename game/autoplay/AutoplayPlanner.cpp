@@ -1,0 +1,395 @@
+#include "game/autoplay/AutoplayPlanner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <queue>
+
+using engine::math::Vector2Int;
+
+namespace {
+
+constexpr float kNever = std::numeric_limits<float>::infinity();
+constexpr int kUnreached = std::numeric_limits<int>::max();
+// Seconds kept in hand when racing a fuse: the pig turns, and the blast takes the tile its centre is on.
+constexpr float kFuseMargin = 0.3f;
+constexpr int kStepCost = 10;
+// Bombing through an obstacle takes a fuse and a detour: worth several steps round it.
+constexpr int kSoftCost = 60;
+constexpr std::array<Vector2Int, 4> kDirections{Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0},
+                                                 Vector2Int{1, 0}};
+
+int Chebyshev(Vector2Int a, Vector2Int b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+bool Walkable(const PlanGrid& grid, Vector2Int tile) {
+    const PlanTile kind = grid.At(tile);
+    return (kind == PlanTile::Free || kind == PlanTile::Breaking) && (tile == grid.pig || !grid.HasBomb(tile));
+}
+
+// Extra cost of standing on each tile: close to a dog, under a farmer's eyes.
+std::vector<int> Penalties(const PlanGrid& grid) {
+    std::vector<int> penalty(grid.tiles.size(), 0);
+    auto add = [&](Vector2Int tile, int amount) {
+        if (grid.Inside(tile)) {
+            penalty[grid.Index(tile)] += amount;
+        }
+    };
+    for (const PlanEnemy& enemy : grid.enemies) {
+        if (enemy.harmless) {
+            continue;
+        }
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const Vector2Int tile = enemy.tile + Vector2Int{dx, dy};
+                const int distance = Chebyshev(tile, enemy.tile);
+                add(tile, distance == 0 ? 40 : distance == 1 ? 12 : 2);
+            }
+        }
+        if (!enemy.farmer || enemy.look == Vector2Int{}) {
+            continue;
+        }
+        for (int i = 1; i <= enemy.frontSight; ++i) {
+            const Vector2Int tile = enemy.tile + enemy.look * i;
+            add(tile, 12);
+            if (grid.At(tile) != PlanTile::Free) {
+                break;
+            }
+        }
+        const Vector2Int left{-enemy.look.y, enemy.look.x};
+        const Vector2Int right{enemy.look.y, -enemy.look.x};
+        for (int j = 1; j <= enemy.sideSight; ++j) {
+            const Vector2Int l = enemy.tile + left * j;
+            const Vector2Int r = enemy.tile + right * j;
+            add(l, 12);
+            add(r, 12);
+            if (grid.At(l) != PlanTile::Free || grid.At(r) != PlanTile::Free) {
+                break;
+            }
+        }
+    }
+    return penalty;
+}
+
+struct Search {
+    std::vector<int> cost;
+    std::vector<int> steps;
+    std::vector<int> parent;
+};
+
+// Cheapest ways from `start`. `enter(tile, steps to it)` says whether a tile may be stepped on.
+Search Explore(const PlanGrid& grid, Vector2Int start, const std::function<bool(Vector2Int, int)>& enter,
+               const std::function<int(Vector2Int)>& cost, const std::function<bool(Vector2Int)>& stop = {}) {
+    Search search{std::vector<int>(grid.tiles.size(), kUnreached), std::vector<int>(grid.tiles.size(), 0),
+                  std::vector<int>(grid.tiles.size(), -1)};
+    if (!grid.Inside(start)) {
+        return search;
+    }
+    using Entry = std::pair<int, size_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    search.cost[grid.Index(start)] = 0;
+    open.push({0, grid.Index(start)});
+    while (!open.empty()) {
+        const auto [reached, index] = open.top();
+        open.pop();
+        if (reached != search.cost[index]) {
+            continue;
+        }
+        const Vector2Int tile{static_cast<int>(index / static_cast<size_t>(grid.size.y)),
+                              static_cast<int>(index % static_cast<size_t>(grid.size.y))};
+        if (stop && stop(tile)) {
+            break;
+        }
+        for (const Vector2Int direction : kDirections) {
+            const Vector2Int next = tile + direction;
+            if (!grid.Inside(next)) {
+                continue;
+            }
+            const size_t nextIndex = grid.Index(next);
+            const int steps = search.steps[index] + 1;
+            if (!enter(next, steps)) {
+                continue;
+            }
+            const int total = reached + cost(next);
+            if (total < search.cost[nextIndex]) {
+                search.cost[nextIndex] = total;
+                search.steps[nextIndex] = steps;
+                search.parent[nextIndex] = static_cast<int>(index);
+                open.push({total, nextIndex});
+            }
+        }
+    }
+    return search;
+}
+
+// From the start to `goal`, both included; empty when it was not reached.
+std::vector<Vector2Int> PathTo(const PlanGrid& grid, const Search& search, Vector2Int goal) {
+    std::vector<Vector2Int> path;
+    if (!grid.Inside(goal) || search.cost[grid.Index(goal)] == kUnreached) {
+        return path;
+    }
+    for (int index = static_cast<int>(grid.Index(goal)); index >= 0; index = search.parent[static_cast<size_t>(index)]) {
+        path.push_back({index / grid.size.y, index % grid.size.y});
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The cheapest of `goals` that the search reached, or none.
+const Vector2Int* Cheapest(const PlanGrid& grid, const Search& search, const std::vector<Vector2Int>& goals) {
+    const Vector2Int* best = nullptr;
+    for (const Vector2Int& goal : goals) {
+        if (grid.Inside(goal) && search.cost[grid.Index(goal)] != kUnreached &&
+            (best == nullptr || search.cost[grid.Index(goal)] < search.cost[grid.Index(*best)])) {
+            best = &goal;
+        }
+    }
+    return best;
+}
+
+AutoplayDecision Step(const std::vector<Vector2Int>& path, Vector2Int pig, std::string_view intent) {
+    return {path.size() > 1 ? path[1] : pig, false, intent};
+}
+
+class Planner {
+public:
+    explicit Planner(const PlanGrid& grid)
+        : _grid(grid), _danger(AutoplayPlanner::Danger(grid)), _penalty(Penalties(grid)) {}
+
+    AutoplayDecision Plan() {
+        const Vector2Int pig = _grid.pig;
+        if (_grid.hasKey && (pig == _grid.Passage() || pig.x >= _grid.size.x)) {
+            return {{_grid.size.x, _grid.passageY}, false, "leave"};
+        }
+        if (!_grid.Inside(pig)) {
+            return {pig, false, "off the grid"};
+        }
+        if (_danger[_grid.Index(pig)] < kNever) {
+            return TakeCover();
+        }
+        AutoplayDecision decision = Advance();
+        if (!decision.placeBomb) {
+            BombEnemyInTheWay(decision);
+        }
+        return decision;
+    }
+
+private:
+    float Danger(Vector2Int tile) const { return _grid.Inside(tile) ? _danger[_grid.Index(tile)] : kNever; }
+    int Cost(Vector2Int tile) const { return kStepCost + _penalty[_grid.Index(tile)]; }
+    bool InTime(int steps, float seconds) const {
+        return static_cast<float>(steps) / std::max(_grid.tilesPerSecond, 0.01f) + kFuseMargin < seconds;
+    }
+
+    // The nearest tile no blast reaches, through tiles left before their blast comes.
+    Search Shelter(Vector2Int from, const std::vector<float>& danger, Vector2Int& found) const {
+        found = {-1, -1};
+        auto enter = [&](Vector2Int tile, int steps) {
+            const float hit = danger[_grid.Index(tile)];
+            return Walkable(_grid, tile) && !(tile != from && _grid.HasBomb(tile)) &&
+                   (hit == kNever || InTime(steps + 1, hit));
+        };
+        auto stop = [&](Vector2Int tile) {
+            if (danger[_grid.Index(tile)] == kNever) {
+                found = tile;
+                return true;
+            }
+            return false;
+        };
+        return Explore(_grid, from, enter, [this](Vector2Int tile) { return Cost(tile); }, stop);
+    }
+
+    AutoplayDecision TakeCover() const {
+        Vector2Int shelter;
+        const Search search = Shelter(_grid.pig, _danger, shelter);
+        if (!_grid.Inside(shelter)) {
+            return {_grid.pig, false, "trapped"};
+        }
+        return Step(PathTo(_grid, search, shelter), _grid.pig, "take cover");
+    }
+
+    // Steps from `from` to shelter if a bomb went off there now; -1 without one.
+    int EscapeSteps(Vector2Int from) const {
+        std::vector<float> danger = _danger;
+        const float fuse = std::min(_grid.fuseSeconds, Danger(from));
+        for (const Vector2Int tile : AutoplayPlanner::Blast(_grid, from, _grid.bombRadius)) {
+            danger[_grid.Index(tile)] = std::min(danger[_grid.Index(tile)], fuse);
+        }
+        Vector2Int shelter;
+        const Search search = Shelter(from, danger, shelter);
+        if (!_grid.Inside(shelter)) {
+            return -1;
+        }
+        const int steps = search.steps[_grid.Index(shelter)];
+        return InTime(steps, fuse) ? steps : -1;
+    }
+
+    std::vector<Vector2Int> Goals() const {
+        if (_grid.hasKey) {
+            return {_grid.Passage()};
+        }
+        if (!_grid.keys.empty()) {
+            return _grid.keys;
+        }
+        std::vector<Vector2Int> hidden;
+        for (const Vector2Int tile : _grid.hiddenKeys) {
+            if (_grid.At(tile) == PlanTile::Soft || _grid.At(tile) == PlanTile::Breaking) {
+                hidden.push_back(tile);
+            }
+        }
+        return hidden;
+    }
+
+    AutoplayDecision Advance() {
+        const std::vector<Vector2Int> goals = Goals();
+        if (goals.empty()) {
+            return {_grid.pig, false, "no key left"};
+        }
+        const Search walk = Explore(
+            _grid, _grid.pig,
+            [this](Vector2Int tile, int) { return Walkable(_grid, tile) && Danger(tile) == kNever; },
+            [this](Vector2Int tile) { return Cost(tile); });
+        if (const Vector2Int* goal = Cheapest(_grid, walk, goals)) {
+            _path = PathTo(_grid, walk, *goal);
+            return Step(_path, _grid.pig, _grid.hasKey ? "to the exit" : "to the key");
+        }
+        // No open way: find the cheapest way that goes through destroyable obstacles, and clear the first.
+        const Search dig = Explore(
+            _grid, _grid.pig,
+            [this](Vector2Int tile, int) {
+                return _grid.At(tile) != PlanTile::Hard && (tile == _grid.pig || !_grid.HasBomb(tile));
+            },
+            [this](Vector2Int tile) { return _grid.At(tile) == PlanTile::Soft ? kSoftCost : Cost(tile); });
+        const Vector2Int* goal = Cheapest(_grid, dig, goals);
+        if (goal == nullptr) {
+            return {_grid.pig, false, "stuck"};
+        }
+        const std::vector<Vector2Int> through = PathTo(_grid, dig, *goal);
+        const auto wall = std::find_if(through.begin(), through.end(),
+                                       [this](Vector2Int tile) { return _grid.At(tile) != PlanTile::Free; });
+        if (wall == through.end() || _grid.At(*wall) == PlanTile::Breaking || Danger(*wall) < kNever) {
+            return {_grid.pig, false, "wait for the blast"};
+        }
+        return ClearObstacle(*wall, walk);
+    }
+
+    // The bomb spot in line with the obstacle that is cheapest to reach and leave.
+    AutoplayDecision ClearObstacle(Vector2Int obstacle, const Search& walk) {
+        Vector2Int best{-1, -1};
+        int bestScore = kUnreached;
+        for (const Vector2Int direction : kDirections) {
+            for (int d = 1; d < _grid.bombRadius; ++d) {
+                const Vector2Int spot = obstacle + direction * d;
+                if (!_grid.Inside(spot) || walk.cost[_grid.Index(spot)] == kUnreached) {
+                    if (_grid.At(spot) != PlanTile::Free) {
+                        break;
+                    }
+                    continue;
+                }
+                const std::vector<Vector2Int> blast = AutoplayPlanner::Blast(_grid, spot, _grid.bombRadius);
+                if (std::find(blast.begin(), blast.end(), obstacle) == blast.end()) {
+                    continue;
+                }
+                const int escape = EscapeSteps(spot);
+                if (escape < 0) {
+                    continue;
+                }
+                const int score = walk.cost[_grid.Index(spot)] + escape * kStepCost;
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = spot;
+                }
+            }
+        }
+        if (!_grid.Inside(best)) {
+            return {_grid.pig, false, "stuck"};
+        }
+        if (best == _grid.pig) {
+            if (_grid.bombReady && !_grid.HasBomb(_grid.pig)) {
+                return {_grid.pig, true, "plant"};
+            }
+            return {_grid.pig, false, "wait for a bomb"};
+        }
+        _path = PathTo(_grid, walk, best);
+        return Step(_path, _grid.pig, "to the bomb spot");
+    }
+
+    // A biter next to the pig or its next tile, inside the reach of a bomb planted here, gets one.
+    void BombEnemyInTheWay(AutoplayDecision& decision) const {
+        if (!_grid.bombReady || _grid.HasBomb(_grid.pig)) {
+            return;
+        }
+        const std::vector<Vector2Int> blast = AutoplayPlanner::Blast(_grid, _grid.pig, _grid.bombRadius);
+        for (const PlanEnemy& enemy : _grid.enemies) {
+            if (enemy.harmless || std::find(blast.begin(), blast.end(), enemy.tile) == blast.end()) {
+                continue;
+            }
+            if (Chebyshev(enemy.tile, _grid.pig) > 1 && Chebyshev(enemy.tile, decision.target) > 1) {
+                continue;
+            }
+            if (EscapeSteps(_grid.pig) >= 0) {
+                decision = {_grid.pig, true, "bomb an enemy"};
+                return;
+            }
+        }
+    }
+
+    const PlanGrid& _grid;
+    std::vector<float> _danger;
+    std::vector<int> _penalty;
+    std::vector<Vector2Int> _path;
+};
+
+} // namespace
+
+std::vector<Vector2Int> AutoplayPlanner::Blast(const PlanGrid& grid, Vector2Int tile, int radius) {
+    std::vector<Vector2Int> tiles{tile};
+    for (const Vector2Int direction : kDirections) {
+        for (int d = 1; d < radius; ++d) {
+            const Vector2Int next = tile + direction * d;
+            if (!grid.Inside(next)) {
+                break;
+            }
+            tiles.push_back(next);
+            if (grid.At(next) != PlanTile::Free) {
+                break;
+            }
+        }
+    }
+    return tiles;
+}
+
+std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
+    std::vector<float> danger(grid.tiles.size(), kNever);
+    std::vector<float> goesOff;
+    std::vector<std::vector<Vector2Int>> blasts;
+    for (const PlanBomb& bomb : grid.bombs) {
+        goesOff.push_back(bomb.secondsLeft);
+        blasts.push_back(Blast(grid, bomb.tile, bomb.radius));
+    }
+    // A bomb caught in another's blast goes with it; a chain is never longer than the bombs lying.
+    for (size_t round = 0; round < grid.bombs.size(); ++round) {
+        for (size_t i = 0; i < grid.bombs.size(); ++i) {
+            for (size_t j = 0; j < grid.bombs.size(); ++j) {
+                if (i != j && std::find(blasts[i].begin(), blasts[i].end(), grid.bombs[j].tile) != blasts[i].end()) {
+                    goesOff[j] = std::min(goesOff[j], goesOff[i]);
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < grid.bombs.size(); ++i) {
+        for (const Vector2Int tile : blasts[i]) {
+            if (grid.Inside(tile)) {
+                danger[grid.Index(tile)] = std::min(danger[grid.Index(tile)], goesOff[i]);
+            }
+        }
+    }
+    return danger;
+}
+
+AutoplayDecision AutoplayPlanner::Plan(const PlanGrid& grid) {
+    return Planner(grid).Plan();
+}

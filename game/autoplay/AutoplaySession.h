@@ -1,0 +1,17 @@
+#pragma once
+// One autoplayed level in a fresh headless engine: the game starts as usual, the level opens in its
+// world scene, and the autoplay driver plays it with scripted input until it is passed, the pig dies
+// or the time runs out. Deterministic: fixed frames, a memory device store, seeded game random.
+
+#include "game/autoplay/AutoplayOutcome.h"
+
+struct CommonConfigs;
+
+class AutoplaySession final {
+public:
+    AutoplaySession() = delete;
+    // Level `level` (1-based) of world `world` of `configs`; the run is cut after `limitSeconds` of
+    // frames, start-up included.
+    static AutoplayOutcome Play(const CommonConfigs& configs, int world, int level, bool challenge,
+                                double limitSeconds);
+};

@@ -1,0 +1,287 @@
+#include "game/autoplay/LevelChecker.h"
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/ContentPaths.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/Record.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "game/level/contents/WorldConfig.h"
+#include "game/level/templates/Prefabs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+using engine::math::Vector2Int;
+
+namespace {
+
+std::string TileText(Vector2Int tile) {
+    return "(" + std::to_string(tile.x) + ", " + std::to_string(tile.y) + ")";
+}
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The spawn manager's layout of one level: what blocks each tile once the level is spawned.
+class Layout {
+public:
+    enum class Kind { Free, Soft, Hard };
+
+    explicit Layout(Vector2Int size)
+        : _size(size), _tiles(static_cast<size_t>(std::max(size.x, 0) * std::max(size.y, 0)), Kind::Free) {}
+
+    bool Inside(Vector2Int tile) const { return tile.x >= 0 && tile.y >= 0 && tile.x < _size.x && tile.y < _size.y; }
+    Kind At(Vector2Int tile) const { return Inside(tile) ? _tiles[Index(tile)] : Kind::Hard; }
+    void Set(Vector2Int tile, Kind kind) {
+        if (Inside(tile)) {
+            _tiles[Index(tile)] = kind;
+        }
+    }
+    bool Blocked(Vector2Int tile) const { return At(tile) != Kind::Free; }
+
+private:
+    size_t Index(Vector2Int tile) const { return static_cast<size_t>(tile.x * _size.y + tile.y); }
+
+    Vector2Int _size;
+    std::vector<Kind> _tiles;
+};
+
+} // namespace
+
+const LevelChecker::Template& LevelChecker::Find(const std::string& name) {
+    if (const auto found = _templates.find(name); found != _templates.end()) {
+        return found->second;
+    }
+    Template entry;
+    try {
+        const auto prefab = Prefabs::Load(name);
+        entry.exists = true;
+        for (const auto& component : prefab->Root().components) {
+            const std::string type = component.settings.value("type", std::string());
+            // Bush is the obstacle that also shakes; both block their tile.
+            if (type == "Obstacle" || type == "Bush") {
+                entry.blocker = component.settings.value("isDestroyable", false) ? Blocker::Soft : Blocker::Hard;
+            }
+        }
+    } catch (const std::exception& error) {
+        entry.error = error.what();
+    }
+    return _templates.emplace(name, entry).first->second;
+}
+
+std::vector<LevelFault> LevelChecker::CheckWorld(const WorldConfig& world, const std::string& file) {
+    std::vector<LevelFault> faults;
+    auto checkRow = [&](const std::vector<LevelConfig>& levels, const std::string& row) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            std::vector<LevelFault> found = CheckLevel(levels[i], file, row + "[" + std::to_string(i) + "]");
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
+    };
+    checkRow(world.levelConfigs, "levelConfigs");
+    checkRow(world.challangeLevelConfigs, "challangeLevelConfigs");
+    return faults;
+}
+
+std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const std::string& file,
+                                                 const std::string& field) {
+    std::vector<LevelFault> faults;
+    auto fault = [&](const std::string& where, const std::string& message) {
+        faults.push_back({file, field + "." + where, message});
+    };
+    // A template that is named must exist; `required` ones must be named too.
+    auto known = [&](const std::string& name, const std::string& where, bool required) -> const Template* {
+        if (name.empty()) {
+            if (required) {
+                fault(where, "no template given");
+            }
+            return nullptr;
+        }
+        const Template& entry = Find(name);
+        if (!entry.exists) {
+            fault(where, "template '" + name + "' does not exist (" + entry.error + ")");
+            return nullptr;
+        }
+        return &entry;
+    };
+    auto kindOf = [](const Template* entry) {
+        if (entry == nullptr || entry->blocker == Blocker::None) {
+            return Layout::Kind::Free;
+        }
+        return entry->blocker == Blocker::Soft ? Layout::Kind::Soft : Layout::Kind::Hard;
+    };
+
+    const GridConfig& gridConfig = level.gridConfig;
+    const Vector2Int size = gridConfig.gridSize;
+    if (size.x < 1 || size.y < 1) {
+        fault("gridConfig.gridSize", "the grid needs at least one column and one row, not " + TileText(size));
+    }
+    if (gridConfig.passagePositionY < 0 || gridConfig.passagePositionY >= size.y) {
+        fault("gridConfig.passagePositionY", "the exit row " + std::to_string(gridConfig.passagePositionY) +
+                                                 " is outside the grid's rows 0 to " + std::to_string(size.y - 1));
+    }
+    Layout layout(size);
+
+    const ObjectsSpawnConfig& spawn = level.spawnConfig;
+    const StonesSpawnConfig& stones = spawn.stonesSpawnConfig;
+    const bool anyStones = stones.numberOfStones.x > 0 && stones.numberOfStones.y > 0;
+    const Template* stone = known(stones.stonePrefab, "spawnConfig.stonesSpawnConfig.stonePrefab", anyStones);
+    if (anyStones) {
+        for (int i = 0; i < stones.numberOfStones.x; ++i) {
+            for (int j = 0; j < stones.numberOfStones.y; ++j) {
+                // Stones off the grid are allowed: they stand there and block nothing.
+                layout.Set({stones.firstStonePosition.x + (stones.tilesBetweenStones.x + 1) * i,
+                            stones.firstStonePosition.y + (stones.tilesBetweenStones.y + 1) * j},
+                           kindOf(stone));
+            }
+        }
+    }
+    for (size_t i = 0; i < spawn.objects.size(); ++i) {
+        const std::string where = "spawnConfig.objects[" + std::to_string(i) + "]";
+        const SpawnConfig& object = spawn.objects[i];
+        const Template* entry = known(object.prefab, where + ".prefab", true);
+        if (!layout.Inside(object.position)) {
+            fault(where + ".position", "tile " + TileText(object.position) + " is off the grid, so the object is not created");
+            continue;
+        }
+        layout.Set(object.position, kindOf(entry));
+    }
+    for (size_t i = 0; i < spawn.enemies.size(); ++i) {
+        const std::string where = "spawnConfig.enemies[" + std::to_string(i) + "]";
+        const EnemyConfig& enemy = spawn.enemies[i];
+        known(enemy.spawnConfig.prefab, where + ".spawnConfig.prefab", true);
+        if (!layout.Inside(enemy.spawnConfig.position)) {
+            fault(where + ".spawnConfig.position",
+                  "tile " + TileText(enemy.spawnConfig.position) + " is off the grid, so the enemy is not created");
+            continue;
+        }
+        // An enemy takes the place of whatever obstacle was there.
+        layout.Set(enemy.spawnConfig.position, Layout::Kind::Free);
+    }
+
+    const KeyConfig& keys = spawn.keyConfig;
+    known(keys.keyPrefab, "spawnConfig.keyConfig.keyPrefab", !keys.points.empty());
+    if (keys.points.empty()) {
+        fault("spawnConfig.keyConfig.points", "no key point: the exit never opens");
+    }
+    for (size_t i = 0; i < keys.points.size(); ++i) {
+        const std::string where = "spawnConfig.keyConfig.points[" + std::to_string(i) + "]";
+        const Vector2Int point = keys.points[i];
+        if (!layout.Inside(point)) {
+            fault(where, "key point " + TileText(point) + " is off the grid and gets no key");
+        } else if (layout.At(point) == Layout::Kind::Hard) {
+            fault(where, "key point " + TileText(point) + " is under an indestructible obstacle and gets no key");
+        }
+    }
+
+    const PigConfig& pig = level.pigConfig;
+    known(pig.spawnConfig.prefab, "pigConfig.spawnConfig.prefab", true);
+    known(pig.bombConfig.bombPrefab, "pigConfig.bombConfig.bombPrefab", true);
+    if (!layout.Inside(pig.spawnConfig.position)) {
+        fault("pigConfig.spawnConfig.position", "the pig spawns off the grid at " + TileText(pig.spawnConfig.position));
+    } else if (layout.Blocked(pig.spawnConfig.position)) {
+        fault("pigConfig.spawnConfig.position", "the pig spawns on an obstacle at " + TileText(pig.spawnConfig.position));
+    }
+
+    for (size_t i = 0; i < spawn.enemies.size(); ++i) {
+        const std::string where = "spawnConfig.enemies[" + std::to_string(i) + "].movementBehaviourConfig";
+        const MovementBehaviourConfig& behaviour = spawn.enemies[i].movementBehaviourConfig;
+        auto checkPatrol = [&](const std::vector<PatrolPoint>& points, const std::string& list) {
+            if (points.size() < 2) {
+                fault(where + ".pathPatrolConfig." + list,
+                      "a patrol needs at least 2 points, not " + std::to_string(points.size()));
+            }
+            for (size_t j = 0; j < points.size(); ++j) {
+                const Vector2Int point = points[j].point;
+                const std::string at = where + ".pathPatrolConfig." + list + "[" + std::to_string(j) + "].point";
+                if (!layout.Inside(point)) {
+                    fault(at, "patrol point " + TileText(point) + " is off the grid");
+                } else if (layout.Blocked(point)) {
+                    fault(at, "patrol point " + TileText(point) + " is on an obstacle");
+                }
+            }
+        };
+        if (behaviour.type == MovementBehaviourConfig::Type::PathPatrol) {
+            checkPatrol(behaviour.pathPatrolConfig.points, "points");
+            if (behaviour.pathPatrolConfig.changeOnKeyPicked) {
+                checkPatrol(behaviour.pathPatrolConfig.keyPickedPoints, "keyPickedPoints");
+            }
+        }
+        const MovementRandomInZoneConfig& random = behaviour.randomMovementConfig;
+        if (behaviour.type == MovementBehaviourConfig::Type::Random && random.restrictedZone) {
+            bool free = false;
+            for (int x = random.zone.x; x < random.zone.x + random.zone.width && !free; ++x) {
+                for (int y = random.zone.y; y < random.zone.y + random.zone.height && !free; ++y) {
+                    free = layout.Inside({x, y}) && !layout.Blocked({x, y});
+                }
+            }
+            if (!free) {
+                fault(where + ".randomMovementConfig.zone", "the zone at " + TileText({random.zone.x, random.zone.y}) +
+                                                                " of " + TileText({random.zone.width, random.zone.height}) +
+                                                                " holds no free tile");
+            }
+        }
+    }
+
+    if (!(level.timeFor3Stars < level.timeFor2Stars && level.timeFor2Stars < level.timeFor1Star)) {
+        fault("timeFor3Stars", "star times must be timeFor3Stars < timeFor2Stars < timeFor1Star, not " +
+                                   Number(level.timeFor3Stars) + ", " + Number(level.timeFor2Stars) + ", " +
+                                   Number(level.timeFor1Star));
+    }
+
+    const CameraConfig& camera = level.cameraConfig;
+    const auto lb = gridConfig.gridLeftBottomCorner;
+    const auto lu = gridConfig.gridLeftUpperCorner;
+    const auto ru = gridConfig.gridRightUpperCorner;
+    const auto rb = ru + (lb - lu);
+    constexpr float kSlack = 1e-3f;
+    bool contained = true;
+    for (const auto corner : {lb, lu, ru, rb}) {
+        contained = contained && corner.x >= camera.borderLeftBottomCorner.x - kSlack &&
+                    corner.x <= camera.borderRightUpperCorner.x + kSlack &&
+                    corner.y >= camera.borderLeftBottomCorner.y - kSlack &&
+                    corner.y <= camera.borderRightUpperCorner.y + kSlack;
+    }
+    if (!contained) {
+        fault("cameraConfig", "the camera border from (" + Number(camera.borderLeftBottomCorner.x) + ", " +
+                                  Number(camera.borderLeftBottomCorner.y) + ") to (" +
+                                  Number(camera.borderRightUpperCorner.x) + ", " +
+                                  Number(camera.borderRightUpperCorner.y) + ") does not contain the grid");
+    }
+    return faults;
+}
+
+WorldConfig LevelChecker::LoadWorld(const std::filesystem::path& file) {
+    WorldConfig world;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        // A resource path: the game's own loader.
+        return engine::assets::LoadRecord<WorldConfig>(file.generic_string());
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        throw engine::assets::AssetError(file.string() + ": cannot be read");
+    }
+    const nlohmann::json json = engine::assets::JsonAsset::Parse(text.str(), file.string());
+    engine::assets::FromJson(json, world, file.string());
+    return world;
+}
+
+std::vector<std::filesystem::path> LevelChecker::ShippedWorlds() {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path folder = engine::assets::ContentPaths::Root() / "worlds";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
