@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 void BushAnimatorController::Init(Level* bushLevel) {
-    animator = GetComponent<engine::anim::Animator>();
+    animator = shakeAnimator != nullptr ? shakeAnimator : GetComponent<engine::anim::Animator>();
     level = bushLevel;
     const GridManager* grid = bushLevel != nullptr ? bushLevel->GetGridManager() : nullptr;
     if (grid != nullptr) {

@@ -16,6 +16,9 @@ class PositionInGridController;
 class BushAnimatorController final : public engine::core::Component {
 public:
     int shackingRadius = 1; // tiles; the bush's template sets it
+    // The template may hand the shaking to a child's animator drawn over the bush, so that the bush's
+    // own picture (chosen at random) stays; without one, the bush's own animator shakes.
+    engine::anim::Animator* shakeAnimator = nullptr;
 
     // The bush's own Init calls it once it stands on its tile.
     void Init(Level* level);

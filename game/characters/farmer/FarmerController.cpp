@@ -67,6 +67,12 @@ void FarmerController::Init(const EnemyConfig& config, Level* initLevel) {
         _movementLinks += movement->DirectionChanged.Subscribe([this](Vector2 v) { SetIdleLookDirection(v); });
         SetIdleLookDirection(movement->Direction());
     }
+    // A farmer that has not walked yet faces the way it is drawn; without this it would look nowhere
+    // and see nothing until its first step.
+    if (idleLookDirection == Vector2Int{}) {
+        const Vector2Int spawnLook = VectorUtility::ToVector2Int(config.movementConfig.spawnLookDirection);
+        SetIdleLookDirection(Vector2{static_cast<float>(spawnLook.x), static_cast<float>(spawnLook.y)});
+    }
     LinkTeamDogs();
 
     _stateLinks.DisconnectAll();
