@@ -12,6 +12,7 @@
 #include "engine/runtime/MainLoop.h"
 #include "engine/runtime/OptionError.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/autoplay/AutoplayDriver.h"
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/RunReport.h"
@@ -92,8 +93,12 @@ int main(int argc, char** argv) {
         engine::platform::KeyValueStore::SetDevice(store.get());
         scenes.LoadSceneAsync(first);
         std::unique_ptr<engine::input::ScriptedInput> script;
-        if (options.level.empty() && (!options.input.empty() || !options.until.empty())) {
-            std::cerr << kProgram << ": --input and --until need --level.\n";
+        if (options.level.empty() && (!options.input.empty() || !options.until.empty() || options.autoplay)) {
+            std::cerr << kProgram << ": --input, --until and --autoplay need --level.\n";
+            return kBadCommandLine;
+        }
+        if (options.autoplay && !options.input.empty()) {
+            std::cerr << kProgram << ": --autoplay plays the level itself; it takes no --input.\n";
             return kBadCommandLine;
         }
         if (!options.level.empty()) {
@@ -118,6 +123,11 @@ int main(int argc, char** argv) {
                 }
                 script = std::make_unique<engine::input::ScriptedInput>(
                     *loop.GetEngine().GetSystem<engine::input::InputSystem>());
+            }
+            if (options.autoplay) {
+                script = std::make_unique<engine::input::ScriptedInput>(
+                    *loop.GetEngine().GetSystem<engine::input::InputSystem>());
+                engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(script.get());
             }
             engine::core::GameObject::Create("LevelRun")
                 .AddComponent<LevelRun>()

@@ -86,7 +86,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
                                 argument.name == "scene" || argument.name == "run-for" ||
                                 argument.name == "background-for" || argument.name == "report" ||
                                 argument.name == "level" || argument.name == "input" || argument.name == "until";
-        const bool isFlag = argument.name == "headless" || argument.name == "help";
+        const bool isFlag = argument.name == "headless" || argument.name == "help" || argument.name == "autoplay";
         if (!takesValue && !isFlag) {
             throw OptionError("Unknown option '" + name + "'; see --help.");
         }
@@ -97,7 +97,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             if (argument.inlineValue) {
                 throw OptionError(name + " takes no value.");
             }
-            (argument.name == "help" ? options.help : options.headless) = true;
+            (argument.name == "help" ? options.help : argument.name == "autoplay" ? options.autoplay : options.headless) =
+                true;
             continue;
         }
 
@@ -170,6 +171,7 @@ std::string LaunchOptions::Usage(std::string_view program) {
            "  --level W-L[c]      start level L of world W (c: its challenge level) directly\n"
            "  --input FILE        feed the scripted input in FILE to the level\n"
            "  --until OUTCOME     end the run when the level is passed, died or expired\n"
+           "  --autoplay          with --level: the autoplay planner plays the level with the player's controls\n"
            "  --help              show this text\n";
 }
 

@@ -30,6 +30,8 @@ struct LaunchOptions {
     std::filesystem::path input; // scripted input for the run; empty: none
     // Ends the run at the first such outcome of the level: "passed", "died" or "expired"; empty: none.
     std::string until;
+    // The level is played by the autoplay planner through the player's own controls.
+    bool autoplay = false;
     bool help = false;
 
     // `args` without the program name. Throws OptionError.

@@ -205,10 +205,25 @@ private:
     AutoplayDecision TakeCover() const {
         Vector2Int shelter;
         const Search search = Shelter(_grid.pig, _danger, shelter);
-        if (!_grid.Inside(shelter)) {
+        if (_grid.Inside(shelter)) {
+            return Step(PathTo(_grid, search, shelter), _grid.pig, "take cover");
+        }
+        // Too late to be sure: run for the nearest cover all the same, a hit beats standing in the blast.
+        Vector2Int anyShelter{-1, -1};
+        const Search late = Explore(
+            _grid, _grid.pig, [this](Vector2Int tile, int) { return Walkable(_grid, tile); },
+            [this](Vector2Int tile) { return Cost(tile); },
+            [&](Vector2Int tile) {
+                if (Danger(tile) == kNever) {
+                    anyShelter = tile;
+                    return true;
+                }
+                return false;
+            });
+        if (!_grid.Inside(anyShelter)) {
             return {_grid.pig, false, "trapped"};
         }
-        return Step(PathTo(_grid, search, shelter), _grid.pig, "take cover");
+        return Step(PathTo(_grid, late, anyShelter), _grid.pig, "run for cover");
     }
 
     // Steps from `from` to shelter if a bomb went off there now; -1 without one.

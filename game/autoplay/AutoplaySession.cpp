@@ -35,6 +35,9 @@ AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, i
         outcome.gameSeconds = report["gameSeconds"].get<double>();
         outcome.hp = report["hp"].get<int>();
         outcome.bombsPlanted = report["bombsPlanted"].get<int>();
+        if (report.contains("deathSource") && report["deathSource"].is_string()) {
+            outcome.deathSource = report["deathSource"].get<std::string>();
+        }
     }
     GlobalManager::ResetForTests();
     engine::core::Log::RemoveListener(listener);

@@ -25,9 +25,10 @@ constexpr int kBadCommandLine = 2;
 constexpr double kStartUpSeconds = 15.0;
 
 void Usage(std::ostream& out) {
-    out << "usage: " << kProgram << " [--solve] [--content DIR] [--verbose] [WORLD.json ...]\n"
+    out << "usage: " << kProgram << " [--solve] [--content DIR] [--verbose] [--only W-L[c]] [WORLD.json ...]\n"
         << "  Checks the levels of every world in content/worlds/ (or of the files given) for authoring faults.\n"
         << "  --solve        also play every level with the autoplay planner, headless: result, stars, time\n"
+        << "  --only W-L     solve just that level (W-Lc: its challenge level)\n"
         << "  --content DIR  read content from DIR\n"
         << "  --verbose      print the game's whole log (the planner's decisions among it), not only errors\n"
         << "Exit status: 0 when every level is sound (and passed), 1 otherwise, 2 for a bad command line.\n";
@@ -44,10 +45,14 @@ struct World {
 int main(int argc, char** argv) {
     bool solve = false;
     bool verbose = false;
+    std::string only; // "W-L" or "W-Lc": solve just that level
     std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--solve") {
+            solve = true;
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
             solve = true;
         } else if (arg == "--verbose") {
             verbose = true;
@@ -127,6 +132,9 @@ int main(int argc, char** argv) {
                 for (size_t i = 0; i < row.size(); ++i) {
                     const std::string name = std::to_string(world.config.number) + "-" + std::to_string(i + 1) +
                                              (challenge ? "c" : "");
+                    if (!only.empty() && only != name) {
+                        continue;
+                    }
                     std::cout << world.name << " " << name << ": " << std::flush;
                     ++played;
                     const AutoplayOutcome outcome =
@@ -137,7 +145,8 @@ int main(int argc, char** argv) {
                                   outcome.result.c_str(), outcome.stars, outcome.stars == 1 ? "" : "s",
                                   outcome.gameSeconds, static_cast<double>(outcome.timeLeft), outcome.hp,
                                   outcome.bombsPlanted, outcome.bombsPlanted == 1 ? "" : "s");
-                    std::cout << line << '\n';
+                    std::cout << line << (outcome.deathSource.empty() ? "" : " (killed by " + outcome.deathSource + ")")
+                              << '\n';
                     if (outcome.Passed()) {
                         ++passed;
                     } else {
