@@ -172,7 +172,16 @@ void LevelRun::Begin() {
     _flow = &flow;
     _startTime = engine::core::Time::TimeSinceStart();
     if (PigController* pig = flow.Pig()) {
-        _connections += pig->Died.Subscribe([this](DeathSource) { Outcome("died"); });
+        _connections += pig->Died.Subscribe([this](DeathSource source) {
+            if (_result == "running") {
+                for (const auto& [value, name] : EnumNames(source)) {
+                    if (value == source) {
+                        _deathSource = std::string(name);
+                    }
+                }
+            }
+            Outcome("died");
+        });
         _connections += pig->BombCooldown.Subscribe([this](bool started) { _bombsPlanted += started ? 1 : 0; });
     }
     _connections += flow.PassedLevel.Subscribe([this](int) { Outcome("passed"); });
@@ -249,5 +258,7 @@ nlohmann::ordered_json LevelRun::Report() const {
     report["hp"] = _hp;
     report["bombsPlanted"] = _bombsPlanted;
     report["gameSeconds"] = _gameSeconds;
+    // What killed the pig in a "died" run: "Farmer", "Dog" or "Bomb"; null otherwise.
+    report["deathSource"] = _deathSource.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(_deathSource);
     return report;
 }

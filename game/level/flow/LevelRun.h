@@ -74,5 +74,6 @@ private:
     int _hp = 0;
     int _bombsPlanted = 0;
     double _gameSeconds = 0.0;
+    std::string _deathSource;
     engine::core::ConnectionList _connections;
 };
