@@ -1,0 +1,120 @@
+#include "game/autoplay/AutoplayPlanner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using engine::math::Vector2Int;
+
+namespace {
+
+// A 7 x 5 field, exit on row 2, pig at the left end of the exit row, bombs reaching two tiles.
+PlanGrid Field() {
+    PlanGrid grid = PlanGrid::Open(7, 5, 2);
+    grid.pig = {0, 2};
+    grid.bombRadius = 3;
+    grid.fuseSeconds = 2.0f;
+    grid.tilesPerSecond = 2.5f;
+    return grid;
+}
+
+bool Contains(const std::vector<Vector2Int>& tiles, Vector2Int tile) {
+    return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
+}
+
+} // namespace
+
+TEST(AutoplayPlanner, BlastStopsOnTheFirstObstacleAndAtTheEdge) {
+    PlanGrid grid = Field();
+    grid.Set({2, 2}, PlanTile::Soft);
+    grid.Set({0, 3}, PlanTile::Hard);
+    const auto blast = AutoplayPlanner::Blast(grid, {0, 2}, 4);
+    EXPECT_TRUE(Contains(blast, {1, 2}));
+    EXPECT_TRUE(Contains(blast, {2, 2}));  // hit...
+    EXPECT_FALSE(Contains(blast, {3, 2})); // ...and the arm ends there
+    EXPECT_TRUE(Contains(blast, {0, 3}));
+    EXPECT_FALSE(Contains(blast, {0, 4}));
+    EXPECT_FALSE(Contains(blast, {-1, 2}));
+    EXPECT_EQ(AutoplayPlanner::Blast(grid, {4, 4}, 1).size(), 1u);
+}
+
+TEST(AutoplayPlanner, ChainedBombGoesOffWithTheFirst) {
+    PlanGrid grid = Field();
+    grid.bombs = {{{1, 1}, 3, 0.5f}, {{3, 1}, 3, 1.8f}};
+    const auto danger = AutoplayPlanner::Danger(grid);
+    EXPECT_FLOAT_EQ(danger[grid.Index({5, 1})], 0.5f);
+    EXPECT_EQ(danger[grid.Index({5, 4})], std::numeric_limits<float>::infinity());
+}
+
+TEST(AutoplayPlanner, HeadsForTheKeyThenTheExitAndOut) {
+    PlanGrid grid = Field();
+    grid.keys = {{3, 2}};
+    AutoplayDecision decision = AutoplayPlanner::Plan(grid);
+    EXPECT_EQ(decision.target, Vector2Int(1, 2));
+    EXPECT_FALSE(decision.placeBomb);
+
+    grid.keys.clear();
+    grid.hasKey = true;
+    grid.pig = {6, 2};
+    EXPECT_EQ(AutoplayPlanner::Plan(grid).target, Vector2Int(7, 2)); // into the pocket past the grid
+}
+
+TEST(AutoplayPlanner, PlantsNextToTheBushOverTheKeyThenTakesCover) {
+    PlanGrid grid = Field();
+    grid.Set({1, 2}, PlanTile::Soft);
+    grid.hiddenKeys = {{1, 2}};
+    AutoplayDecision decision = AutoplayPlanner::Plan(grid);
+    EXPECT_TRUE(decision.placeBomb);
+    EXPECT_EQ(decision.intent, "plant");
+
+    grid.bombs = {{{0, 2}, 3, 2.0f}};
+    grid.bombReady = false;
+    decision = AutoplayPlanner::Plan(grid);
+    EXPECT_EQ(decision.intent, "take cover");
+    EXPECT_NE(decision.target, Vector2Int(0, 2));
+    // Out of the blast, it waits for the bush to go.
+    grid.pig = {1, 4};
+    decision = AutoplayPlanner::Plan(grid);
+    EXPECT_FALSE(decision.placeBomb);
+    EXPECT_EQ(decision.intent, "wait for the blast");
+}
+
+TEST(AutoplayPlanner, NeverPlantsWithoutAWayOutInTime) {
+    PlanGrid grid = Field();
+    // A dead end one tile long: the blast covers every tile the pig could reach.
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 5; ++y) {
+            grid.Set({x, y}, PlanTile::Hard);
+        }
+    }
+    grid.Set({0, 2}, PlanTile::Free);
+    grid.Set({1, 2}, PlanTile::Free);
+    grid.Set({2, 2}, PlanTile::Soft);
+    grid.hiddenKeys = {{2, 2}};
+    const AutoplayDecision decision = AutoplayPlanner::Plan(grid);
+    EXPECT_FALSE(decision.placeBomb);
+    EXPECT_EQ(decision.intent, "stuck");
+}
+
+TEST(AutoplayPlanner, WalksRoundADogAndBombsOneThatBlocksTheWay) {
+    PlanGrid grid = Field();
+    grid.keys = {{4, 2}};
+    grid.enemies = {{{2, 2}}};
+    // Round it where the field allows.
+    AutoplayDecision decision = AutoplayPlanner::Plan(grid);
+    EXPECT_FALSE(decision.placeBomb);
+    EXPECT_NE(decision.target, Vector2Int(1, 2));
+    // In a corridor the dog can only be bombed, from where a way back stays open.
+    for (int x = 0; x < 7; ++x) {
+        for (int y : {0, 1, 3, 4}) {
+            grid.Set({x, y}, PlanTile::Hard);
+        }
+    }
+    grid.pig = {0, 2};
+    grid.enemies = {{{1, 2}}};
+    grid.Set({0, 1}, PlanTile::Free);
+    grid.Set({0, 0}, PlanTile::Free);
+    decision = AutoplayPlanner::Plan(grid);
+    EXPECT_TRUE(decision.placeBomb);
+    EXPECT_EQ(decision.intent, "bomb an enemy");
+}
