@@ -20,7 +20,13 @@ TEST_F(ShippedDogsTest, WorldOneDogsStandOnFreeTilesWithReachablePatrols) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
         Level& level = MakeLevel(levels[i]);
         level.PreloadLevel();
-        const auto& configs = levels[i].spawnConfig.enemies;
+        // A level's enemies may include farmers; the dogs come out in the order of the dog configs.
+        std::vector<EnemyConfig> configs;
+        for (const EnemyConfig& enemy : levels[i].spawnConfig.enemies) {
+            if (enemy.enemyType == EnemyType::Dog) {
+                configs.push_back(enemy);
+            }
+        }
         const auto dogs = level.GetSpawnManager()->Dogs();
         ASSERT_EQ(dogs.size(), configs.size());
         withDogs += dogs.empty() ? 0 : 1;
