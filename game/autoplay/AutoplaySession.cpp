@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/platform/Random.h"
 #include "engine/testing/Harness.h"
 #include "game/autoplay/AutoplayDriver.h"
 #include "game/core/CommonConfigs.h"
@@ -19,6 +20,8 @@ AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, i
         }
     });
     GlobalManager::ResetForTests();
+    // Each level draws the same dog walks whichever levels were played before it in this process.
+    engine::platform::Random::Shared().SetSeed(engine::platform::Random::DefaultSeed);
     {
         engine::platform::MemoryKeyValueStore device;
         engine::testing::Harness harness;

@@ -1,7 +1,7 @@
 #pragma once
 // One autoplayed level in a fresh headless engine: the game starts as usual, the level opens in its
 // world scene, and the autoplay driver plays it with scripted input until it is passed, the pig dies
-// or the time runs out. Deterministic: fixed frames, a memory device store, seeded game random.
+// or the time runs out. Fixed frames, a memory device store and the game random seeded afresh.
 
 #include "game/autoplay/AutoplayOutcome.h"
 
