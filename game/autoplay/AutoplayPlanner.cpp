@@ -19,7 +19,7 @@ constexpr int kStepCost = 10;
 // Bombing through an obstacle takes a fuse and a detour: worth several steps round it.
 constexpr int kSoftCost = 60;
 constexpr std::array<Vector2Int, 4> kDirections{Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0},
-                                                 Vector2Int{1, 0}};
+                                                Vector2Int{1, 0}};
 
 int Chebyshev(Vector2Int a, Vector2Int b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
@@ -27,7 +27,8 @@ int Chebyshev(Vector2Int a, Vector2Int b) {
 
 bool Walkable(const PlanGrid& grid, Vector2Int tile) {
     const PlanTile kind = grid.At(tile);
-    return (kind == PlanTile::Free || kind == PlanTile::Breaking) && (tile == grid.pig || !grid.HasBomb(tile));
+    return (kind == PlanTile::Free || kind == PlanTile::Breaking) &&
+           (tile == grid.pig || !grid.HasBomb(tile));
 }
 
 // Extra cost of standing on each tile: close to a dog, under a farmer's eyes.
@@ -131,7 +132,8 @@ std::vector<Vector2Int> PathTo(const PlanGrid& grid, const Search& search, Vecto
     if (!grid.Inside(goal) || search.cost[grid.Index(goal)] == kUnreached) {
         return path;
     }
-    for (int index = static_cast<int>(grid.Index(goal)); index >= 0; index = search.parent[static_cast<size_t>(index)]) {
+    for (int index = static_cast<int>(grid.Index(goal)); index >= 0;
+         index = search.parent[static_cast<size_t>(index)]) {
         path.push_back({index / grid.size.y, index % grid.size.y});
     }
     std::reverse(path.begin(), path.end());
@@ -199,7 +201,8 @@ private:
             }
             return false;
         };
-        return Explore(_grid, from, enter, [this](Vector2Int tile) { return Cost(tile); }, stop);
+        return Explore(
+            _grid, from, enter, [this](Vector2Int tile) { return Cost(tile); }, stop);
     }
 
     AutoplayDecision TakeCover() const {
@@ -389,7 +392,8 @@ std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
     for (size_t round = 0; round < grid.bombs.size(); ++round) {
         for (size_t i = 0; i < grid.bombs.size(); ++i) {
             for (size_t j = 0; j < grid.bombs.size(); ++j) {
-                if (i != j && std::find(blasts[i].begin(), blasts[i].end(), grid.bombs[j].tile) != blasts[i].end()) {
+                if (i != j &&
+                    std::find(blasts[i].begin(), blasts[i].end(), grid.bombs[j].tile) != blasts[i].end()) {
                     goesOff[j] = std::min(goesOff[j], goesOff[i]);
                 }
             }

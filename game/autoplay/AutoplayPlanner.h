@@ -20,7 +20,8 @@ public:
     static AutoplayDecision Plan(const PlanGrid& grid);
     // The tiles a bomb on `tile` reaches, its own first: each arm stops on the first obstacle (which it
     // still hits) and at the grid's edge.
-    static std::vector<engine::math::Vector2Int> Blast(const PlanGrid& grid, engine::math::Vector2Int tile, int radius);
+    static std::vector<engine::math::Vector2Int> Blast(const PlanGrid& grid, engine::math::Vector2Int tile,
+                                                       int radius);
     // Seconds until each tile is hit by a bomb already lying (a bomb set off by another goes with it);
     // infinity where none reaches.
     static std::vector<float> Danger(const PlanGrid& grid);

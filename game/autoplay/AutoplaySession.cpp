@@ -14,11 +14,12 @@
 AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, int level, bool challenge,
                                       double limitSeconds) {
     AutoplayOutcome outcome;
-    const int listener = engine::core::Log::AddListener([&outcome](engine::core::LogLevel logLevel, const std::string& text) {
-        if (logLevel == engine::core::LogLevel::Error) {
-            outcome.errors.push_back(text);
-        }
-    });
+    const int listener =
+        engine::core::Log::AddListener([&outcome](engine::core::LogLevel logLevel, const std::string& text) {
+            if (logLevel == engine::core::LogLevel::Error) {
+                outcome.errors.push_back(text);
+            }
+        });
     GlobalManager::ResetForTests();
     // Each level draws the same dog walks whichever levels were played before it in this process.
     engine::platform::Random::Shared().SetSeed(engine::platform::Random::DefaultSeed);

@@ -35,7 +35,9 @@ public:
     explicit Layout(Vector2Int size)
         : _size(size), _tiles(static_cast<size_t>(std::max(size.x, 0) * std::max(size.y, 0)), Kind::Free) {}
 
-    bool Inside(Vector2Int tile) const { return tile.x >= 0 && tile.y >= 0 && tile.x < _size.x && tile.y < _size.y; }
+    bool Inside(Vector2Int tile) const {
+        return tile.x >= 0 && tile.y >= 0 && tile.x < _size.x && tile.y < _size.y;
+    }
     Kind At(Vector2Int tile) const { return Inside(tile) ? _tiles[Index(tile)] : Kind::Hard; }
     void Set(Vector2Int tile, Kind kind) {
         if (Inside(tile)) {
@@ -65,7 +67,8 @@ const LevelChecker::Template& LevelChecker::Find(const std::string& name) {
             const std::string type = component.settings.value("type", std::string());
             // Bush is the obstacle that also shakes; both block their tile.
             if (type == "Obstacle" || type == "Bush") {
-                entry.blocker = component.settings.value("isDestroyable", false) ? Blocker::Soft : Blocker::Hard;
+                entry.blocker =
+                    component.settings.value("isDestroyable", false) ? Blocker::Soft : Blocker::Hard;
             }
         }
     } catch (const std::exception& error) {
@@ -122,7 +125,8 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
     }
     if (gridConfig.passagePositionY < 0 || gridConfig.passagePositionY >= size.y) {
         fault("gridConfig.passagePositionY", "the exit row " + std::to_string(gridConfig.passagePositionY) +
-                                                 " is outside the grid's rows 0 to " + std::to_string(size.y - 1));
+                                                 " is outside the grid's rows 0 to " +
+                                                 std::to_string(size.y - 1));
     }
     Layout layout(size);
 
@@ -145,7 +149,8 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
         const SpawnConfig& object = spawn.objects[i];
         const Template* entry = known(object.prefab, where + ".prefab", true);
         if (!layout.Inside(object.position)) {
-            fault(where + ".position", "tile " + TileText(object.position) + " is off the grid, so the object is not created");
+            fault(where + ".position",
+                  "tile " + TileText(object.position) + " is off the grid, so the object is not created");
             continue;
         }
         layout.Set(object.position, kindOf(entry));
@@ -155,8 +160,8 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
         const EnemyConfig& enemy = spawn.enemies[i];
         known(enemy.spawnConfig.prefab, where + ".spawnConfig.prefab", true);
         if (!layout.Inside(enemy.spawnConfig.position)) {
-            fault(where + ".spawnConfig.position",
-                  "tile " + TileText(enemy.spawnConfig.position) + " is off the grid, so the enemy is not created");
+            fault(where + ".spawnConfig.position", "tile " + TileText(enemy.spawnConfig.position) +
+                                                       " is off the grid, so the enemy is not created");
             continue;
         }
         // An enemy takes the place of whatever obstacle was there.
@@ -174,7 +179,8 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
         if (!layout.Inside(point)) {
             fault(where, "key point " + TileText(point) + " is off the grid and gets no key");
         } else if (layout.At(point) == Layout::Kind::Hard) {
-            fault(where, "key point " + TileText(point) + " is under an indestructible obstacle and gets no key");
+            fault(where,
+                  "key point " + TileText(point) + " is under an indestructible obstacle and gets no key");
         }
     }
 
@@ -182,9 +188,11 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
     known(pig.spawnConfig.prefab, "pigConfig.spawnConfig.prefab", true);
     known(pig.bombConfig.bombPrefab, "pigConfig.bombConfig.bombPrefab", true);
     if (!layout.Inside(pig.spawnConfig.position)) {
-        fault("pigConfig.spawnConfig.position", "the pig spawns off the grid at " + TileText(pig.spawnConfig.position));
+        fault("pigConfig.spawnConfig.position",
+              "the pig spawns off the grid at " + TileText(pig.spawnConfig.position));
     } else if (layout.Blocked(pig.spawnConfig.position)) {
-        fault("pigConfig.spawnConfig.position", "the pig spawns on an obstacle at " + TileText(pig.spawnConfig.position));
+        fault("pigConfig.spawnConfig.position",
+              "the pig spawns on an obstacle at " + TileText(pig.spawnConfig.position));
     }
 
     for (size_t i = 0; i < spawn.enemies.size(); ++i) {
@@ -197,7 +205,8 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
             }
             for (size_t j = 0; j < points.size(); ++j) {
                 const Vector2Int point = points[j].point;
-                const std::string at = where + ".pathPatrolConfig." + list + "[" + std::to_string(j) + "].point";
+                const std::string at =
+                    where + ".pathPatrolConfig." + list + "[" + std::to_string(j) + "].point";
                 if (!layout.Inside(point)) {
                     fault(at, "patrol point " + TileText(point) + " is off the grid");
                 } else if (layout.Blocked(point)) {
@@ -220,9 +229,9 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
                 }
             }
             if (!free) {
-                fault(where + ".randomMovementConfig.zone", "the zone at " + TileText({random.zone.x, random.zone.y}) +
-                                                                " of " + TileText({random.zone.width, random.zone.height}) +
-                                                                " holds no free tile");
+                fault(where + ".randomMovementConfig.zone",
+                      "the zone at " + TileText({random.zone.x, random.zone.y}) + " of " +
+                          TileText({random.zone.width, random.zone.height}) + " holds no free tile");
             }
         }
     }

@@ -22,7 +22,8 @@ public:
     // Every fault of every normal and challenge level; `file` names the world in the faults.
     std::vector<LevelFault> CheckWorld(const WorldConfig& world, const std::string& file);
     // `field` is the level's own path in the file ("levelConfigs[0]").
-    std::vector<LevelFault> CheckLevel(const LevelConfig& level, const std::string& file, const std::string& field);
+    std::vector<LevelFault> CheckLevel(const LevelConfig& level, const std::string& file,
+                                       const std::string& field);
 
     // A world file through the game's record loader: a resource path under the content folder
     // ("worlds/World1") or a file anywhere. Throws engine::assets::AssetError.

@@ -12,5 +12,6 @@ PlanGrid PlanGrid::Open(int width, int height, int passageY) {
 }
 
 bool PlanGrid::HasBomb(engine::math::Vector2Int tile) const {
-    return std::any_of(bombs.begin(), bombs.end(), [tile](const PlanBomb& bomb) { return bomb.tile == tile; });
+    return std::any_of(bombs.begin(), bombs.end(),
+                       [tile](const PlanBomb& bomb) { return bomb.tile == tile; });
 }

@@ -24,8 +24,8 @@ struct PlanBomb {
 struct PlanEnemy {
     engine::math::Vector2Int tile;
     bool farmer = false;
-    bool harmless = false;              // a dirty farmer on its way out cannot bite
-    engine::math::Vector2Int look{};   // a farmer's facing, for its sight lines
+    bool harmless = false;           // a dirty farmer on its way out cannot bite
+    engine::math::Vector2Int look{}; // a farmer's facing, for its sight lines
     int frontSight = 0;
     int sideSight = 0;
 };
@@ -56,7 +56,9 @@ struct PlanGrid {
         return static_cast<size_t>(tile.x) * static_cast<size_t>(size.y) + static_cast<size_t>(tile.y);
     }
     // Out of the grid counts as hard.
-    PlanTile At(engine::math::Vector2Int tile) const { return Inside(tile) ? tiles[Index(tile)] : PlanTile::Hard; }
+    PlanTile At(engine::math::Vector2Int tile) const {
+        return Inside(tile) ? tiles[Index(tile)] : PlanTile::Hard;
+    }
     void Set(engine::math::Vector2Int tile, PlanTile value) {
         if (Inside(tile)) {
             tiles[Index(tile)] = value;

@@ -43,7 +43,7 @@ PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
             }
             for (engine::core::GameObject* object : *objects) {
                 if (const Obstacle* obstacle = object->GetComponent<Obstacle>()) {
-                    const PlanTile kind = !obstacle->isDestroyable ? PlanTile::Hard
+                    const PlanTile kind = !obstacle->isDestroyable  ? PlanTile::Hard
                                           : obstacle->HasExploded() ? PlanTile::Breaking
                                                                     : PlanTile::Soft;
                     // A hard obstacle wins over anything else listed on the tile.
@@ -92,7 +92,8 @@ PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
     grid.hasKey = pig.PickedUpKeyNow();
     grid.bombReady = !pig.OnCooldown();
     grid.bombRadius = config.pigConfig.bombConfig.explosionRadius;
-    grid.fuseSeconds = config.pigConfig.bombConfig.firstPhaseTime + config.pigConfig.bombConfig.secondPhaseTime;
+    grid.fuseSeconds =
+        config.pigConfig.bombConfig.firstPhaseTime + config.pigConfig.bombConfig.secondPhaseTime;
     const engine::math::Vector2 tileSize = gridManager.TileSize();
     const float column = std::hypot(gridManager.ColumnOffset(), tileSize.y);
     const float longest = std::max({tileSize.x, column, 0.01f});

@@ -25,8 +25,10 @@ constexpr int kBadCommandLine = 2;
 constexpr double kStartUpSeconds = 15.0;
 
 void Usage(std::ostream& out) {
-    out << "usage: " << kProgram << " [--solve] [--content DIR] [--verbose] [--only W-L[c]] [WORLD.json ...]\n"
-        << "  Checks the levels of every world in content/worlds/ (or of the files given) for authoring faults.\n"
+    out << "usage: " << kProgram
+        << " [--solve] [--content DIR] [--verbose] [--only W-L[c]] [WORLD.json ...]\n"
+        << "  Checks the levels of every world in content/worlds/ (or of the files given) for authoring "
+           "faults.\n"
         << "  --solve        also play every level with the autoplay planner, headless: result, stars, time\n"
         << "  --only W-L     solve just that level (W-Lc: its challenge level)\n"
         << "  --content DIR  read content from DIR\n"
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
     if (shipped) {
         files = LevelChecker::ShippedWorlds();
         if (files.empty()) {
-            std::cerr << kProgram << ": no world files in " << (engine::assets::ContentPaths::Root() / "worlds") << '\n';
+            std::cerr << kProgram << ": no world files in "
+                      << (engine::assets::ContentPaths::Root() / "worlds") << '\n';
             return 1;
         }
     }
@@ -130,22 +133,25 @@ int main(int argc, char** argv) {
         for (const World& world : worlds) {
             auto solveRow = [&](const std::vector<LevelConfig>& row, bool challenge) {
                 for (size_t i = 0; i < row.size(); ++i) {
-                    const std::string name = std::to_string(world.config.number) + "-" + std::to_string(i + 1) +
-                                             (challenge ? "c" : "");
+                    const std::string name = std::to_string(world.config.number) + "-" +
+                                             std::to_string(i + 1) + (challenge ? "c" : "");
                     if (!only.empty() && only != name) {
                         continue;
                     }
                     std::cout << world.name << " " << name << ": " << std::flush;
                     ++played;
-                    const AutoplayOutcome outcome =
-                        AutoplaySession::Play(configs, world.config.number, static_cast<int>(i + 1), challenge,
-                                              static_cast<double>(row[i].timeFor1Star) + kStartUpSeconds);
+                    const AutoplayOutcome outcome = AutoplaySession::Play(
+                        configs, world.config.number, static_cast<int>(i + 1), challenge,
+                        static_cast<double>(row[i].timeFor1Star) + kStartUpSeconds);
                     char line[160];
-                    std::snprintf(line, sizeof line, "%s, %d star%s, %.1f s needed, %.1f s left, hp %d, %d bomb%s",
+                    std::snprintf(line, sizeof line,
+                                  "%s, %d star%s, %.1f s needed, %.1f s left, hp %d, %d bomb%s",
                                   outcome.result.c_str(), outcome.stars, outcome.stars == 1 ? "" : "s",
                                   outcome.gameSeconds, static_cast<double>(outcome.timeLeft), outcome.hp,
                                   outcome.bombsPlanted, outcome.bombsPlanted == 1 ? "" : "s");
-                    std::cout << line << (outcome.deathSource.empty() ? "" : " (killed by " + outcome.deathSource + ")")
+                    std::cout << line
+                              << (outcome.deathSource.empty() ? ""
+                                                              : " (killed by " + outcome.deathSource + ")")
                               << '\n';
                     if (outcome.Passed()) {
                         ++passed;
@@ -160,7 +166,8 @@ int main(int argc, char** argv) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         char summary[120];
-        std::snprintf(summary, sizeof summary, "%d of %d levels passed by autoplay in %.1f s\n", passed, played, seconds);
+        std::snprintf(summary, sizeof summary, "%d of %d levels passed by autoplay in %.1f s\n", passed,
+                      played, seconds);
         std::cout << summary;
     }
     return failed ? 1 : 0;

@@ -1,8 +1,7 @@
 #include "game/autoplay/AutoplayPlanner.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using engine::math::Vector2Int;
 

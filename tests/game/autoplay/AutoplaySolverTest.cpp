@@ -11,14 +11,16 @@ namespace {
 // farmer watching the exit row, 4 the exit walled in by stones.
 CommonConfigs SolverWorld() {
     CommonConfigs configs = CommonConfigs::Load();
-    configs.worldConfigs = {LevelChecker::LoadWorld(std::string(BRISTLE_TEST_DATA_DIR) + "/SolverLevels.json")};
+    configs.worldConfigs = {
+        LevelChecker::LoadWorld(std::string(BRISTLE_TEST_DATA_DIR) + "/SolverLevels.json")};
     return configs;
 }
 
 AutoplayOutcome Play(int level) {
     const CommonConfigs configs = SolverWorld();
-    return AutoplaySession::Play(configs, 1, level, false,
-                                 configs.worldConfigs[0].levelConfigs.at(static_cast<size_t>(level - 1)).timeFor1Star + 15.0);
+    return AutoplaySession::Play(
+        configs, 1, level, false,
+        configs.worldConfigs[0].levelConfigs.at(static_cast<size_t>(level - 1)).timeFor1Star + 15.0);
 }
 
 } // namespace

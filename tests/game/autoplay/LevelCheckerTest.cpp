@@ -1,8 +1,8 @@
 #include "game/autoplay/LevelChecker.h"
+
 #include "game/level/contents/WorldConfig.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -35,7 +35,8 @@ TEST(LevelChecker, EachBrokenLevelGetsExactlyItsFaultWithFileAndField) {
         {"PigOnObstacle", "pigConfig.spawnConfig.position", "pig spawns on an obstacle at (1, 3)"},
         {"ShortPatrol", "spawnConfig.enemies[0].movementBehaviourConfig.pathPatrolConfig.points",
          "at least 2 points, not 1"},
-        {"PatrolOnObstacle", "spawnConfig.enemies[0].movementBehaviourConfig.pathPatrolConfig.points[1].point",
+        {"PatrolOnObstacle",
+         "spawnConfig.enemies[0].movementBehaviourConfig.pathPatrolConfig.points[1].point",
          "patrol point (5, 1) is on an obstacle"},
         {"ZoneWithoutFreeTile", "spawnConfig.enemies[0].movementBehaviourConfig.randomMovementConfig.zone",
          "holds no free tile"},
@@ -59,7 +60,8 @@ TEST(LevelChecker, SoundLevelAndShippedWorldsHaveNoFault) {
     ASSERT_FALSE(shipped.empty());
     for (const auto& file : shipped) {
         LevelChecker checker;
-        for (const LevelFault& fault : checker.CheckWorld(LevelChecker::LoadWorld(file), file.filename().string())) {
+        for (const LevelFault& fault :
+             checker.CheckWorld(LevelChecker::LoadWorld(file), file.filename().string())) {
             ADD_FAILURE() << fault.Text();
         }
     }
