@@ -1,6 +1,7 @@
 #include "game/level/flow/WorldScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/level/camera/CameraFollow.h"
@@ -30,7 +31,13 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     cameraObject.AddComponent<CameraShake>();
 
     const auto& configs = challenge ? world.challangeLevelConfigs : world.levelConfigs;
-    const auto levelTemplate = Prefabs::Find("Level");
+    auto levelTemplate = Prefabs::Find(world.levelTemplate);
+    if (levelTemplate == nullptr && world.levelTemplate != "Level") {
+        // A world with a missing look still plays, in the first world's look.
+        engine::core::Log::Warning("World " + std::to_string(world.number) + ": level template \"" +
+                                   world.levelTemplate + "\" not found; using \"Level\".");
+        levelTemplate = Prefabs::Find("Level");
+    }
     for (size_t i = 0; i < configs.size(); ++i) {
         const LevelConfig& config = configs[i];
         // A level stands at the middle of what its camera may show, as the authors lay levels out.

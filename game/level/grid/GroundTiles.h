@@ -1,6 +1,7 @@
 #pragma once
 // Draws a level's ground: every tile of its skewed grid as a parallelogram, in a checker of two
-// greens, as one picture made for that grid (grids differ in size and slant, so no fixed sprite fits).
+// colours (greens unless the level's template sets its world's own), as one picture made for that grid
+// (grids differ in size and slant, so no fixed sprite fits).
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -15,6 +16,12 @@ public:
     float pixelsPerUnit = 100.0f;
     // Above every level's background, below everything that stands on the grid.
     int sortingOrder = 50;
+
+    template <class V> void Describe(V& v) {
+        v("lightColor", lightColor);
+        v("darkColor", darkColor);
+        v("lineColor", lineColor);
+    }
 
     void Init(const GridManager& grid);
     // The picture's SVG text for a grid (also what tests read).

@@ -16,6 +16,7 @@
 #include "game/level/contents/SpriteRandomizer.h"
 #include "game/level/contents/Trap.h"
 #include "game/level/grid/GridManager.h"
+#include "game/level/grid/GroundTiles.h"
 #include "game/level/grid/PositionInGridController.h"
 
 #include <cmath>
@@ -78,6 +79,7 @@ void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
     RegisterPlain<Trap>(registry, "Trap");
     registry.RegisterDescribed<Obstacle>("Obstacle");
     registry.RegisterDescribed<Bush>("Bush");
+    registry.RegisterDescribed<GroundTiles>("GroundTiles");
     PigComponentTypes::Register(registry);
     BombComponentTypes::Register(registry);
     EnemyComponentTypes::Register(registry);
