@@ -47,7 +47,8 @@ std::vector<int> Penalties(const PlanGrid& grid) {
             for (int dy = -2; dy <= 2; ++dy) {
                 const Vector2Int tile = enemy.tile + Vector2Int{dx, dy};
                 const int distance = Chebyshev(tile, enemy.tile);
-                add(tile, distance == 0 ? 40 : distance == 1 ? 12 : 2);
+                // The farmer hunts the pig down and bites harder than a dog wanders into it.
+                add(tile, distance == 0 ? 40 : distance == 1 ? 12 : enemy.farmer ? 8 : 2);
             }
         }
         if (!enemy.farmer || enemy.look == Vector2Int{}) {
@@ -345,7 +346,8 @@ private:
             if (enemy.harmless || std::find(blast.begin(), blast.end(), enemy.tile) == blast.end()) {
                 continue;
             }
-            if (Chebyshev(enemy.tile, _grid.pig) > 1 && Chebyshev(enemy.tile, decision.target) > 1) {
+            const int reach = enemy.farmer ? 2 : 1;
+            if (Chebyshev(enemy.tile, _grid.pig) > reach && Chebyshev(enemy.tile, decision.target) > reach) {
                 continue;
             }
             if (EscapeSteps(_grid.pig) >= 0) {
