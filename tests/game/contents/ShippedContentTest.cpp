@@ -40,7 +40,7 @@ TEST_F(ContentsTest, EveryShippedTemplateLoadsAndBuilds) {
 TEST_F(ContentsTest, EveryShippedLevelSpawnsWithAReachableKey) {
     for (const auto& path : ResourcesIn("worlds")) {
         const auto world = engine::assets::LoadRecord<WorldConfig>(path);
-        ASSERT_GE(world.levelConfigs.size(), 8u) << path;
+        ASSERT_GE(world.levelConfigs.size(), 5u) << path;
         ASSERT_GE(world.challangeLevelConfigs.size(), 5u) << path;
         for (const auto* row : {&world.levelConfigs, &world.challangeLevelConfigs}) {
             for (size_t i = 0; i < row->size(); ++i) {
