@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target bristle-dash
+cmake --build --preset release --parallel "$(nproc)" --target bristle-dash
 exec build/release/app/bristle-dash "$@"

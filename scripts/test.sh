@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 preset="${PRESET:-release}"
 scripts/setup.sh
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+# As many jobs as cores: an unbounded make -j runs out of memory on the sanitizer build.
+cmake --build --preset "$preset" --parallel "$(nproc)"
 ctest --preset "$preset"
