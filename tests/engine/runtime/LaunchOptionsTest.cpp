@@ -35,6 +35,8 @@ TEST(LaunchOptionsTest, ReadsTheScriptedRunOptions) {
     EXPECT_EQ(level.level, "2-5c");
     EXPECT_EQ(level.input, "steps.txt");
     EXPECT_EQ(level.until, "died");
+    EXPECT_FALSE(level.autoplay);
+    EXPECT_TRUE(LaunchOptions::Parse(std::vector<std::string>{"--level", "1-1", "--autoplay"}).autoplay);
 }
 
 TEST(LaunchOptionsTest, NothingGivenMeansAWindowRunUntilQuit) {
@@ -82,6 +84,7 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--level", "1-0"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-0'."},
         {{"--level", "1-2x"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-2x'."},
         {{"--until", "won"}, "--until needs passed, died or expired, not 'won'."},
+        {{"--autoplay=yes"}, "--autoplay takes no value."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
