@@ -79,6 +79,10 @@ const LevelChecker::Template& LevelChecker::Find(const std::string& name) {
 
 std::vector<LevelFault> LevelChecker::CheckWorld(const WorldConfig& world, const std::string& file) {
     std::vector<LevelFault> faults;
+    // The scene would fall back to the first world's look with only a warning.
+    if (const Template& entry = Find(world.levelTemplate); !entry.exists) {
+        faults.push_back({file, "levelTemplate", "template '" + world.levelTemplate + "' does not exist (" + entry.error + ")"});
+    }
     auto checkRow = [&](const std::vector<LevelConfig>& levels, const std::string& row) {
         for (size_t i = 0; i < levels.size(); ++i) {
             std::vector<LevelFault> found = CheckLevel(levels[i], file, row + "[" + std::to_string(i) + "]");

@@ -75,3 +75,13 @@ TEST(LevelChecker, WorldThatDoesNotLoadNamesTheFile) {
         EXPECT_NE(std::string(error.what()).find("NoSuchWorld"), std::string::npos) << error.what();
     }
 }
+
+TEST(LevelChecker, AWorldWhoseLevelTemplateDoesNotExistIsAFault) {
+    WorldConfig world = LevelChecker::LoadWorld(Fixture("Sound"));
+    world.levelTemplate = "NoSuchLevel";
+    LevelChecker checker;
+    const std::vector<LevelFault> faults = checker.CheckWorld(world, "Sound.json");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].field, "levelTemplate");
+    EXPECT_NE(faults[0].message.find("template 'NoSuchLevel' does not exist"), std::string::npos) << faults[0].message;
+}
