@@ -21,15 +21,8 @@ void DogController::Awake() {
 void DogController::Init(const EnemyConfig& config, Level* initLevel) {
     Enemy::Init(config, initLevel);
     smellRange = config.dogConfig.smellRange;
-    runningController = GetComponent<RunningController>();
+    InitCompanions(config, runningController, pigKiller);
     animator = GetComponent<DogAnimator>();
-    pigKiller = GetComponent<PigKiller>();
-    if (runningController != nullptr) {
-        runningController->Init(config.runningConfig);
-    }
-    if (pigKiller != nullptr) {
-        pigKiller->Init(config.pigKillerConfig);
-    }
     if (animator != nullptr) {
         animator->Init(config.movementConfig.spawnLookDirection);
     }

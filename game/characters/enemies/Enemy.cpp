@@ -1,6 +1,8 @@
 #include "game/characters/enemies/Enemy.h"
 
 #include "game/characters/behaviours/MovementBehaviourExecutor.h"
+#include "game/characters/enemies/PigKiller.h"
+#include "game/characters/enemies/RunningController.h"
 #include "game/characters/movement/PathFollowingMovement.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
@@ -49,5 +51,16 @@ void Enemy::LeaveLevelList() {
     Level* enemyLevel = level.Get();
     if (enemyLevel != nullptr && enemyLevel->GetSpawnManager() != nullptr) {
         enemyLevel->GetSpawnManager()->RemoveEnemy(this);
+    }
+}
+
+void Enemy::InitCompanions(const EnemyConfig& config, RunningController*& running, PigKiller*& killer) {
+    running = GetComponent<RunningController>();
+    killer = GetComponent<PigKiller>();
+    if (running != nullptr) {
+        running->Init(config.runningConfig);
+    }
+    if (killer != nullptr) {
+        killer->Init(config.pigKillerConfig);
     }
 }

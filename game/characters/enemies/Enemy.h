@@ -10,7 +10,9 @@
 class Level;
 class MovementBehaviourExecutor;
 class PathFollowingMovement;
+class PigKiller;
 class PositionInGridController;
+class RunningController;
 
 class Enemy : public engine::core::Component {
 public:
@@ -31,6 +33,9 @@ public:
 protected:
     // An enemy that goes with its object but never died must not stay in the level's list.
     void OnDestroy() override;
+    // Finds the run and the bite on the enemy's object and sets them up from the config; either may be
+    // missing, and is then left null.
+    void InitCompanions(const EnemyConfig& config, RunningController*& running, PigKiller*& killer);
 
     PathFollowingMovement* movement = nullptr;
     PositionInGridController* positionInGridController = nullptr;

@@ -42,15 +42,8 @@ FarmerController::~FarmerController() = default;
 
 void FarmerController::Init(const EnemyConfig& config, Level* initLevel) {
     Enemy::Init(config, initLevel);
-    runningController = GetComponent<RunningController>();
-    pigKiller = GetComponent<PigKiller>();
+    InitCompanions(config, runningController, pigKiller);
     animator = GetComponent<FarmerAnimator>();
-    if (runningController != nullptr) {
-        runningController->Init(config.runningConfig);
-    }
-    if (pigKiller != nullptr) {
-        pigKiller->Init(config.pigKillerConfig);
-    }
     if (animator != nullptr) {
         animator->Init(config.movementConfig.spawnLookDirection);
     }
