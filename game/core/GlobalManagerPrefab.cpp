@@ -1,7 +1,6 @@
 #include "game/core/GlobalManagerPrefab.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "game/core/LoaderPrefab.h"
 #include "game/core/SceneManager.h"
 #include "game/presentation/common/ToastManager.h"
+#include "game/presentation/common/UiBuilder.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
@@ -45,9 +45,7 @@ GameObject& GlobalManagerPrefab::Build(const CommonConfigs& configs, engine::pla
 GameObject& GlobalManagerPrefab::BuildToasts(GameObject& parent) {
     GameObject& root = GameObject::Create("Toasts", &parent);
     root.SetActive(false);
-    auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.sortOrder = ToastSortOrder;
-    canvas.matchWidthOrHeight = 0.5f;
+    UiBuilder::Canvas(root, ToastSortOrder);
     auto& toasts = root.AddComponent<ToastManager>();
 
     GameObject& mask = GameObject::Create("Mask", &root);
