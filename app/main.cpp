@@ -20,9 +20,9 @@
 
 #include <exception>
 #include <fstream>
-#include <sstream>
-#include <memory>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,18 +59,20 @@ int main(int argc, char** argv) {
     }
 
     static std::vector<std::string> errors; // the listener may outlive main's frame on an early return
-    const int listener = engine::core::Log::AddListener([](engine::core::LogLevel level, const std::string& text) {
-        if (level == engine::core::LogLevel::Error) {
-            errors.push_back(text);
-        }
-    });
+    const int listener =
+        engine::core::Log::AddListener([](engine::core::LogLevel level, const std::string& text) {
+            if (level == engine::core::LogLevel::Error) {
+                errors.push_back(text);
+            }
+        });
     // Before the loop, so that it outlives the engine's objects, which may still write as they go.
     std::unique_ptr<engine::platform::KeyValueStore> store;
     try {
         engine::runtime::MainLoop loop(options);
         loop.Open("Bristle Dash");
         // Without a display, and without being asked for a scene or a headless run, show the engine demo.
-        const bool demoRun = options.scene == demo::DemoScene::kName || (loop.FellBackToHeadless() && options.scene.empty());
+        const bool demoRun =
+            options.scene == demo::DemoScene::kName || (loop.FellBackToHeadless() && options.scene.empty());
         if (loop.FellBackToHeadless()) {
             std::cout << "No display found; running the headless demo." << std::endl;
         }
@@ -84,12 +86,13 @@ int main(int argc, char** argv) {
         GameScenes::Register(scenes.Registry(), configs);
         const std::string first = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
         if (!scenes.SceneExists(first)) {
-            std::cerr << kProgram << ": --scene: no scene named '" << first << "'; scenes: " << SceneList(scenes.Registry())
-                      << ".\n";
+            std::cerr << kProgram << ": --scene: no scene named '" << first
+                      << "'; scenes: " << SceneList(scenes.Registry()) << ".\n";
             return kBadCommandLine;
         }
         engine::platform::CrashMarker::Begin(engine::platform::ProfileDirectory::Path());
-        store = std::make_unique<engine::platform::KeyValueStore>(engine::platform::ProfileDirectory::File(kStoreFile));
+        store = std::make_unique<engine::platform::KeyValueStore>(
+            engine::platform::ProfileDirectory::File(kStoreFile));
         engine::platform::KeyValueStore::SetDevice(store.get());
         scenes.LoadSceneAsync(first);
         std::unique_ptr<engine::input::ScriptedInput> script;
@@ -127,7 +130,9 @@ int main(int argc, char** argv) {
             if (options.autoplay) {
                 script = std::make_unique<engine::input::ScriptedInput>(
                     *loop.GetEngine().GetSystem<engine::input::InputSystem>());
-                engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(script.get());
+                engine::core::GameObject::Create("Autoplay")
+                    .AddComponent<AutoplayDriver>()
+                    .Init(script.get());
             }
             engine::core::GameObject::Create("LevelRun")
                 .AddComponent<LevelRun>()

@@ -20,7 +20,8 @@ static void BM_LevelSimulationFrames(benchmark::State& state) {
     harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
     harness.RunUntil([] { return GlobalManager::Initialized(); }, 10.0);
     GlobalManager::Instance()->SceneManager()->ToWorld(1);
-    harness.RunUntil([] { return InGameManager::Instance() != nullptr && InGameManager::Instance()->Started(); }, 10.0);
+    harness.RunUntil(
+        [] { return InGameManager::Instance() != nullptr && InGameManager::Instance()->Started(); }, 10.0);
     // The pig walks to and fro so that movement, tiles and contacts all take their share.
     int frame = 0;
     const uint64_t stepsBefore = harness.FixedStepsRun();
@@ -34,7 +35,7 @@ static void BM_LevelSimulationFrames(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(harness.FixedStepsRun() - stepsBefore),
-                                                  benchmark::Counter::kIsRate);
+                                                   benchmark::Counter::kIsRate);
     GlobalManager::ResetForTests();
 }
 BENCHMARK(BM_LevelSimulationFrames)->Unit(benchmark::kMicrosecond);

@@ -90,7 +90,8 @@ private:
     std::shared_ptr<RoutineState> _state;
 };
 
-template <class Inner> bool RoutineAwaiter<Inner>::await_suspend(std::coroutine_handle<RoutinePromise> frame) {
+template <class Inner>
+bool RoutineAwaiter<Inner>::await_suspend(std::coroutine_handle<RoutinePromise> frame) {
     RoutineState* state = _state;
     state->running = false;
     if (state->stopRequested) {

@@ -30,8 +30,8 @@ void RoutineOwner::StopAll() {
 }
 
 size_t RoutineOwner::RunningCount() const {
-    return static_cast<size_t>(
-        std::count_if(_routines.begin(), _routines.end(), [](const auto& state) { return !state->finished; }));
+    return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
+                                             [](const auto& state) { return !state->finished; }));
 }
 
 } // namespace engine::async

@@ -30,8 +30,12 @@ Scheduler& Scheduler::Current() {
     assert(g_current != nullptr && "no engine is running");
     return *g_current;
 }
-Scheduler* Scheduler::CurrentOrNull() { return g_current; }
-void Scheduler::SetCurrent(Scheduler* scheduler) { g_current = scheduler; }
+Scheduler* Scheduler::CurrentOrNull() {
+    return g_current;
+}
+void Scheduler::SetCurrent(Scheduler* scheduler) {
+    g_current = scheduler;
+}
 
 Scheduler::Entry Scheduler::MakeEntry(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life) {
     Entry entry;
@@ -42,13 +46,15 @@ Scheduler::Entry Scheduler::MakeEntry(std::coroutine_handle<> frame, std::shared
     return entry;
 }
 
-void Scheduler::WaitGameSeconds(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life, double seconds) {
+void Scheduler::WaitGameSeconds(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life,
+                                double seconds) {
     Entry entry = MakeEntry(frame, std::move(life));
     entry.wakeAt = _gameTime + seconds;
     Push(_gameQueue, std::move(entry));
 }
 
-void Scheduler::WaitRealSeconds(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life, double seconds) {
+void Scheduler::WaitRealSeconds(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life,
+                                double seconds) {
     Entry entry = MakeEntry(frame, std::move(life));
     entry.wakeAt = _realTime + seconds;
     Push(_realQueue, std::move(entry));

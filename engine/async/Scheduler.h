@@ -30,7 +30,8 @@ public:
     void WaitRealSeconds(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life, double seconds);
     void WaitNextFrame(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life);
     void WaitFixedStep(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life);
-    void WaitUntil(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life, std::function<bool()> condition);
+    void WaitUntil(std::coroutine_handle<> frame, std::shared_ptr<FrameLife> life,
+                   std::function<bool()> condition);
 
     // Called by the frame loop with the clocks as they stand this frame.
     void BeginFrame(uint64_t frame, double gameTime, double realTime);

@@ -105,16 +105,13 @@ public:
         return Task(std::move(state));
     }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = std::make_shared<State>();
         state->value.emplace(std::move(value));
         state->done = true;
         return Task(std::move(state));
     }
-    static Task CompletedTask()
-        requires std::is_void_v<T>
-    {
+    static Task CompletedTask() requires std::is_void_v<T> {
         auto state = std::make_shared<State>();
         state->value.emplace();
         state->done = true;

@@ -20,8 +20,7 @@ public:
     bool IsCompleted() const { return _producer->state->done; }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool SetResult(U value) const {
+    requires(!std::is_void_v<U>) bool SetResult(U value) const {
         if (IsCompleted()) {
             return false;
         }
@@ -29,9 +28,7 @@ public:
         Complete();
         return true;
     }
-    bool SetResult() const
-        requires std::is_void_v<T>
-    {
+    bool SetResult() const requires std::is_void_v<T> {
         if (IsCompleted()) {
             return false;
         }

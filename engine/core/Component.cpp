@@ -10,7 +10,9 @@ Component::Component() : _life(std::make_shared<int>(0)) {}
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
@@ -29,8 +31,8 @@ void Component::SetEnabled(bool enabled) {
 
 async::RoutineHandle Component::StartRoutine(async::Routine routine) {
     if (_gameObject == nullptr || !_gameObject->ActiveInHierarchy() || _destroyed) {
-        Log::Warning("Routine not started: object '" + (_gameObject ? _gameObject->Name() : std::string("?")) +
-                     "' is inactive.");
+        Log::Warning("Routine not started: object '" +
+                     (_gameObject ? _gameObject->Name() : std::string("?")) + "' is inactive.");
         return {};
     }
     return _routines.Start(std::move(routine));

@@ -47,14 +47,21 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
-bool Engine::IsGone(const Component& component) { return component._destroyed; }
-bool Engine::IsActive(const Component& component) { return component._gameObject->ActiveInHierarchy(); }
+bool Engine::IsGone(const Component& component) {
+    return component._destroyed;
+}
+bool Engine::IsActive(const Component& component) {
+    return component._gameObject->ActiveInHierarchy();
+}
 
 size_t Engine::ComponentCount() const {
-    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(),
-                                             [](const Component* c) { return c != nullptr && !c->_destroyed; }));
+    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(), [](const Component* c) {
+        return c != nullptr && !c->_destroyed;
+    }));
 }
 
 // Systems are added on demand, also from another system's hook (a tween started by an animation event),
@@ -72,7 +79,8 @@ template <class F> void Engine::ForEachLive(F call) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->_started && component->_enableCalled && !component->_destroyed) {
+        if (component != nullptr && component->_started && component->_enableCalled &&
+            !component->_destroyed) {
             call(*component);
         }
     }
@@ -166,17 +174,24 @@ void Engine::Register(Component& component) {
     _components.push_back(&component);
 }
 
-void Engine::QueueStart(Component& component) { _pendingStart.emplace_back(&component); }
+void Engine::QueueStart(Component& component) {
+    _pendingStart.emplace_back(&component);
+}
 
-void Engine::QueueDestroy(GameObject& object) { _objectsToDestroy.emplace_back(&object); }
+void Engine::QueueDestroy(GameObject& object) {
+    _objectsToDestroy.emplace_back(&object);
+}
 
-void Engine::QueueDestroy(Component& component) { _componentsToDestroy.emplace_back(&component); }
+void Engine::QueueDestroy(Component& component) {
+    _componentsToDestroy.emplace_back(&component);
+}
 
 void Engine::RunPendingStarts() {
     // Start may create components, which queue behind; index, since the vector can grow.
     for (size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* component = _pendingStart[i].Get();
-        if (component != nullptr && !component->_started && component->_enableCalled && !component->_destroyed) {
+        if (component != nullptr && !component->_started && component->_enableCalled &&
+            !component->_destroyed) {
             component->_started = true;
             component->Start();
         }
@@ -257,7 +272,8 @@ void Engine::DestroyComponentNow(Component& component) {
 }
 
 void Engine::Unregister(Component& component) {
-    if (component._registryIndex < _components.size() && _components[component._registryIndex] == &component) {
+    if (component._registryIndex < _components.size() &&
+        _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
         _compactNeeded = true;
     }

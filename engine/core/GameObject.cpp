@@ -126,7 +126,8 @@ GameObject& GameObject::Root() {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto& owners = _parent != nullptr ? _parent->_children : _scene->_roots;
-    auto it = std::find_if(owners.begin(), owners.end(), [this](const auto& owned) { return owned.get() == this; });
+    auto it =
+        std::find_if(owners.begin(), owners.end(), [this](const auto& owned) { return owned.get() == this; });
     assert(it != owners.end());
     std::unique_ptr<GameObject> self = std::move(*it);
     owners.erase(it);
@@ -178,6 +179,8 @@ void GameObject::SetSurvivesSceneLoads() {
     persistent._roots.push_back(std::move(self));
 }
 
-bool GameObject::SurvivesSceneLoads() const { return _scene->IsPersistent(); }
+bool GameObject::SurvivesSceneLoads() const {
+    return _scene->IsPersistent();
+}
 
 } // namespace engine::core

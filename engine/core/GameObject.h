@@ -63,7 +63,8 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+            if (auto* match = dynamic_cast<T*>(component.get());
+                match != nullptr && !component->IsDestroyed()) {
                 return match;
             }
         }
@@ -72,7 +73,8 @@ public:
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+            if (auto* match = dynamic_cast<T*>(component.get());
+                match != nullptr && !component->IsDestroyed()) {
                 result.push_back(match);
             }
         }
@@ -146,6 +148,8 @@ private:
     bool _destroyed = false;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 
 } // namespace engine::core

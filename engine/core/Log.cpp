@@ -33,9 +33,15 @@ const char* Prefix(LogLevel level) {
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     Registry& registry = GetRegistry();
@@ -62,12 +68,18 @@ void Log::RemoveListener(int id) {
     std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::SetPrintLevel(LogLevel level) { GetRegistry().printLevel = level; }
+void Log::SetPrintLevel(LogLevel level) {
+    GetRegistry().printLevel = level;
+}
 
 LogCapture::LogCapture()
-    : _id(Log::AddListener([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); })) {}
+    : _id(Log::AddListener([this](LogLevel level, const std::string& text) {
+          _lines.push_back({level, text});
+      })) {}
 
-LogCapture::~LogCapture() { Log::RemoveListener(_id); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(_id);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(),

@@ -7,11 +7,11 @@
 namespace engine::core {
 
 struct TimeState {
-    double time = 0.0;          // game seconds since start (scaled)
-    double unscaledTime = 0.0;  // real seconds since start
-    double deltaTime = 0.0;     // game seconds of this frame
+    double time = 0.0;         // game seconds since start (scaled)
+    double unscaledTime = 0.0; // real seconds since start
+    double deltaTime = 0.0;    // game seconds of this frame
     double unscaledDeltaTime = 0.0;
-    double fixedTime = 0.0;     // game seconds covered by fixed steps
+    double fixedTime = 0.0; // game seconds covered by fixed steps
     double fixedDeltaTime = 0.02;
     double timeScale = 1.0;
     uint64_t frameCount = 0;

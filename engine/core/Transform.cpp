@@ -52,7 +52,8 @@ math::Vector3 Transform::InverseTransformPoint(math::Vector3 world) const {
     const math::Vector3 offset = inParent - _localPosition;
     const math::Vector2 unrotated = Rotate(offset.XY(), -_localRotation);
     auto divide = [](float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; };
-    return {divide(unrotated.x, _localScale.x), divide(unrotated.y, _localScale.y), divide(offset.z, _localScale.z)};
+    return {divide(unrotated.x, _localScale.x), divide(unrotated.y, _localScale.y),
+            divide(offset.z, _localScale.z)};
 }
 
 math::Vector3 Transform::Position() const {

@@ -10,10 +10,11 @@ template <class T> class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(std::nullptr_t) {} // NOLINT(google-explicit-constructor)
-    WeakRef(T* target) : _target(target), _life(target != nullptr ? target->LifeToken() : nullptr) {} // NOLINT
+    WeakRef(T* target)
+        : _target(target), _life(target != nullptr ? target->LifeToken() : nullptr) {} // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    WeakRef(const WeakRef<U>& other) : WeakRef(static_cast<T*>(other.Get())) {} // NOLINT
+    requires std::is_convertible_v<U*, T*> WeakRef(const WeakRef<U>& other)
+        : WeakRef(static_cast<T*>(other.Get())) {} // NOLINT
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     T* operator->() const { return Get(); }

@@ -22,7 +22,11 @@ struct Vector2Int {
     constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2Int operator*(int32_t s) const { return {x * s, y * s}; }
-    constexpr Vector2Int& operator+=(Vector2Int o) { x += o.x; y += o.y; return *this; }
+    constexpr Vector2Int& operator+=(Vector2Int o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2Int&) const = default;
     constexpr auto operator<=>(const Vector2Int&) const = default;
 };

@@ -6,11 +6,11 @@
 // The frame is the render system's; with no render system (logic tests) the camera assumes
 // kDefaultPixelWidth x kDefaultPixelHeight, a landscape phone.
 
+#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/core/Component.h"
 
 namespace engine::render {
 

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -93,7 +92,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
     }
 }
 
-int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, Font::kMaxPixelSize); }
+int ClampSize(int pixelSize) {
+    return std::clamp(pixelSize, 1, Font::kMaxPixelSize);
+}
 
 } // namespace
 
@@ -116,8 +117,8 @@ struct Font::Impl {
         SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         TTF_Font* font = stream != nullptr ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
         if (font == nullptr) {
-            throw RenderError(std::string("Could not open the font at size ") + std::to_string(pixelSize) + ": " +
-                              TTF_GetError());
+            throw RenderError(std::string("Could not open the font at size ") + std::to_string(pixelSize) +
+                              ": " + TTF_GetError());
         }
         TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
         sizes.emplace(pixelSize, font);
@@ -189,7 +190,9 @@ Font& Font::ChooseFor(std::string_view utf8) {
     return *this;
 }
 
-int Font::LineHeight(int pixelSize) { return TTF_FontLineSkip(_impl->AtSize(pixelSize)); }
+int Font::LineHeight(int pixelSize) {
+    return TTF_FontLineSkip(_impl->AtSize(pixelSize));
+}
 
 math::Vector2Int Font::Measure(std::string_view utf8, int pixelSize) {
     Font& chosen = ChooseFor(utf8);
@@ -233,7 +236,8 @@ std::shared_ptr<Texture> Font::Render(std::string_view utf8, int pixelSize) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
                     static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -54,7 +53,8 @@ std::shared_ptr<Texture> ToTexture(SDL_Surface* loaded, const std::string& what,
     SDL_LockSurface(rgba);
     for (int y = 0; y < height; ++y) {
         std::memcpy(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
                     static_cast<size_t>(width) * 4);
     }
     SDL_UnlockSurface(rgba);
@@ -86,13 +86,14 @@ std::shared_ptr<Texture> ImageFile::FromSvgText(std::string_view svg, const std:
 }
 
 void ImageFile::SavePng(const std::filesystem::path& file, const PixelBuffer& pixels) {
-    if (pixels.Empty() || pixels.rgba.size() != static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4) {
+    if (pixels.Empty() ||
+        pixels.rgba.size() != static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4) {
         throw RenderError("No frame to save as " + file.string() + ".");
     }
     // SDL only reads the pixels, whatever the constness of its parameter says.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                              pixels.height, 32, pixels.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width,
+                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         throw RenderError("Could not prepare " + file.string() + ": " + SDL_GetError());
     }

@@ -33,8 +33,8 @@ math::Vector2 RenderContext::MeasureText(std::string_view text, int pixelSize, F
     return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
-math::Rect RenderContext::DrawText(std::string_view text, math::Vector2 position, int pixelSize, math::Color color,
-                                   math::Vector2 anchor, Font* font) {
+math::Rect RenderContext::DrawText(std::string_view text, math::Vector2 position, int pixelSize,
+                                   math::Color color, math::Vector2 anchor, Font* font) {
     auto texture = TextTexture(text, pixelSize, font);
     if (texture == nullptr) {
         return {position.x, position.y, 0.0f, 0.0f};
@@ -42,8 +42,8 @@ math::Rect RenderContext::DrawText(std::string_view text, math::Vector2 position
     const auto width = static_cast<float>(texture->Width());
     const auto height = static_cast<float>(texture->Height());
     // Whole pixels: filtered glyphs between pixels look blurred.
-    const math::Rect box(std::round(position.x - anchor.x * width), std::round(position.y - anchor.y * height),
-                         width, height);
+    const math::Rect box(std::round(position.x - anchor.x * width),
+                         std::round(position.y - anchor.y * height), width, height);
     _device.DrawTexture(*texture, {0, 0, width, height}, box, color);
     return box;
 }

@@ -4,7 +4,6 @@
 #include "engine/render/RenderError.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -16,7 +15,9 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_FRect ToSdl(const math::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+SDL_FRect ToSdl(const math::Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
 
 struct Upload {
     std::weak_ptr<const Texture> owner;
@@ -109,15 +110,17 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         throw RenderError(std::string("No display: ") + SDL_GetError());
     }
     impl->videoStarted = true;
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (impl->window == nullptr) {
         throw RenderError(std::string("Could not open a window: ") + SDL_GetError());
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (impl->renderer == nullptr) {
         core::Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (impl->renderer == nullptr) {
         throw RenderError(std::string("Could not create a renderer: ") + SDL_GetError());
@@ -148,9 +151,15 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
     return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
 }
 
-bool RenderDevice::IsHeadless() const { return _impl->window == nullptr; }
-int RenderDevice::Width() const { return _impl->width; }
-int RenderDevice::Height() const { return _impl->height; }
+bool RenderDevice::IsHeadless() const {
+    return _impl->window == nullptr;
+}
+int RenderDevice::Width() const {
+    return _impl->width;
+}
+int RenderDevice::Height() const {
+    return _impl->height;
+}
 
 void RenderDevice::BeginFrame(math::Color background) {
     if (!IsHeadless()) {
@@ -164,7 +173,8 @@ void RenderDevice::BeginFrame(math::Color background) {
 
 void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_impl->renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_SetRenderDrawColor(_impl->renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                           ToByte(color.a));
     const SDL_FRect area = ToSdl(rect);
     SDL_RenderFillRectF(_impl->renderer, &area);
 }
@@ -181,7 +191,8 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     SDL_SetTextureColorMod(upload, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(upload, ToByte(tint.a));
     const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+                        static_cast<int>(std::lround(source.width)),
+                        static_cast<int>(std::lround(source.height))};
     const SDL_FRect to = ToSdl(dest);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const bool hasCentre = centre.x >= 0.0f && centre.y >= 0.0f;
@@ -226,6 +237,8 @@ void RenderDevice::ReleaseUnusedTextures() {
     });
 }
 
-size_t RenderDevice::UploadedTextureCount() const { return _impl->uploads.size(); }
+size_t RenderDevice::UploadedTextureCount() const {
+    return _impl->uploads.size();
+}
 
 } // namespace engine::render

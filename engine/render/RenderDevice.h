@@ -38,9 +38,9 @@ public:
     void FillRect(const math::Rect& rect, math::Color color);
     // `source` in texture pixels, `dest` on screen. `angle` turns clockwise on screen, in degrees,
     // about `centre` (pixels from dest's top-left). Flips mirror the image inside `dest`.
-    void DrawTexture(const Texture& texture, const math::Rect& source, const math::Rect& dest, math::Color tint,
-                     float angle = 0.0f, math::Vector2 centre = {-1.0f, -1.0f}, bool flipX = false,
-                     bool flipY = false);
+    void DrawTexture(const Texture& texture, const math::Rect& source, const math::Rect& dest,
+                     math::Color tint, float angle = 0.0f, math::Vector2 centre = {-1.0f, -1.0f},
+                     bool flipX = false, bool flipY = false);
     // Shows the frame in the window; nothing to do offscreen.
     void Present();
     PixelBuffer ReadPixels();

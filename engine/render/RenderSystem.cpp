@@ -78,7 +78,8 @@ core::Connection RenderSystem::AddOverlay(Overlay draw, int order) {
     } else {
         _overlays->Insert(std::move(entry));
     }
-    return core::Connection(std::weak_ptr<void>(std::static_pointer_cast<void>(_overlays)), id, &OverlayList::Remove);
+    return core::Connection(std::weak_ptr<void>(std::static_pointer_cast<void>(_overlays)), id,
+                            &OverlayList::Remove);
 }
 
 size_t RenderSystem::OverlayCount() const {

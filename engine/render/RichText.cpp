@@ -65,7 +65,8 @@ public:
             if (_source[i] == '<') {
                 const size_t close = _source.find('>', i + 1);
                 const size_t nextOpen = _source.find('<', i + 1);
-                if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen) &&
+                if (close != std::string_view::npos &&
+                    (nextOpen == std::string_view::npos || close < nextOpen) &&
                     Tag(_source.substr(i + 1, close - i - 1))) {
                     i = close + 1;
                     continue;

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -20,7 +19,9 @@ namespace {
 constexpr size_t kMaxOpenSizes = 48;
 constexpr int kProbeSize = 16;
 
-int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, RichTextFont::kMaxPixelSize); }
+int ClampSize(int pixelSize) {
+    return std::clamp(pixelSize, 1, RichTextFont::kMaxPixelSize);
+}
 
 struct OpenSize {
     TTF_Font* font = nullptr;
@@ -61,17 +62,18 @@ struct RichTextFont::Impl {
             return found->second.font;
         }
         if (face.sizes.size() >= kMaxOpenSizes) {
-            auto oldest = std::min_element(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) {
-                return a.second.lastUsed < b.second.lastUsed;
-            });
+            auto oldest =
+                std::min_element(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) {
+                    return a.second.lastUsed < b.second.lastUsed;
+                });
             TTF_CloseFont(oldest->second.font);
             face.sizes.erase(oldest);
         }
         SDL_RWops* stream = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
         TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, pixelSize, 0) : nullptr;
         if (font == nullptr) {
-            throw RenderError("Could not open font " + face.file.string() + " at size " + std::to_string(pixelSize) +
-                              ": " + TTF_GetError());
+            throw RenderError("Could not open font " + face.file.string() + " at size " +
+                              std::to_string(pixelSize) + ": " + TTF_GetError());
         }
         face.sizes.emplace(pixelSize, OpenSize{font, clock});
         return font;
@@ -130,7 +132,9 @@ std::shared_ptr<RichTextFont> RichTextFont::Default() {
     return font;
 }
 
-size_t RichTextFont::FaceCount() const { return _impl->faces.size(); }
+size_t RichTextFont::FaceCount() const {
+    return _impl->faces.size();
+}
 
 int RichTextFont::FaceFor(char32_t codePoint) {
     if (auto found = _impl->faceOf.find(codePoint); found != _impl->faceOf.end()) {
@@ -138,7 +142,8 @@ int RichTextFont::FaceFor(char32_t codePoint) {
     }
     int chosen = 0;
     for (size_t i = 0; i < _impl->faces.size(); ++i) {
-        if (TTF_GlyphIsProvided32(_impl->At(static_cast<int>(i), kProbeSize), static_cast<Uint32>(codePoint)) != 0) {
+        if (TTF_GlyphIsProvided32(_impl->At(static_cast<int>(i), kProbeSize),
+                                  static_cast<Uint32>(codePoint)) != 0) {
             chosen = static_cast<int>(i);
             break;
         }
@@ -165,12 +170,14 @@ int RichTextFont::Measure(int face, std::string_view utf8, int pixelSize) {
     return width;
 }
 
-void RichTextFont::DrawInto(PixelBuffer& target, int face, std::string_view utf8, int pixelSize, int x, int y) {
+void RichTextFont::DrawInto(PixelBuffer& target, int face, std::string_view utf8, int pixelSize, int x,
+                            int y) {
     if (utf8.empty()) {
         return;
     }
     const std::string text(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(_impl->At(face, pixelSize), text.c_str(), {255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(_impl->At(face, pixelSize), text.c_str(), {255, 255, 255, 255});
     if (rendered == nullptr) {
         core::Log::Warning(std::string("Text could not be drawn: ") + TTF_GetError());
         return;
@@ -198,7 +205,8 @@ void RichTextFont::DrawInto(PixelBuffer& target, int face, std::string_view utf8
             if (alpha == 0) {
                 continue;
             }
-            const size_t i = (static_cast<size_t>(ty) * static_cast<size_t>(target.width) + static_cast<size_t>(tx)) * 4;
+            const size_t i =
+                (static_cast<size_t>(ty) * static_cast<size_t>(target.width) + static_cast<size_t>(tx)) * 4;
             // White over white-or-clear: only coverage adds up.
             const int under = target.rgba[i + 3];
             target.rgba[i] = 255;

@@ -20,8 +20,15 @@ std::vector<Decoded> Decode(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        char32_t codePoint = length == 1 ? lead : length == 2 ? (lead & 0x1Fu) : length == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
+        size_t length = lead < 0x80             ? 1
+                        : (lead & 0xE0) == 0xC0 ? 2
+                        : (lead & 0xF0) == 0xE0 ? 3
+                        : (lead & 0xF8) == 0xF0 ? 4
+                                                : 0;
+        char32_t codePoint = length == 1   ? lead
+                             : length == 2 ? (lead & 0x1Fu)
+                             : length == 3 ? (lead & 0x0Fu)
+                                           : (lead & 0x07u);
         bool valid = length > 0 && i + length <= text.size();
         for (size_t k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
@@ -50,9 +57,13 @@ bool NoBreakBefore(char32_t c) {
     return c == U'、' || c == U'。' || c == U'，' || c == U'！' || c == U'？' || c == U'：' || c == U'；' ||
            c == U'）' || c == U'」' || c == U'』' || c == U'》' || c == U'…' || c == U'ー';
 }
-bool NoBreakAfter(char32_t c) { return c == U'（' || c == U'「' || c == U'『' || c == U'《'; }
+bool NoBreakAfter(char32_t c) {
+    return c == U'（' || c == U'「' || c == U'『' || c == U'《';
+}
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 enum class Kind { Word, Space, Newline };
 
@@ -77,16 +88,17 @@ class Builder {
 public:
     Builder(RichTextFont& font, const RichTextLayout::Settings& settings) : _font(font), _settings(settings) {
         _basePixels = PixelsFor(settings.fontSize);
-        _wrap = settings.wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(settings.wrapWidth * settings.pixelsPerUnit)))
-                                          : INT_MAX;
+        _wrap = settings.wrapWidth > 0.0f
+                    ? std::max(1, static_cast<int>(std::lround(settings.wrapWidth * settings.pixelsPerUnit)))
+                    : INT_MAX;
     }
 
     std::vector<Token> Tokenise(const RichText& text) {
         std::vector<Token> tokens;
         for (const RichText::Run& run : text.Runs()) {
             const int pixels = PixelsFor(run.FontSize(_settings.fontSize));
-            const int voffset =
-                static_cast<int>(std::lround(run.VerticalOffset(_settings.fontSize) * _settings.pixelsPerUnit));
+            const int voffset = static_cast<int>(
+                std::lround(run.VerticalOffset(_settings.fontSize) * _settings.pixelsPerUnit));
             for (const Decoded& character : Decode(run.text)) {
                 const char32_t c = character.codePoint;
                 if (c == U'\r') {
@@ -118,7 +130,8 @@ public:
             }
         }
         for (Token& token : tokens) {
-            token.width = token.kind == Kind::Newline ? 0 : _font.Measure(token.face, token.text, token.pixelSize);
+            token.width =
+                token.kind == Kind::Newline ? 0 : _font.Measure(token.face, token.text, token.pixelSize);
         }
         return tokens;
     }
@@ -181,7 +194,8 @@ private:
     }
 
     static bool HasWords(const Line& line) {
-        return std::any_of(line.tokens.begin(), line.tokens.end(), [](const Token& t) { return t.kind == Kind::Word; });
+        return std::any_of(line.tokens.begin(), line.tokens.end(),
+                           [](const Token& t) { return t.kind == Kind::Word; });
     }
 
     void Add(Line& line, const Token& token) {
@@ -199,7 +213,8 @@ private:
         }
     }
 
-    void SplitByCharacters(const std::vector<Token>& tokens, size_t begin, size_t end, std::vector<Line>& lines) {
+    void SplitByCharacters(const std::vector<Token>& tokens, size_t begin, size_t end,
+                           std::vector<Line>& lines) {
         for (size_t k = begin; k < end; ++k) {
             for (const Decoded& character : Decode(tokens[k].text)) {
                 Token piece = tokens[k];
@@ -289,7 +304,8 @@ std::shared_ptr<Texture> RichTextLayout::Render(RichTextFont& font, math::Vector
     }
     buffer.rgba.assign(static_cast<size_t>(buffer.width) * static_cast<size_t>(buffer.height) * 4, 0);
     for (const Segment& segment : _segments) {
-        font.DrawInto(buffer, segment.face, segment.text, segment.pixelSize, segment.x - minX, segment.y - minY);
+        font.DrawInto(buffer, segment.face, segment.text, segment.pixelSize, segment.x - minX,
+                      segment.y - minY);
     }
     offset = {minX, minY};
     return Texture::Create(buffer.width, buffer.height, std::move(buffer.rgba), "rich text");

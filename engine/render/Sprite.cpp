@@ -8,14 +8,15 @@
 
 namespace engine::render {
 
-Sprite::Sprite(std::shared_ptr<const Texture> texture, math::Rect region, float pixelsPerUnit, math::Vector2 pivot)
+Sprite::Sprite(std::shared_ptr<const Texture> texture, math::Rect region, float pixelsPerUnit,
+               math::Vector2 pivot)
     : _texture(std::move(texture)), _region(region), _pixelsPerUnit(pixelsPerUnit), _pivot(pivot) {
     if (_texture == nullptr) {
         throw RenderError("A sprite needs a texture.");
     }
     if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
-        throw RenderError("Sprite of '" + _texture->Name() + "' has pixels per unit " + std::to_string(pixelsPerUnit) +
-                          "; it must be above 0.");
+        throw RenderError("Sprite of '" + _texture->Name() + "' has pixels per unit " +
+                          std::to_string(pixelsPerUnit) + "; it must be above 0.");
     }
     const auto width = static_cast<float>(_texture->Width());
     const auto height = static_cast<float>(_texture->Height());

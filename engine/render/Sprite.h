@@ -32,7 +32,8 @@ public:
     // Loads through the shared sprite library (see SpriteLibrary::Load).
     static std::shared_ptr<const Sprite> Load(const std::string& resourcePath);
 
-    Sprite(std::shared_ptr<const Texture> texture, math::Rect region, float pixelsPerUnit, math::Vector2 pivot);
+    Sprite(std::shared_ptr<const Texture> texture, math::Rect region, float pixelsPerUnit,
+           math::Vector2 pivot);
 
     const Texture& GetTexture() const { return *_texture; }
     const std::shared_ptr<const Texture>& TexturePtr() const { return _texture; }

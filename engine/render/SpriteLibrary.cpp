@@ -20,7 +20,8 @@ bool HasImageExtension(const std::string& resourcePath) {
 }
 
 std::string SettingsKey(const std::string& file, float pixelsPerUnit, math::Vector2 pivot) {
-    return file + '|' + std::to_string(pixelsPerUnit) + '|' + std::to_string(pivot.x) + '|' + std::to_string(pivot.y);
+    return file + '|' + std::to_string(pixelsPerUnit) + '|' + std::to_string(pivot.x) + '|' +
+           std::to_string(pivot.y);
 }
 
 std::shared_ptr<const Sprite> MakePlaceholder() {
@@ -62,7 +63,8 @@ void SpriteLibrary::Clear() {
     _failed.clear();
 }
 
-std::shared_ptr<const Texture> SpriteLibrary::ReadTexture(const std::string& resourcePath, std::string& file) {
+std::shared_ptr<const Texture> SpriteLibrary::ReadTexture(const std::string& resourcePath,
+                                                          std::string& file) {
     if (resourcePath.empty()) {
         throw RenderError("Sprite resource path is empty.");
     }

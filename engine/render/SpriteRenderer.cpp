@@ -30,7 +30,8 @@ void SpriteRenderer::Draw(RenderContext& context, const Camera& camera) {
     const math::Vector2 centre = camera.WorldToScreen(transform.Position());
     // Cheap cull: the sprite's diagonal bounds every way it can be turned about its pivot.
     const float reach = size.x + size.y;
-    if (centre.x + reach < 0.0f || centre.y + reach < 0.0f || centre.x - reach > static_cast<float>(context.Width()) ||
+    if (centre.x + reach < 0.0f || centre.y + reach < 0.0f ||
+        centre.x - reach > static_cast<float>(context.Width()) ||
         centre.y - reach > static_cast<float>(context.Height())) {
         return;
     }

@@ -16,7 +16,8 @@ void TextRenderer::Draw(RenderContext& context, const Camera& camera) {
     if (!(pixels >= 1.0f)) {
         return; // too small to read, or not a number
     }
-    const int pixelSize = static_cast<int>(std::lround(std::fmin(pixels, static_cast<float>(Font::kMaxPixelSize))));
+    const int pixelSize =
+        static_cast<int>(std::lround(std::fmin(pixels, static_cast<float>(Font::kMaxPixelSize))));
     auto texture = context.TextTexture(text, pixelSize, font.get());
     if (texture == nullptr) {
         return;

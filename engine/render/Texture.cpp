@@ -25,7 +25,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4);
+    std::vector<uint8_t> rgba(static_cast<size_t>(std::max(width, 0)) *
+                              static_cast<size_t>(std::max(height, 0)) * 4);
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
         rgba[i] = r;
         rgba[i + 1] = g;

@@ -13,8 +13,10 @@ namespace engine::render {
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
     // `rgba` holds width * height * 4 bytes; shorter or longer data is an error.
-    static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
-    static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+    static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba,
+                                           std::string name = {});
+    static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                                          uint8_t a = 255);
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <string>
 #include <set>
+#include <string>
 
 namespace engine::runtime {
 namespace {
@@ -81,12 +81,13 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
         const Argument argument = Split(text);
         const std::string name = "--" + std::string(argument.name);
 
-        const bool takesValue = argument.name == "frames" || argument.name == "screenshot" ||
-                                argument.name == "profile" || argument.name == "content" ||
-                                argument.name == "scene" || argument.name == "run-for" ||
-                                argument.name == "background-for" || argument.name == "report" ||
-                                argument.name == "level" || argument.name == "input" || argument.name == "until";
-        const bool isFlag = argument.name == "headless" || argument.name == "help" || argument.name == "autoplay";
+        const bool takesValue =
+            argument.name == "frames" || argument.name == "screenshot" || argument.name == "profile" ||
+            argument.name == "content" || argument.name == "scene" || argument.name == "run-for" ||
+            argument.name == "background-for" || argument.name == "report" || argument.name == "level" ||
+            argument.name == "input" || argument.name == "until";
+        const bool isFlag =
+            argument.name == "headless" || argument.name == "help" || argument.name == "autoplay";
         if (!takesValue && !isFlag) {
             throw OptionError("Unknown option '" + name + "'; see --help.");
         }
@@ -97,8 +98,9 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             if (argument.inlineValue) {
                 throw OptionError(name + " takes no value.");
             }
-            (argument.name == "help" ? options.help : argument.name == "autoplay" ? options.autoplay : options.headless) =
-                true;
+            (argument.name == "help"       ? options.help
+             : argument.name == "autoplay" ? options.autoplay
+                                           : options.headless) = true;
             continue;
         }
 
@@ -130,8 +132,9 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             options.report = std::filesystem::path(value);
         } else if (argument.name == "level") {
             if (!IsLevelName(value)) {
-                throw OptionError("--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '" +
-                                  std::string(value) + "'.");
+                throw OptionError(
+                    "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '" +
+                    std::string(value) + "'.");
             }
             options.level = std::string(value);
         } else if (argument.name == "input") {
@@ -171,7 +174,8 @@ std::string LaunchOptions::Usage(std::string_view program) {
            "  --level W-L[c]      start level L of world W (c: its challenge level) directly\n"
            "  --input FILE        feed the scripted input in FILE to the level\n"
            "  --until OUTCOME     end the run when the level is passed, died or expired\n"
-           "  --autoplay          with --level: the autoplay planner plays the level with the player's controls\n"
+           "  --autoplay          with --level: the autoplay planner plays the level with the player's "
+           "controls\n"
            "  --help              show this text\n";
 }
 

@@ -16,11 +16,11 @@
 #include "engine/runtime/OptionError.h"
 
 #include <SDL.h>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 

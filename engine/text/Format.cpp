@@ -12,8 +12,8 @@ namespace {
 constexpr int MaxItemNumber = 1'000'000;
 
 [[noreturn]] void Malformed(std::string_view pattern, size_t position, const std::string& why) {
-    throw FormatError("Malformed format pattern \"" + std::string(pattern) + "\" at " + std::to_string(position) +
-                      ": " + why + ".");
+    throw FormatError("Malformed format pattern \"" + std::string(pattern) + "\" at " +
+                      std::to_string(position) + ": " + why + ".");
 }
 
 size_t CodePointCount(std::string_view text) {
@@ -26,7 +26,9 @@ size_t CodePointCount(std::string_view text) {
     return count;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int ReadNumber(std::string_view pattern, size_t& i) {
     int value = 0;
@@ -88,7 +90,8 @@ std::string Format(std::string_view pattern, std::span<const FormatArg> args) {
         }
         const size_t itemStart = i - 1;
         if (i >= pattern.size() || !IsDigit(pattern[i])) {
-            Malformed(pattern, itemStart, "'{' must be followed by an argument index (write \"{{\" for a brace)");
+            Malformed(pattern, itemStart,
+                      "'{' must be followed by an argument index (write \"{{\" for a brace)");
         }
         const int index = ReadNumber(pattern, i);
         SkipSpaces(pattern, i);

@@ -71,7 +71,8 @@ struct Decimal {
     // Digit of 10^power, '0' where there is none.
     char DigitAt(int power) const {
         const int index = exponent - 1 - power;
-        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(index)] : '0';
+        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(index)]
+                                                                     : '0';
     }
 
     // Count of integer digits that are printed, at least one for zero.
@@ -139,7 +140,9 @@ void InsertGroups(std::string& integerDigits) {
     }
 }
 
-std::string Sign(const Decimal& value) { return value.negative && !value.IsZero() ? "-" : ""; }
+std::string Sign(const Decimal& value) {
+    return value.negative && !value.IsZero() ? "-" : "";
+}
 
 std::string Fixed(Decimal value, int fractionDigits, bool group) {
     value.RoundToFraction(fractionDigits);
@@ -334,10 +337,12 @@ std::string Custom(Decimal value, std::string_view format) {
     }
     value.RoundToFraction(layout.fractionPlaceholders);
 
-    const int minimumInteger = layout.firstIntegerZero < 0 ? 0 : layout.integerPlaceholders - layout.firstIntegerZero;
+    const int minimumInteger =
+        layout.firstIntegerZero < 0 ? 0 : layout.integerPlaceholders - layout.firstIntegerZero;
     const int integerCount = std::max(std::max(value.exponent, 0), minimumInteger);
     const int significantFraction = std::max(0, static_cast<int>(value.digits.size()) - value.exponent);
-    const int fractionCount = std::max(layout.minimumFraction, std::min(significantFraction, layout.fractionPlaceholders));
+    const int fractionCount =
+        std::max(layout.minimumFraction, std::min(significantFraction, layout.fractionPlaceholders));
 
     std::string out = showMinus ? Sign(value) : "";
     auto emitInteger = [&](int power) {

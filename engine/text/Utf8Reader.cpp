@@ -7,7 +7,9 @@
 namespace engine::text {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -22,7 +24,9 @@ int Utf8Reader::Peek() {
     return Decode(position);
 }
 
-int Utf8Reader::Read() { return Decode(_position); }
+int Utf8Reader::Read() {
+    return Decode(_position);
+}
 
 int Utf8Reader::Decode(size_t& position) const {
     if (position >= _text.size()) {

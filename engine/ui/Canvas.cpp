@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
 
-
 namespace engine::ui {
 namespace {
 uint64_t g_nextCanvas = 0;
@@ -19,7 +18,8 @@ Canvas::Canvas() : _creationIndex(g_nextCanvas++) {
 
 math::Vector2 Canvas::ScreenSize() const {
     if (auto* engine = core::Engine::CurrentOrNull()) {
-        if (const auto* system = engine->GetSystem<UiSystem>(); system != nullptr && system->HasScreenSize()) {
+        if (const auto* system = engine->GetSystem<UiSystem>();
+            system != nullptr && system->HasScreenSize()) {
             return system->ScreenSize();
         }
     }
@@ -33,7 +33,9 @@ float Canvas::ScaleFactor() const {
     return CanvasScaler::ScaleFactor(ScreenSize(), referenceResolution, matchWidthOrHeight);
 }
 
-math::Vector2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+math::Vector2 Canvas::Size() const {
+    return ScreenSize() / ScaleFactor();
+}
 
 math::Vector2 Canvas::ScreenToCanvas(math::Vector2 screenPoint) const {
     const float scale = ScaleFactor();

@@ -22,7 +22,7 @@ public:
     int sortOrder = 0;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     math::Vector2 referenceResolution = kDefaultReferenceResolution;
-    float matchWidthOrHeight = 0.0f; // clamped to 0..1 when used
+    float matchWidthOrHeight = 0.0f;  // clamped to 0..1 when used
     float constantScaleFactor = 1.0f; // pixels per unit with ConstantPixelSize
 
     Canvas();

@@ -18,8 +18,12 @@ void Fit(core::GameObject& object, FitMode mode, Axis axis) {
 
 } // namespace
 
-void ContentSizeFitter::SetLayoutHorizontal() { Fit(GetGameObject(), horizontalFit, Axis::Horizontal); }
+void ContentSizeFitter::SetLayoutHorizontal() {
+    Fit(GetGameObject(), horizontalFit, Axis::Horizontal);
+}
 
-void ContentSizeFitter::SetLayoutVertical() { Fit(GetGameObject(), verticalFit, Axis::Vertical); }
+void ContentSizeFitter::SetLayoutVertical() {
+    Fit(GetGameObject(), verticalFit, Axis::Vertical);
+}
 
 } // namespace engine::ui

@@ -2,7 +2,8 @@
 
 namespace engine::ui {
 
-void DrivenRectTransformTracker::Add(const void* driver, RectTransform& rect, DrivenTransformProperties properties) {
+void DrivenRectTransformTracker::Add(const void* driver, RectTransform& rect,
+                                     DrivenTransformProperties properties) {
     for (Entry& entry : _entries) {
         if (entry.driver == driver && entry.rect.Get() == &rect) {
             entry.properties = entry.properties | properties;
@@ -12,7 +13,9 @@ void DrivenRectTransformTracker::Add(const void* driver, RectTransform& rect, Dr
     _entries.push_back({driver, &rect, properties});
 }
 
-void DrivenRectTransformTracker::Clear() { _entries.clear(); }
+void DrivenRectTransformTracker::Clear() {
+    _entries.clear();
+}
 
 DrivenTransformProperties DrivenRectTransformTracker::DrivenOn(const RectTransform& rect) const {
     DrivenTransformProperties result = DrivenTransformProperties::None;

@@ -38,11 +38,13 @@ std::optional<math::Rect> UiDrawState::Intersect(const math::Rect& a, const math
 }
 
 math::Rect UiDrawState::ToScreen(const math::Rect& canvasRect) const {
-    return {canvasRect.x * scaleFactor, screenHeight - canvasRect.YMax() * scaleFactor, canvasRect.width * scaleFactor,
-            canvasRect.height * scaleFactor};
+    return {canvasRect.x * scaleFactor, screenHeight - canvasRect.YMax() * scaleFactor,
+            canvasRect.width * scaleFactor, canvasRect.height * scaleFactor};
 }
 
-float UiDrawState::PixelsPerUnit() const { return scaleFactor * std::abs(placement.scale.y); }
+float UiDrawState::PixelsPerUnit() const {
+    return scaleFactor * std::abs(placement.scale.y);
+}
 
 math::Color Graphic::DrawColor(float groupAlpha) const {
     return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b,
@@ -58,7 +60,8 @@ void Graphic::DrawClipped(render::RenderContext& context, const render::Texture&
     // The source shrinks by the same fractions as the destination.
     const float sx = source.width / whole.width;
     const float sy = source.height / whole.height;
-    source = {source.x + (dest.x - whole.x) * sx, source.y + (dest.y - whole.y) * sy, dest.width * sx, dest.height * sy};
+    source = {source.x + (dest.x - whole.x) * sx, source.y + (dest.y - whole.y) * sy, dest.width * sx,
+              dest.height * sy};
     context.DrawTexture(texture, source, dest, color);
 }
 
@@ -69,8 +72,8 @@ void Graphic::FillClipped(render::RenderContext& context, math::Rect dest, math:
     }
 }
 
-void Graphic::DrawSegment(render::RenderContext& context, math::Vector2 from, math::Vector2 to, float thickness,
-                          math::Color color, const std::optional<math::Rect>& clip) {
+void Graphic::DrawSegment(render::RenderContext& context, math::Vector2 from, math::Vector2 to,
+                          float thickness, math::Color color, const std::optional<math::Rect>& clip) {
     const math::Vector2 along = to - from;
     const float length = along.Magnitude();
     if (!(length > 0.0f) || !(thickness > 0.0f) || color.a <= 0.0f) {
@@ -79,7 +82,8 @@ void Graphic::DrawSegment(render::RenderContext& context, math::Vector2 from, ma
     const math::Vector2 centre = (from + to) * 0.5f;
     if (clip) {
         const float reach = (length + thickness) * 0.5f;
-        if (!UiDrawState::Intersect({centre.x - reach, centre.y - reach, reach * 2.0f, reach * 2.0f}, *clip)) {
+        if (!UiDrawState::Intersect({centre.x - reach, centre.y - reach, reach * 2.0f, reach * 2.0f},
+                                    *clip)) {
             return;
         }
     }
@@ -88,7 +92,8 @@ void Graphic::DrawSegment(render::RenderContext& context, math::Vector2 from, ma
     const float angle = std::atan2(along.y, along.x) * kDegreesPerRadian;
     const auto& square = render::Sprite::WhiteSquare();
     context.DrawTexture(square->GetTexture(), square->Region(),
-                        {centre.x - length * 0.5f, centre.y - thickness * 0.5f, length, thickness}, color, angle);
+                        {centre.x - length * 0.5f, centre.y - thickness * 0.5f, length, thickness}, color,
+                        angle);
 }
 
 } // namespace engine::ui

@@ -13,16 +13,16 @@
 namespace engine::render {
 class RenderContext;
 class Texture;
-}
+} // namespace engine::render
 
 namespace engine::ui {
 
 // Where and how a graphic is drawn this frame.
 struct UiDrawState {
     RectTransform::Placement placement;
-    float scaleFactor = 1.0f;   // screen pixels per canvas unit
-    float screenHeight = 0.0f;  // pixels, to turn canvas y (up) into screen y (down)
-    float alpha = 1.0f;         // of the groups above
+    float scaleFactor = 1.0f;       // screen pixels per canvas unit
+    float screenHeight = 0.0f;      // pixels, to turn canvas y (up) into screen y (down)
+    float alpha = 1.0f;             // of the groups above
     std::optional<math::Rect> clip; // screen pixels; nothing outside it is drawn
 
     // A canvas rectangle (lower-left corner) as a screen one (top-left corner).
@@ -56,8 +56,8 @@ protected:
                             const std::optional<math::Rect>& clip);
     // A straight band `thickness` pixels wide from `from` to `to` (screen pixels): the pieces of drawn
     // lines and curves. Turned bands are not cut to a mask; one wholly outside the clip is skipped.
-    static void DrawSegment(render::RenderContext& context, math::Vector2 from, math::Vector2 to, float thickness,
-                            math::Color color, const std::optional<math::Rect>& clip);
+    static void DrawSegment(render::RenderContext& context, math::Vector2 from, math::Vector2 to,
+                            float thickness, math::Color color, const std::optional<math::Rect>& clip);
 
 private:
     math::Color _tint = math::Color::White();

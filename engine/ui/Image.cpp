@@ -48,8 +48,12 @@ void Image::Draw(render::RenderContext& context, const UiDrawState& state) {
     }
 }
 
-float Image::PreferredWidth() { return sprite != nullptr ? sprite->Region().width : 0.0f; }
+float Image::PreferredWidth() {
+    return sprite != nullptr ? sprite->Region().width : 0.0f;
+}
 
-float Image::PreferredHeight() { return sprite != nullptr ? sprite->Region().height : 0.0f; }
+float Image::PreferredHeight() {
+    return sprite != nullptr ? sprite->Region().height : 0.0f;
+}
 
 } // namespace engine::ui

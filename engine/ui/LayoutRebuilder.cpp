@@ -60,10 +60,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(core::GameObject& root) {
     }
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& /*rect*/) { g_marked = true; }
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& /*rect*/) {
+    g_marked = true;
+}
 
-bool LayoutRebuilder::AnyMarked() { return g_marked; }
+bool LayoutRebuilder::AnyMarked() {
+    return g_marked;
+}
 
-void LayoutRebuilder::ClearMarks() { g_marked = false; }
+void LayoutRebuilder::ClearMarks() {
+    g_marked = false;
+}
 
 } // namespace engine::ui

@@ -13,7 +13,9 @@ namespace engine::ui {
 class LayoutRebuilder final {
 public:
     // Lays out `root` and everything below it now.
-    static void ForceRebuildLayoutImmediate(RectTransform& root) { ForceRebuildLayoutImmediate(root.GetGameObject()); }
+    static void ForceRebuildLayoutImmediate(RectTransform& root) {
+        ForceRebuildLayoutImmediate(root.GetGameObject());
+    }
     static void ForceRebuildLayoutImmediate(core::GameObject& root);
     // Asks for a pass before the next pointer event or draw, over the rectangle's canvas.
     static void MarkLayoutForRebuild(RectTransform& rect);

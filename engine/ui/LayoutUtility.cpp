@@ -35,12 +35,14 @@ float Winner(const RectTransform& rect, const std::function<float(ILayoutElement
 } // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-    return Winner(rect, [axis](ILayoutElement& e) { return axis == Axis::Horizontal ? e.MinWidth() : e.MinHeight(); });
+    return Winner(
+        rect, [axis](ILayoutElement& e) { return axis == Axis::Horizontal ? e.MinWidth() : e.MinHeight(); });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
-    const float preferred = Winner(
-        rect, [axis](ILayoutElement& e) { return axis == Axis::Horizontal ? e.PreferredWidth() : e.PreferredHeight(); });
+    const float preferred = Winner(rect, [axis](ILayoutElement& e) {
+        return axis == Axis::Horizontal ? e.PreferredWidth() : e.PreferredHeight();
+    });
     return std::max(preferred, GetMinSize(rect, axis));
 }
 

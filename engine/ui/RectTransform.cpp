@@ -7,11 +7,17 @@
 namespace engine::ui {
 namespace {
 
-float Along(math::Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
+float Along(math::Vector2 v, Axis axis) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
 
-math::Vector2 Times(math::Vector2 a, math::Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+math::Vector2 Times(math::Vector2 a, math::Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
-float Divide(float value, float by) { return by != 0.0f ? value / by : 0.0f; }
+float Divide(float value, float by) {
+    return by != 0.0f ? value / by : 0.0f;
+}
 
 } // namespace
 
@@ -24,7 +30,9 @@ math::Rect RectTransform::Placement::CanvasRect() const {
     return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
 }
 
-math::Vector2 RectTransform::Placement::ToCanvas(math::Vector2 local) const { return origin + Times(scale, local); }
+math::Vector2 RectTransform::Placement::ToCanvas(math::Vector2 local) const {
+    return origin + Times(scale, local);
+}
 
 math::Vector2 RectTransform::Placement::ToLocal(math::Vector2 canvas) const {
     const math::Vector2 offset = canvas - origin;
@@ -38,7 +46,9 @@ RectTransform& RectTransform::Of(core::GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
-math::Vector2 RectTransform::OffsetMin() const { return anchoredPosition - Times(sizeDelta, pivot); }
+math::Vector2 RectTransform::OffsetMin() const {
+    return anchoredPosition - Times(sizeDelta, pivot);
+}
 
 void RectTransform::SetOffsetMin(math::Vector2 value) {
     const math::Vector2 offset = value - OffsetMin();
@@ -123,7 +133,8 @@ RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
 }
 
 RectTransform::Placement RectTransform::ParentPlacement() const {
-    for (const core::GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
+    for (const core::GameObject* object = GetGameObject().Parent(); object != nullptr;
+         object = object->Parent()) {
         if (const auto* rect = object->GetComponent<RectTransform>()) {
             return rect->ComputePlacement();
         }
@@ -135,7 +146,8 @@ RectTransform::Placement RectTransform::ParentPlacement() const {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    for (const core::GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
+    for (const core::GameObject* object = GetGameObject().Parent(); object != nullptr;
+         object = object->Parent()) {
         if (auto* rect = object->GetComponent<RectTransform>()) {
             return rect;
         }
@@ -146,6 +158,8 @@ RectTransform* RectTransform::ParentRect() const {
     return nullptr;
 }
 
-Canvas* RectTransform::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
+}
 
 } // namespace engine::ui

@@ -55,7 +55,9 @@ void ScrollRect::MoveContentTo(const Bounds& bounds, float contentMin) {
     onValueChanged.Raise(HorizontalNormalizedPosition());
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData& /*data*/) { _dragging = horizontal; }
+void ScrollRect::OnBeginDrag(PointerEventData& /*data*/) {
+    _dragging = horizontal;
+}
 
 void ScrollRect::OnDrag(PointerEventData& data) {
     if (!_dragging || !IsActiveAndEnabled()) {
@@ -70,6 +72,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     MoveContentTo(bounds, bounds.contentMin + data.delta.x / scale);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
+    _dragging = false;
+}
 
 } // namespace engine::ui

@@ -21,7 +21,9 @@ void Selectable::OnPointerUp(PointerEventData& /*data*/) {
 }
 
 // Groups above may change at any time (a window fading out), so the tint follows once a frame.
-void Selectable::LateUpdate() { RefreshTint(); }
+void Selectable::LateUpdate() {
+    RefreshTint();
+}
 
 void Selectable::OnDisable() {
     _pressed = false;

@@ -15,11 +15,17 @@ float Slider::Clamp(float value) const {
     return wholeNumbers ? std::round(value) : value;
 }
 
-float Slider::Value() const { return Clamp(_value); }
+float Slider::Value() const {
+    return Clamp(_value);
+}
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::NormalizedValue() const {
     if (maxValue == minValue) {
@@ -46,7 +52,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
     FollowPointer(data);
 }
 
-void Slider::OnDrag(PointerEventData& data) { FollowPointer(data); }
+void Slider::OnDrag(PointerEventData& data) {
+    FollowPointer(data);
+}
 
 void Slider::FollowPointer(const PointerEventData& data) {
     if (!IsInteractable()) {

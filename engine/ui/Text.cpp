@@ -67,7 +67,8 @@ void Text::Draw(render::RenderContext& context, const UiDrawState& state) {
     const auto width = static_cast<float>(cached.texture->Width());
     const auto height = static_cast<float>(cached.texture->Height());
     DrawClipped(context, *cached.texture, {0.0f, 0.0f, width, height},
-                {left + static_cast<float>(cached.offset.x), top + static_cast<float>(cached.offset.y), width, height},
+                {left + static_cast<float>(cached.offset.x), top + static_cast<float>(cached.offset.y), width,
+                 height},
                 DrawColor(state.alpha), state.clip);
 }
 
@@ -84,8 +85,12 @@ math::Vector2 Text::Measure(float wrapWidth) {
     return {static_cast<float>(layout.ContentWidth()) / scale, static_cast<float>(layout.Height()) / scale};
 }
 
-float Text::PreferredWidth() { return Measure(0.0f).x; }
+float Text::PreferredWidth() {
+    return Measure(0.0f).x;
+}
 
-float Text::PreferredHeight() { return Measure(wrapping ? GetRectTransform().Size().x : 0.0f).y; }
+float Text::PreferredHeight() {
+    return Measure(wrapping ? GetRectTransform().Size().x : 0.0f).y;
+}
 
 } // namespace engine::ui

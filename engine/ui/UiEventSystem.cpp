@@ -39,7 +39,9 @@ template <class T> core::GameObject* HandlerObject(core::GameObject* object) {
     return nullptr;
 }
 
-core::GameObject* ObjectOf(Graphic* graphic) { return graphic != nullptr ? &graphic->GetGameObject() : nullptr; }
+core::GameObject* ObjectOf(Graphic* graphic) {
+    return graphic != nullptr ? &graphic->GetGameObject() : nullptr;
+}
 
 } // namespace
 

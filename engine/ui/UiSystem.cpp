@@ -11,7 +11,9 @@
 
 namespace engine::ui {
 
-UiSystem::UiSystem() { ConnectInput(); }
+UiSystem::UiSystem() {
+    ConnectInput();
+}
 
 UiSystem::~UiSystem() = default;
 
@@ -28,7 +30,9 @@ UiSystem* UiSystem::CurrentOrNull() {
     return engine != nullptr ? engine->GetSystem<UiSystem>() : nullptr;
 }
 
-bool UiSystem::HasScreenSize() const { return render::RenderSystem::Current() != nullptr || _screenSize.has_value(); }
+bool UiSystem::HasScreenSize() const {
+    return render::RenderSystem::Current() != nullptr || _screenSize.has_value();
+}
 
 math::Vector2 UiSystem::ScreenSize() const {
     if (const auto* renderer = render::RenderSystem::Current()) {
@@ -49,7 +53,8 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
         }
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->CreationIndex() < b->CreationIndex();
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder
+                                            : a->CreationIndex() < b->CreationIndex();
     });
     return canvases;
 }
@@ -83,7 +88,8 @@ void UiSystem::ConnectOverlay() {
         return;
     }
     if (auto* renderer = render::RenderSystem::Current()) {
-        _overlay = renderer->AddOverlay([this](render::RenderContext& context) { Draw(context); }, kOverlayOrder);
+        _overlay =
+            renderer->AddOverlay([this](render::RenderContext& context) { Draw(context); }, kOverlayOrder);
         _overlayConnected = true;
     }
 }
@@ -115,7 +121,9 @@ void UiSystem::ConnectInput() {
     }
 }
 
-void UiSystem::BeginFrame() { ConnectInput(); }
+void UiSystem::BeginFrame() {
+    ConnectInput();
+}
 
 void UiSystem::AfterUpdate() {
     ConnectInput();

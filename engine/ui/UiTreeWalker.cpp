@@ -13,8 +13,9 @@ void ApplyMask(core::GameObject& object, UiTreeWalker::Node& node) {
     }
     const math::Rect own = node.draw.ScreenRect();
     // Masks that do not overlap leave an empty clip, which shows nothing and catches nothing.
-    node.draw.clip = node.draw.clip ? UiDrawState::Intersect(*node.draw.clip, own).value_or(math::Rect(own.x, own.y, 0, 0))
-                                    : own;
+    node.draw.clip =
+        node.draw.clip ? UiDrawState::Intersect(*node.draw.clip, own).value_or(math::Rect(own.x, own.y, 0, 0))
+                       : own;
 }
 
 void Visit(core::GameObject& object, const UiTreeWalker::Node& parent, const UiTreeWalker::Visitor& visit) {

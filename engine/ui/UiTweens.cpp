@@ -14,21 +14,23 @@ using tween::Tweener;
 
 Tween UiTweens::DOAnchorPos(RectTransform& rect, math::Vector2 endValue, float duration) {
     return Tweener::To<math::Vector2>([&rect] { return rect.anchoredPosition; },
-                                      [&rect](math::Vector2 v) { rect.anchoredPosition = v; }, endValue, duration,
-                                      rect.LifeToken())
+                                      [&rect](math::Vector2 v) { rect.anchoredPosition = v; }, endValue,
+                                      duration, rect.LifeToken())
         .SetTarget(&rect);
 }
 
 // One axis only, so that a tween of x and one of y on the same rectangle do not fight.
 Tween UiTweens::DOAnchorPosX(RectTransform& rect, float endValue, float duration) {
     return Tweener::To<float>([&rect] { return rect.anchoredPosition.x; },
-                              [&rect](float x) { rect.anchoredPosition.x = x; }, endValue, duration, rect.LifeToken())
+                              [&rect](float x) { rect.anchoredPosition.x = x; }, endValue, duration,
+                              rect.LifeToken())
         .SetTarget(&rect);
 }
 
 Tween UiTweens::DOAnchorPosY(RectTransform& rect, float endValue, float duration) {
     return Tweener::To<float>([&rect] { return rect.anchoredPosition.y; },
-                              [&rect](float y) { rect.anchoredPosition.y = y; }, endValue, duration, rect.LifeToken())
+                              [&rect](float y) { rect.anchoredPosition.y = y; }, endValue, duration,
+                              rect.LifeToken())
         .SetTarget(&rect);
 }
 
@@ -40,14 +42,15 @@ Tween UiTweens::DOSizeDelta(RectTransform& rect, math::Vector2 endValue, float d
 }
 
 Tween UiTweens::DOFade(CanvasGroup& group, float endAlpha, float duration) {
-    return Tweener::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, endAlpha,
-                              duration, group.LifeToken())
+    return Tweener::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; },
+                              endAlpha, duration, group.LifeToken())
         .SetTarget(&group);
 }
 
 Tween UiTweens::DOFade(Graphic& graphic, float endAlpha, float duration) {
-    return Tweener::To<float>([&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; },
-                              endAlpha, duration, graphic.LifeToken())
+    return Tweener::To<float>([&graphic] { return graphic.color.a; },
+                              [&graphic](float a) { graphic.color.a = a; }, endAlpha, duration,
+                              graphic.LifeToken())
         .SetTarget(&graphic);
 }
 
@@ -59,15 +62,16 @@ Tween UiTweens::DOColor(Graphic& graphic, math::Color endValue, float duration) 
 }
 
 Tween UiTweens::DOFontSize(Text& text, float endSize, float duration) {
-    return Tweener::To<float>([&text] { return text.fontSize; }, [&text](float size) { text.fontSize = size; },
-                              endSize, duration, text.LifeToken())
+    return Tweener::To<float>([&text] { return text.fontSize; },
+                              [&text](float size) { text.fontSize = size; }, endSize, duration,
+                              text.LifeToken())
         .SetTarget(&text);
 }
 
 Tween UiTweens::DOHorizontalNormalizedPos(ScrollRect& scroll, float endValue, float duration) {
     return Tweener::To<float>([&scroll] { return scroll.HorizontalNormalizedPosition(); },
-                              [&scroll](float t) { scroll.SetHorizontalNormalizedPosition(t); }, endValue, duration,
-                              scroll.LifeToken())
+                              [&scroll](float t) { scroll.SetHorizontalNormalizedPosition(t); }, endValue,
+                              duration, scroll.LifeToken())
         .SetTarget(&scroll);
 }
 

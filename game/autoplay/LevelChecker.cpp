@@ -81,7 +81,8 @@ std::vector<LevelFault> LevelChecker::CheckWorld(const WorldConfig& world, const
     std::vector<LevelFault> faults;
     // The scene would fall back to the first world's look with only a warning.
     if (const Template& entry = Find(world.levelTemplate); !entry.exists) {
-        faults.push_back({file, "levelTemplate", "template '" + world.levelTemplate + "' does not exist (" + entry.error + ")"});
+        faults.push_back({file, "levelTemplate",
+                          "template '" + world.levelTemplate + "' does not exist (" + entry.error + ")"});
     }
     auto checkRow = [&](const std::vector<LevelConfig>& levels, const std::string& row) {
         for (size_t i = 0; i < levels.size(); ++i) {

@@ -20,7 +20,8 @@ void ReadLinked(const nlohmann::json& value, T& out, const std::string& file, co
     }
 }
 
-template <class T> void ReadScalar(const nlohmann::json& json, const char* key, T& out, const std::string& file) {
+template <class T>
+void ReadScalar(const nlohmann::json& json, const char* key, T& out, const std::string& file) {
     if (!json.contains(key)) {
         return;
     }

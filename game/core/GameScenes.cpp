@@ -13,19 +13,24 @@
 using CommonManagers::SceneManager;
 using engine::core::GameObject;
 
-std::string GameScenes::FirstScene() { return SceneManager::LoadingSceneName; }
+std::string GameScenes::FirstScene() {
+    return SceneManager::LoadingSceneName;
+}
 
 void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonConfigs& configs,
                           engine::platform::IKeyValueStore* store) {
     // Loading it again makes a second global manager, which goes at once: the services stay as they are.
-    registry.Register(SceneManager::LoadingSceneName,
-                      [&configs, store](engine::core::Scene&) { GlobalManagerPrefab::Build(configs, store); });
+    registry.Register(SceneManager::LoadingSceneName, [&configs, store](engine::core::Scene&) {
+        GlobalManagerPrefab::Build(configs, store);
+    });
     registry.Register(SceneManager::MainMenuScene, [&configs](engine::core::Scene&) {
         GameObject::Create("MainMenu").AddComponent<LevelListMenu>().Init(configs.worldConfigs);
     });
-    registry.Register(SceneManager::TutorialScene,
-                      [](engine::core::Scene&) { GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init(); });
-    registry.Register(std::string(UiGallery::SceneName), [](engine::core::Scene& scene) { UiGallery::Build(scene); });
+    registry.Register(SceneManager::TutorialScene, [](engine::core::Scene&) {
+        GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init();
+    });
+    registry.Register(std::string(UiGallery::SceneName),
+                      [](engine::core::Scene& scene) { UiGallery::Build(scene); });
     for (const WorldConfig& world : configs.worldConfigs) {
         // By reference: the configs outlive the registry, and the scene copies what it keeps.
         registry.Register(SceneManager::WorldSceneName(world.number),

@@ -23,7 +23,8 @@ namespace {
 constexpr int ToastSortOrder = 900;
 } // namespace
 
-GameObject& GlobalManagerPrefab::Build(const CommonConfigs& configs, engine::platform::IKeyValueStore* store) {
+GameObject& GlobalManagerPrefab::Build(const CommonConfigs& configs,
+                                       engine::platform::IKeyValueStore* store) {
     GameObject& root = GameObject::Create("GlobalManager");
     root.SetActive(false); // services found by the manager's start exist before anything wakes
     auto& manager = root.AddComponent<GlobalManager>();

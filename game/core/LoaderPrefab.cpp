@@ -43,7 +43,8 @@ GameObject& LoaderPrefab::Build(GameObject& parent) {
     root.AddComponent<engine::ui::CanvasGroup>();
     auto& controller = root.AddComponent<LoaderUIController>();
 
-    GameObject& scene = UiBuilder::Panel(root, "SceneLoader", Color(0.16f, 0.11f, 0.14f, 1.0f)).GetGameObject();
+    GameObject& scene =
+        UiBuilder::Panel(root, "SceneLoader", Color(0.16f, 0.11f, 0.14f, 1.0f)).GetGameObject();
     controller.sceneLoader = &scene.AddComponent<MenuWindow>();
     controller.sceneLoaderAnimator = &AddAnimator(scene);
     controller.sceneLoaderText = &AddLabel(scene, {0.5f, 0.3f}, 56.0f);
@@ -52,7 +53,8 @@ GameObject& LoaderPrefab::Build(GameObject& parent) {
     errorText.color = Color(1.0f, 0.55f, 0.5f, 1.0f);
     controller.errorMessageText = &errorText;
 
-    GameObject& overlay = UiBuilder::Panel(root, "InGameLoader", Color(0.0f, 0.0f, 0.0f, 0.6f)).GetGameObject();
+    GameObject& overlay =
+        UiBuilder::Panel(root, "InGameLoader", Color(0.0f, 0.0f, 0.0f, 0.6f)).GetGameObject();
     controller.inGameLoader = &overlay.AddComponent<MenuWindow>();
     controller.inGameLoaderAnimator = &AddAnimator(overlay);
     controller.inGameText = &AddLabel(overlay, {0.5f, 0.5f}, 48.0f);

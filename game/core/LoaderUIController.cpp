@@ -62,9 +62,12 @@ float LoaderUIController::Alpha() const {
     return _canvasGroup ? _canvasGroup->alpha : 1.0f;
 }
 
-bool LoaderUIController::BlocksTouches() const { return _canvasGroup ? _canvasGroup->blocksRaycasts : true; }
+bool LoaderUIController::BlocksTouches() const {
+    return _canvasGroup ? _canvasGroup->blocksRaycasts : true;
+}
 
-void LoaderUIController::SetActive(const engine::core::WeakRef<engine::anim::Animator>& animator, bool active) {
+void LoaderUIController::SetActive(const engine::core::WeakRef<engine::anim::Animator>& animator,
+                                   bool active) {
     if (animator) {
         animator->SetBool(ActiveParameter, active);
     }

@@ -27,7 +27,8 @@ nlohmann::ordered_json RunReport::Build(const std::vector<std::string>& errors) 
         report["timeUntilRestoration"] = nullptr;
         report["freeRestorsLeft"] = nullptr;
     }
-    if (const PlayerAnalyticsManager* statistics = manager != nullptr ? manager->PlayerAnalyticsManager() : nullptr) {
+    if (const PlayerAnalyticsManager* statistics =
+            manager != nullptr ? manager->PlayerAnalyticsManager() : nullptr) {
         report["playTime"] = statistics->PlayTime();
         report["triesUsed"] = statistics->TriesUsed();
     } else {

@@ -2,10 +2,9 @@
 // The end state of a scripted run, as JSON, for tests and tools that drive the game from outside.
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 class RunReport final {
 public:

@@ -13,7 +13,9 @@
 
 namespace CommonManagers {
 
-std::string SceneManager::WorldSceneName(int number) { return engine::text::Format("World{0}", {number}); }
+std::string SceneManager::WorldSceneName(int number) {
+    return engine::text::Format("World{0}", {number});
+}
 
 std::string SceneManager::WorldChallangeSceneName(int number) {
     return engine::text::Format("World{0}Challanges", {number});
@@ -35,10 +37,18 @@ void SceneManager::ToMainMenuWithTransition() {
     LoadSceneWithLoader(MainMenuScene);
 }
 
-void SceneManager::ToTutorial() { LoadSceneWithLoader(TutorialScene); }
-void SceneManager::ToWorld(int number) { LoadSceneWithLoader(WorldSceneName(number)); }
-void SceneManager::ToWorldChallange(int number) { LoadSceneWithLoader(WorldChallangeSceneName(number)); }
-void SceneManager::ToLoadingScene() { LoadSceneWithLoader(LoadingSceneName); }
+void SceneManager::ToTutorial() {
+    LoadSceneWithLoader(TutorialScene);
+}
+void SceneManager::ToWorld(int number) {
+    LoadSceneWithLoader(WorldSceneName(number));
+}
+void SceneManager::ToWorldChallange(int number) {
+    LoadSceneWithLoader(WorldChallangeSceneName(number));
+}
+void SceneManager::ToLoadingScene() {
+    LoadSceneWithLoader(LoadingSceneName);
+}
 
 void SceneManager::ReloadScene() {
     auto* loader = engine::scene::SceneLoader::Current();
@@ -83,7 +93,8 @@ void SceneManager::Update() {
 engine::async::Routine SceneManager::Load(std::string name, engine::async::CancellationToken token) {
     auto* loader = engine::scene::SceneLoader::Current();
     if (loader == nullptr) {
-        engine::core::Log::Error(engine::text::Format("Cannot load scene \"{0}\": there is no scene loader.", {name}));
+        engine::core::Log::Error(
+            engine::text::Format("Cannot load scene \"{0}\": there is no scene loader.", {name}));
         _loadingScene = false;
         co_return;
     }
@@ -99,7 +110,8 @@ engine::async::Routine SceneManager::Load(std::string name, engine::async::Cance
     } catch (const engine::scene::SceneLoadError&) {
         // The loader has logged it.
     } catch (const std::exception& error) {
-        engine::core::Log::Error(engine::text::Format("Loading scene \"{0}\" failed: {1}", {name, error.what()}));
+        engine::core::Log::Error(
+            engine::text::Format("Loading scene \"{0}\" failed: {1}", {name, error.what()}));
     }
     _loadingScene = false;
 }

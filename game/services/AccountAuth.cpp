@@ -11,5 +11,6 @@ void AccountAuth::SignOut() {
 
 bool AccountAuth::HasProvider(const std::string& id) const {
     const auto user = _service->CurrentUser();
-    return user && std::find(user->providerIds.begin(), user->providerIds.end(), id) != user->providerIds.end();
+    return user &&
+           std::find(user->providerIds.begin(), user->providerIds.end(), id) != user->providerIds.end();
 }

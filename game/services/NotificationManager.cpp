@@ -1,3 +1,5 @@
 #include "game/services/NotificationManager.h"
 
-void NotificationManager::Init() { _initialized = true; }
+void NotificationManager::Init() {
+    _initialized = true;
+}

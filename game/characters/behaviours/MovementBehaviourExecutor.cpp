@@ -92,8 +92,9 @@ Routine MovementBehaviourExecutor::FollowNextPointRoutine() {
     }
     _followNextPointPending = false;
     const Level* level = _level.Get();
-    auto path = level != nullptr ? Pathfinder::FindPath(GetPosition(), goal->point, *level, Pathfinder::kDefaultMaxRadius)
-                                 : std::nullopt;
+    auto path = level != nullptr
+                    ? Pathfinder::FindPath(GetPosition(), goal->point, *level, Pathfinder::kDefaultMaxRadius)
+                    : std::nullopt;
     _givingPath = true;
     movement->FollowPath(std::move(path));
     _givingPath = false;

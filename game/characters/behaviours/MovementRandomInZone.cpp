@@ -7,12 +7,9 @@
 using engine::math::Vector2Int;
 
 MovementRandomInZone::MovementRandomInZone(const MovementRandomInZoneConfig& config, Level* walkLevel)
-    : newPointsRadiusRange(config.newPointsRadiusRange),
-      hasIdleTime(config.hasIdleTime),
+    : newPointsRadiusRange(config.newPointsRadiusRange), hasIdleTime(config.hasIdleTime),
       idleTimeInterval(config.hasIdleTime ? config.idleTimeInterval : engine::math::Vector2{}),
-      restrictedZone(config.restrictedZone),
-      zone(config.zone),
-      level(walkLevel) {}
+      restrictedZone(config.restrictedZone), zone(config.zone), level(walkLevel) {}
 
 std::optional<PatrolPoint> MovementRandomInZone::GetNext(Vector2Int from) {
     bool toZone = restrictedZone && !zone.Contains(from);
@@ -30,7 +27,8 @@ std::optional<PatrolPoint> MovementRandomInZone::GetNext(Vector2Int from) {
     PatrolPoint next;
     next.point = *point;
     next.lookDirection = MoveDirection::None;
-    next.time = hasIdleTime ? engine::platform::Random::Shared().Range(idleTimeInterval.x, idleTimeInterval.y) : 0.0f;
+    next.time =
+        hasIdleTime ? engine::platform::Random::Shared().Range(idleTimeInterval.x, idleTimeInterval.y) : 0.0f;
     return next;
 }
 
@@ -47,8 +45,9 @@ std::optional<Vector2Int> MovementRandomInZone::Draw(Vector2Int from, int minRad
     if (walkLevel == nullptr) {
         return std::nullopt;
     }
-    const auto points = Pathfinder::GetAvailablePoints(from, *walkLevel, minRadius, maxRadius,
-                                                       restrictedZone ? std::optional<TileRect>(zone) : std::nullopt);
+    const auto points =
+        Pathfinder::GetAvailablePoints(from, *walkLevel, minRadius, maxRadius,
+                                       restrictedZone ? std::optional<TileRect>(zone) : std::nullopt);
     if (points.empty()) {
         return std::nullopt;
     }

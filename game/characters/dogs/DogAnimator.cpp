@@ -5,8 +5,10 @@
 
 void DogAnimator::Awake() {
     auto& events = engine::anim::AnimationEvents::Of(GetGameObject());
-    events.RegisterEvent("PlayFootstep", [this] { PlayFootstep(); }, LifeToken());
-    events.RegisterEvent("PlayDogBark", [this] { PlayDogBark(); }, LifeToken());
+    events.RegisterEvent(
+        "PlayFootstep", [this] { PlayFootstep(); }, LifeToken());
+    events.RegisterEvent(
+        "PlayDogBark", [this] { PlayDogBark(); }, LifeToken());
 }
 
 engine::anim::Animator* DogAnimator::Anim() {

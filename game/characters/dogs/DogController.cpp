@@ -14,8 +14,9 @@
 #include <cstdlib>
 
 void DogController::Awake() {
-    engine::anim::AnimationEvents::Of(GetGameObject()).RegisterEvent("DestroyDog", [this] { DestroyDog(); },
-                                                                      LifeToken());
+    engine::anim::AnimationEvents::Of(GetGameObject())
+        .RegisterEvent(
+            "DestroyDog", [this] { DestroyDog(); }, LifeToken());
 }
 
 void DogController::Init(const EnemyConfig& config, Level* initLevel) {

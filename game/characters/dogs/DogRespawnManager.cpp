@@ -70,7 +70,8 @@ IDogFarmer* DogRespawnManager::FindFarmer(int team) const {
         return nullptr;
     }
     for (Enemy* enemy : respawnLevel->GetSpawnManager()->Enemies()) {
-        if (auto* farmer = dynamic_cast<IDogFarmer*>(enemy); farmer != nullptr && enemy->Config().team == team) {
+        if (auto* farmer = dynamic_cast<IDogFarmer*>(enemy);
+            farmer != nullptr && enemy->Config().team == team) {
             return farmer;
         }
     }
@@ -100,7 +101,8 @@ engine::async::Routine DogRespawnManager::DogSpawnCycle() {
     }
 }
 
-DogController* DogRespawnManager::SpawnDog(std::optional<Vector2Int> position, std::optional<Vector2Int> lookDirection) {
+DogController* DogRespawnManager::SpawnDog(std::optional<Vector2Int> position,
+                                           std::optional<Vector2Int> lookDirection) {
     Level* respawnLevel = level.Get();
     if (_respawnQueue.empty() || respawnLevel == nullptr || respawnLevel->GetSpawnManager() == nullptr) {
         engine::core::Log::Warning("A dog release was asked for with no dog waiting.");

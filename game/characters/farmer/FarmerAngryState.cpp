@@ -46,8 +46,8 @@ void FarmerAngryState::FollowPigPosition() {
         return;
     }
     // No way there is reported finished at once, which sends the farmer looking around.
-    movement->FollowPath(Pathfinder::FindPath(own, controller->pigLastSeenPosition, *level,
-                                              Pathfinder::kDefaultMaxRadius));
+    movement->FollowPath(
+        Pathfinder::FindPath(own, controller->pigLastSeenPosition, *level, Pathfinder::kDefaultMaxRadius));
 }
 
 void FarmerAngryState::SeesPig() {

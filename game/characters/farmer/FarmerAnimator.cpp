@@ -10,7 +10,8 @@ using engine::math::Vector2;
 
 void FarmerAnimator::Awake() {
     engine::anim::AnimationEvents::Of(GetGameObject())
-        .RegisterEvent("PlayFootstep", [this] { PlayFootstep(); }, LifeToken());
+        .RegisterEvent(
+            "PlayFootstep", [this] { PlayFootstep(); }, LifeToken());
 }
 
 void FarmerAnimator::Init(Vector2 lookDirection) {
@@ -52,6 +53,7 @@ void FarmerAnimator::Face() {
     if (movement != nullptr && movement->Moving()) {
         SetDirection(movement->Direction());
     } else {
-        SetDirection(Vector2{static_cast<float>(_idleLookDirection.x), static_cast<float>(_idleLookDirection.y)});
+        SetDirection(
+            Vector2{static_cast<float>(_idleLookDirection.x), static_cast<float>(_idleLookDirection.y)});
     }
 }

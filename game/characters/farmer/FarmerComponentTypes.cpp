@@ -47,8 +47,8 @@ void FarmerComponentTypes::Register(engine::scene::ComponentRegistry& registry) 
             bush.shakeAnimator = child != nullptr ? child->GetComponent<engine::anim::Animator>() : nullptr;
             if (bush.shakeAnimator == nullptr) {
                 engine::core::Log::Warning("Bush \"" + bush.GetGameObject().Name() +
-                                           "\" has no shaking animator on a child named \"" + settings.animator +
-                                           "\".");
+                                           "\" has no shaking animator on a child named \"" +
+                                           settings.animator + "\".");
             }
         },
         [](const BushShakingSettings& settings) -> std::string {

@@ -4,10 +4,10 @@
 #include "engine/math/Vector2.h"
 
 struct FarmerConfig {
-    int frontSightRange = 5;                           // tiles
-    int sidesSightRange = 2;                           // tiles
-    float timeBetweenRotations = 0.3f;                 // seconds
-    float explodedTime = 1.0f;                         // seconds
+    int frontSightRange = 5;                             // tiles
+    int sidesSightRange = 2;                             // tiles
+    float timeBetweenRotations = 0.3f;                   // seconds
+    float explodedTime = 1.0f;                           // seconds
     engine::math::Vector2 farmerRespawnTime{5.0f, 7.5f}; // (min, max) seconds, both ends included
 
     template <class V> void Describe(V& v) {

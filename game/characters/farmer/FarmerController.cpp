@@ -57,7 +57,8 @@ void FarmerController::Init(const EnemyConfig& config, Level* initLevel) {
 
     _movementLinks.DisconnectAll();
     if (movement != nullptr) {
-        _movementLinks += movement->DirectionChanged.Subscribe([this](Vector2 v) { SetIdleLookDirection(v); });
+        _movementLinks +=
+            movement->DirectionChanged.Subscribe([this](Vector2 v) { SetIdleLookDirection(v); });
         SetIdleLookDirection(movement->Direction());
     }
     // A farmer that has not walked yet faces the way it is drawn; without this it would look nowhere

@@ -5,7 +5,8 @@
 
 void RestroomAnimator::Awake() {
     engine::anim::AnimationEvents::Of(GetGameObject())
-        .RegisterEvent("FarmerSpawn", [this] { FarmerSpawn(); }, LifeToken());
+        .RegisterEvent(
+            "FarmerSpawn", [this] { FarmerSpawn(); }, LifeToken());
 }
 
 engine::anim::Animator* RestroomAnimator::Anim() {

@@ -40,7 +40,8 @@ void CameraShake::Shake(ShakePower power, ShakeDuration duration) {
 engine::async::Routine CameraShake::ShakeSequence() {
     const engine::math::Vector3 rest = GetTransform().LocalPosition();
     while (_shake > 0.0f) {
-        const engine::math::Vector2 offset = engine::platform::Random::Shared().InsideUnitCircle() * _shakeAmount;
+        const engine::math::Vector2 offset =
+            engine::platform::Random::Shared().InsideUnitCircle() * _shakeAmount;
         GetTransform().SetLocalPosition({rest.x + offset.x, rest.y + offset.y, rest.z});
         _shake -= engine::core::Time::DeltaTime();
         co_await engine::async::NextFrame();

@@ -1,7 +1,5 @@
 #include "game/level/contents/Level.h"
 
-#include "game/level/grid/GroundTiles.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,6 +12,7 @@
 #include "game/level/contents/BackgroundAnimator.h"
 #include "game/level/contents/SpawnManager.h"
 #include "game/level/grid/GridManager.h"
+#include "game/level/grid/GroundTiles.h"
 
 void Level::Init(const LevelConfig& config, int number) {
     _config = config;

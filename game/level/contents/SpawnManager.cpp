@@ -102,7 +102,8 @@ std::vector<FarmerController*> SpawnManager::Farmers() const {
 SpawnManager::ObjectList SpawnManager::Restrooms() const {
     ObjectList restrooms;
     for (GameObject* object : _objects) {
-        if (object != nullptr && !object->IsDestroyed() && object->GetComponent<RestroomAnimator>() != nullptr) {
+        if (object != nullptr && !object->IsDestroyed() &&
+            object->GetComponent<RestroomAnimator>() != nullptr) {
             restrooms.push_back(object);
         }
     }

@@ -76,7 +76,9 @@ int InGameManager::StarsFor(const LevelConfig& config, float timeLeft, bool star
     return 1;
 }
 
-void InGameManager::Start() { StartRoutine(StartScene()); }
+void InGameManager::Start() {
+    StartRoutine(StartScene());
+}
 
 void InGameManager::OnDestroy() {
     if (_instance == this) {
@@ -102,7 +104,8 @@ engine::async::Routine InGameManager::StartScene() {
         _currentLevelNumber = scenes->loadedLevel;
     }
     if (_currentLevelNumber < 1 || _currentLevelNumber > static_cast<int>(levelConfigs.size())) {
-        engine::core::Log::Error("Level " + std::to_string(_currentLevelNumber) + " is not in this world; starting level 1.");
+        engine::core::Log::Error("Level " + std::to_string(_currentLevelNumber) +
+                                 " is not in this world; starting level 1.");
         _currentLevelNumber = 1;
     }
     if (levelConfigs.empty()) {
@@ -199,7 +202,8 @@ engine::async::Routine InGameManager::FirstLevelTutorial() {
     window->Open();
     FreezeGame();
     bool clicked = false;
-    engine::core::ScopedConnection click = ui->FirstLevelTutorialClicked.Subscribe([&clicked] { clicked = true; });
+    engine::core::ScopedConnection click =
+        ui->FirstLevelTutorialClicked.Subscribe([&clicked] { clicked = true; });
     co_await engine::async::WaitUntil([&clicked] { return clicked; });
     window->Close();
     UnfreezeGame();
@@ -442,7 +446,8 @@ engine::async::Task<int> InGameManager::CalculateStars() {
     const int world = worldConfig.number;
     const int number = _currentLevelNumber;
     std::shared_ptr<std::vector<WorldSave>> worlds = co_await Saves().GetWorldSaves();
-    LevelSave& record = worlds->at(static_cast<size_t>(world - 1)).levelSaves.at(static_cast<size_t>(number - 1));
+    LevelSave& record =
+        worlds->at(static_cast<size_t>(world - 1)).levelSaves.at(static_cast<size_t>(number - 1));
     const int old = isChallenge ? record.challangeStars : record.normalStars;
     const bool challangeAvailable = record.challangeAvailable;
     bool improved = false;
@@ -511,9 +516,11 @@ engine::async::Task<> InGameManager::OpenNextLevel() {
     if (static_cast<int>(worldConfig.levelConfigs.size()) >= number + 1) {
         std::shared_ptr<std::vector<WorldSave>> worlds = co_await Saves().GetWorldSaves();
         const auto& levels = worlds->at(static_cast<size_t>(world - 1)).levelSaves;
-        if (static_cast<size_t>(number) < levels.size() && !levels[static_cast<size_t>(number)].normalAvailable) {
+        if (static_cast<size_t>(number) < levels.size() &&
+            !levels[static_cast<size_t>(number)].normalAvailable) {
             Saves().SetNormalLevelAvailable(world - 1, number, true);
-            if (CommonManagers::SceneManager* scenes = Scenes(); scenes != nullptr && scenes->openedLevelStart == 0) {
+            if (CommonManagers::SceneManager* scenes = Scenes();
+                scenes != nullptr && scenes->openedLevelStart == 0) {
                 scenes->openedLevelStart = number + 1;
             }
         }
@@ -567,7 +574,8 @@ engine::async::Routine InGameManager::LevelTransition() {
     const LevelConfig& config = CurrentLevelConfig();
     Vector3 target = CurrentLevel()->GetTransform().Position() + Vector3(0, 0, -1);
     if (config.cameraConfig.followPlayer && follow != nullptr && _pig) {
-        target = follow->GetInitialPosition(config.cameraConfig.borderLeftBottomCorner, _pig->GetTransform().Position().y);
+        target = follow->GetInitialPosition(config.cameraConfig.borderLeftBottomCorner,
+                                            _pig->GetTransform().Position().y);
     }
     SetPigControl(false);
     InGameUIManager* ui = uiManager.Get();
@@ -593,8 +601,9 @@ engine::async::Routine InGameManager::LevelTransition() {
         _pig->GetAnimator()->SetLevelTransition(true);
     }
     if (camera != nullptr) {
-        engine::tween::Tween move = engine::tween::Tweener::Move(camera->GetTransform(), target, levelTransitionTime)
-                                        .SetEase(engine::tween::Ease::InOutCubic);
+        engine::tween::Tween move =
+            engine::tween::Tweener::Move(camera->GetTransform(), target, levelTransitionTime)
+                .SetEase(engine::tween::Ease::InOutCubic);
         co_await move.AsTask();
     } else {
         co_await engine::async::WaitForSeconds(levelTransitionTime);

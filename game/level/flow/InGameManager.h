@@ -42,7 +42,9 @@ public:
     std::vector<ConfigLevelPair> levelConfigs;
     float levelTransitionTime = 3.0f;
 
-    const LevelConfig& CurrentLevelConfig() const { return levelConfigs.at(static_cast<size_t>(_currentLevelNumber - 1)).config; }
+    const LevelConfig& CurrentLevelConfig() const {
+        return levelConfigs.at(static_cast<size_t>(_currentLevelNumber - 1)).config;
+    }
     int CurrentLevelNumber() const { return _currentLevelNumber; }
     Level* CurrentLevel() const { return _currentLevel.Get(); }
     PigController* Pig() const { return _pig.Get(); }

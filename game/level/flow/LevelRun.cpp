@@ -8,9 +8,9 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/InGameManager.h"
-#include "game/presentation/ingame/InGameUIManager.h"
 #include "game/level/timer/LevelTimer.h"
 #include "game/presentation/common/MenuWindow.h"
+#include "game/presentation/ingame/InGameUIManager.h"
 #include "game/progress/SaveManager.h"
 
 #include <charconv>
@@ -104,7 +104,9 @@ std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
             if (kind == "key") {
                 const KeyCode key = Key(name);
                 const bool down = Down(value);
-                step.apply = [key, down](ScriptedInput& input) { down ? input.PressKey(key) : input.ReleaseKey(key); };
+                step.apply = [key, down](ScriptedInput& input) {
+                    down ? input.PressKey(key) : input.ReleaseKey(key);
+                };
             } else if (kind == "button") {
                 const bool down = Down(value);
                 step.apply = [name, down](ScriptedInput& input) {
@@ -182,7 +184,8 @@ void LevelRun::Begin() {
             }
             Outcome("died");
         });
-        _connections += pig->BombCooldown.Subscribe([this](bool started) { _bombsPlanted += started ? 1 : 0; });
+        _connections +=
+            pig->BombCooldown.Subscribe([this](bool started) { _bombsPlanted += started ? 1 : 0; });
     }
     _connections += flow.PassedLevel.Subscribe([this](int) { Outcome("passed"); });
     if (_input != nullptr) {
@@ -209,8 +212,8 @@ void LevelRun::Update() {
         Begin();
     }
     // A first run shows the first-level card; a scripted run has nobody to tap it.
-    if (InGameUIManager* ui = flow->uiManager.Get(); ui != nullptr && ui->firstLevelTutorial &&
-                                                    ui->firstLevelTutorial->IsOpened()) {
+    if (InGameUIManager* ui = flow->uiManager.Get();
+        ui != nullptr && ui->firstLevelTutorial && ui->firstLevelTutorial->IsOpened()) {
         ui->ClickFirstLevelTutorial();
     }
     if (_result == "running" && flow->TimeExpired()) {
@@ -259,6 +262,7 @@ nlohmann::ordered_json LevelRun::Report() const {
     report["bombsPlanted"] = _bombsPlanted;
     report["gameSeconds"] = _gameSeconds;
     // What killed the pig in a "died" run: "Farmer", "Dog" or "Bomb"; null otherwise.
-    report["deathSource"] = _deathSource.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(_deathSource);
+    report["deathSource"] =
+        _deathSource.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(_deathSource);
     return report;
 }

@@ -41,7 +41,8 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     for (size_t i = 0; i < configs.size(); ++i) {
         const LevelConfig& config = configs[i];
         // A level stands at the middle of what its camera may show, as the authors lay levels out.
-        const auto middle = (config.cameraConfig.borderLeftBottomCorner + config.cameraConfig.borderRightUpperCorner) * 0.5f;
+        const auto middle =
+            (config.cameraConfig.borderLeftBottomCorner + config.cameraConfig.borderRightUpperCorner) * 0.5f;
         GameObject* object = nullptr;
         if (levelTemplate != nullptr) {
             object = &levelTemplate->Instantiate(nullptr, {middle.x, middle.y, 0.0f});

@@ -18,7 +18,9 @@ using engine::math::Vector2;
 namespace {
 
 std::string Hex(engine::math::Color color) {
-    auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float value) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(color.r), channel(color.g), channel(color.b));
     return text;
@@ -57,16 +59,18 @@ std::string GroundTiles::Svg(const GridManager& grid) const {
         return std::to_string((world.x - frame.min.x) * pixelsPerUnit) + "," +
                std::to_string((frame.max.y - world.y) * pixelsPerUnit);
     };
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(std::lround(width)) +
-                      "\" height=\"" + std::to_string(std::lround(height)) + "\">";
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      std::to_string(std::lround(width)) + "\" height=\"" +
+                      std::to_string(std::lround(height)) + "\">";
     const auto size = grid.GridSize();
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
-            const Vector2 corner = frame.origin + frame.column * static_cast<float>(x) + frame.row * static_cast<float>(y);
+            const Vector2 corner =
+                frame.origin + frame.column * static_cast<float>(x) + frame.row * static_cast<float>(y);
             svg += "<path d=\"M" + point(corner) + " L" + point(corner + frame.column) + " L" +
-                   point(corner + frame.column + frame.row) + " L" + point(corner + frame.row) + " Z\" fill=\"" +
-                   Hex((x + y) % 2 == 0 ? lightColor : darkColor) + "\" stroke=\"" + Hex(lineColor) +
-                   "\" stroke-width=\"2\"/>";
+                   point(corner + frame.column + frame.row) + " L" + point(corner + frame.row) +
+                   " Z\" fill=\"" + Hex((x + y) % 2 == 0 ? lightColor : darkColor) + "\" stroke=\"" +
+                   Hex(lineColor) + "\" stroke-width=\"2\"/>";
         }
     }
     svg += "</svg>";

@@ -37,9 +37,13 @@ void LevelTimer::SetTimeLeft(float value) {
     TimePercentLeftChanged.Raise(whole > 0.0f ? value / whole : 0.0f);
 }
 
-float LevelTimer::TimePassed() const { return WholeTime() - _timeLeft; }
+float LevelTimer::TimePassed() const {
+    return WholeTime() - _timeLeft;
+}
 
-void LevelTimer::FixedUpdate() { Step(engine::core::Time::FixedDeltaTime()); }
+void LevelTimer::FixedUpdate() {
+    Step(engine::core::Time::FixedDeltaTime());
+}
 
 void LevelTimer::Step(float dt) {
     if (!_running || !_levelConfig) {

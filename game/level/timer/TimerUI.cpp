@@ -40,7 +40,9 @@ std::string TimerUI::FormatTime(TimeSpan time, bool hms) {
     return text;
 }
 
-void TimerUI::SetTimeInSeconds(int64_t seconds) { SetTime(TimeSpan::FromSeconds(seconds)); }
+void TimerUI::SetTimeInSeconds(int64_t seconds) {
+    SetTime(TimeSpan::FromSeconds(seconds));
+}
 
 void TimerUI::SetTime(TimeSpan time) {
     _shown = FormatTime(time, hmsFormat);

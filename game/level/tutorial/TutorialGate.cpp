@@ -14,8 +14,8 @@ void TutorialGate::Init() {
     UiBuilder::Panel(root, "Background", engine::math::Color(0.95f, 0.78f, 0.55f, 1.0f));
     UiBuilder::Label(root, "Title", "Bristle Dash", false, {0.5f, 0.62f}, {1600.0f, 200.0f}, 140.0f).color =
         engine::math::Color(0.55f, 0.2f, 0.3f, 1.0f);
-    UiBuilder::Label(root, "Hint", "str_press_to_continue", true, {0.5f, 0.35f}, {1600.0f, 100.0f}, 56.0f).color =
-        engine::math::Color(0.3f, 0.2f, 0.15f, 1.0f);
+    UiBuilder::Label(root, "Hint", "str_press_to_continue", true, {0.5f, 0.35f}, {1600.0f, 100.0f}, 56.0f)
+        .color = engine::math::Color(0.3f, 0.2f, 0.15f, 1.0f);
     if (LoaderUIController* loader = LoaderUIController::Instance()) {
         loader->TurnOff().Forget();
     }

@@ -28,7 +28,9 @@ void BezierPath::SetControlPoints(std::span<const Vector2> points) {
     _controlPoints.assign(points.begin(), points.end());
 }
 
-int BezierPath::CurveCount() const { return static_cast<int>((_controlPoints.size() - 1) / 3); }
+int BezierPath::CurveCount() const {
+    return static_cast<int>((_controlPoints.size() - 1) / 3);
+}
 
 Vector2 BezierPath::CalculateBezierPoint(int curveIndex, float t) const {
     const size_t first = static_cast<size_t>(curveIndex) * 3;
@@ -106,11 +108,11 @@ void BezierPath::Subdivide(int curveIndex, float t0, float t1, int depth, std::v
     const float tMid = (t0 + t1) * 0.5f;
     const Vector2 mid = CalculateBezierPoint(curveIndex, tMid);
     // Quarter points too: an S-bend can pass through the chord's middle while bending away from it.
-    const bool flat = DistanceToLine(mid, start, end) <= FlatnessTolerance &&
-                      DistanceToLine(CalculateBezierPoint(curveIndex, (t0 + tMid) * 0.5f), start, end) <=
-                          FlatnessTolerance &&
-                      DistanceToLine(CalculateBezierPoint(curveIndex, (tMid + t1) * 0.5f), start, end) <=
-                          FlatnessTolerance;
+    const bool flat =
+        DistanceToLine(mid, start, end) <= FlatnessTolerance &&
+        DistanceToLine(CalculateBezierPoint(curveIndex, (t0 + tMid) * 0.5f), start, end) <=
+            FlatnessTolerance &&
+        DistanceToLine(CalculateBezierPoint(curveIndex, (tMid + t1) * 0.5f), start, end) <= FlatnessTolerance;
     if (flat || depth >= std::clamp(SegmentsPerCurve, 1, MaxSubdivisionDepth)) {
         out.push_back(end);
         return;

@@ -20,13 +20,15 @@ public:
     // Basic: SegmentsPerCurve even steps per curve, each point evaluated on its own.
     std::vector<engine::math::Vector2> GetDrawingPointsBasic() const;
     // Improved: every curve split in halves until each piece is straight to within a tenth of a unit,
-    // at most SegmentsPerCurve (and never more than 10) halvings deep, so flat stretches cost few points and bends get many.
+    // at most SegmentsPerCurve (and never more than 10) halvings deep, so flat stretches cost few points and
+    // bends get many.
     std::vector<engine::math::Vector2> GetDrawingPointsImproved() const;
 
     engine::math::Vector2 CalculateBezierPoint(int curveIndex, float t) const;
 
 private:
-    void Subdivide(int curveIndex, float t0, float t1, int depth, std::vector<engine::math::Vector2>& out) const;
+    void Subdivide(int curveIndex, float t0, float t1, int depth,
+                   std::vector<engine::math::Vector2>& out) const;
 
     std::vector<engine::math::Vector2> _controlPoints;
 };

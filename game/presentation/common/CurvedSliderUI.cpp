@@ -15,12 +15,14 @@ using engine::math::Vector2;
 namespace {
 
 constexpr std::array<Vector2, 4> StartUvs = {CurvedSliderUI::UvTopLeft, CurvedSliderUI::UvBottomLeft,
-                                             CurvedSliderUI::UvBottomCenterLeft, CurvedSliderUI::UvTopCenterLeft};
-constexpr std::array<Vector2, 4> MiddleUvs = {CurvedSliderUI::UvTopCenterLeft, CurvedSliderUI::UvBottomCenterLeft,
-                                              CurvedSliderUI::UvBottomCenterRight,
-                                              CurvedSliderUI::UvTopCenterRight};
-constexpr std::array<Vector2, 4> EndUvs = {CurvedSliderUI::UvTopCenterRight, CurvedSliderUI::UvBottomCenterRight,
-                                           CurvedSliderUI::UvBottomRight, CurvedSliderUI::UvTopRight};
+                                             CurvedSliderUI::UvBottomCenterLeft,
+                                             CurvedSliderUI::UvTopCenterLeft};
+constexpr std::array<Vector2, 4> MiddleUvs = {
+    CurvedSliderUI::UvTopCenterLeft, CurvedSliderUI::UvBottomCenterLeft, CurvedSliderUI::UvBottomCenterRight,
+    CurvedSliderUI::UvTopCenterRight};
+constexpr std::array<Vector2, 4> EndUvs = {CurvedSliderUI::UvTopCenterRight,
+                                           CurvedSliderUI::UvBottomCenterRight, CurvedSliderUI::UvBottomRight,
+                                           CurvedSliderUI::UvTopRight};
 constexpr std::array<Vector2, 4> FullUvs = {CurvedSliderUI::UvTopLeft, CurvedSliderUI::UvBottomLeft,
                                             CurvedSliderUI::UvBottomRight, CurvedSliderUI::UvTopRight};
 
@@ -33,7 +35,9 @@ float AngleBetween(Vector2 a, Vector2 b) {
     return std::acos(std::clamp(Vector2::Dot(a, b) / lengths, -1.0f, 1.0f));
 }
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 } // namespace
 
@@ -141,7 +145,8 @@ std::vector<Vector2> CurvedSliderUI::Smooth(std::vector<Vector2> points) const {
     return points;
 }
 
-void CurvedSliderUI::AddLine(std::vector<Vector2> points, Vector2 size, Vector2 offset, LineMesh& mesh) const {
+void CurvedSliderUI::AddLine(std::vector<Vector2> points, Vector2 size, Vector2 offset,
+                             LineMesh& mesh) const {
     points = Smooth(std::move(points));
     const float count = static_cast<float>(points.size());
     const float v = _sliderValue * count;
@@ -219,7 +224,8 @@ void CurvedSliderUI::Join(Piece& current, Piece& next, LineMesh& mesh) const {
     const Vector2 along = back.Normalized() * (miterDistance * sign);
     const Vector2 miterLeft = current.quad[2].position - along;
     const Vector2 miterRight = current.quad[3].position + along;
-    const bool shortEnough = miterDistance < back.Magnitude() / 2.0f && miterDistance < ahead.Magnitude() / 2.0f;
+    const bool shortEnough =
+        miterDistance < back.Magnitude() / 2.0f && miterDistance < ahead.Magnitude() / 2.0f;
 
     if (LineJoins == JoinType::Miter && shortEnough && angle > MIN_MITER_JOIN) {
         current.quad[2].position = miterLeft;

@@ -35,7 +35,9 @@ public:
     void CloseInstantly() { SetOpenedInternal(false, true, true); }
     void CloseInstantly(bool withoutCallbacks) { SetOpenedInternal(false, true, !withoutCallbacks); }
     void SetOpenedInstantly(bool value) { SetOpenedInternal(value, true, true); }
-    void SetOpenedInstantly(bool value, bool withoutCallbacks) { SetOpenedInternal(value, true, !withoutCallbacks); }
+    void SetOpenedInstantly(bool value, bool withoutCallbacks) {
+        SetOpenedInternal(value, true, !withoutCallbacks);
+    }
     // Fades without raising anything: screens hide and show groups of elements this way.
     void SetOpened(bool value) { SetOpenedInternal(value, false, false); }
     void SetOpened(bool value, bool withoutCallbacks) { SetOpenedInternal(value, false, !withoutCallbacks); }

@@ -17,7 +17,9 @@ void PosNegButton::SetClickable(bool value) {
     }
 }
 
-void PosNegButton::Invoke() { Clicked.Raise(positive); }
+void PosNegButton::Invoke() {
+    Clicked.Raise(positive);
+}
 
 engine::ui::Button* PosNegButton::FindButton() const {
     if (!_button) {

@@ -60,7 +60,9 @@ void RectSizeLimiter::SetLayoutVertical() {
     }
 }
 
-void RectSizeLimiter::OnEnable() { SetDirty(); }
+void RectSizeLimiter::OnEnable() {
+    SetDirty();
+}
 
 void RectSizeLimiter::OnDisable() {
     m_Tracker.Clear();

@@ -18,7 +18,9 @@ void SlideToggle::Start() {
     SetEnabled(_toggle->IsOn());
 }
 
-void SlideToggle::OnValueChanged(bool value) { SetEnabled(value); }
+void SlideToggle::OnValueChanged(bool value) {
+    SetEnabled(value);
+}
 
 void SlideToggle::SetEnabled(bool value) {
     const float duration = UIConfig::I().uiFadeTime;

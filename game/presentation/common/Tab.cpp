@@ -10,7 +10,8 @@ using engine::ui::UiTweens;
 
 void Tab::Init() {
     _tabButton = GetComponent<engine::ui::Button>();
-    _click = _tabButton ? _tabButton->onClick.Subscribe([this] { TabButtonClicked(); }) : engine::core::Connection();
+    _click = _tabButton ? _tabButton->onClick.Subscribe([this] { TabButtonClicked(); })
+                        : engine::core::Connection();
     if (content) {
         content->Init(false);
     }

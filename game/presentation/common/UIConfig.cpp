@@ -30,4 +30,6 @@ const UIConfig& UIConfig::I() {
     return *loaded;
 }
 
-void UIConfig::SetInstance(std::shared_ptr<const UIConfig> config) { Loaded() = std::move(config); }
+void UIConfig::SetInstance(std::shared_ptr<const UIConfig> config) {
+    Loaded() = std::move(config);
+}

@@ -12,11 +12,11 @@ class UIConfig final {
 public:
     static constexpr std::string_view ResourcePath = "UIConfig";
 
-    float uiFadeTime = 0.3f;                                        // seconds
+    float uiFadeTime = 0.3f;                                          // seconds
     engine::math::Color halfTransparentColor{1.0f, 1.0f, 1.0f, 0.5f}; // title of an unselected tab
     engine::math::Color grayBackgroundColor{0.5f, 0.5f, 0.5f, 1.0f};  // behind the shop and the settings
-    float delayBetweenTutorialClicks = 0.5f;                        // seconds
-    float toastTime = 2.0f;                                         // seconds a toast stays fully shown
+    float delayBetweenTutorialClicks = 0.5f;                          // seconds
+    float toastTime = 2.0f;                                           // seconds a toast stays fully shown
     // Canvas units the screens are laid out in: a phone held in landscape.
     engine::math::Vector2 referenceResolution{1920.0f, 1080.0f};
 

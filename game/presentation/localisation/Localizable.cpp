@@ -8,8 +8,8 @@
 
 void Localizable::UpdateText() {
     const Localization& table = Localization::Instance();
-    const std::string text = parameters ? table.Get(key, std::span<const engine::text::FormatArg>(*parameters))
-                                        : table.Get(key);
+    const std::string text =
+        parameters ? table.Get(key, std::span<const engine::text::FormatArg>(*parameters)) : table.Get(key);
     ITextTarget* target = FindText();
     if (target == nullptr) {
         return;
@@ -41,7 +41,9 @@ void Localizable::OnEnable() {
 }
 
 // The connection lets go on its own when the table is already gone.
-void Localizable::OnDisable() { _languageChange.Disconnect(); }
+void Localizable::OnDisable() {
+    _languageChange.Disconnect();
+}
 
 ITextTarget* Localizable::FindText() {
     if (_text != nullptr && _textComponent) {

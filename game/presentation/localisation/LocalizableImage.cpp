@@ -27,7 +27,9 @@ void LocalizableImage::OnEnable() {
     _languageChange = table->OnLanguageChange.Subscribe([this] { UpdateImage(); });
 }
 
-void LocalizableImage::OnDisable() { _languageChange.Disconnect(); }
+void LocalizableImage::OnDisable() {
+    _languageChange.Disconnect();
+}
 
 IImageTarget* LocalizableImage::FindImage() {
     if (_image != nullptr && _imageComponent) {

@@ -20,7 +20,9 @@ std::shared_ptr<Localization>& Cached() {
 
 } // namespace
 
-Localization& Localization::Instance() { return *SharedInstance(); }
+Localization& Localization::Instance() {
+    return *SharedInstance();
+}
 
 std::shared_ptr<Localization> Localization::SharedInstance() {
     std::shared_ptr<Localization>& cached = Cached();
@@ -36,11 +38,17 @@ std::shared_ptr<Localization> Localization::SharedInstance() {
     return cached;
 }
 
-bool Localization::HasInstance() { return Cached() != nullptr; }
+bool Localization::HasInstance() {
+    return Cached() != nullptr;
+}
 
-void Localization::SetInstance(std::shared_ptr<Localization> table) { Cached() = std::move(table); }
+void Localization::SetInstance(std::shared_ptr<Localization> table) {
+    Cached() = std::move(table);
+}
 
-void Localization::DestroyInstance() { Cached().reset(); }
+void Localization::DestroyInstance() {
+    Cached().reset();
+}
 
 void Localization::SetLanguage(LanguageId language) {
     _language = language;
@@ -59,7 +67,9 @@ bool Localization::HasLanguage(LanguageId language) const {
     return false;
 }
 
-std::string Localization::Get(std::string_view key) const { return Lookup(key, nullptr); }
+std::string Localization::Get(std::string_view key) const {
+    return Lookup(key, nullptr);
+}
 
 std::string Localization::Get(std::string_view key, std::span<const FormatArg> parameters) const {
     return Lookup(key, &parameters);

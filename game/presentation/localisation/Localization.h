@@ -68,7 +68,8 @@ public:
     engine::core::Event<> OnLanguageChange;
 
 private:
-    std::string Lookup(std::string_view key, const std::span<const engine::text::FormatArg>* parameters) const;
+    std::string Lookup(std::string_view key,
+                       const std::span<const engine::text::FormatArg>* parameters) const;
 
     std::vector<std::string> _keys;
     std::map<std::string, std::int32_t, std::less<>> _firstRowOfKey;

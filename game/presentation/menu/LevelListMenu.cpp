@@ -75,16 +75,18 @@ engine::async::Task<> LevelListMenu::Build() {
                     const LevelSave& level = (*saves)[w].levelSaves[l];
                     available = challenge ? level.challangeAvailable : level.normalAvailable;
                 }
-                const float x = 0.5f + (static_cast<float>(l) - static_cast<float>(levels.size() - 1) / 2.0f) * 0.07f;
+                const float x =
+                    0.5f + (static_cast<float>(l) - static_cast<float>(levels.size() - 1) / 2.0f) * 0.07f;
                 const float y = top - static_cast<float>(row) * 0.55f / rows;
-                auto& button = UiBuilder::Button(root, "Level", std::to_string(l + 1), {x, y},
-                                                 {ButtonSize, ButtonSize},
-                                                 available ? (challenge ? Challenge : Open) : Closed);
+                auto& button =
+                    UiBuilder::Button(root, "Level", std::to_string(l + 1), {x, y}, {ButtonSize, ButtonSize},
+                                      available ? (challenge ? Challenge : Open) : Closed);
                 button.interactable = available;
                 const int worldNumber = world.number;
                 const int levelNumber = static_cast<int>(l) + 1;
-                button.onClick.Subscribe(
-                    [this, worldNumber, levelNumber, challenge] { StartLevel(worldNumber, levelNumber, challenge); });
+                button.onClick.Subscribe([this, worldNumber, levelNumber, challenge] {
+                    StartLevel(worldNumber, levelNumber, challenge);
+                });
             }
         }
     }

@@ -1,6 +1,7 @@
+#include "engine/async/Routine.h"
+
 #include "engine/async/NextFixedStep.h"
 #include "engine/async/NextFrame.h"
-#include "engine/async/Routine.h"
 #include "engine/async/WaitForSeconds.h"
 #include "engine/async/WaitForSecondsRealtime.h"
 #include "engine/async/WaitUntil.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
+#include "engine/async/Task.h"
+
 #include "engine/async/CancellationToken.h"
 #include "engine/async/NextFrame.h"
 #include "engine/async/Routine.h"
-#include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/WaitForSeconds.h"
 #include "engine/async/WaitForSecondsRealtime.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "engine/core/Event.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

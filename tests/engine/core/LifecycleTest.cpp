@@ -4,9 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -247,10 +246,10 @@ TEST_P(FixedStepCount, FollowsScaledTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedStepCount,
-                         ::testing::Values(StepCase{0.02, 1.0f, 50, 50},      // one a frame
+                         ::testing::Values(StepCase{0.02, 1.0f, 50, 50},       // one a frame
                                            StepCase{1.0 / 60.0, 1.0f, 60, 50}, // 60 fps: 50 in a second
-                                           StepCase{0.1, 1.0f, 1, 5},         // several in one long frame
-                                           StepCase{0.02, 0.0f, 10, 0},       // none while paused
-                                           StepCase{0.01, 2.0f, 10, 10},      // double speed
-                                           StepCase{0.02, 0.5f, 10, 5},       // half speed
-                                           StepCase{5.0, 1.0f, 1, 16}));      // a spike is capped
+                                           StepCase{0.1, 1.0f, 1, 5},          // several in one long frame
+                                           StepCase{0.02, 0.0f, 10, 0},        // none while paused
+                                           StepCase{0.01, 2.0f, 10, 10},       // double speed
+                                           StepCase{0.02, 0.5f, 10, 5},        // half speed
+                                           StepCase{5.0, 1.0f, 1, 16}));       // a spike is capped

@@ -1,9 +1,7 @@
 #include "RenderFixture.h"
-
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace render_test;
@@ -21,14 +19,14 @@ TEST_F(CameraTest, WorldToScreenAndBackFollowThePositionAndSize) {
         Vector3 world;
         Vector2 screen;
     } cases[] = {
-        {{0, 0, -10}, 5, {0, 0, 0}, {100, 50}},     // centre of the frame
-        {{0, 0, -10}, 5, {1, 0, 0}, {110, 50}},     // 10 pixels a unit
-        {{0, 0, -10}, 5, {0, 1, 0}, {100, 40}},     // world y up is screen y down
-        {{0, 0, -10}, 5, {-10, 5, 0}, {0, 0}},      // top-left corner
-        {{0, 0, -10}, 5, {10, -5, 0}, {200, 100}},  // bottom-right corner
-        {{2, 1, -10}, 5, {2, 1, 7}, {100, 50}},     // z of either plays no part
+        {{0, 0, -10}, 5, {0, 0, 0}, {100, 50}},    // centre of the frame
+        {{0, 0, -10}, 5, {1, 0, 0}, {110, 50}},    // 10 pixels a unit
+        {{0, 0, -10}, 5, {0, 1, 0}, {100, 40}},    // world y up is screen y down
+        {{0, 0, -10}, 5, {-10, 5, 0}, {0, 0}},     // top-left corner
+        {{0, 0, -10}, 5, {10, -5, 0}, {200, 100}}, // bottom-right corner
+        {{2, 1, -10}, 5, {2, 1, 7}, {100, 50}},    // z of either plays no part
         {{2, 1, -10}, 5, {-8, -4, 0}, {0, 100}},
-        {{0, 0, -10}, 2.5f, {1, 1, 0}, {120, 30}},  // half the size, twice the pixels a unit
+        {{0, 0, -10}, 2.5f, {1, 1, 0}, {120, 30}}, // half the size, twice the pixels a unit
         {{-3, 0, -10}, 10, {-3, 10, 0}, {100, 0}},
     };
     for (const Case& c : cases) {
@@ -54,7 +52,8 @@ TEST_F(CameraTest, ViewFollowsTheFrameAspect) {
 }
 
 TEST_F(CameraTest, SizesThatAreNotPositiveAreRefused) {
-    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float bad :
+         {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         LogCapture log;
         camera->SetOrthographicSize(bad);
         EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.0f);

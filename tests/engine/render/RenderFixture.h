@@ -10,9 +10,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace render_test {
@@ -74,7 +73,8 @@ protected:
 
     // The pixel that shows world point `world`.
     static Pixel At(const PixelBuffer& frame, Vector2 world) {
-        return frame.At(static_cast<int>(100.0f + world.x * 10.0f), static_cast<int>(50.0f - world.y * 10.0f));
+        return frame.At(static_cast<int>(100.0f + world.x * 10.0f),
+                        static_cast<int>(50.0f - world.y * 10.0f));
     }
 
     Engine engine;

@@ -1,14 +1,12 @@
 #include "RenderFixture.h"
-
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Texture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace render_test;
@@ -250,12 +248,14 @@ TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheLastFrame) {
 TEST_F(RenderSystemTest, ScreenshotIntoAMissingFolderFailsWithAnError) {
     engine.Tick(0.0);
     LogCapture log;
-    EXPECT_FALSE(render.SaveScreenshot(std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "shot.png"));
+    EXPECT_FALSE(
+        render.SaveScreenshot(std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "shot.png"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
 TEST_F(RenderSystemTest, UploadsOfTexturesNobodyHoldsAreFreed) {
-    auto& renderer = AddSprite("square", {0, 0}, Color::White(), 0, Sprite::Create(Texture::Solid(8, 8, 9, 9, 9)));
+    auto& renderer =
+        AddSprite("square", {0, 0}, Color::White(), 0, Sprite::Create(Texture::Solid(8, 8, 9, 9, 9)));
     engine.Tick(0.0);
     const size_t withSprite = render.Device().UploadedTextureCount();
     renderer.sprite.reset();

@@ -1,10 +1,10 @@
-#include "engine/render/RenderError.h"
 #include "engine/render/RichText.h"
+
+#include "engine/render/RenderError.h"
 #include "engine/render/RichTextFont.h"
 #include "engine/render/RichTextLayout.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -19,9 +19,15 @@ using Length = RichText::Length;
 using Run = RichText::Run;
 
 constexpr Length kInherit{};
-Length Units(float v) { return {Unit::Units, v}; }
-Length Em(float v) { return {Unit::Em, v}; }
-Length Percent(float v) { return {Unit::Percent, v}; }
+Length Units(float v) {
+    return {Unit::Units, v};
+}
+Length Em(float v) {
+    return {Unit::Em, v};
+}
+Length Percent(float v) {
+    return {Unit::Percent, v};
+}
 
 struct ParseCase {
     const char* source;
@@ -32,11 +38,18 @@ TEST(RichTextTest, ParsesTagsNestingAndLeavesWhatItDoesNotKnowAsText) {
     const std::vector<ParseCase> cases = {
         {"plain", {{"plain", kInherit, kInherit}}},
         {"<size=20>x</size> 2 <size=20>/</size> 5",
-         {{"x", Units(20), kInherit}, {" 2 ", kInherit, kInherit}, {"/", Units(20), kInherit}, {" 5", kInherit, kInherit}}},
+         {{"x", Units(20), kInherit},
+          {" 2 ", kInherit, kInherit},
+          {"/", Units(20), kInherit},
+          {" 5", kInherit, kInherit}}},
         // The closing form the time texts use.
-        {"3 <size=24>min</size=24>  ", {{"3 ", kInherit, kInherit}, {"min", Units(24), kInherit}, {"  ", kInherit, kInherit}}},
+        {"3 <size=24>min</size=24>  ",
+         {{"3 ", kInherit, kInherit}, {"min", Units(24), kInherit}, {"  ", kInherit, kInherit}}},
         {"<size=50%>a<voffset=0.5em>b</voffset>c</size>d",
-         {{"a", Percent(50), kInherit}, {"b", Percent(50), Em(0.5f)}, {"c", Percent(50), kInherit}, {"d", kInherit, kInherit}}},
+         {{"a", Percent(50), kInherit},
+          {"b", Percent(50), Em(0.5f)},
+          {"c", Percent(50), kInherit},
+          {"d", kInherit, kInherit}}},
         // A closing tag ends the innermost of its kind.
         {"<size=10>a<size=30>b</size>c</size>",
          {{"a", Units(10), kInherit}, {"b", Units(30), kInherit}, {"c", Units(10), kInherit}}},
@@ -64,7 +77,8 @@ TEST(RichTextTest, ParsesTagsNestingAndLeavesWhatItDoesNotKnowAsText) {
 }
 
 TEST(RichTextTest, SizesAndOffsetsResolveAgainstTheBaseSize) {
-    const RichText parsed = RichText::Parse("a<size=50%>b</size><size=2em><voffset=0.25em>c</voffset></size><size=7>d");
+    const RichText parsed =
+        RichText::Parse("a<size=50%>b</size><size=2em><voffset=0.25em>c</voffset></size><size=7>d");
     const auto& runs = parsed.Runs();
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_FLOAT_EQ(runs[0].FontSize(40), 40.0f);

@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "engine/assets/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
@@ -7,7 +6,6 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace render_test;
@@ -22,12 +20,15 @@ using engine::render::Texture;
 namespace {
 
 Pixel TexturePixel(const Texture& texture, int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x)) * 4;
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(texture.Width()) + static_cast<size_t>(x)) * 4;
     const auto& p = texture.Pixels();
     return {p[i], p[i + 1], p[i + 2], p[i + 3]};
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 // The test data folder stands in for content/, so its sprites/ folder is the one searched.
 class SpriteLoadingTest : public RenderFixture {

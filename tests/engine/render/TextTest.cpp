@@ -1,12 +1,10 @@
 #include "RenderFixture.h"
-
 #include "engine/render/Font.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/TextRenderer.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace render_test;
@@ -42,7 +40,9 @@ Ink Count(const PixelBuffer& frame, const Rect& region) {
 
 class TextTest : public RenderFixture {
 protected:
-    void SetUp() override { ASSERT_NE(Font::Default(), nullptr) << "the default fonts are part of the set-up"; }
+    void SetUp() override {
+        ASSERT_NE(Font::Default(), nullptr) << "the default fonts are part of the set-up";
+    }
 
     // Draws `text` in an overlay for one frame and returns the box it reported.
     Rect DrawOnce(const std::string& text, engine::math::Vector2 at, int size, Color color,
@@ -76,7 +76,8 @@ TEST_F(TextTest, AnchorPlacesTheBoxAroundThePosition) {
 }
 
 TEST_F(TextTest, ChineseAndCyrillicDrawThroughTheDefaultFont) {
-    for (const char* text : {"\xe4\xbd\xa0\xe5\xa5\xbd", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82"}) {
+    for (const char* text :
+         {"\xe4\xbd\xa0\xe5\xa5\xbd", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82"}) {
         SCOPED_TRACE(text);
         const Rect box = DrawOnce(text, {10, 10}, 24, Color::White());
         EXPECT_GT(Count(frame, box).pixels, 40);

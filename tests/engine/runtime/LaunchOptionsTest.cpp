@@ -24,8 +24,8 @@ TEST(LaunchOptionsTest, ReadsEveryOptionInBothSpellings) {
 }
 
 TEST(LaunchOptionsTest, ReadsTheScriptedRunOptions) {
-    const LaunchOptions options = LaunchOptions::Parse(
-        std::vector<std::string>{"--run-for", "90.5", "--background-for=1200", "--report", "out/report.json"});
+    const LaunchOptions options = LaunchOptions::Parse(std::vector<std::string>{
+        "--run-for", "90.5", "--background-for=1200", "--report", "out/report.json"});
     EXPECT_EQ(options.runFor, 90.5);
     EXPECT_EQ(options.backgroundFor, 1200.0);
     EXPECT_EQ(options.report, "out/report.json");
@@ -81,8 +81,10 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--background-for=inf"}, "--background-for needs a number of seconds above zero, not 'inf'."},
         {{"--report"}, "--report needs a value."},
         {{"--level", "3"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '3'."},
-        {{"--level", "1-0"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-0'."},
-        {{"--level", "1-2x"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-2x'."},
+        {{"--level", "1-0"},
+         "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-0'."},
+        {{"--level", "1-2x"},
+         "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-2x'."},
         {{"--until", "won"}, "--until needs passed, died or expired, not 'won'."},
         {{"--autoplay=yes"}, "--autoplay takes no value."},
     };
@@ -99,9 +101,9 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
 
 TEST(LaunchOptionsTest, UsageListsEveryOption) {
     const std::string usage = LaunchOptions::Usage("bristle-dash");
-    for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--profile DIR",
-                               "--content DIR", "--scene NAME", "--run-for SECONDS", "--background-for S",
-                               "--report FILE", "--help"}) {
+    for (const char* option :
+         {"--headless", "--frames N", "--screenshot FILE", "--profile DIR", "--content DIR", "--scene NAME",
+          "--run-for SECONDS", "--background-for S", "--report FILE", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

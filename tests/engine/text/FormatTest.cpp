@@ -1,7 +1,6 @@
 #include "engine/text/Format.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -39,7 +38,9 @@ TEST(Format, CompositePatterns) {
         {"no items", {}, "no items"},
         {"", {}, ""},
         {"{0} <size=24>{1}</size=24>  ", {3, "m"}, "3 <size=24>m</size=24>  "},
-        {"{0:0.}<voffset=0.12em><size=20>%</size></voffset>", {66.666}, "67<voffset=0.12em><size=20>%</size></voffset>"},
+        {"{0:0.}<voffset=0.12em><size=20>%</size></voffset>",
+         {66.666},
+         "67<voffset=0.12em><size=20>%</size></voffset>"},
         {"[{0,5}]", {42}, "[   42]"},
         {"[{0,-5}]", {42}, "[42   ]"},
         {"[{0,6:F1}]", {2.25}, "[   2.3]"},

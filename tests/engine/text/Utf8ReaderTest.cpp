@@ -1,8 +1,8 @@
-#include "engine/text/Utf8.h"
 #include "engine/text/Utf8Reader.h"
 
-#include <gtest/gtest.h>
+#include "engine/text/Utf8.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -31,16 +31,16 @@ TEST(Utf8Reader, DecodesAndReplacesInvalidBytes) {
     const std::vector<Case> cases = {
         {"", {}},
         {"a\r\n", {'a', '\r', '\n'}},
-        {"\xEF\xBB\xBFkey", {'k', 'e', 'y'}},               // byte-order mark skipped
-        {"x\xEF\xBB\xBF", {'x', 0xFEFF}},                    // only at the start
+        {"\xEF\xBB\xBFkey", {'k', 'e', 'y'}}, // byte-order mark skipped
+        {"x\xEF\xBB\xBF", {'x', 0xFEFF}},     // only at the start
         {"\xD0\x96\xE4\xB8\xAD\xF0\x9F\x90\xB7", {0x416, 0x4E2D, 0x1F437}},
-        {"caf\xE9!", {'c', 'a', 'f', Bad, '!'}},             // Latin-1 text
-        {"\x80\xBF", {Bad, Bad}},                            // stray continuation bytes
-        {"\xC0\xAF", {Bad, Bad}},                            // overlong
-        {"\xED\xA0\x80", {Bad, Bad, Bad}},                   // surrogate
-        {"\xF4\x90\x80\x80", {Bad, Bad, Bad, Bad}},          // past U+10FFFF
-        {"\xE4\xB8", {Bad}},                                 // cut off at the end
-        {"\xE4\xB8\"", {Bad, '"'}},                          // cut off before an ASCII quote, which survives
+        {"caf\xE9!", {'c', 'a', 'f', Bad, '!'}},    // Latin-1 text
+        {"\x80\xBF", {Bad, Bad}},                   // stray continuation bytes
+        {"\xC0\xAF", {Bad, Bad}},                   // overlong
+        {"\xED\xA0\x80", {Bad, Bad, Bad}},          // surrogate
+        {"\xF4\x90\x80\x80", {Bad, Bad, Bad, Bad}}, // past U+10FFFF
+        {"\xE4\xB8", {Bad}},                        // cut off at the end
+        {"\xE4\xB8\"", {Bad, '"'}},                 // cut off before an ASCII quote, which survives
         {"\xFF,", {Bad, ','}},
     };
     for (const auto& c : cases) {
@@ -65,7 +65,8 @@ TEST(Utf8, EncodesAndClassifiesWhiteSpace) {
         engine::text::AppendUtf8(out, c);
     }
     EXPECT_EQ(out, "a\xD0\x96\xE4\xB8\xAD\xF0\x9F\x90\xB7\xEF\xBF\xBD");
-    for (const char32_t c : {U' ', U'\t', U'\r', U'\n', U'\v', U'\f', U'\u00A0', U'\u2003', U'\u3000', U'\u0085'}) {
+    for (const char32_t c :
+         {U' ', U'\t', U'\r', U'\n', U'\v', U'\f', U'\u00A0', U'\u2003', U'\u3000', U'\u0085'}) {
         EXPECT_TRUE(engine::text::IsWhiteSpace(c)) << static_cast<int>(c);
     }
     for (const char32_t c : {U'a', U'"', U',', U'\u200B', U'\uFEFF', char32_t{0}}) {

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -57,7 +56,8 @@ TEST(LayoutTest, FitterSizesTheLabelToItsTextAndALimiterAfterItClampsThat) {
     const Vector2 fitted = scene.SizeAfterLayout();
     EXPECT_GT(fitted.x, 80.0f);
     EXPECT_GT(fitted.y, 30.0f) << "the line is as high as its largest run";
-    EXPECT_FLOAT_EQ(fitted.x, LayoutUtility::GetPreferredSize(scene.label->GetRectTransform(), Axis::Horizontal));
+    EXPECT_FLOAT_EQ(fitted.x,
+                    LayoutUtility::GetPreferredSize(scene.label->GetRectTransform(), Axis::Horizontal));
 
     auto& limiter = scene.label->GetGameObject().AddComponent<Limiter>();
     limiter.maxSize = {50, 0};

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -59,10 +58,15 @@ TEST(PointerRoutingTest, TheTopMostRaycastTargetThatGroupsLetThroughTakesTheClic
         {"front image is no raycast target",
          [](Buttons& b) { b.front->GetComponent<Image>()->raycastTarget = false; }, overFront, 1, 0},
         {"front button switched off", [](Buttons& b) { b.front->interactable = false; }, overFront, 0, 0},
-        {"front object inactive", [](Buttons& b) { b.front->GetGameObject().SetActive(false); }, overFront, 1, 0},
+        {"front object inactive", [](Buttons& b) { b.front->GetGameObject().SetActive(false); }, overFront, 1,
+         0},
         {"panel group lets everything through",
          [](Buttons& b) { b.GroupOn(*b.panel).blocksRaycasts = false; }, overFront, 0, 0},
-        {"panel group not interactable", [](Buttons& b) { b.GroupOn(*b.panel).interactable = false; }, {50, 50}, 0, 0},
+        {"panel group not interactable",
+         [](Buttons& b) { b.GroupOn(*b.panel).interactable = false; },
+         {50, 50},
+         0,
+         0},
         {"front ignores the panel's group",
          [](Buttons& b) {
              b.GroupOn(*b.panel).interactable = false;
@@ -70,8 +74,10 @@ TEST(PointerRoutingTest, TheTopMostRaycastTargetThatGroupsLetThroughTakesTheClic
          },
          overFront, 0, 1},
         {"disabled group counts for nothing",
-         [](Buttons& b) { b.GroupOn(b.front->GetGameObject()).SetEnabled(false);
-                          b.GroupOn(b.front->GetGameObject()).blocksRaycasts = false; },
+         [](Buttons& b) {
+             b.GroupOn(b.front->GetGameObject()).SetEnabled(false);
+             b.GroupOn(b.front->GetGameObject()).blocksRaycasts = false;
+         },
          overFront, 0, 1},
         {"a canvas sorted above covers both",
          [](Buttons&) {
@@ -88,7 +94,10 @@ TEST(PointerRoutingTest, TheTopMostRaycastTargetThatGroupsLetThroughTakesTheClic
          },
          overFront, 0, 1},
         {"a later sibling draws and hits above",
-         [](Buttons& b) { Panel("Sheet", *b.panel, {0, 0}, {800, 600}); }, overFront, 0, 0},
+         [](Buttons& b) {
+             Panel("Sheet", *b.panel, {0, 0}, {800, 600});
+         },
+         overFront, 0, 0},
         {"a mask cuts off what lies outside it",
          [](Buttons& b) {
              b.panel->AddComponent<RectMask2D>();

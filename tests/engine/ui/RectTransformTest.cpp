@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/CanvasScaler.h"
 
 #include <cmath>
@@ -27,10 +26,28 @@ TEST_F(UiFixture, AnchorsPivotPositionAndSizeGiveTheRectangle) {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {350, 275, 100, 50}},
         {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 780, 560}},
-        {"upper-right, pivot in its corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {690, 540, 100, 50}},
-        {"stretched across, pivot at its foot", {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 50}, {0, 100}, {0, 350, 800, 100}},
+        {"upper-right, pivot in its corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {100, 50},
+         {690, 540, 100, 50}},
+        {"stretched across, pivot at its foot",
+         {0, 0.5f},
+         {1, 0.5f},
+         {0.5f, 0},
+         {0, 50},
+         {0, 100},
+         {0, 350, 800, 100}},
         {"pivot lower-right", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0, 0}, {100, 100}, {300, 300, 100, 100}},
-        {"anchors a quarter apart", {0.25f, 0.25f}, {0.75f, 0.75f}, {0, 0}, {5, 5}, {0, 0}, {205, 155, 400, 300}},
+        {"anchors a quarter apart",
+         {0.25f, 0.25f},
+         {0.75f, 0.75f},
+         {0, 0},
+         {5, 5},
+         {0, 0},
+         {205, 155, 400, 300}},
     };
     for (const RectCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,18 +129,14 @@ struct ScaleCase {
 
 TEST(CanvasScalerTest, ScaleBlendsWidthAndHeightRatiosInLogSpace) {
     const std::vector<ScaleCase> cases = {
-        {{1920, 1080}, {1920, 1080}, 0.0f, 1.0f},
-        {{960, 540}, {1920, 1080}, 0.0f, 0.5f},
-        {{960, 540}, {1920, 1080}, 1.0f, 0.5f},
-        {{1920, 540}, {1920, 1080}, 0.0f, 1.0f},
-        {{1920, 540}, {1920, 1080}, 1.0f, 0.5f},
-        {{1920, 540}, {1920, 1080}, 0.5f, std::sqrt(0.5f)},
-        {{3840, 540}, {1920, 1080}, 0.5f, 1.0f}, // twice as wide, half as high
+        {{1920, 1080}, {1920, 1080}, 0.0f, 1.0f}, {{960, 540}, {1920, 1080}, 0.0f, 0.5f},
+        {{960, 540}, {1920, 1080}, 1.0f, 0.5f},   {{1920, 540}, {1920, 1080}, 0.0f, 1.0f},
+        {{1920, 540}, {1920, 1080}, 1.0f, 0.5f},  {{1920, 540}, {1920, 1080}, 0.5f, std::sqrt(0.5f)},
+        {{3840, 540}, {1920, 1080}, 0.5f, 1.0f},  // twice as wide, half as high
         {{2400, 1080}, {1920, 1080}, 1.0f, 1.0f}, // a long phone keeps the height
         {{1920, 540}, {1920, 1080}, 7.0f, 0.5f},  // match clamped
-        {{1920, 540}, {1920, 1080}, -1.0f, 1.0f},
-        {{0, 0}, {1920, 1080}, 0.5f, 1.0f},       // no screen yet
-        {{1920, 1080}, {0, 1080}, 0.5f, 1.0f},    // broken reference
+        {{1920, 540}, {1920, 1080}, -1.0f, 1.0f}, {{0, 0}, {1920, 1080}, 0.5f, 1.0f}, // no screen yet
+        {{1920, 1080}, {0, 1080}, 0.5f, 1.0f},                                        // broken reference
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);

@@ -11,7 +11,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace ui_test {
@@ -36,7 +35,7 @@ inline GameObject& Place(const std::string& name, GameObject& parent, Vector2 at
 
 // A flat-coloured image that catches pointers.
 inline Image& Panel(const std::string& name, GameObject& parent, Vector2 at, Vector2 size,
-                     Color color = Color::White()) {
+                    Color color = Color::White()) {
     auto& image = Place(name, parent, at, size).AddComponent<Image>();
     image.color = color;
     return image;

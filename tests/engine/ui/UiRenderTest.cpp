@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -14,9 +13,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTweens.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -122,7 +120,10 @@ TEST_F(UiRenderTest, FilledImagesShowTheirClampedFillFromTheirOrigin) {
         {FillMethod::Horizontal, FillOrigin::RightOrTop, 0.5f, {{{25, 50}, false}, {{75, 50}, true}}},
         {FillMethod::Vertical, FillOrigin::LeftOrBottom, 0.25f, {{{50, 90}, true}, {{50, 60}, false}}},
         {FillMethod::Vertical, FillOrigin::RightOrTop, 0.25f, {{{50, 10}, true}, {{50, 40}, false}}},
-        {FillMethod::Horizontal, FillOrigin::LeftOrBottom, 1.5f, {{{5, 50}, true}, {{95, 50}, true}, {{105, 50}, false}}},
+        {FillMethod::Horizontal,
+         FillOrigin::LeftOrBottom,
+         1.5f,
+         {{{5, 50}, true}, {{95, 50}, true}, {{105, 50}, false}}},
         {FillMethod::Horizontal, FillOrigin::LeftOrBottom, -1.0f, {{{5, 50}, false}}},
         {FillMethod::Horizontal, FillOrigin::LeftOrBottom, std::nanf(""), {{{5, 50}, false}}},
     };

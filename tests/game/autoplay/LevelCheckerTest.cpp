@@ -83,5 +83,6 @@ TEST(LevelChecker, AWorldWhoseLevelTemplateDoesNotExistIsAFault) {
     const std::vector<LevelFault> faults = checker.CheckWorld(world, "Sound.json");
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].field, "levelTemplate");
-    EXPECT_NE(faults[0].message.find("template 'NoSuchLevel' does not exist"), std::string::npos) << faults[0].message;
+    EXPECT_NE(faults[0].message.find("template 'NoSuchLevel' does not exist"), std::string::npos)
+        << faults[0].message;
 }

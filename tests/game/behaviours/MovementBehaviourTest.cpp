@@ -1,8 +1,8 @@
 #include "game/characters/behaviours/MovementPathPatrol.h"
 #include "game/characters/behaviours/MovementRandomInZone.h"
 #include "game/characters/movement/Pathfinder.h"
-#include "game/level/grid/VectorUtility.h"
 #include "game/enemies/EnemiesFixture.h"
+#include "game/level/grid/VectorUtility.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -157,9 +157,10 @@ TEST_F(BehaviourTest, StandingEnemyNeverMovesAndShortPatrolsAreReported) {
     config.points = {{{1, 1}, 0.0f}};
     config.changeOnKeyPicked = true;
     MovementPathPatrol patrol(config, &level);
-    EXPECT_TRUE(log.Contains(engine::core::LogLevel::Error, "Path patrol config contains less than 2 points."));
     EXPECT_TRUE(
-        log.Contains(engine::core::LogLevel::Error, "Path patrol config contains less than 2 key picked points."));
+        log.Contains(engine::core::LogLevel::Error, "Path patrol config contains less than 2 points."));
+    EXPECT_TRUE(log.Contains(engine::core::LogLevel::Error,
+                             "Path patrol config contains less than 2 key picked points."));
     // An empty active list gives no goal rather than reading past its end.
     patrol.OnPigKeyPick();
     EXPECT_FALSE(patrol.GetNext({1, 1}));

@@ -1,11 +1,11 @@
 #include "engine/render/Camera.h"
+
 #include "engine/testing/Harness.h"
 #include "game/level/camera/CameraFollow.h"
 #include "game/level/camera/CameraShake.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST(CameraFollowTest, LimitsKeepTheViewInsideTheBorders) {
         Vector3 pig;
         float x, y;
     };
-    for (const Case c : {Case{{-3, 2}, 8.8889f, 5.0f}, Case{{50, 30}, 31.1111f, 15.0f}, Case{{20, 10}, 20.0f, 10.0f}}) {
+    for (const Case c :
+         {Case{{-3, 2}, 8.8889f, 5.0f}, Case{{50, 30}, 31.1111f, 15.0f}, Case{{20, 10}, 20.0f, 10.0f}}) {
         const Vector3 target = scene.follow->Target(c.pig);
         EXPECT_NEAR(target.x, c.x, 1e-3);
         EXPECT_NEAR(target.y, c.y, 1e-3);

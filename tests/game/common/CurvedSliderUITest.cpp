@@ -1,13 +1,13 @@
+#include "game/presentation/common/CurvedSliderUI.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/presentation/common/BezierPath.h"
 #include "game/presentation/common/CableCurve.h"
-#include "game/presentation/common/CurvedSliderUI.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using engine::core::Engine;
@@ -107,7 +107,8 @@ TEST_F(CurvedSliderTest, SliderValueDecidesHowManySegmentsAndWhichCapsAreDrawn) 
         {1.0f, 7, true, 3, 3, 3},           // the unpaired last point is not drawn
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.points << " points at " << c.value << (c.lineList ? " as a list" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.points << " points at " << c.value << (c.lineList ? " as a list" : ""));
         Slider().lineCaps = true;
         Slider().lineList = c.lineList;
         Slider().LineJoins = CurvedSliderUI::JoinType::Miter;
@@ -154,7 +155,7 @@ TEST_F(CurvedSliderTest, RightAngleCornersMiterOrBevel) {
     Slider().LineJoins = CurvedSliderUI::JoinType::Miter;
     LineMesh mesh = Mesh();
     ASSERT_EQ(mesh.quads.size(), 2u);
-    EXPECT_EQ(mesh.quads[0][2].position, (Vector2{9.0f, 1.0f}));  // inner corner
+    EXPECT_EQ(mesh.quads[0][2].position, (Vector2{9.0f, 1.0f}));   // inner corner
     EXPECT_EQ(mesh.quads[0][3].position, (Vector2{11.0f, -1.0f})); // outer corner
     EXPECT_EQ(mesh.quads[1][1].position, mesh.quads[0][2].position);
     EXPECT_EQ(mesh.quads[1][0].position, mesh.quads[0][3].position);
@@ -174,7 +175,8 @@ TEST_F(CurvedSliderTest, SharpTurnsAndShortSegmentsFallBackToAPlainBevel) {
     Slider().SetSliderValue(1.0f);
     // Almost a U-turn: 10 degrees between the segments, below the miter limit.
     const float back = 10.0f * std::numbers::pi_v<float> / 180.0f;
-    Slider().SetPoints({{0.0f, 0.0f}, {20.0f, 0.0f}, {20.0f - 20.0f * std::cos(back), 20.0f * std::sin(back)}});
+    Slider().SetPoints(
+        {{0.0f, 0.0f}, {20.0f, 0.0f}, {20.0f - 20.0f * std::cos(back), 20.0f * std::sin(back)}});
     LineMesh mesh = Mesh();
     ASSERT_EQ(mesh.quads.size(), 3u);
     EXPECT_EQ(mesh.quads[1][2].position, (Vector2{20.0f, 1.0f})) << "a plain bevel moves no corner";

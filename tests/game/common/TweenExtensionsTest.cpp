@@ -1,8 +1,9 @@
+#include "game/presentation/common/TweenExtensions.h"
+
 #include "engine/async/CancellationToken.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweener.h"
-#include "game/presentation/common/TweenExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "engine/core/Log.h"
 #include "game/presentation/common/UIConfig.h"
+
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

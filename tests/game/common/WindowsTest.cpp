@@ -17,7 +17,6 @@
 #include "game/presentation/localisation/Localization.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +65,8 @@ struct Recorder {
     void Watch(MenuWindow& window) {
         window.Opened.Subscribe([this] { events.emplace_back("Opened"); });
         window.Closed.Subscribe([this] { events.emplace_back("Closed"); });
-        window.WasSetOpened.Subscribe([this](bool value) { events.push_back(value ? "Set(true)" : "Set(false)"); });
+        window.WasSetOpened.Subscribe(
+            [this](bool value) { events.push_back(value ? "Set(true)" : "Set(false)"); });
     }
 };
 
@@ -93,11 +93,17 @@ TEST_F(WindowsTest, EveryOpenAndCloseFormSetsTheStateAndRaisesItsEvents) {
         {"OpenInstantly(true)", false, [](MenuWindow& w) { w.OpenInstantly(true); }, true, true, {}},
         {"CloseInstantly()", true, [](MenuWindow& w) { w.CloseInstantly(); }, false, true, closes},
         {"CloseInstantly(true)", true, [](MenuWindow& w) { w.CloseInstantly(true); }, false, true, {}},
-        {"SetOpenedInstantly(true)", false, [](MenuWindow& w) { w.SetOpenedInstantly(true); }, true, true, opens},
-        {"SetOpenedInstantly(false, true)", true, [](MenuWindow& w) { w.SetOpenedInstantly(false, true); }, false,
-         true, {}},
+        {"SetOpenedInstantly(true)", false, [](MenuWindow& w) { w.SetOpenedInstantly(true); }, true, true,
+         opens},
+        {"SetOpenedInstantly(false, true)",
+         true,
+         [](MenuWindow& w) { w.SetOpenedInstantly(false, true); },
+         false,
+         true,
+         {}},
         {"SetOpened(true)", false, [](MenuWindow& w) { w.SetOpened(true); }, true, false, {}},
-        {"SetOpened(false, false)", true, [](MenuWindow& w) { w.SetOpened(false, false); }, false, false, closes},
+        {"SetOpened(false, false)", true, [](MenuWindow& w) { w.SetOpened(false, false); }, false, false,
+         closes},
         {"Open() on an open window", true, [](MenuWindow& w) { w.Open(); }, true, true, {}},
         {"Close() on a closed window", false, [](MenuWindow& w) { w.Close(); }, false, true, {}},
     };
@@ -329,8 +335,8 @@ TEST(RectSizeLimiter, LimitsEachAxisAndTheMinimumWins) {
     };
     const std::vector<Case> cases = {
         {350, 300, 400, 400}, // contradicting limits
-        {350, 300, 0, 300},   {250, 300, 0, 250}, {350, 0, 400, 400}, {450, 0, 400, 450},
-        {350, -1, -1, 350},   // no limits
+        {350, 300, 0, 300},   {250, 300, 0, 250}, {350, 0, 400, 400},
+        {450, 0, 400, 450},   {350, -1, -1, 350}, // no limits
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RectSizeLimiter::Limit(c.size, c.max, c.min).value_or(c.size), c.expected)

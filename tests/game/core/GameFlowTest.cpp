@@ -4,9 +4,9 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
+#include "game/core/SceneManager.h"
 #include "game/level/tutorial/TutorialGate.h"
 #include "game/presentation/menu/LevelListMenu.h"
-#include "game/core/SceneManager.h"
 #include "game/progress/TriesManager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "game/core/SceneManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -7,7 +9,6 @@
 #include "game/core/LoaderPrefab.h"
 #include "game/core/LoaderText.h"
 #include "game/core/LoaderUIController.h"
-#include "game/core/SceneManager.h"
 #include "game/presentation/common/UIConfig.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ protected:
 
     std::string Active() { return harness.Scenes().ActiveSceneName(); }
     void Settle() {
-        ASSERT_TRUE(harness.RunUntil([&] { return !scenes->IsLoading() && scenes->QueuedLoads() == 0; }, 10.0));
+        ASSERT_TRUE(
+            harness.RunUntil([&] { return !scenes->IsLoading() && scenes->QueuedLoads() == 0; }, 10.0));
         harness.RunFrames(1);
     }
 

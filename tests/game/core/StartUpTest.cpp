@@ -27,7 +27,8 @@ protected:
         configs.triesConfig.maxTries = 15;
         configs.triesConfig.timeForRestoration = 600.0f;
         for (const char* name : {"MainMenu", "WorldTutorial"}) {
-            harness.Scenes().Registry().Register(name, [this, name](engine::core::Scene&) { built.push_back(name); });
+            harness.Scenes().Registry().Register(
+                name, [this, name](engine::core::Scene&) { built.push_back(name); });
         }
     }
     ~StartUpTest() override { GlobalManager::ResetForTests(); }
@@ -38,7 +39,8 @@ protected:
         manager->StartingService.Subscribe([this](const std::string& name) { started.push_back(name); });
         root.GetComponentInChildren<CloudServicesManager>()->UseService(auth);
         root.GetComponentInChildren<SaveManager>()->UseCloudSaveProviders(
-            [this](const std::vector<WorldConfig>& worlds, uint32_t restors) -> std::unique_ptr<ICloudSaveProvider> {
+            [this](const std::vector<WorldConfig>& worlds,
+                   uint32_t restors) -> std::unique_ptr<ICloudSaveProvider> {
                 return std::make_unique<FakeCloudSaveProvider>(cloud, auth->user->userId, worlds, restors);
             });
         return *manager;
@@ -118,7 +120,9 @@ TEST_F(StartUpTest, AFailureIsShownOnTheLoadingScreenLoggedAndEndsStartUp) {
 TEST_F(StartUpTest, DebugCanvasOnlyWhenEnabled) {
     configs.enableDebug = true;
     GlobalManager& manager = Build();
-    manager.debugPrefab = [](GameObject& parent) -> GameObject& { return GameObject::Create("Debug", &parent); };
+    manager.debugPrefab = [](GameObject& parent) -> GameObject& {
+        return GameObject::Create("Debug", &parent);
+    };
     RunUntilStarted();
     ASSERT_NE(manager.DebugCanvas(), nullptr);
     EXPECT_EQ(manager.DebugCanvas()->Name(), "Debug");

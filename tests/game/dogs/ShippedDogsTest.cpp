@@ -37,7 +37,8 @@ TEST_F(ShippedDogsTest, WorldOneDogsStandOnFreeTilesWithReachablePatrols) {
             auto goals = patrol.points;
             goals.insert(goals.end(), patrol.keyPickedPoints.begin(), patrol.keyPickedPoints.end());
             for (const PatrolPoint& goal : goals) {
-                EXPECT_TRUE(Pathfinder::FindPath(spawn, goal.point, level)) << goal.point.x << "," << goal.point.y;
+                EXPECT_TRUE(Pathfinder::FindPath(spawn, goal.point, level))
+                    << goal.point.x << "," << goal.point.y;
             }
         }
         level.UnloadLevel();

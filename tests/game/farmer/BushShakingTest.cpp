@@ -21,7 +21,8 @@ TEST_F(FarmerTest, BushShakesWhileThePigIsNearInItsOwnLevel) {
     auto* shaking = bush->GetComponent<BushAnimatorController>();
     ASSERT_TRUE(shaking->Initialised());
     ASSERT_EQ(shaking->shackingRadius, 1);
-    const engine::anim::Animator* animation = bush->FindChild("Shake")->GetComponent<engine::anim::Animator>();
+    const engine::anim::Animator* animation =
+        bush->FindChild("Shake")->GetComponent<engine::anim::Animator>();
 
     struct Case {
         Vector2Int pig;

@@ -18,7 +18,8 @@ public:
 
 protected:
     // A farmer that stands still unless it hunts or runs, walking 4 tiles a second and running at 1.5.
-    static EnemyConfig FarmerSettings(engine::math::Vector2Int tile, MoveDirection look = MoveDirection::Right) {
+    static EnemyConfig FarmerSettings(engine::math::Vector2Int tile,
+                                      MoveDirection look = MoveDirection::Right) {
         EnemyConfig config;
         config.enemyType = EnemyType::Farmer;
         config.spawnConfig.position = tile;
@@ -54,7 +55,8 @@ protected:
 
     // Counts of the farmer's events, and the facings it was given.
     struct Recorder {
-        int wentIdle = 0, wentAngry = 0, stunned = 0, startedRunning = 0, wentIn = 0, wentOut = 0, released = 0;
+        int wentIdle = 0, wentAngry = 0, stunned = 0, startedRunning = 0, wentIn = 0, wentOut = 0,
+            released = 0;
         std::vector<bool> angry, dirty;
         std::vector<engine::math::Vector2Int> looks;
         engine::core::ConnectionList links;

@@ -47,7 +47,8 @@ TEST_F(FarmerRestroomTest, NearestReachableRestroomWinsAndTheEarlierOneOnATie) {
         farmer.Play();
         farmer.Explode();
         EXPECT_EQ(farmer.CurrentState(), FarmerController::State::Exploded);
-        EXPECT_EQ(farmer.SelectedRestroom(), c.chosen < 0 ? nullptr : restrooms[static_cast<size_t>(c.chosen)]);
+        EXPECT_EQ(farmer.SelectedRestroom(),
+                  c.chosen < 0 ? nullptr : restrooms[static_cast<size_t>(c.chosen)]);
         EXPECT_EQ(events.stunned, c.chosen < 0 ? 0 : 1);
         EXPECT_EQ(events.dirty, c.chosen < 0 ? std::vector<bool>{} : std::vector<bool>{true});
         harness.RunFor(2.0);

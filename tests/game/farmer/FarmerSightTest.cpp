@@ -29,8 +29,15 @@ TEST_F(FarmerTest, SightReachesFiveAheadAndTwoToTheSidesButNeverBehind) {
     farmer.Play();
     ASSERT_EQ(farmer.GetLookDirection(), (Vector2Int{1, 0}));
     ExpectSight(farmer, pig,
-                {{{10, 5}, true}, {{11, 5}, false}, {{5, 7}, true}, {{5, 8}, false}, {{5, 3}, true},
-                 {{5, 2}, false}, {{4, 5}, false}, {{6, 6}, false}, {{5, 5}, true}});
+                {{{10, 5}, true},
+                 {{11, 5}, false},
+                 {{5, 7}, true},
+                 {{5, 8}, false},
+                 {{5, 3}, true},
+                 {{5, 2}, false},
+                 {{4, 5}, false},
+                 {{6, 6}, false},
+                 {{5, 5}, true}});
 
     farmer.SetIdleLookDirection({0.0f, -1.0f}); // now (5,0) is in front and (7,5) to the left
     ExpectSight(farmer, pig, {{{5, 0}, true}, {{7, 5}, true}, {{5, 6}, false}, {{5, 5}, true}});

@@ -11,18 +11,17 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/InGameManager.h"
+#include "game/level/timer/LevelTimer.h"
 #include "game/presentation/ingame/DeathScreenUIController.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/ingame/LevelPassedUIController.h"
 #include "game/presentation/ingame/NoTriesLeftUIController.h"
 #include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
-#include "game/level/timer/LevelTimer.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -87,7 +86,9 @@ struct FlowRun {
     LevelSave Record(int world, int level) {
         auto worlds = Saves().GetWorldSaves();
         harness.RunFrames(1);
-        return worlds.Result()->at(static_cast<size_t>(world - 1)).levelSaves.at(static_cast<size_t>(level - 1));
+        return worlds.Result()
+            ->at(static_cast<size_t>(world - 1))
+            .levelSaves.at(static_cast<size_t>(level - 1));
     }
 
     engine::platform::MemoryKeyValueStore device;

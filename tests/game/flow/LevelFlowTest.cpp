@@ -1,5 +1,4 @@
 #include "FlowFixture.h"
-
 #include "engine/input/KeyCode.h"
 #include "game/level/contents/Level.h"
 #include "game/level/flow/LevelRun.h"
@@ -23,7 +22,8 @@ TEST(StarsTest, ThresholdsAreStrictAndALimitCapsAtTwo) {
         {0.0f, false, 1},  {45.0f, true, 2},   {10.0f, true, 2},  {5.0f, true, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InGameManager::StarsFor(config, c.left, c.limited), c.stars) << c.left << " limited " << c.limited;
+        EXPECT_EQ(InGameManager::StarsFor(config, c.left, c.limited), c.stars)
+            << c.left << " limited " << c.limited;
     }
 }
 
@@ -213,7 +213,8 @@ TEST(LevelRunTest, ScriptsAndLevelNamesAreReadOrRefusedByLine) {
     EXPECT_EQ(LevelRun::ParseScript("# nothing\n\n5 axis Horizontal -0.5\n")[0].frame, 5u);
     for (const char* bad : {"x key Up down", "3 key Jump down", "3 key Up pressed", "3 axis Vertical 2",
                             "3 wave Up down", "3 key Up down now"}) {
-        EXPECT_THROW(LevelRun::ParseScript(std::string("0 key Up down\n") + bad), std::invalid_argument) << bad;
+        EXPECT_THROW(LevelRun::ParseScript(std::string("0 key Up down\n") + bad), std::invalid_argument)
+            << bad;
     }
     int world = 0;
     int level = 0;

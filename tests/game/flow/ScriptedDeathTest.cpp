@@ -45,7 +45,8 @@ nlohmann::ordered_json Walk(int level) {
         GameScenes::Register(harness.Scenes().Registry(), configs, &device);
         harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
         LevelRun& run = engine::core::GameObject::Create("LevelRun").AddComponent<LevelRun>();
-        run.Init(1, level, false, "", LevelRun::ParseScript(level == 1 ? ToAndFro() : "0 key Right down\n"), &harness.Script());
+        run.Init(1, level, false, "", LevelRun::ParseScript(level == 1 ? ToAndFro() : "0 key Right down\n"),
+                 &harness.Script());
         harness.RunUntil([&run] { return run.Result() != "running"; }, 60.0);
         report = run.Report();
     }

@@ -13,7 +13,6 @@
 #include "game/progress/SaveManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -66,7 +65,8 @@ TEST(WorldLookTest, EveryShippedWorldsScenesLoadAndTheSecondWorldHasItsOwnGround
             EXPECT_EQ(flow->worldConfig.number, world);
             const GroundTiles* ground = GroundOf(*flow);
             ASSERT_NE(ground, nullptr);
-            const bool ownLook = ground->darkColor.r != defaults.darkColor.r || ground->darkColor.g != defaults.darkColor.g;
+            const bool ownLook =
+                ground->darkColor.r != defaults.darkColor.r || ground->darkColor.g != defaults.darkColor.g;
             EXPECT_EQ(ownLook, world == 2) << "world " << world;
         }
     }

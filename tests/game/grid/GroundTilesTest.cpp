@@ -1,7 +1,7 @@
-#include "GridFixture.h"
-
-#include "engine/render/SpriteRenderer.h"
 #include "game/level/grid/GroundTiles.h"
+
+#include "GridFixture.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 
@@ -24,8 +24,10 @@ TEST_F(GridTest, TheGroundDrawsEveryTileOfTheSkewedGridInOnePictureOverTheGrid) 
     // The bounds of the slanted grid: x from 0 to 12, y from 0 to 10, at 100 pixels a unit.
     EXPECT_NE(svg.find("width=\"1200\" height=\"1000\""), std::string::npos);
     // Tile (0, 0) starts at the lower-left corner, which pictures count from the top.
-    EXPECT_NE(svg.find("M0.000000,1000.000000 L200.000000,1000.000000 L220.000000,900.000000 L20.000000,900.000000 Z"),
-              std::string::npos);
+    EXPECT_NE(
+        svg.find(
+            "M0.000000,1000.000000 L200.000000,1000.000000 L220.000000,900.000000 L20.000000,900.000000 Z"),
+        std::string::npos);
 
     ground.Init(g);
     engine::core::GameObject* holder = levelObject->FindChild("Ground");

@@ -1,8 +1,8 @@
-#include "engine/text/Utf8Reader.h"
 #include "game/presentation/localisation/CsvParser.h"
 
-#include <gtest/gtest.h>
+#include "engine/text/Utf8Reader.h"
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,7 +60,9 @@ TEST(CsvParser, ReadingRules) {
         {"lone qualifier", "\"", {}},
         {"empty input", "", {}},
         {"only line ends", "\r\n\n", {}},
-        {"UTF-8 texts pass through", "str_time_d,\xE5\xA4\xA9,\xD0\xB4", {{"str_time_d", "\xE5\xA4\xA9", "\xD0\xB4"}}},
+        {"UTF-8 texts pass through",
+         "str_time_d,\xE5\xA4\xA9,\xD0\xB4",
+         {{"str_time_d", "\xE5\xA4\xA9", "\xD0\xB4"}}},
         {"invalid bytes read as U+FFFD", "k,caf\xE9", {{"k", "caf\xEF\xBF\xBD"}}},
     };
     for (const Case& c : cases) {

@@ -1,14 +1,14 @@
+#include "game/presentation/localisation/Localizable.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/presentation/localisation/IContentSizeFitter.h"
 #include "game/presentation/localisation/IImageTarget.h"
 #include "game/presentation/localisation/ITextTarget.h"
-#include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/localisation/LocalizableImage.h"
 #include "game/presentation/localisation/Localization.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "engine/core/Log.h"
 #include "game/presentation/localisation/Localization.h"
 
-#include <gtest/gtest.h>
+#include "engine/core/Log.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,7 +14,9 @@ using engine::text::FormatArg;
 
 namespace {
 
-std::string DataFile(const char* name) { return std::string(BRISTLE_TEST_DATA_DIR) + "/" + name; }
+std::string DataFile(const char* name) {
+    return std::string(BRISTLE_TEST_DATA_DIR) + "/" + name;
+}
 
 std::unique_ptr<Localization> Table(const char* csv) {
     auto table = std::make_unique<Localization>();
@@ -51,10 +53,10 @@ TEST(Localization, LookupFollowsTheLanguageAndReportsWhatIsMissing) {
         {LanguageId::German, "str_nope", "NO KEY FOUND: str_nope"}, // the key is looked up first
         {LanguageId::English, "STR_HI", "NO KEY FOUND: STR_HI"},    // ordinal comparison
         {LanguageId::English, "", "NO KEY FOUND: "},
-        {LanguageId::English, "str_only_key", "str_only_key"},     // no cell: the key itself
-        {LanguageId::English, "str_half", "str_half"},             // empty cell: the key itself
+        {LanguageId::English, "str_only_key", "str_only_key"}, // no cell: the key itself
+        {LanguageId::English, "str_half", "str_half"},         // empty cell: the key itself
         {LanguageId::French, "str_half", "Seulement"},
-        {LanguageId::English, "str_level", "Level {0}"},           // no parameters: as stored
+        {LanguageId::English, "str_level", "Level {0}"}, // no parameters: as stored
     };
     for (const Case& c : cases) {
         table.Language(c.language);
@@ -90,17 +92,18 @@ TEST(Localization, TextThatDoesNotFormatIsLoggedAndShownAsStored) {
     EXPECT_EQ(table.Get("str_broken", {1}), "Level {0");
     EXPECT_EQ(table.Get("str_level", {}), "Level {0}"); // a placeholder past the parameters
     ASSERT_EQ(log.Count(LogLevel::Error), 2u);
-    EXPECT_EQ(log.Lines()[0].text.rfind("Localization text of \"str_broken\" in English could not be formatted: ", 0),
+    EXPECT_EQ(log.Lines()[0].text.rfind(
+                  "Localization text of \"str_broken\" in English could not be formatted: ", 0),
               0u)
         << log.Lines()[0].text;
 }
 
 TEST(Localization, ImportBuildsKeysAndOneSetPerLanguageColumn) {
     const auto owned = Table("Keys,English,French,English\n"
-                               "a,A,Fa,A2\n"
-                               "\n"
-                               "b,B\n"
-                               "a,dup,dup,dup\n");
+                             "a,A,Fa,A2\n"
+                             "\n"
+                             "b,B\n"
+                             "a,dup,dup,dup\n");
     Localization& table = *owned;
     EXPECT_EQ(table.Keys(), (std::vector<std::string>{"a", "b", "a"}));
     ASSERT_TRUE(table.LangSets().has_value());
@@ -109,11 +112,11 @@ TEST(Localization, ImportBuildsKeysAndOneSetPerLanguageColumn) {
     EXPECT_EQ(sets[0].Language(), LanguageId::English);
     EXPECT_EQ(sets[1].Language(), LanguageId::French);
     EXPECT_EQ(sets[2].Language(), LanguageId::English);
-    EXPECT_EQ(sets[1].Pairs().size(), 2u);       // row b has no French cell
+    EXPECT_EQ(sets[1].Pairs().size(), 2u); // row b has no French cell
     EXPECT_EQ(sets[1].GetString(1), "");
     EXPECT_EQ(sets[2].GetString(0), "A2");
-    EXPECT_EQ(sets[0].GetString(1), "B");        // the empty line shifted no row numbers
-    EXPECT_EQ(table.Get("a"), "A");              // first row of a key, first set of a language
+    EXPECT_EQ(sets[0].GetString(1), "B"); // the empty line shifted no row numbers
+    EXPECT_EQ(table.Get("a"), "A");       // first row of a key, first set of a language
     EXPECT_TRUE(table.HasLanguage(LanguageId::French));
     EXPECT_FALSE(table.HasLanguage(LanguageId::German));
 }
@@ -121,13 +124,15 @@ TEST(Localization, ImportBuildsKeysAndOneSetPerLanguageColumn) {
 TEST(Localization, ColumnWithoutALanguageIsSkippedNotShifted) {
     LogCapture log;
     const auto owned = Table("Keys,English,Notes,Unknown,French\n"
-                               "a,Hello,for the translator,?,Bonjour,extra cell\n");
+                             "a,Hello,for the translator,?,Bonjour,extra cell\n");
     Localization& table = *owned;
     ASSERT_EQ(table.LangSets()->size(), 2u);
     table.Language(LanguageId::French);
     EXPECT_EQ(table.Get("a"), "Bonjour");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Localization column \"Notes\" names no language and is skipped."));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Localization column \"Unknown\" names no language and is skipped."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Localization column \"Notes\" names no language and is skipped."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Localization column \"Unknown\" names no language and is skipped."));
 }
 
 TEST(Localization, FileWithoutRecordsIsCorruptAndKeepsTheTable) {
@@ -209,11 +214,16 @@ TEST(LanguageId, NamesAndValuesAreFixed) {
         const char* name;
     };
     const std::vector<Case> cases = {
-        {LanguageId::Afrikaans, 0, "Afrikaans"},       {LanguageId::Chinese, 6, "Chinese"},
-        {LanguageId::English, 10, "English"},          {LanguageId::French, 14, "French"},
-        {LanguageId::German, 15, "German"},            {LanguageId::Italian, 21, "Italian"},
-        {LanguageId::Russian, 30, "Russian"},          {LanguageId::SerboCroatian, 31, "SerboCroatian"},
-        {LanguageId::Spanish, 34, "Spanish"},          {LanguageId::Ukrainian, 38, "Ukrainian"},
+        {LanguageId::Afrikaans, 0, "Afrikaans"},
+        {LanguageId::Chinese, 6, "Chinese"},
+        {LanguageId::English, 10, "English"},
+        {LanguageId::French, 14, "French"},
+        {LanguageId::German, 15, "German"},
+        {LanguageId::Italian, 21, "Italian"},
+        {LanguageId::Russian, 30, "Russian"},
+        {LanguageId::SerboCroatian, 31, "SerboCroatian"},
+        {LanguageId::Spanish, 34, "Spanish"},
+        {LanguageId::Ukrainian, 38, "Ukrainian"},
         {LanguageId::ChineseTraditional, 41, "ChineseTraditional"},
     };
     for (const Case& c : cases) {
@@ -222,7 +232,8 @@ TEST(LanguageId, NamesAndValuesAreFixed) {
         EXPECT_EQ(ParseLanguageName(c.name), c.id);
     }
     for (int value = 0; value <= 41; ++value) {
-        EXPECT_EQ(ParseLanguageName(LanguageName(static_cast<LanguageId>(value))), static_cast<LanguageId>(value));
+        EXPECT_EQ(ParseLanguageName(LanguageName(static_cast<LanguageId>(value))),
+                  static_cast<LanguageId>(value));
     }
     EXPECT_EQ(static_cast<int>(LanguageId::Unknown), 42);
     EXPECT_EQ(LanguageName(LanguageId::Unknown), "Unknown");

@@ -2,9 +2,8 @@
 #include "engine/text/Format.h"
 #include "game/presentation/localisation/Localization.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,7 +51,9 @@ Markup ReadMarkup(const std::string& text) {
 
 class ShippedTexts : public ::testing::Test {
 protected:
-    void SetUp() override { table.Upload(std::string(BRISTLE_CONTENT_DIR) + "/Localization/Localization.csv"); }
+    void SetUp() override {
+        table.Upload(std::string(BRISTLE_CONTENT_DIR) + "/Localization/Localization.csv");
+    }
     LogCapture log;
     Localization table;
 };
@@ -84,7 +85,8 @@ TEST_F(ShippedTexts, EveryKeyIsTranslatedWithTheSamePlaceholdersAndTags) {
             const std::string text = table.Get(key);
             SCOPED_TRACE(key + " in " + LanguageName(language));
             EXPECT_NE(text, key) << "no text";
-            EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "a line break, probably a stray quote";
+            EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos)
+                << "a line break, probably a stray quote";
             const Markup markup = ReadMarkup(text);
             EXPECT_EQ(markup.items, expected.items);
             EXPECT_EQ(markup.tags, expected.tags);

@@ -2,8 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformError.h"
-#include "game/progress/LocalSaveProvider.h"
 #include "engine/testing/KilledWriter.h"
+#include "game/progress/LocalSaveProvider.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,7 +1,8 @@
+#include "game/level/timer/LevelTimer.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
-#include "game/level/timer/LevelTimer.h"
 #include "game/level/timer/TimeSpanExtension.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <vector>
 
 namespace {
@@ -130,8 +130,8 @@ TEST_F(LevelTimerTest, StarIconsDrainWithTheThresholds) {
     };
     // Defaults 45/40/35: star 3 drains over the first 35 s, star 2 over the next 5, star 1 over the last 5.
     const Case cases[] = {
-        {45.0f, false, 9.0f, 8.0f, 1.0f},         {27.5f, false, 5.5f, 4.5f, 0.5f},
-        {10.0f, false, 2.0f, 1.0f, 0.0f},         {7.5f, false, 1.5f, 0.5f, -2.5f / 35.0f},
+        {45.0f, false, 9.0f, 8.0f, 1.0f},          {27.5f, false, 5.5f, 4.5f, 0.5f},
+        {10.0f, false, 2.0f, 1.0f, 0.0f},          {7.5f, false, 1.5f, 0.5f, -2.5f / 35.0f},
         {2.5f, false, 0.5f, -0.5f, -7.5f / 35.0f}, {25.0f, true, 5.0f, 0.5f, 0.0f},
         {45.0f, true, 9.0f, 1.0f, 0.0f},
     };
