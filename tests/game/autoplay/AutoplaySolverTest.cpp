@@ -5,14 +5,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 #include "game/autoplay/AutoplayDriver.h"
-#include "game/autoplay/AutoplaySession.h"
 #include "game/autoplay/LevelChecker.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/RunReport.h"
-#include "game/level/flow/LevelRun.h"
+#include "game/harness/AutoplaySession.h"
+#include "game/harness/LevelRun.h"
+#include "game/harness/RunReport.h"
 
 #include <gtest/gtest.h>
 #include <string>
