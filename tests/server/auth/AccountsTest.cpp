@@ -23,7 +23,9 @@ protected:
             ids.push_back(p["providerId"]);
         return ids;
     }
-    json Me(const std::string& token) { return server.Call("GET", "/v1/accounts/me", "", token).Body["user"]; }
+    json Me(const std::string& token) {
+        return server.Call("GET", "/v1/accounts/me", "", token).Body["user"];
+    }
 };
 
 TEST_P(AccountsTest, PasswordAccountsSignInRefreshAndExpire) {
@@ -40,12 +42,15 @@ TEST_P(AccountsTest, PasswordAccountsSignInRefreshAndExpire) {
 
     for (const auto& [who, password] : std::vector<std::pair<std::string, std::string>>{
              {email, "wrong-password"}, {servertest::UniqueEmail("nobody"), "oink-oink"}}) {
-        auto reply = server.CallJson("POST", "/v1/accounts/signin", json{{"credential", {{"providerId", "password"}, {"email", who}, {"password", password}}}});
+        auto reply = server.CallJson(
+            "POST", "/v1/accounts/signin",
+            json{{"credential", {{"providerId", "password"}, {"email", who}, {"password", password}}}});
         EXPECT_EQ(reply.Status, 401);
         EXPECT_EQ(reply.Body["error"]["code"], "invalid-credential");
     }
 
-    auto taken = server.CallJson("POST", "/v1/accounts/register", json{{"email", email}, {"password", "another1"}});
+    auto taken =
+        server.CallJson("POST", "/v1/accounts/register", json{{"email", email}, {"password", "another1"}});
     EXPECT_EQ(taken.Status, 409);
     EXPECT_THAT(taken.Body["error"]["message"].get<std::string>(), HasSubstr("associated"));
 
@@ -54,7 +59,8 @@ TEST_P(AccountsTest, PasswordAccountsSignInRefreshAndExpire) {
     auto expired = server.Call("GET", "/v1/accounts/me", "", session.AccessToken);
     EXPECT_EQ(expired.Status, 401);
     EXPECT_EQ(expired.Body["error"]["code"], "token-expired");
-    auto refreshed = server.CallJson("POST", "/v1/accounts/token", json{{"refreshToken", session.RefreshToken}});
+    auto refreshed =
+        server.CallJson("POST", "/v1/accounts/token", json{{"refreshToken", session.RefreshToken}});
     ASSERT_EQ(refreshed.Status, 200);
     EXPECT_EQ(refreshed.Body["uid"], session.Uid);
     EXPECT_NE(refreshed.Body["refreshToken"], session.RefreshToken);
@@ -98,23 +104,28 @@ TEST_P(AccountsTest, GoogleThenAppleLinkToOneAccount) {
     EXPECT_EQ(Providers(google.User), (std::vector<std::string>{"bristle", "google.com"}));
 
     std::string nonce = "raw-nonce-0123456789";
-    auto linked = server.CallJson("POST", "/v1/accounts/link", json{{"credential", TestServer::AppleCredential(server.AppleToken("alice", nonce), nonce)}},
-                              google.AccessToken);
+    auto linked = server.CallJson(
+        "POST", "/v1/accounts/link",
+        json{{"credential", TestServer::AppleCredential(server.AppleToken("alice", nonce), nonce)}},
+        google.AccessToken);
     ASSERT_EQ(linked.Status, 200) << linked.Body.dump();
-    EXPECT_EQ(Providers(linked.Body["user"]), (std::vector<std::string>{"bristle", "apple.com", "google.com"}));
+    EXPECT_EQ(Providers(linked.Body["user"]),
+              (std::vector<std::string>{"bristle", "apple.com", "google.com"}));
 
     // Either identity now signs in to the same account; linking it again changes nothing.
     std::string nonce2 = "another-raw-nonce";
     auto apple = server.SignIn(TestServer::AppleCredential(server.AppleToken("alice", nonce2), nonce2));
     EXPECT_EQ(apple.Uid, google.Uid);
-    auto relink = server.CallJson("POST", "/v1/accounts/link", json{{"credential", TestServer::GoogleCredential(server.GoogleToken("alice"))}},
-                              apple.AccessToken);
+    auto relink = server.CallJson(
+        "POST", "/v1/accounts/link",
+        json{{"credential", TestServer::GoogleCredential(server.GoogleToken("alice"))}}, apple.AccessToken);
     EXPECT_EQ(relink.Status, 200);
     EXPECT_EQ(relink.Body["user"]["providers"].size(), 3u);
 
     // A second Google identity cannot join an account that has one.
-    auto second = server.CallJson("POST", "/v1/accounts/link", json{{"credential", TestServer::GoogleCredential(server.GoogleToken("alice2"))}},
-                              apple.AccessToken);
+    auto second = server.CallJson(
+        "POST", "/v1/accounts/link",
+        json{{"credential", TestServer::GoogleCredential(server.GoogleToken("alice2"))}}, apple.AccessToken);
     EXPECT_EQ(second.Status, 409);
     EXPECT_EQ(second.Body["error"]["code"], "provider-already-linked");
 }
@@ -122,18 +133,22 @@ TEST_P(AccountsTest, GoogleThenAppleLinkToOneAccount) {
 TEST_P(AccountsTest, CredentialsOfAnotherAccountFailWithAssociated) {
     std::string emailA = servertest::UniqueEmail("a");
     auto a = server.Register(emailA);
-    auto linkGoogle = server.CallJson("POST", "/v1/accounts/link", json{{"credential", TestServer::GoogleCredential(server.GoogleToken("bob"))}},
-                                  a.AccessToken);
+    auto linkGoogle = server.CallJson(
+        "POST", "/v1/accounts/link",
+        json{{"credential", TestServer::GoogleCredential(server.GoogleToken("bob"))}}, a.AccessToken);
     ASSERT_EQ(linkGoogle.Status, 200);
 
     auto b = server.SignIn(TestServer::GoogleCredential(server.GoogleToken("carol")));
-    auto google = server.CallJson("POST", "/v1/accounts/link", json{{"credential", TestServer::GoogleCredential(server.GoogleToken("bob"))}},
-                              b.AccessToken);
+    auto google = server.CallJson(
+        "POST", "/v1/accounts/link",
+        json{{"credential", TestServer::GoogleCredential(server.GoogleToken("bob"))}}, b.AccessToken);
     EXPECT_EQ(google.Status, 409);
     EXPECT_EQ(google.Body["error"]["code"], "credential-already-in-use");
     EXPECT_THAT(google.Body["error"]["message"].get<std::string>(), HasSubstr("associated"));
-    auto email = server.CallJson("POST", "/v1/accounts/link", json{{"credential", {{"providerId", "password"}, {"email", emailA}, {"password", "x1y2z3"}}}},
-                             b.AccessToken);
+    auto email = server.CallJson(
+        "POST", "/v1/accounts/link",
+        json{{"credential", {{"providerId", "password"}, {"email", emailA}, {"password", "x1y2z3"}}}},
+        b.AccessToken);
     EXPECT_EQ(email.Status, 409);
     EXPECT_THAT(email.Body["error"]["message"].get<std::string>(), HasSubstr("associated"));
 
@@ -157,13 +172,15 @@ TEST_P(AccountsTest, SensitiveActionsOnAnOldSessionAskToReauthenticate) {
     EXPECT_EQ(staleDelete.Body["error"]["code"], "requires-recent-login");
 
     // Another account's credential cannot refresh this sign-in.
-    auto mismatch = server.CallJson("POST", "/v1/accounts/reauthenticate", json{{"credential", TestServer::GoogleCredential(server.GoogleToken("erin"))}},
-                                session.AccessToken);
+    auto mismatch = server.CallJson(
+        "POST", "/v1/accounts/reauthenticate",
+        json{{"credential", TestServer::GoogleCredential(server.GoogleToken("erin"))}}, session.AccessToken);
     EXPECT_EQ(mismatch.Status, 401);
     EXPECT_EQ(mismatch.Body["error"]["code"], "user-mismatch");
 
-    auto fresh = server.CallJson("POST", "/v1/accounts/reauthenticate", json{{"credential", TestServer::GoogleCredential(server.GoogleToken("dave"))}},
-                             session.AccessToken);
+    auto fresh = server.CallJson(
+        "POST", "/v1/accounts/reauthenticate",
+        json{{"credential", TestServer::GoogleCredential(server.GoogleToken("dave"))}}, session.AccessToken);
     ASSERT_EQ(fresh.Status, 200);
     EXPECT_EQ(fresh.Body["uid"], session.Uid);
     auto linked = server.CallJson("POST", "/v1/accounts/link", appleLink, fresh.Body["accessToken"]);
@@ -174,15 +191,20 @@ TEST_P(AccountsTest, SensitiveActionsOnAnOldSessionAskToReauthenticate) {
 TEST_P(AccountsTest, UnlinkKeepsOneWayIn) {
     auto session = server.SignIn(TestServer::GoogleCredential(server.GoogleToken("frank")));
     std::string nonce = "frank-nonce";
-    server.CallJson("POST", "/v1/accounts/link", json{{"credential", TestServer::AppleCredential(server.AppleToken("frank", nonce), nonce)}},
-                session.AccessToken);
+    server.CallJson(
+        "POST", "/v1/accounts/link",
+        json{{"credential", TestServer::AppleCredential(server.AppleToken("frank", nonce), nonce)}},
+        session.AccessToken);
 
-    auto unlinked = server.CallJson("POST", "/v1/accounts/unlink", json{{"providerId", "google.com"}}, session.AccessToken);
+    auto unlinked = server.CallJson("POST", "/v1/accounts/unlink", json{{"providerId", "google.com"}},
+                                    session.AccessToken);
     ASSERT_EQ(unlinked.Status, 200);
     EXPECT_EQ(Providers(unlinked.Body["user"]), (std::vector<std::string>{"bristle", "apple.com"}));
-    auto missing = server.CallJson("POST", "/v1/accounts/unlink", json{{"providerId", "google.com"}}, session.AccessToken);
+    auto missing = server.CallJson("POST", "/v1/accounts/unlink", json{{"providerId", "google.com"}},
+                                   session.AccessToken);
     EXPECT_EQ(missing.Body["error"]["code"], "no-such-provider");
-    auto last = server.CallJson("POST", "/v1/accounts/unlink", json{{"providerId", "apple.com"}}, session.AccessToken);
+    auto last = server.CallJson("POST", "/v1/accounts/unlink", json{{"providerId", "apple.com"}},
+                                session.AccessToken);
     EXPECT_EQ(last.Status, 400);
     EXPECT_EQ(last.Body["error"]["code"], "failed-precondition");
 
@@ -200,8 +222,12 @@ TEST_P(AccountsTest, DeletingAnAccountForgetsItAndItsSave) {
 
     EXPECT_EQ(server.Call("GET", node, "", session.AccessToken).Status, 404);
     EXPECT_EQ(server.Call("PUT", node + "/exitTime", "2", session.AccessToken).Status, 404);
-    EXPECT_EQ(server.CallJson("POST", "/v1/accounts/token", json{{"refreshToken", session.RefreshToken}}).Status, 401);
-    auto signIn = server.CallJson("POST", "/v1/accounts/signin", json{{"credential", {{"providerId", "password"}, {"email", email}, {"password", "secret-pass"}}}});
+    EXPECT_EQ(
+        server.CallJson("POST", "/v1/accounts/token", json{{"refreshToken", session.RefreshToken}}).Status,
+        401);
+    auto signIn = server.CallJson(
+        "POST", "/v1/accounts/signin",
+        json{{"credential", {{"providerId", "password"}, {"email", email}, {"password", "secret-pass"}}}});
     EXPECT_EQ(signIn.Status, 401);
     // The address can be registered again, as a new account.
     EXPECT_NE(server.Register(email).Uid, session.Uid);
@@ -220,22 +246,28 @@ TEST_P(AccountsTest, IdTokensFailEachCheck) {
     std::vector<Case> cases = {
         {"forged", TestServer::GoogleCredential(forged), "not signed by the issuer"},
         {"garbage", TestServer::GoogleCredential("not.a.token"), "malformed"},
-        {"wrong audience", TestServer::GoogleCredential(server.GoogleToken("gina", {{"audience", "someone-else"}})),
+        {"wrong audience",
+         TestServer::GoogleCredential(server.GoogleToken("gina", {{"audience", "someone-else"}})),
          "another audience"},
-        {"expired", TestServer::GoogleCredential(server.GoogleToken("gina", {{"expiresIn", -120}})), "expired"},
-        {"other issuer", TestServer::GoogleCredential(server.AppleToken("gina", nonce, {{"audience", "bristle-dev-google"}})),
+        {"expired", TestServer::GoogleCredential(server.GoogleToken("gina", {{"expiresIn", -120}})),
+         "expired"},
+        {"other issuer",
+         TestServer::GoogleCredential(server.AppleToken("gina", nonce, {{"audience", "bristle-dev-google"}})),
          "another issuer"},
-        {"apple without raw nonce", {{"providerId", "apple.com"}, {"idToken", server.AppleToken("gina", nonce)}},
+        {"apple without raw nonce",
+         {{"providerId", "apple.com"}, {"idToken", server.AppleToken("gina", nonce)}},
          "raw nonce"},
         {"apple wrong nonce", TestServer::AppleCredential(server.AppleToken("gina", nonce), "other-nonce"),
          "another nonce"},
-        {"apple nonce not hashed", TestServer::AppleCredential(server.AppleToken("gina", nonce, {{"nonce", nonce}}), nonce),
+        {"apple nonce not hashed",
+         TestServer::AppleCredential(server.AppleToken("gina", nonce, {{"nonce", nonce}}), nonce),
          "another nonce"},
     };
     // An unsigned token that claims to need no signature.
     std::string payload = good.substr(good.find('.') + 1, good.rfind('.') - good.find('.') - 1);
     cases.push_back({"alg none",
-                     TestServer::GoogleCredential(server::Crypto::Base64UrlEncode(R"({"alg":"none"})") + "." + payload + "."),
+                     TestServer::GoogleCredential(server::Crypto::Base64UrlEncode(R"({"alg":"none"})") + "." +
+                                                  payload + "."),
                      "algorithm"});
     for (const auto& c : cases) {
         auto reply = server.CallJson("POST", "/v1/accounts/signin", json{{"credential", c.credential}});
@@ -247,6 +279,7 @@ TEST_P(AccountsTest, IdTokensFailEachCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, AccountsTest, ::testing::Values(Backend::Sqlite), servertest::BackendName);
-INSTANTIATE_TEST_SUITE_P(Postgres, AccountsTest, ::testing::Values(Backend::Postgres), servertest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Postgres, AccountsTest, ::testing::Values(Backend::Postgres),
+                         servertest::BackendName);
 
 } // namespace

@@ -52,11 +52,12 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start() {
     if (run({bin + "/initdb", "-D", data, "-A", "trust", "-U", "bristle", "--no-sync", "-E", "UTF8"}) != 0)
         throw std::runtime_error("initdb failed; see " + cluster->_log);
     cluster->_port = FreePort();
-    std::string options = "-c listen_addresses=127.0.0.1 -c unix_socket_directories=" + cluster->_dir +
-                          " -p " + std::to_string(cluster->_port) +
-                          " -c fsync=off -c full_page_writes=off -c max_connections=300 -c shared_buffers=32MB";
-    if (run({bin + "/pg_ctl", "-D", data, "-l", cluster->_dir + "/server.log", "-o", options, "-w", "-t", "30",
-             "start"}) != 0)
+    std::string options =
+        "-c listen_addresses=127.0.0.1 -c unix_socket_directories=" + cluster->_dir + " -p " +
+        std::to_string(cluster->_port) +
+        " -c fsync=off -c full_page_writes=off -c max_connections=300 -c shared_buffers=32MB";
+    if (run({bin + "/pg_ctl", "-D", data, "-l", cluster->_dir + "/server.log", "-o", options, "-w", "-t",
+             "30", "start"}) != 0)
         throw std::runtime_error("pg_ctl start failed; see " + cluster->_log + " and " + cluster->_dir +
                                  "/server.log");
     return cluster;

@@ -1,7 +1,7 @@
 #include "support/TestServer.h"
 
-#include "support/PostgresCluster.h"
 #include "server/core/Crypto.h"
+#include "support/PostgresCluster.h"
 #include "support/TestProcess.h"
 
 #include <atomic>
@@ -92,7 +92,8 @@ static Session ToSession(const Reply& reply) {
 }
 
 Session TestServer::Register(const std::string& email, const std::string& password) {
-    return ToSession(CallJson("POST", "/v1/accounts/register", json{{"email", email}, {"password", password}}));
+    return ToSession(
+        CallJson("POST", "/v1/accounts/register", json{{"email", email}, {"password", password}}));
 }
 
 Session TestServer::SignIn(const json& credential) {
@@ -105,7 +106,8 @@ std::string TestServer::GoogleToken(const std::string& identity, const json& ext
     return CallJson("POST", "/dev/issuer/google/token", request).Body.value("idToken", "");
 }
 
-std::string TestServer::AppleToken(const std::string& identity, const std::string& rawNonce, const json& extra) {
+std::string TestServer::AppleToken(const std::string& identity, const std::string& rawNonce,
+                                   const json& extra) {
     json request = extra;
     request["identity"] = identity;
     if (!request.contains("nonce"))
@@ -118,7 +120,10 @@ json TestServer::GoogleCredential(const std::string& idToken) {
 }
 
 json TestServer::AppleCredential(const std::string& idToken, const std::string& rawNonce) {
-    return {{"providerId", "apple.com"}, {"idToken", idToken}, {"rawNonce", rawNonce}, {"authorizationCode", "c"}};
+    return {{"providerId", "apple.com"},
+            {"idToken", idToken},
+            {"rawNonce", rawNonce},
+            {"authorizationCode", "c"}};
 }
 
 } // namespace servertest

@@ -47,7 +47,8 @@ public:
 
     Session Register(const std::string& email, const std::string& password = "secret-pass");
     Session SignIn(const nlohmann::json& credential);
-    std::string GoogleToken(const std::string& identity, const nlohmann::json& extra = nlohmann::json::object());
+    std::string GoogleToken(const std::string& identity,
+                            const nlohmann::json& extra = nlohmann::json::object());
     std::string AppleToken(const std::string& identity, const std::string& rawNonce,
                            const nlohmann::json& extra = nlohmann::json::object());
     static nlohmann::json GoogleCredential(const std::string& idToken);
