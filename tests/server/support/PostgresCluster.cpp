@@ -26,7 +26,7 @@ std::string FindBinaries() {
 }
 } // namespace
 
-std::unique_ptr<PostgresCluster> PostgresCluster::Start() {
+std::unique_ptr<PostgresCluster> PostgresCluster::Start(bool durable) {
     std::string bin = FindBinaries();
     if (bin.empty())
         return nullptr;
@@ -54,8 +54,9 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start() {
     cluster->_port = FreePort();
     std::string options =
         "-c listen_addresses=127.0.0.1 -c unix_socket_directories=" + cluster->_dir + " -p " +
-        std::to_string(cluster->_port) +
-        " -c fsync=off -c full_page_writes=off -c max_connections=300 -c shared_buffers=32MB";
+        std::to_string(cluster->_port) + " -c max_connections=300 -c shared_buffers=128MB" +
+        (durable ? std::string()
+                 : std::string(" -c fsync=off -c full_page_writes=off -c synchronous_commit=off"));
     if (run({bin + "/pg_ctl", "-D", data, "-l", cluster->_dir + "/server.log", "-o", options, "-w", "-t",
              "30", "start"}) != 0)
         throw std::runtime_error("pg_ctl start failed; see " + cluster->_log + " and " + cluster->_dir +

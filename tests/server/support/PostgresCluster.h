@@ -10,8 +10,9 @@ namespace servertest {
 
 class PostgresCluster {
 public:
-    // Empty when no PostgreSQL binaries are installed.
-    static std::unique_ptr<PostgresCluster> Start();
+    // Empty when no PostgreSQL binaries are installed. Tests skip the disk syncs; a benchmark that
+    // wants honest figures asks for a `durable` cluster.
+    static std::unique_ptr<PostgresCluster> Start(bool durable = false);
     // The one cluster of this test process, started at first use; empty when it cannot start.
     static PostgresCluster* Shared();
     ~PostgresCluster();
