@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +37,10 @@ struct Aspect {
     float width;
     float height;
 };
+
+void PrintTo(const Aspect& aspect, std::ostream* out) {
+    *out << aspect.name;
+}
 
 // 4:3 tablets to 21:9 phones; the height stays, as on the devices that matter most.
 const Aspect kAspects[] = {{"4x3", 1440.0f, 1080.0f}, {"16x9", 1920.0f, 1080.0f}, {"21x9", 2520.0f, 1080.0f}};
