@@ -38,7 +38,7 @@ float Text::MeasureScale() {
     return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
 }
 
-void Text::Draw(render::RenderContext& context, const UiDrawState& state) {
+void Text::Draw(render::RenderContext& context, const UIDrawState& state) {
     if (text.empty() || Font() == nullptr) {
         return;
     }

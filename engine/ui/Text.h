@@ -41,7 +41,7 @@ public:
     // 0..1 across (left to right) and down (top to bottom) for an alignment.
     static math::Vector2 AlignmentFactors(TextAlignment alignment);
 
-    void Draw(render::RenderContext& context, const UiDrawState& state) override;
+    void Draw(render::RenderContext& context, const UIDrawState& state) override;
 
     // Unwrapped width and, wrapped at the current width, height: canvas units.
     float PreferredWidth() override;

@@ -2,11 +2,11 @@
 // Posts the game's sound events. Until the audio work lands it keeps its config and plays nothing.
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticInstance.h"
 #include "game/audio/AudioConfig.h"
 
-class AudioManager : public engine::core::Component {
+class AudioManager : public engine::core::Component, public engine::core::StaticInstance<AudioManager> {
 public:
-    static AudioManager* I() { return _instance; }
     void Init(const AudioConfig& config) {
         _config = config;
         _initialized = true;
@@ -14,15 +14,10 @@ public:
     bool Initialized() const { return _initialized; }
 
 protected:
-    void Awake() override { _instance = this; }
-    void OnDestroy() override {
-        if (_instance == this) {
-            _instance = nullptr;
-        }
-    }
+    void Awake() override { Register(); }
+    void OnDestroy() override { Forget(); }
 
 private:
-    static inline AudioManager* _instance = nullptr;
     AudioConfig _config;
     bool _initialized = false;
 };
