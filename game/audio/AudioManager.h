@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioEventRef.h"
 #include "engine/core/Component.h"
-#include "engine/core/StaticInstance.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticInstance.h"
 #include "game/audio/AudioConfig.h"
 
 class Preferences;
