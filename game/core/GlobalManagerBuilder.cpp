@@ -63,6 +63,8 @@ GameObject& GlobalManagerBuilder::BuildToasts(GameObject& parent) {
     auto& text = label.AddComponent<engine::ui::Text>();
     text.fontSize = 40.0f;
     text.alignment = engine::ui::TextAlignment::MiddleCenter;
+    text.bestFit = true;
+    text.minFontSize = 24.0f;
     toasts.text = &text;
 
     root.SetActive(true);

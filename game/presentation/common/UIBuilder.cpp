@@ -67,6 +67,9 @@ engine::ui::Text& UIBuilder::Label(GameObject& parent, const std::string& name, 
     label.color = color;
     label.alignment = engine::ui::TextAlignment::MiddleCenter;
     label.raycastTarget = false;
+    // Some language always runs longer than the box was drawn for.
+    label.bestFit = true;
+    label.minFontSize = fontSize * MinFontScale;
     if (localised) {
         object.AddComponent<UITextTarget>();
         object.AddComponent<Localizable>().UpdateKey(text);
@@ -82,7 +85,9 @@ engine::ui::Button& UIBuilder::Button(GameObject& parent, const std::string& nam
     object.AddComponent<engine::ui::Image>().sprite = Sprite(sprite);
     auto& button = object.AddComponent<engine::ui::Button>();
     if (!labelKey.empty()) {
-        Label(object, "Label", labelKey, true, {0.5f, 0.55f}, {size.x - 20.0f, size.y}, size.y * 0.34f);
+        // Inside the face of the picture: clear of its rounded ends and of the shadow along its bottom.
+        Label(object, "Label", labelKey, true, {0.5f, 0.55f}, {size.x - size.y * 0.45f, size.y * 0.7f},
+              size.y * 0.34f);
     }
     return button;
 }

@@ -28,6 +28,8 @@ public:
 
     // Smallest side of anything tapped, in reference units (about 9 mm on a phone).
     static constexpr float ThumbSize = 150.0f;
+    // How far a text may shrink to fit its box: below half its size it stops reading as the same label.
+    static constexpr float MinFontScale = 0.5f;
     // Text colour on the light cards.
     static constexpr engine::math::Color Ink{0.29f, 0.18f, 0.08f, 1.0f};
 
