@@ -9,9 +9,9 @@ namespace engine::scene {
 class ObjectTemplate;
 }
 
-class Prefabs final {
+class Templates final {
 public:
-    Prefabs() = delete;
+    Templates() = delete;
 
     // Null for an empty name, and for a template that cannot be loaded, which is logged as an error.
     static std::shared_ptr<const engine::scene::ObjectTemplate> Find(const std::string& name);

@@ -1,4 +1,4 @@
-#include "engine/ui/UiTreeWalker.h"
+#include "engine/ui/UITreeWalker.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
@@ -6,7 +6,7 @@
 namespace engine::ui {
 namespace {
 
-void ApplyMask(core::GameObject& object, UiTreeWalker::Node& node) {
+void ApplyMask(core::GameObject& object, UITreeWalker::Node& node) {
     const auto* mask = object.GetComponent<RectMask2D>();
     if (mask == nullptr || !mask->Enabled()) {
         return;
@@ -14,15 +14,15 @@ void ApplyMask(core::GameObject& object, UiTreeWalker::Node& node) {
     const math::Rect own = node.draw.ScreenRect();
     // Masks that do not overlap leave an empty clip, which shows nothing and catches nothing.
     node.draw.clip =
-        node.draw.clip ? UiDrawState::Intersect(*node.draw.clip, own).value_or(math::Rect(own.x, own.y, 0, 0))
+        node.draw.clip ? UIDrawState::Intersect(*node.draw.clip, own).value_or(math::Rect(own.x, own.y, 0, 0))
                        : own;
 }
 
-void Visit(core::GameObject& object, const UiTreeWalker::Node& parent, const UiTreeWalker::Visitor& visit) {
+void Visit(core::GameObject& object, const UITreeWalker::Node& parent, const UITreeWalker::Visitor& visit) {
     if (!object.ActiveInHierarchy() || object.GetComponent<Canvas>() != nullptr) {
         return;
     }
-    UiTreeWalker::Node node = parent;
+    UITreeWalker::Node node = parent;
     if (const auto* rect = object.GetComponent<RectTransform>()) {
         node.draw.placement = rect->PlaceIn(parent.draw.placement);
     }
@@ -37,7 +37,7 @@ void Visit(core::GameObject& object, const UiTreeWalker::Node& parent, const UiT
 
 } // namespace
 
-void UiTreeWalker::Walk(Canvas& canvas, const Visitor& visit) {
+void UITreeWalker::Walk(Canvas& canvas, const Visitor& visit) {
     core::GameObject& root = canvas.GetGameObject();
     if (!root.ActiveInHierarchy() || !canvas.Enabled()) {
         return;

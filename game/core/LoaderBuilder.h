@@ -6,9 +6,9 @@ namespace engine::core {
 class GameObject;
 }
 
-class LoaderPrefab final {
+class LoaderBuilder final {
 public:
-    LoaderPrefab() = delete;
+    LoaderBuilder() = delete;
     // Builds the loader under `parent`; its LoaderUIController is on the returned object.
     static engine::core::GameObject& Build(engine::core::GameObject& parent);
 };

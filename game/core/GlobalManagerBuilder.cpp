@@ -1,4 +1,4 @@
-#include "game/core/GlobalManagerPrefab.h"
+#include "game/core/GlobalManagerBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -7,10 +7,10 @@
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/LoaderPrefab.h"
+#include "game/core/LoaderBuilder.h"
 #include "game/core/SceneManager.h"
 #include "game/presentation/common/ToastManager.h"
-#include "game/presentation/common/UiBuilder.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
@@ -23,13 +23,13 @@ namespace {
 constexpr int ToastSortOrder = 900;
 } // namespace
 
-GameObject& GlobalManagerPrefab::Build(const CommonConfigs& configs,
-                                       engine::platform::IKeyValueStore* store) {
+GameObject& GlobalManagerBuilder::Build(const CommonConfigs& configs,
+                                        engine::platform::IKeyValueStore* store) {
     GameObject& root = GameObject::Create("GlobalManager");
     root.SetActive(false); // services found by the manager's start exist before anything wakes
     auto& manager = root.AddComponent<GlobalManager>();
     manager.commonConfigs = configs;
-    manager.loaderPrefab = [](GameObject& parent) -> GameObject& { return LoaderPrefab::Build(parent); };
+    manager.loaderPrefab = [](GameObject& parent) -> GameObject& { return LoaderBuilder::Build(parent); };
     manager.toastManagerPrefab = [](GameObject& parent) -> GameObject& { return BuildToasts(parent); };
 
     GameObject::Create("NotificationManager", &root).AddComponent<NotificationManager>();
@@ -43,10 +43,10 @@ GameObject& GlobalManagerPrefab::Build(const CommonConfigs& configs,
     return root;
 }
 
-GameObject& GlobalManagerPrefab::BuildToasts(GameObject& parent) {
+GameObject& GlobalManagerBuilder::BuildToasts(GameObject& parent) {
     GameObject& root = GameObject::Create("Toasts", &parent);
     root.SetActive(false);
-    UiBuilder::Canvas(root, ToastSortOrder);
+    UIBuilder::Canvas(root, ToastSortOrder);
     auto& toasts = root.AddComponent<ToastManager>();
 
     GameObject& mask = GameObject::Create("Mask", &root);
@@ -59,9 +59,7 @@ GameObject& GlobalManagerPrefab::BuildToasts(GameObject& parent) {
     toasts.mask = &maskRect;
 
     GameObject& label = GameObject::Create("Text", &mask);
-    auto& labelRect = engine::ui::RectTransform::Of(label);
-    labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    labelRect.sizeDelta = {-40.0f, 0.0f};
+    engine::ui::RectTransform::Of(label).StretchToParent({20.0f, 0.0f});
     auto& text = label.AddComponent<engine::ui::Text>();
     text.fontSize = 40.0f;
     text.alignment = engine::ui::TextAlignment::MiddleCenter;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class UiTextTarget final : public engine::core::Component, public ITextTarget {
+class UITextTarget final : public engine::core::Component, public ITextTarget {
 public:
     // Does nothing while the object has no engine::ui::Text.
     void SetText(std::string text) override;

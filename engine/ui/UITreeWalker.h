@@ -13,10 +13,10 @@ namespace engine::ui {
 
 class Canvas;
 
-class UiTreeWalker final {
+class UITreeWalker final {
 public:
     struct Node {
-        UiDrawState draw; // alpha is the groups' alpha
+        UIDrawState draw; // alpha is the groups' alpha
         CanvasGroup::Effect groups;
     };
     using Visitor = std::function<void(core::GameObject& object, const Node& node)>;

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,9 +41,9 @@ inline Image& Panel(const std::string& name, GameObject& parent, Vector2 at, Vec
     return image;
 }
 
-class UiScene {
+class UIScene {
 public:
-    explicit UiScene(Vector2 screen = {800, 600}) {
+    explicit UIScene(Vector2 screen = {800, 600}) {
         ui.SetScreenSize(screen);
         canvasObject = &GameObject::Create("Canvas");
         canvas = &canvasObject->AddComponent<Canvas>();
@@ -58,11 +58,11 @@ public:
     }
 
     Engine engine;
-    UiSystem& ui = engine.AddSystem<UiSystem>();
+    UISystem& ui = engine.AddSystem<UISystem>();
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
 };
 
-class UiFixture : public ::testing::Test, public UiScene {};
+class UIFixture : public ::testing::Test, public UIScene {};
 
 } // namespace ui_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class UiGalleryDirector final : public engine::core::Component {
+class UIGalleryDirector final : public engine::core::Component {
 public:
     std::vector<engine::core::WeakRef<MenuWindow>> windows;
     engine::core::WeakRef<ToastManager> toasts;

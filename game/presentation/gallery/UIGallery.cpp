@@ -1,4 +1,4 @@
-#include "game/presentation/gallery/UiGallery.h"
+#include "game/presentation/gallery/UIGallery.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +24,7 @@
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
 #include "game/presentation/common/ToastManager.h"
-#include "game/presentation/gallery/UiGalleryDirector.h"
+#include "game/presentation/gallery/UIGalleryDirector.h"
 #include "game/presentation/localisation/Localization.h"
 
 #include <array>
@@ -79,10 +79,7 @@ GameObject& Place(GameObject& parent, const std::string& name, Vector2 at, Vecto
 // A rectangle covering its parent, `inset` in from every edge.
 GameObject& Stretch(GameObject& parent, const std::string& name, float inset = 0.0f) {
     GameObject& object = GameObject::Create(name, &parent);
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetOffsetMin({inset, inset});
-    rect.SetOffsetMax({-inset, -inset});
+    RectTransform::Of(object).StretchToParent({inset, inset});
     return object;
 }
 
@@ -392,7 +389,7 @@ engine::ui::ScrollRect& BuildControls(GameObject& canvas) {
 
 // The run's toast manager when the global manager made one; otherwise one of the gallery's own, on a
 // canvas above the gallery's.
-ToastManager& FindOrBuildToasts(engine::core::Scene& scene, UiGalleryDirector& director) {
+ToastManager& FindOrBuildToasts(engine::core::Scene& scene, UIGalleryDirector& director) {
     for (GameObject* root : engine::core::Engine::Current().PersistentScene().RootObjects()) {
         if (auto* existing = root->GetComponentInChildren<ToastManager>(true)) {
             return *existing;
@@ -423,8 +420,8 @@ ToastManager& FindOrBuildToasts(engine::core::Scene& scene, UiGalleryDirector& d
 
 } // namespace
 
-void UiGallery::Build(engine::core::Scene& scene) {
-    GameObject& root = GameObject::CreateIn(scene, "UiGallery");
+void UIGallery::Build(engine::core::Scene& scene) {
+    GameObject& root = GameObject::CreateIn(scene, "UIGallery");
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
     canvas.referenceResolution = kReference;
     canvas.matchWidthOrHeight = 0.5f;
@@ -433,7 +430,7 @@ void UiGallery::Build(engine::core::Scene& scene) {
     BuildHeader(root);
     BuildLanguages(root);
     BuildTabs(root);
-    auto& director = root.AddComponent<UiGalleryDirector>();
+    auto& director = root.AddComponent<UIGalleryDirector>();
     director.windows = BuildWindows(root);
     director.scroll = &BuildControls(root);
     director.toasts = &FindOrBuildToasts(scene, director);

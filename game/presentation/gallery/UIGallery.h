@@ -10,9 +10,9 @@ namespace engine::core {
 class Scene;
 }
 
-class UiGallery final {
+class UIGallery final {
 public:
-    static constexpr std::string_view SceneName = "UiGallery";
+    static constexpr std::string_view SceneName = "UIGallery";
 
     // Fills `scene` (the active one while a scene builder runs) with a canvas built for 1920 x 1080.
     static void Build(engine::core::Scene& scene);

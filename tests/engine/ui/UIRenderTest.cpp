@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "UIFixture.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -10,8 +10,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITweens.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -26,9 +26,9 @@ using engine::render::RenderSystem;
 using Pixel = PixelBuffer::Pixel;
 
 // A 200 x 100 offscreen frame showing a canvas of 400 x 200 units (two units a pixel).
-class UiRenderTest : public ::testing::Test {
+class UIRenderTest : public ::testing::Test {
 protected:
-    UiRenderTest() {
+    UIRenderTest() {
         canvasObject = &GameObject::Create("Canvas");
         canvasObject->AddComponent<Canvas>().referenceResolution = {400, 200};
     }
@@ -56,14 +56,14 @@ protected:
 
     Engine engine;
     RenderSystem& render = engine.AddSystem<RenderSystem>(RenderDevice::CreateHeadless(200, 100));
-    UiSystem& ui = engine.AddSystem<UiSystem>();
+    UISystem& ui = engine.AddSystem<UISystem>();
     GameObject* canvasObject = nullptr;
 };
 
 constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kBlack{0, 0, 0, 255};
 
-TEST_F(UiRenderTest, ACanvasShowsItsImageAndItsText) {
+TEST_F(UIRenderTest, ACanvasShowsItsImageAndItsText) {
     Flat("Red", {0, 0}, {200, 200}, Color(1, 0, 0)); // the left half of the screen
     auto& label = Place("Label", *canvasObject, {200, 0}, {200, 200}).AddComponent<Text>();
     label.text = "Hi <size=40>you</size>";
@@ -87,7 +87,7 @@ TEST_F(UiRenderTest, ACanvasShowsItsImageAndItsText) {
     EXPECT_EQ(Lit(Frame(), 100, 0, 200, 100), 0);
 }
 
-TEST_F(UiRenderTest, LaterSiblingsAndHigherCanvasesDrawInFront) {
+TEST_F(UIRenderTest, LaterSiblingsAndHigherCanvasesDrawInFront) {
     Flat("Under", {0, 0}, {400, 200}, Color(1, 0, 0));
     Flat("Over", {0, 0}, {100, 200}, Color(0, 0, 1));
     auto& top = GameObject::Create("Top");
@@ -112,7 +112,7 @@ struct FillCase {
     std::vector<std::pair<Vector2, bool>> pixels; // screen pixel, red or not
 };
 
-TEST_F(UiRenderTest, FilledImagesShowTheirClampedFillFromTheirOrigin) {
+TEST_F(UIRenderTest, FilledImagesShowTheirClampedFillFromTheirOrigin) {
     Image& bar = Flat("Bar", {0, 0}, {200, 200}, Color(1, 0, 0)); // screen 0..100 x 0..100
     bar.type = ImageType::Filled;
     const std::vector<FillCase> cases = {
@@ -144,7 +144,7 @@ TEST_F(UiRenderTest, FilledImagesShowTheirClampedFillFromTheirOrigin) {
     EXPECT_FLOAT_EQ(bar.fillAmount, 3.0f) << "only the drawing clamps";
 }
 
-TEST_F(UiRenderTest, SpritesGroupAlphaAndMasksShapeWhatIsDrawn) {
+TEST_F(UIRenderTest, SpritesGroupAlphaAndMasksShapeWhatIsDrawn) {
     auto& faded = GameObject::Create("Faded", canvasObject);
     faded.AddComponent<CanvasGroup>().alpha = 0.5f;
     Image& image = Flat("Sprite", {0, 0}, {100, 100}, Color(1, 1, 1), &faded);
@@ -166,14 +166,14 @@ TEST_F(UiRenderTest, SpritesGroupAlphaAndMasksShapeWhatIsDrawn) {
 class Line final : public Graphic {
 public:
     std::vector<Vector2> points;
-    void Draw(engine::render::RenderContext& context, const UiDrawState& state) override {
+    void Draw(engine::render::RenderContext& context, const UIDrawState& state) override {
         for (size_t i = 1; i < points.size(); ++i) {
             DrawSegment(context, points[i - 1], points[i], 4.0f, DrawColor(state.alpha), state.clip);
         }
     }
 };
 
-TEST_F(UiRenderTest, SegmentsDrawTurnedBandsBetweenTheirPoints) {
+TEST_F(UIRenderTest, SegmentsDrawTurnedBandsBetweenTheirPoints) {
     auto& line = Place("Line", *canvasObject, {0, 0}, {400, 200}).AddComponent<Line>();
     line.points = {{20, 20}, {180, 80}, {180, 95}};
     const PixelBuffer frame = Frame();
@@ -184,15 +184,15 @@ TEST_F(UiRenderTest, SegmentsDrawTurnedBandsBetweenTheirPoints) {
     EXPECT_EQ(Lit(frame, 0, 0, 200, 10), 0);
 }
 
-TEST_F(UiRenderTest, TweensAnimateGroupsColoursPositionsAndFontSizes) {
+TEST_F(UIRenderTest, TweensAnimateGroupsColoursPositionsAndFontSizes) {
     auto& object = Place("Panel", *canvasObject, {0, 0}, {10, 10});
     auto& group = object.AddComponent<CanvasGroup>();
     auto& label = object.AddComponent<Text>();
     auto& rect = *object.GetComponent<RectTransform>();
-    UiTweens::DOFade(group, 0.0f, 1.0f);
-    UiTweens::DOColor(label, Color(0, 0, 1), 1.0f);
-    UiTweens::DOAnchorPosX(rect, 100.0f, 1.0f);
-    UiTweens::DOFontSize(label, 52.0f, 1.0f);
+    UITweens::DOFade(group, 0.0f, 1.0f);
+    UITweens::DOColor(label, Color(0, 0, 1), 1.0f);
+    UITweens::DOAnchorPosX(rect, 100.0f, 1.0f);
+    UITweens::DOFontSize(label, 52.0f, 1.0f);
     for (int i = 0; i < 30; ++i) {
         engine.Tick(1.0 / 60.0);
     }
@@ -209,7 +209,7 @@ TEST_F(UiRenderTest, TweensAnimateGroupsColoursPositionsAndFontSizes) {
     auto& view = Place("View", *canvasObject, {0, 0}, {100, 10});
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.content = Place("Content", view, {0, 0}, {300, 10}).GetComponent<RectTransform>();
-    UiTweens::DOHorizontalNormalizedPos(scroll, 1.0f, 0.5f);
+    UITweens::DOHorizontalNormalizedPos(scroll, 1.0f, 0.5f);
     for (int i = 0; i < 40; ++i) {
         engine.Tick(1.0 / 60.0);
     }

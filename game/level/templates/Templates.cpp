@@ -1,10 +1,10 @@
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/level/templates/GameComponentTypes.h"
 
-std::shared_ptr<const engine::scene::ObjectTemplate> Prefabs::Find(const std::string& name) {
+std::shared_ptr<const engine::scene::ObjectTemplate> Templates::Find(const std::string& name) {
     if (name.empty()) {
         return nullptr;
     }
@@ -17,7 +17,7 @@ std::shared_ptr<const engine::scene::ObjectTemplate> Prefabs::Find(const std::st
     return found;
 }
 
-std::shared_ptr<const engine::scene::ObjectTemplate> Prefabs::Load(const std::string& name) {
+std::shared_ptr<const engine::scene::ObjectTemplate> Templates::Load(const std::string& name) {
     GameComponentTypes::EnsureRegistered();
     return engine::scene::ObjectTemplate::Load(ResourcePath(name));
 }

@@ -15,7 +15,7 @@ namespace engine::ui {
 class Image;
 }
 
-class UiParticles final : public engine::core::Component {
+class UIParticles final : public engine::core::Component {
 public:
     // The first frame of the effect's texture sheet; null draws flat squares of `color`.
     std::shared_ptr<const engine::render::Sprite> textureSheetFrame;

@@ -22,7 +22,7 @@ namespace engine::ui {
 
 class Graphic;
 
-class UiEventSystem final {
+class UIEventSystem final {
 public:
     // Pixels a pointer moves from where it went down before a drag starts.
     float dragThreshold = 10.0f;

@@ -1,4 +1,4 @@
-#include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/ingame/UIParticles.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-void UiParticles::Play() {
+void UIParticles::Play() {
     ++_plays;
     for (const Spark& spark : _sparks) {
         engine::core::GameObject::Destroy(&spark.image->GetGameObject());
@@ -30,7 +30,7 @@ void UiParticles::Play() {
     }
 }
 
-void UiParticles::Update() {
+void UIParticles::Update() {
     if (_sparks.empty()) {
         return;
     }

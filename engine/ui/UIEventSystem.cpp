@@ -1,11 +1,11 @@
-#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTreeWalker.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITreeWalker.h"
 
 #include <algorithm>
 
@@ -45,17 +45,17 @@ core::GameObject* ObjectOf(Graphic* graphic) {
 
 } // namespace
 
-Graphic* UiEventSystem::Raycast(math::Vector2 screenPosition) {
+Graphic* UIEventSystem::Raycast(math::Vector2 screenPosition) {
     if (LayoutRebuilder::AnyMarked()) {
-        if (UiSystem* system = UiSystem::CurrentOrNull()) {
+        if (UISystem* system = UISystem::CurrentOrNull()) {
             system->UpdateLayout();
         }
     }
-    std::vector<Canvas*> canvases = UiSystem::CanvasesInDrawOrder();
+    std::vector<Canvas*> canvases = UISystem::CanvasesInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Graphic* hit = nullptr;
         // The last graphic drawn under the pointer is the top-most.
-        UiTreeWalker::Walk(**it, [&](core::GameObject& object, const UiTreeWalker::Node& node) {
+        UITreeWalker::Walk(**it, [&](core::GameObject& object, const UITreeWalker::Node& node) {
             if (!node.groups.blocksRaycasts) {
                 return;
             }
@@ -78,7 +78,7 @@ Graphic* UiEventSystem::Raycast(math::Vector2 screenPosition) {
     return nullptr;
 }
 
-void UiEventSystem::PointerDown(int pointerId, math::Vector2 screenPosition) {
+void UIEventSystem::PointerDown(int pointerId, math::Vector2 screenPosition) {
     if (!enabled) {
         return;
     }
@@ -108,7 +108,7 @@ void UiEventSystem::PointerDown(int pointerId, math::Vector2 screenPosition) {
     }
 }
 
-void UiEventSystem::PointerMove(int pointerId, math::Vector2 screenPosition) {
+void UIEventSystem::PointerMove(int pointerId, math::Vector2 screenPosition) {
     auto found = _pointers.find(pointerId);
     if (found == _pointers.end()) {
         return;
@@ -142,7 +142,7 @@ void UiEventSystem::PointerMove(int pointerId, math::Vector2 screenPosition) {
     }
 }
 
-void UiEventSystem::PointerUp(int pointerId, math::Vector2 screenPosition) {
+void UIEventSystem::PointerUp(int pointerId, math::Vector2 screenPosition) {
     auto found = _pointers.find(pointerId);
     if (found == _pointers.end()) {
         return;
@@ -160,7 +160,7 @@ void UiEventSystem::PointerUp(int pointerId, math::Vector2 screenPosition) {
     Release(data, enabled);
 }
 
-void UiEventSystem::CancelAll() {
+void UIEventSystem::CancelAll() {
     std::map<int, PointerEventData> pointers;
     pointers.swap(_pointers);
     for (auto& [id, data] : pointers) {
@@ -168,7 +168,7 @@ void UiEventSystem::CancelAll() {
     }
 }
 
-void UiEventSystem::Release(PointerEventData& data, bool allowClick) {
+void UIEventSystem::Release(PointerEventData& data, bool allowClick) {
     core::GameObject* press = data.pointerPress.Get();
     if (auto* up = HandlerOn<IPointerUpHandler>(press)) {
         up->OnPointerUp(data);

@@ -1,8 +1,8 @@
-#include "game/presentation/localisation/UiTextTarget.h"
+#include "game/presentation/localisation/UITextTarget.h"
 
 #include "engine/ui/Text.h"
 
-void UiTextTarget::SetText(std::string text) {
+void UITextTarget::SetText(std::string text) {
     if (auto* label = GetComponent<engine::ui::Text>()) {
         label->text = std::move(text);
     }

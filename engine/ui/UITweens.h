@@ -16,7 +16,7 @@ class RectTransform;
 class ScrollRect;
 class Text;
 
-class UiTweens final {
+class UITweens final {
 public:
     static tween::Tween DOAnchorPos(RectTransform& rect, math::Vector2 endValue, float duration);
     static tween::Tween DOAnchorPosX(RectTransform& rect, float endValue, float duration);

@@ -9,7 +9,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include <optional>
 #include <vector>
@@ -22,19 +22,19 @@ namespace engine::ui {
 
 class Canvas;
 
-class UiSystem final : public core::EngineSystem {
+class UISystem final : public core::EngineSystem {
 public:
     // Above the world, below the debug panel.
     static constexpr int kOverlayOrder = 100;
 
-    UiSystem();
-    ~UiSystem() override;
-    UiSystem(const UiSystem&) = delete;
-    UiSystem& operator=(const UiSystem&) = delete;
+    UISystem();
+    ~UISystem() override;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
 
     // The system of Engine::Current(), added to it on first use.
-    static UiSystem& Current();
-    static UiSystem* CurrentOrNull();
+    static UISystem& Current();
+    static UISystem* CurrentOrNull();
 
     // The render system's frame, else what SetScreenSize gave; HasScreenSize is false with neither
     // (canvases then take their reference resolution as the screen).
@@ -43,7 +43,7 @@ public:
     // For engines without a render system (tests, servers); a render system's frame wins.
     void SetScreenSize(math::Vector2 pixels) { _screenSize = pixels; }
 
-    UiEventSystem& Events() { return _events; }
+    UIEventSystem& Events() { return _events; }
 
     // Active canvases, in drawing order: sort order, then creation.
     static std::vector<Canvas*> CanvasesInDrawOrder();
@@ -61,7 +61,7 @@ private:
     void ConnectOverlay();
     void ConnectInput();
 
-    UiEventSystem _events;
+    UIEventSystem _events;
     std::optional<math::Vector2> _screenSize;
     core::ScopedConnection _overlay;
     bool _overlayConnected = false;

@@ -12,9 +12,9 @@ class IKeyValueStore;
 }
 struct CommonConfigs;
 
-class GlobalManagerPrefab final {
+class GlobalManagerBuilder final {
 public:
-    GlobalManagerPrefab() = delete;
+    GlobalManagerBuilder() = delete;
     // In the active scene. No store means the device's.
     static engine::core::GameObject& Build(const CommonConfigs& configs,
                                            engine::platform::IKeyValueStore* store = nullptr);

@@ -1,4 +1,4 @@
-#include "game/presentation/gallery/UiGallery.h"
+#include "game/presentation/gallery/UIGallery.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -42,19 +42,19 @@ int Difference(Pixel a, Pixel b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-class UiGalleryTest : public ::testing::Test {
+class UIGalleryTest : public ::testing::Test {
 protected:
-    UiGalleryTest() {
-        harness.Scenes().Registry().Register(std::string(UiGallery::SceneName), UiGallery::Build);
+    UIGalleryTest() {
+        harness.Scenes().Registry().Register(std::string(UIGallery::SceneName), UIGallery::Build);
         harness.Scenes().Registry().Register("Empty", [](engine::core::Scene&) {});
-        harness.Scenes().LoadScene(std::string(UiGallery::SceneName));
+        harness.Scenes().LoadScene(std::string(UIGallery::SceneName));
         harness.RunFrames(1);
     }
-    ~UiGalleryTest() override { Localization::DestroyInstance(); }
+    ~UIGalleryTest() override { Localization::DestroyInstance(); }
 
     // The object at a path of names from the gallery's root ("Languages/Chinese/Text").
     GameObject& Find(const std::string& path) {
-        GameObject* object = harness.GetEngine().ActiveScene().FindRoot("UiGallery");
+        GameObject* object = harness.GetEngine().ActiveScene().FindRoot("UIGallery");
         size_t start = 0;
         while (object != nullptr && start <= path.size()) {
             const size_t end = std::min(path.find('/', start), path.size());
@@ -108,7 +108,7 @@ protected:
     Harness harness{Harness::Options{.headlessRender = true, .renderWidth = 1280, .renderHeight = 720}};
 };
 
-TEST_F(UiGalleryTest, OneScreenshotShowsEveryWidgetAndEveryLanguage) {
+TEST_F(UIGalleryTest, OneScreenshotShowsEveryWidgetAndEveryLanguage) {
     harness.RunFor(1.0);
     ASSERT_NE(harness.Render(), nullptr);
     const std::filesystem::path file = std::filesystem::path(BRISTLE_BINARY_DIR) / "ui_gallery.png";
@@ -145,7 +145,7 @@ TEST_F(UiGalleryTest, OneScreenshotShowsEveryWidgetAndEveryLanguage) {
         200);
 }
 
-TEST_F(UiGalleryTest, TheProgressPathAndTheFillsStopHalfway) {
+TEST_F(UIGalleryTest, TheProgressPathAndTheFillsStopHalfway) {
     harness.RunFor(1.0);
     const PixelBuffer frame = harness.Render()->ReadPixels();
     const Box path = ScreenBox(Find("Controls/PathProgress"));
@@ -163,7 +163,7 @@ TEST_F(UiGalleryTest, TheProgressPathAndTheFillsStopHalfway) {
 }
 
 // The gallery moves in real time, as the real screens do in a paused game.
-TEST_F(UiGalleryTest, WindowsAndToastsKeepPlayingWhileTheGameIsPaused) {
+TEST_F(UIGalleryTest, WindowsAndToastsKeepPlayingWhileTheGameIsPaused) {
     engine::core::Time::SetTimeScale(0.0f);
     auto& first = *Find("Windows/Window1").GetComponent<MenuWindow>();
     auto* toasts = harness.GetEngine().PersistentScene().FindRoot("GalleryToasts");
@@ -195,7 +195,7 @@ TEST_F(UiGalleryTest, WindowsAndToastsKeepPlayingWhileTheGameIsPaused) {
     engine::core::Time::SetTimeScale(1.0f);
 }
 
-TEST_F(UiGalleryTest, LeavingTheGalleryTakesItsToastsAlong) {
+TEST_F(UIGalleryTest, LeavingTheGalleryTakesItsToastsAlong) {
     ASSERT_NE(harness.GetEngine().PersistentScene().FindRoot("GalleryToasts"), nullptr);
     harness.Scenes().LoadScene("Empty");
     harness.RunFrames(2);

@@ -1,16 +1,16 @@
-#include "game/presentation/gallery/UiGalleryDirector.h"
+#include "game/presentation/gallery/UIGalleryDirector.h"
 
 #include "engine/async/WaitForSecondsRealtime.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTime.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 
 using engine::async::Routine;
 using engine::async::WaitForSecondsRealtime;
 using engine::async::WaitUntil;
 
-void UiGalleryDirector::Start() {
+void UIGalleryDirector::Start() {
     if (!windows.empty()) {
         StartRoutine(CycleWindows());
     }
@@ -22,14 +22,14 @@ void UiGalleryDirector::Start() {
     }
 }
 
-void UiGalleryDirector::OnDestroy() {
+void UIGalleryDirector::OnDestroy() {
     if (engine::core::GameObject* root = ownedToastRoot.Get()) {
         engine::core::GameObject::Destroy(root);
     }
 }
 
 // One window at a time goes out and comes back, so most of them are always on show.
-Routine UiGalleryDirector::CycleWindows() {
+Routine UIGalleryDirector::CycleWindows() {
     for (size_t next = 0;; next = (next + 1) % windows.size()) {
         co_await WaitForSecondsRealtime(windowInterval);
         if (MenuWindow* window = windows[next].Get()) {
@@ -42,7 +42,7 @@ Routine UiGalleryDirector::CycleWindows() {
     }
 }
 
-Routine UiGalleryDirector::PlayToasts() {
+Routine UIGalleryDirector::PlayToasts() {
     for (size_t next = 0;; next = (next + 1) % toastKeys.size()) {
         ToastManager* manager = toasts.Get();
         if (manager == nullptr) {
@@ -55,13 +55,13 @@ Routine UiGalleryDirector::PlayToasts() {
     }
 }
 
-Routine UiGalleryDirector::SwayScroll() {
+Routine UIGalleryDirector::SwayScroll() {
     for (float end = 1.0f;; end = 1.0f - end) {
         if (!scroll) {
             co_return;
         }
         engine::tween::Tween sway =
-            engine::ui::UiTweens::DOHorizontalNormalizedPos(*scroll, end, scrollSeconds)
+            engine::ui::UITweens::DOHorizontalNormalizedPos(*scroll, end, scrollSeconds)
                 .SetEase(engine::tween::Ease::InOutSine)
                 .SetUpdate(engine::tween::TweenTime::Real);
         co_await sway.AsTask();

@@ -1,47 +1,47 @@
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/UiTreeWalker.h"
+#include "engine/ui/UITreeWalker.h"
 
 #include <algorithm>
 
 namespace engine::ui {
 
-UiSystem::UiSystem() {
+UISystem::UISystem() {
     ConnectInput();
 }
 
-UiSystem::~UiSystem() = default;
+UISystem::~UISystem() = default;
 
-UiSystem& UiSystem::Current() {
+UISystem& UISystem::Current() {
     core::Engine& engine = core::Engine::Current();
-    if (auto* existing = engine.GetSystem<UiSystem>()) {
+    if (auto* existing = engine.GetSystem<UISystem>()) {
         return *existing;
     }
-    return engine.AddSystem<UiSystem>();
+    return engine.AddSystem<UISystem>();
 }
 
-UiSystem* UiSystem::CurrentOrNull() {
+UISystem* UISystem::CurrentOrNull() {
     core::Engine* engine = core::Engine::CurrentOrNull();
-    return engine != nullptr ? engine->GetSystem<UiSystem>() : nullptr;
+    return engine != nullptr ? engine->GetSystem<UISystem>() : nullptr;
 }
 
-bool UiSystem::HasScreenSize() const {
+bool UISystem::HasScreenSize() const {
     return render::RenderSystem::Current() != nullptr || _screenSize.has_value();
 }
 
-math::Vector2 UiSystem::ScreenSize() const {
+math::Vector2 UISystem::ScreenSize() const {
     if (const auto* renderer = render::RenderSystem::Current()) {
         return {static_cast<float>(renderer->Width()), static_cast<float>(renderer->Height())};
     }
     return _screenSize.value_or(Canvas::kDefaultReferenceResolution);
 }
 
-std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
+std::vector<Canvas*> UISystem::CanvasesInDrawOrder() {
     core::Engine* engine = core::Engine::CurrentOrNull();
     if (engine == nullptr) {
         return {};
@@ -59,7 +59,7 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
     return canvases;
 }
 
-void UiSystem::UpdateLayout() {
+void UISystem::UpdateLayout() {
     LayoutRebuilder::ClearMarks();
     for (Canvas* canvas : CanvasesInDrawOrder()) {
         // A canvas inside another is laid out with it.
@@ -70,10 +70,10 @@ void UiSystem::UpdateLayout() {
     }
 }
 
-void UiSystem::Draw(render::RenderContext& context) {
+void UISystem::Draw(render::RenderContext& context) {
     UpdateLayout();
     for (Canvas* canvas : CanvasesInDrawOrder()) {
-        UiTreeWalker::Walk(*canvas, [&context](core::GameObject& object, const UiTreeWalker::Node& node) {
+        UITreeWalker::Walk(*canvas, [&context](core::GameObject& object, const UITreeWalker::Node& node) {
             for (Graphic* graphic : object.GetComponents<Graphic>()) {
                 if (graphic->IsActiveAndEnabled()) {
                     graphic->Draw(context, node.draw);
@@ -83,7 +83,7 @@ void UiSystem::Draw(render::RenderContext& context) {
     }
 }
 
-void UiSystem::ConnectOverlay() {
+void UISystem::ConnectOverlay() {
     if (_overlayConnected) {
         return;
     }
@@ -94,7 +94,7 @@ void UiSystem::ConnectOverlay() {
     }
 }
 
-void UiSystem::ConnectInput() {
+void UISystem::ConnectInput() {
     if (_inputConnected) {
         return;
     }
@@ -121,16 +121,16 @@ void UiSystem::ConnectInput() {
     }
 }
 
-void UiSystem::BeginFrame() {
+void UISystem::BeginFrame() {
     ConnectInput();
 }
 
-void UiSystem::AfterUpdate() {
+void UISystem::AfterUpdate() {
     ConnectInput();
     ConnectOverlay();
 }
 
-void UiSystem::Render() {
+void UISystem::Render() {
     // Without a screen to draw on, or in a frame that is not drawn, the layout still runs once a frame,
     // for pointers and measuring.
     const auto* renderer = render::RenderSystem::Current();
