@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/ToastAudioObserver.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderPrefab.h"
 #include "game/core/SceneManager.h"
@@ -48,6 +49,7 @@ GameObject& GlobalManagerPrefab::BuildToasts(GameObject& parent) {
     root.SetActive(false);
     UiBuilder::Canvas(root, ToastSortOrder);
     auto& toasts = root.AddComponent<ToastManager>();
+    root.AddComponent<ToastAudioObserver>();
 
     GameObject& mask = GameObject::Create("Mask", &root);
     auto& maskRect = engine::ui::RectTransform::Of(mask);

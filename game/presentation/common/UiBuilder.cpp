@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ButtonAudioObserver.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/localisation/UiTextTarget.h"
 
@@ -56,6 +57,7 @@ engine::ui::Button& UiBuilder::Button(GameObject& parent, const std::string& nam
     rect.sizeDelta = size;
     object.AddComponent<engine::ui::Image>().color = color;
     auto& button = object.AddComponent<engine::ui::Button>();
+    object.AddComponent<ButtonAudioObserver>();
     auto& text = Label(object, "Label", label, false, {0.5f, 0.5f}, size, size.y * 0.45f);
     text.color = engine::math::Color::White();
     return button;

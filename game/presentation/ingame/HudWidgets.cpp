@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ButtonAudioObserver.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/localisation/UiTextTarget.h"
 
@@ -47,6 +48,7 @@ engine::ui::Button& HudWidgets::Button(GameObject& parent, const std::string& na
     GameObject& object = Place(parent, name, anchor, size);
     object.AddComponent<engine::ui::Image>().sprite = Sprite(sprite);
     auto& button = object.AddComponent<engine::ui::Button>();
+    object.AddComponent<ButtonAudioObserver>();
     if (!labelKey.empty()) {
         Text(object, "Label", labelKey, true, {0.5f, 0.55f}, {size.x - 20.0f, size.y}, size.y * 0.34f)
             .raycastTarget = false;
