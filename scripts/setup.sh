@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-wqy-microhei
     libbox2d-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
-    libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libimgui-dev libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 missing=()

@@ -109,6 +109,7 @@ Task<> GlobalManager::StartUp() {
         co_await _saveManager->Init();
         if (_notificationManager != nullptr) {
             StartingService.Raise("NotificationManager");
+            _notificationManager->timeBetweenNotificationsInMinutes = commonConfigs.timeBetweenNotificationsInMinutes;
             _notificationManager->Init();
         }
         StartingService.Raise("SceneManager");
