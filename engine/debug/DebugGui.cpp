@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
+#include <vector>
 
 namespace engine::debug {
 
@@ -72,7 +73,17 @@ bool DebugGui::Line(const std::string& id, const std::string& text, math::Color 
     return clicked;
 }
 
-void DebugGui::BeginScroll(const std::string& id, float height) {
+namespace {
+// Whether each open scroll area pushed a ground colour, innermost last.
+std::vector<bool> g_grounds;
+} // namespace
+
+void DebugGui::BeginScroll(const std::string& id, float height, math::Color ground) {
+    const bool coloured = ground.a > 0.0f;
+    if (coloured) {
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ToImGui(ground));
+    }
+    g_grounds.push_back(coloured);
     ImGui::BeginChild(id.c_str(), {0.0f, height}, true);
 }
 
@@ -81,6 +92,12 @@ void DebugGui::EndScroll() {
         ImGui::SetScrollHereY(1.0f);
     }
     ImGui::EndChild();
+    if (!g_grounds.empty()) {
+        if (g_grounds.back()) {
+            ImGui::PopStyleColor();
+        }
+        g_grounds.pop_back();
+    }
 }
 
 void DebugGui::PerformanceOverlay(float frameMilliseconds, double residentMegabytes) {

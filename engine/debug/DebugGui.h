@@ -27,8 +27,10 @@ public:
     static bool SliderFloat(const std::string& label, float& value, float minimum, float maximum);
     // A clickable line of coloured text; true when clicked.
     static bool Line(const std::string& id, const std::string& text, math::Color color);
-    // A scrolling area `height` pixels high (0: the rest of the window). Always call EndScroll.
-    static void BeginScroll(const std::string& id, float height);
+    // A scrolling area `height` pixels high (0: the rest of the window; negative: all but that much),
+    // on its own ground colour when one is given. Always call EndScroll.
+    static void BeginScroll(const std::string& id, float height,
+                            math::Color ground = math::Color(0, 0, 0, 0));
     // Scrolls to the end when the view was at the end before new lines arrived.
     static void EndScroll();
     // Frame time and memory in a small corner window.

@@ -10,6 +10,7 @@
 #include "game/core/LoaderUIController.h"
 #include "game/core/PerformanceManager.h"
 #include "game/core/SceneManager.h"
+#include "game/debug/DebugUICanvasContoller.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
@@ -86,6 +87,9 @@ Task<> GlobalManager::StartUp() {
 
         if (commonConfigs.enableDebug && debugPrefab) {
             _debug = &debugPrefab(GetGameObject());
+            if (auto* canvas = _debug->GetComponentInChildren<DebugUICanvasContoller>(true)) {
+                canvas->Init();
+            }
         }
         if (loaderPrefab) {
             _loader = loaderPrefab(GetGameObject()).GetComponentInChildren<LoaderUIController>();
@@ -109,7 +113,8 @@ Task<> GlobalManager::StartUp() {
         co_await _saveManager->Init();
         if (_notificationManager != nullptr) {
             StartingService.Raise("NotificationManager");
-            _notificationManager->timeBetweenNotificationsInMinutes = commonConfigs.timeBetweenNotificationsInMinutes;
+            _notificationManager->timeBetweenNotificationsInMinutes =
+                commonConfigs.timeBetweenNotificationsInMinutes;
             _notificationManager->Init();
         }
         StartingService.Raise("SceneManager");

@@ -9,6 +9,7 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderPrefab.h"
 #include "game/core/SceneManager.h"
+#include "game/debug/DebugPrefab.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/common/UiBuilder.h"
 #include "game/progress/SaveManager.h"
@@ -31,6 +32,7 @@ GameObject& GlobalManagerPrefab::Build(const CommonConfigs& configs,
     manager.commonConfigs = configs;
     manager.loaderPrefab = [](GameObject& parent) -> GameObject& { return LoaderPrefab::Build(parent); };
     manager.toastManagerPrefab = [](GameObject& parent) -> GameObject& { return BuildToasts(parent); };
+    manager.debugPrefab = [](GameObject& parent) -> GameObject& { return DebugPrefab::Build(parent); };
 
     GameObject::Create("NotificationManager", &root).AddComponent<NotificationManager>();
     GameObject::Create("SaveManager", &root).AddComponent<SaveManager>(store);

@@ -7,7 +7,7 @@
 #include "engine/testing/Harness.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/GlobalManagerPrefab.h"
-#include "game/progress/ProgressFixture.h"
+#include "tests/game/progress/ProgressFixture.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/Notifications.h"
