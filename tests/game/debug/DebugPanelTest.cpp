@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/debug/DebugOverlay.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/GlobalManagerPrefab.h"
@@ -201,7 +202,9 @@ TEST_F(DrawnDebugPanelTest, AClickOnTheCornerButtonOpensThePanelWhichIsDrawn) {
     harness.RunFrames(2);
     EXPECT_TRUE(panel->GetGameObject().ActiveInHierarchy());
     EXPECT_GT(engine::debug::DebugOverlay::Current()->LastVertexCount(), closed * 5);
-    EXPECT_TRUE(harness.Render() != nullptr);
+    ASSERT_TRUE(harness.Render() != nullptr);
+    // Kept in the build folder for a look.
+    EXPECT_TRUE(harness.Render()->SaveScreenshot(std::string(BRISTLE_BINARY_DIR) + "/debug-panel.png"));
 }
 
 } // namespace
