@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/AnalyticsClient.h"
 #include "engine/platform/CrashMarker.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
@@ -78,7 +80,11 @@ Task<> GlobalManager::StartUp() {
         _triesManager = FindService<::TriesManager>();
         _cloudServicesManager = FindService<::CloudServicesManager>();
         _playerAnalyticsManager = FindService<::PlayerAnalyticsManager>();
-        _analyticsManager = std::make_unique<::AnalyticsManager>();
+        _analyticsClient = std::make_unique<engine::net::AnalyticsClient>(
+            engine::net::AnalyticsClient::Settings{commonConfigs.analyticsUrl},
+            engine::platform::KeyValueStore::Device());
+        _analyticsManager =
+            std::make_unique<CommonManagers::Analytics::AnalyticsManager>(_analyticsClient.get());
         if (toastManagerPrefab) {
             _toastManager = toastManagerPrefab(GetGameObject()).GetComponentInChildren<::ToastManager>();
         }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/ShopAnalyticsObserver.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
@@ -24,6 +25,7 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.sizeDelta = {0.0f, 0.0f};
     auto& shop = object.AddComponent<ShopMenuUIController>();
+    object.AddComponent<ShopAnalyticsObserver>();
 
     GameObject& background = GameObject::Create("Background", &object);
     auto& backgroundRect = engine::ui::RectTransform::Of(background);
