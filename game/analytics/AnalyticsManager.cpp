@@ -25,14 +25,10 @@ std::string VolumeText(float volume) {
 AnalyticsManager::AnalyticsManager(engine::net::AnalyticsClient* client)
     : _levelProgress(std::make_unique<engine::net::LevelProgressReporter>(client)) {
     _analyticsProviders.push_back(std::make_unique<CloudAnalyticsProvider>(client));
-    _instance = this;
+    Register();
 }
 
-AnalyticsManager::~AnalyticsManager() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
-}
+AnalyticsManager::~AnalyticsManager() = default;
 
 bool AnalyticsManager::Disabled() const {
     const GlobalManager* global = GlobalManager::Instance();

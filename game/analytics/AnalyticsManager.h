@@ -3,6 +3,7 @@
 // unless the common configs disable analytics. Keeps the volume and account-link properties current.
 
 #include "engine/core/Connection.h"
+#include "engine/core/StaticInstance.h"
 #include "game/analytics/IAnalyticsProvider.h"
 
 #include <memory>
@@ -15,13 +16,11 @@ class LevelProgressReporter;
 
 namespace CommonManagers::Analytics {
 
-class AnalyticsManager final {
+class AnalyticsManager final : public engine::core::StaticInstance<AnalyticsManager> {
 public:
     // With the service's client (kept alive by the caller; null sends nothing anywhere).
     explicit AnalyticsManager(engine::net::AnalyticsClient* client = nullptr);
     ~AnalyticsManager();
-
-    static AnalyticsManager* I() { return _instance; }
 
     void Init();
     bool Initialized() const { return _initialized; }
@@ -39,7 +38,6 @@ public:
     }
 
 private:
-    static inline AnalyticsManager* _instance = nullptr;
     std::vector<std::unique_ptr<IAnalyticsProvider>> _analyticsProviders;
     std::unique_ptr<engine::net::LevelProgressReporter> _levelProgress;
     engine::core::ConnectionList _connections;

@@ -25,7 +25,7 @@ engine::platform::IClock::TimePoint SecondsFromNow(double seconds) {
 } // namespace
 
 void NotificationManager::Awake() {
-    _instance = this;
+    Register();
     ApplicationLifecycle& lifecycle = ApplicationLifecycle::Current();
     _wentToBackground = lifecycle.WentToBackground.Subscribe([this] { WentToBackground().Forget(); });
     _cameBack = lifecycle.CameBack.Subscribe([this] { CancelNotifications(); });
@@ -34,9 +34,7 @@ void NotificationManager::Awake() {
 void NotificationManager::OnDestroy() {
     _wentToBackground.Disconnect();
     _cameBack.Disconnect();
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }
 
 bool NotificationManager::NotificationsEnabled() const {

@@ -6,8 +6,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/StaticInstance.h"
 
-class NotificationManager : public engine::core::Component {
+class NotificationManager : public engine::core::Component,
+                            public engine::core::StaticInstance<NotificationManager> {
 public:
     static constexpr int _triesNotificationID = 1000;
     static constexpr int _notPlayed1dNotificationID = 1001;
@@ -18,8 +20,6 @@ public:
 
     // Minutes between the reminders; start-up takes it from the common configs.
     float timeBetweenNotificationsInMinutes = 1440.0f;
-
-    static NotificationManager* I() { return _instance; }
 
     bool NotificationsEnabled() const;
     void Init();
@@ -37,7 +37,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline NotificationManager* _instance = nullptr;
     bool _initialized = false;
     engine::core::ScopedConnection _wentToBackground;
     engine::core::ScopedConnection _cameBack;
