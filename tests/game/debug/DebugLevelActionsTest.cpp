@@ -1,5 +1,5 @@
 #include "engine/core/GameObject.h"
-#include "game/debug/DebugPrefab.h"
+#include "game/debug/DebugBuilder.h"
 #include "game/debug/DebugUICanvasContoller.h"
 #include "game/debug/DebugUIController.h"
 #include "tests/game/level/flow/FlowFixture.h"
@@ -9,7 +9,7 @@
 namespace {
 
 DebugUIController& OpenPanel() {
-    engine::core::GameObject& canvas = DebugPrefab::Build(GlobalManager::Instance()->GetGameObject());
+    engine::core::GameObject& canvas = DebugBuilder::Build(GlobalManager::Instance()->GetGameObject());
     canvas.GetComponent<DebugUICanvasContoller>()->Init();
     DebugUIController& panel = *DebugUICanvasContoller::Instance()->Panel();
     DebugUICanvasContoller::Instance()->openDebugButton.Click();

@@ -5,7 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/GlobalManagerPrefab.h"
+#include "game/core/GlobalManagerBuilder.h"
 #include "game/debug/DebugUICanvasContoller.h"
 #include "game/debug/DebugUIController.h"
 #include "game/progress/SaveManager.h"
@@ -42,7 +42,7 @@ protected:
     ~DebugPanelTest() override { GlobalManager::ResetForTests(); }
 
     void Start() {
-        GlobalManagerPrefab::Build(configs, &harness.Store());
+        GlobalManagerBuilder::Build(configs, &harness.Store());
         ASSERT_TRUE(harness.RunUntil([] { return GlobalManager::Initialized(); }, 5.0));
         harness.RunFor(0.5);
         canvas = DebugUICanvasContoller::Instance();
@@ -166,7 +166,7 @@ TEST_F(DebugPanelTest, FreezeAndTheSliderSetTheTimeScaleAndTheCrashButtonThrows)
 
 TEST_F(DebugPanelTest, ThePanelIsAbsentWithoutDebugging) {
     configs.enableDebug = false;
-    GlobalManagerPrefab::Build(configs, &harness.Store());
+    GlobalManagerBuilder::Build(configs, &harness.Store());
     ASSERT_TRUE(harness.RunUntil([] { return GlobalManager::Initialized(); }, 5.0));
     EXPECT_EQ(DebugUICanvasContoller::Instance(), nullptr);
     EXPECT_EQ(GlobalManager::Instance()->DebugCanvas(), nullptr);

@@ -6,7 +6,7 @@
 #include "engine/platform/RecordingNotificationService.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/GlobalManagerPrefab.h"
+#include "game/core/GlobalManagerBuilder.h"
 #include "tests/game/progress/ProgressFixture.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
@@ -36,7 +36,7 @@ protected:
         for (const char* name : {"MainMenu", "WorldTutorial"}) {
             harness.Scenes().Registry().Register(name, [](engine::core::Scene&) {});
         }
-        GlobalManagerPrefab::Build(configs, &harness.Store());
+        GlobalManagerBuilder::Build(configs, &harness.Store());
         EXPECT_TRUE(harness.RunUntil([] { return GlobalManager::Initialized(); }, 5.0));
         manager = NotificationManager::I();
         tries = TriesManager::I();

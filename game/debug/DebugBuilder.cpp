@@ -1,4 +1,4 @@
-#include "game/debug/DebugPrefab.h"
+#include "game/debug/DebugBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "game/debug/DebugUICanvasContoller.h"
@@ -6,7 +6,7 @@
 
 using engine::core::GameObject;
 
-GameObject& DebugPrefab::Build(GameObject& parent) {
+GameObject& DebugBuilder::Build(GameObject& parent) {
     GameObject& root = GameObject::Create("DebugCanvas", &parent);
     root.AddComponent<DebugUICanvasContoller>();
     GameObject::Create("DebugPanel", &root).AddComponent<DebugUIController>();

@@ -6,7 +6,7 @@ namespace engine::core {
 class GameObject;
 }
 
-class DebugPrefab final {
+class DebugBuilder final {
 public:
     static engine::core::GameObject& Build(engine::core::GameObject& parent);
 };
