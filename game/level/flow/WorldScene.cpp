@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/analytics/ProgressionAnalyticsObserver.h"
+#include "game/audio/GameAudioObserver.h"
+#include "game/audio/TimerAudioObserver.h"
 #include "game/level/camera/CameraFollow.h"
 #include "game/level/camera/CameraShake.h"
 #include "game/level/contents/Level.h"
@@ -23,6 +25,8 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     auto& manager = root.AddComponent<InGameManager>();
     root.AddComponent<LevelTimer>();
     root.AddComponent<ProgressionAnalyticsObserver>();
+    root.AddComponent<GameAudioObserver>();
+    root.AddComponent<TimerAudioObserver>();
     manager.worldConfig = world;
     manager.isChallenge = challenge;
 
