@@ -52,6 +52,10 @@ public:
     // returned, the window goes on `screen`.
     static engine::core::GameObject& Card(engine::core::GameObject& screen, const std::string& titleKey,
                                           engine::math::Vector2 size = {1100.0f, 700.0f});
+    // The title band of ui/Card, as fractions of the card's height from its top: a title is centred on
+    // it.
+    static constexpr float CardBandMiddle = 36.0f / 260.0f;
+    static constexpr float CardBandHeight = 40.0f / 260.0f;
     // Text colour on the light cards.
     static constexpr engine::math::Color Ink{0.29f, 0.18f, 0.08f, 1.0f};
 };
