@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTreeWalker.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITreeWalker.h"
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/ingame/DeathScreenUIController.h"
 #include "game/presentation/ingame/LevelPassedUIController.h"
@@ -71,9 +71,9 @@ TEST_P(ScreenLanguagesTest, TheLevelScreensDrawEveryTextInsideItsBox) {
         ASSERT_NE(hud.harness.Render(), nullptr);
         EXPECT_TRUE(hud.harness.Render()->SaveScreenshot(
             folder / (std::string(screen.name) + "_" + LanguageName(language) + ".png")));
-        for (engine::ui::Canvas* canvas : engine::ui::UiSystem::CanvasesInDrawOrder()) {
-            engine::ui::UiTreeWalker::Walk(
-                *canvas, [](engine::core::GameObject& object, const engine::ui::UiTreeWalker::Node& node) {
+        for (engine::ui::Canvas* canvas : engine::ui::UISystem::CanvasesInDrawOrder()) {
+            engine::ui::UITreeWalker::Walk(
+                *canvas, [](engine::core::GameObject& object, const engine::ui::UITreeWalker::Node& node) {
                     auto* text = object.GetComponent<engine::ui::Text>();
                     if (text == nullptr || !text->Enabled() || node.draw.alpha < 0.5f || text->text.empty()) {
                         return;

@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTreeWalker.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITreeWalker.h"
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
@@ -107,14 +107,14 @@ protected:
         for (Localizable* localizable : harness.GetEngine().FindObjectsOfType<Localizable>(true)) {
             localizable->UpdateText();
         }
-        engine::ui::UiSystem::Current().UpdateLayout();
+        engine::ui::UISystem::Current().UpdateLayout();
         for (engine::ui::Text* text : harness.GetEngine().FindObjectsOfType<engine::ui::Text>(true)) {
             auto& rect = text->GetRectTransform();
             const engine::ui::Canvas* canvas = rect.GetCanvas();
             if (canvas == nullptr || text->text.empty()) {
                 continue;
             }
-            engine::ui::UiDrawState state;
+            engine::ui::UIDrawState state;
             state.placement = rect.ComputePlacement();
             state.scaleFactor = canvas->ScaleFactor();
             state.screenHeight = canvas->ScreenSize().y;
@@ -156,9 +156,9 @@ protected:
         std::vector<Shown> shown;
         std::vector<Cover> covers;
         size_t order = 0;
-        for (engine::ui::Canvas* canvas : engine::ui::UiSystem::CanvasesInDrawOrder()) {
-            engine::ui::UiTreeWalker::Walk(
-                *canvas, [&](GameObject& object, const engine::ui::UiTreeWalker::Node& node) {
+        for (engine::ui::Canvas* canvas : engine::ui::UISystem::CanvasesInDrawOrder()) {
+            engine::ui::UITreeWalker::Walk(
+                *canvas, [&](GameObject& object, const engine::ui::UITreeWalker::Node& node) {
                     ++order;
                     if (const auto* image = object.GetComponent<engine::ui::Image>();
                         image != nullptr && image->Enabled() && image->DrawColor(node.draw.alpha).a > 0.5f) {
@@ -185,7 +185,7 @@ protected:
                 if (cover.order <= one.order) {
                     continue;
                 }
-                const auto overlap = engine::ui::UiDrawState::Intersect(cover.box, one.box);
+                const auto overlap = engine::ui::UIDrawState::Intersect(cover.box, one.box);
                 if (overlap && overlap->width * overlap->height >= 0.25f * one.box.width * one.box.height) {
                     return true;
                 }
