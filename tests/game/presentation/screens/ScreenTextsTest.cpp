@@ -1,7 +1,7 @@
 // Every scene the game registers, in every language of the localisation table, at the narrowest, the
 // usual and the widest screen the game supports: each window is opened in turn, and every text of the
 // scene must lie inside its rectangle at the size it is drawn (after shrinking, for texts that may).
-// In English every text on screen is also measured against what is drawn behind it: at least 4.5:1
+// Drawn once more in English, every text on screen is also measured against what lies behind it: at least 4.5:1
 // (WCAG 2.x contrast), 3:1 for large titles. Nothing here lists screens: a scene registered by
 // GameScenes, a window (any MenuWindow) or a text added to one is covered as it lands.
 
@@ -44,14 +44,19 @@ struct Aspect {
     const char* name;
     int width;
     int height;
+    // Drawn, in English only, for the contrast: colours do not change with the language.
+    bool contrast;
 };
 
 void PrintTo(const Aspect& aspect, std::ostream* out) {
     *out << aspect.name;
 }
 
-// 4:3 tablets to 21:9 phones, drawn at a phone's 720 lines.
-const Aspect kAspects[] = {{"4x3", 960, 720}, {"16x9", 1280, 720}, {"21x9", 1680, 720}};
+// 4:3 tablets to 21:9 phones at 1080 lines, measured without drawing; then a phone's 720 lines drawn.
+const Aspect kAspects[] = {{"4x3", 1440, 1080, false},
+                           {"16x9", 1920, 1080, false},
+                           {"21x9", 2520, 1080, false},
+                           {"16x9_drawn", 1280, 720, true}};
 
 // WCAG 2.x: large text is 18 pt, about 105 units of the 1080-unit canvas on a phone held sideways.
 constexpr float kLargeText = 105.0f;
@@ -77,9 +82,14 @@ std::string PathOf(const GameObject& object) {
 class ScreenTextsTest : public ::testing::TestWithParam<Aspect> {
 protected:
     ScreenTextsTest()
-        : harness(engine::testing::Harness::Options{
-              .headlessRender = true, .renderWidth = GetParam().width, .renderHeight = GetParam().height}) {
+        : harness(engine::testing::Harness::Options{.headlessRender = GetParam().contrast,
+                                                    .renderWidth = GetParam().width,
+                                                    .renderHeight = GetParam().height}) {
         GlobalManager::ResetForTests();
+        if (!GetParam().contrast) {
+            engine::ui::UISystem::Current().SetScreenSize(
+                {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)});
+        }
         GameScenes::Register(harness.Scenes().Registry(), configs, &harness.Store());
         harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
         EXPECT_TRUE(harness.RunUntil([] { return GlobalManager::Initialized(); }, 10.0));
@@ -285,9 +295,11 @@ protected:
         for (const LangSet& set : *sets) {
             const std::string language = LanguageName(set.Language());
             Localization::Instance().SetLanguage(set.Language());
-            // Colours do not change with the language: the contrast is measured once, in English, on
-            // frames drawn for it; the sizes need no frame.
-            const bool contrast = set.Language() == LanguageId::English;
+            // The sizes need no frame; the contrast is measured on frames drawn for it.
+            const bool contrast = GetParam().contrast;
+            if (contrast && set.Language() != LanguageId::English) {
+                continue;
+            }
             Measure(scene, language, "");
             if (contrast) {
                 harness.RunFrames(1);
