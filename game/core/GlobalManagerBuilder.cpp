@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/ToastAudioObserver.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderBuilder.h"
 #include "game/core/SceneManager.h"
@@ -48,6 +49,7 @@ GameObject& GlobalManagerBuilder::BuildToasts(GameObject& parent) {
     root.SetActive(false);
     UIBuilder::Canvas(root, ToastSortOrder);
     auto& toasts = root.AddComponent<ToastManager>();
+    root.AddComponent<ToastAudioObserver>();
 
     GameObject& mask = GameObject::Create("Mask", &root);
     auto& maskRect = engine::ui::RectTransform::Of(mask);

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ButtonAudioObserver.h"
+#include "game/audio/ShopButtonAudioObserver.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
@@ -66,6 +68,11 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
                                          {0.62f, 0.3f}, {520.0f, 170.0f});
     GameObject& takeObject = take.GetGameObject();
     auto& free = takeObject.AddComponent<FreeTriesButton>();
+    // The shop's own cues replace the common click: bought, or not possible yet.
+    if (auto* click = takeObject.GetComponent<ButtonAudioObserver>()) {
+        click->SetEnabled(false);
+    }
+    takeObject.AddComponent<ShopButtonAudioObserver>();
     free.button = &take;
     GameObject& overlay = GameObject::Create("Grayscale", &takeObject);
     engine::ui::RectTransform::Of(overlay).StretchToParent();
