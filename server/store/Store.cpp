@@ -225,9 +225,9 @@ bool Store::DeleteAccount(const std::string& uid) {
         session.Exec("DELETE FROM credentials WHERE uid = ?", {uid});
         session.Exec("DELETE FROM saves WHERE uid = ?", {uid});
         found = session.Exec("DELETE FROM accounts WHERE uid = ?", {uid}).Changed > 0;
-        if (found)
-            _backend->AnnounceChange(session, uid, -1);
     });
+    if (found)
+        _backend->AnnounceChange(uid, -1);
     return found;
 }
 
@@ -284,9 +284,10 @@ std::optional<int64_t> Store::ModifySave(const std::string& uid, const SaveMutat
         int64_t nextVersion = rows.Int(0, 1) + 1;
         session.Exec("UPDATE saves SET doc = ?, version = ? WHERE uid = ?",
                      {next ? SqlValue(*next) : SqlValue(nullptr), nextVersion, uid});
-        _backend->AnnounceChange(session, uid, nextVersion);
         version = nextVersion;
     });
+    if (version)
+        _backend->AnnounceChange(uid, *version);
     return version;
 }
 
