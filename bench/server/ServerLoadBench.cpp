@@ -68,6 +68,7 @@ double Percentile(std::vector<double>& values, double p) {
 }
 
 void ServerUnderGameLoad(benchmark::State& state) {
+    // 0: SQLite syncing every commit, 1: PostgreSQL, 2: SQLite syncing to the OS only.
     bool postgres = state.range(0) == 1;
     std::string dir = servertest::TempDir("bristle-load-");
     std::unique_ptr<servertest::PostgresCluster> cluster;
@@ -81,6 +82,8 @@ void ServerUnderGameLoad(benchmark::State& state) {
         args.push_back("--postgres");
         args.push_back(cluster->NewDatabase());
     }
+    if (state.range(0) == 2)
+        args.insert(args.end(), {"--sync", "normal"});
     int port = servertest::FreePort();
     args.insert(args.end(), {"--listen", "127.0.0.1:" + std::to_string(port)});
     pid_t server = servertest::Spawn(args, dir + "/server.log");
@@ -181,9 +184,10 @@ void ServerUnderGameLoad(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(ServerUnderGameLoad)
-    ->ArgName("postgres")
+    ->ArgName("backend")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
