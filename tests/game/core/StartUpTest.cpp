@@ -76,6 +76,22 @@ TEST_F(StartUpTest, StartsTheServicesInOrderAndOpensTheTutorialOnAFirstRun) {
     EXPECT_EQ(manager.TriesManager()->Tries(), manager.commonConfigs.triesConfig.currentTries); // as restored
 }
 
+TEST_F(StartUpTest, StandInServicesSayTheyAreOfflineAndNeverReady) {
+    engine::core::LogCapture log;
+    Build().GetGameObject().GetComponentInChildren<CloudServicesManager>()->UseService(nullptr);
+    RunUntilStarted();
+    for (const char* line :
+         {"Cloud services offline: no account backend is configured; progress stays on this device.",
+          "Local notifications not built: none is scheduled.", "Analytics not built: no event is sent.",
+          "Frame timing telemetry not built: nothing is annotated or uploaded."}) {
+        EXPECT_TRUE(log.Contains(LogLevel::Info, line)) << line;
+    }
+    for (const auto& [level, text] : log.Lines()) {
+        EXPECT_EQ(text.find("ready"), std::string::npos) << text;
+        EXPECT_EQ(text.find("started"), std::string::npos) << text;
+    }
+}
+
 TEST_F(StartUpTest, ALaterRunWithTheTutorialPassedOpensTheMainMenu) {
     GlobalManager& manager = Build();
     RunUntilStarted();
