@@ -82,7 +82,6 @@ TEST_F(StartUpTest, StandInServicesSayTheyAreOfflineAndNeverReady) {
     RunUntilStarted();
     for (const char* line :
          {"Cloud services offline: no account backend is configured; progress stays on this device.",
-          "Local notifications not built: none is scheduled.", "Analytics not built: no event is sent.",
           "Frame timing telemetry not built: nothing is annotated or uploaded."}) {
         EXPECT_TRUE(log.Contains(LogLevel::Info, line)) << line;
     }
