@@ -56,8 +56,13 @@ TEST(AnalyticsIntakeTest, EventsLoggedOfflineReachTheServerOnceItRuns) {
     AnalyticsClient online({url, 0.05, 200}, device);
     RunUntil(harness, [&] { return online.QueuedEvents() == 0 && !online.Sending(); });
     harness.RunFor(0.5);
-    EXPECT_EQ(online.QueuedEvents(), 0u);
     servertest::KillAndWait(server, SIGTERM);
+    if (online.QueuedEvents() != 0) {
+        std::ifstream log(data + "/server.log");
+        std::stringstream all;
+        all << log.rdbuf();
+        ADD_FAILURE() << "still queued: " << online.QueuedEvents() << "; the server said:\n" << all.str();
+    }
 
     ASSERT_EQ(servertest::RunToEnd({BRISTLE_SERVER_EXE, "events", "--data", data, "--since", "1h"},
                                    data + "/events"),
