@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "game/characters/dogs/DogRespawnManager.h"
-#include "game/enemies/EnemiesFixture.h"
+#include "tests/game/characters/enemies/EnemiesFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Random.h"
-#include "game/bombs/BombsFixture.h"
 #include "game/characters/behaviours/MovementBehaviourExecutor.h"
 #include "game/characters/dogs/DogController.h"
 #include "game/characters/dogs/IDogFarmer.h"
@@ -13,6 +12,7 @@
 #include "game/characters/enemies/PigKiller.h"
 #include "game/characters/enemies/RunningController.h"
 #include "game/characters/movement/PathFollowingMovement.h"
+#include "tests/game/characters/bombs/BombsFixture.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
+#include "EnemiesFixture.h"
 #include "engine/assets/Record.h"
 #include "game/characters/enemies/ConfigTemplate.h"
-#include "game/enemies/EnemiesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "game/characters/behaviours/MovementPathPatrol.h"
 #include "game/characters/behaviours/MovementRandomInZone.h"
 #include "game/characters/movement/Pathfinder.h"
-#include "game/enemies/EnemiesFixture.h"
 #include "game/level/grid/VectorUtility.h"
+#include "tests/game/characters/enemies/EnemiesFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>

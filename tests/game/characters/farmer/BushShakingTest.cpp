@@ -1,6 +1,6 @@
+#include "FarmerFixture.h"
 #include "engine/anim/Animator.h"
 #include "game/characters/farmer/BushAnimatorController.h"
-#include "game/farmer/FarmerFixture.h"
 
 #include <gtest/gtest.h>
 

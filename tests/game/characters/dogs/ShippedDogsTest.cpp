@@ -1,7 +1,7 @@
 #include "engine/assets/Record.h"
 #include "game/characters/movement/Pathfinder.h"
-#include "game/enemies/EnemiesFixture.h"
 #include "game/level/contents/WorldConfig.h"
+#include "tests/game/characters/enemies/EnemiesFixture.h"
 
 #include <gtest/gtest.h>
 

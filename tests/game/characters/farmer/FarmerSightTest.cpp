@@ -1,4 +1,4 @@
-#include "game/farmer/FarmerFixture.h"
+#include "FarmerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "game/characters/farmer/FarmerController.h"
 #include "game/characters/farmer/FarmerExplodedState.h"
 #include "game/characters/farmer/RestroomAnimator.h"
-#include "game/enemies/EnemiesFixture.h"
+#include "tests/game/characters/enemies/EnemiesFixture.h"
 
 #include <vector>
 

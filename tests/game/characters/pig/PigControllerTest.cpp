@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/bombs/BombsFixture.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/level/camera/CameraShake.h"
 #include "game/level/contents/Key.h"
+#include "tests/game/characters/bombs/BombsFixture.h"
 
 #include <string>
 #include <vector>

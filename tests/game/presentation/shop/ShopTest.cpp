@@ -1,7 +1,6 @@
 #include "engine/platform/InternetReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ingame/HudFixture.h"
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
 #include "game/presentation/common/ToastManager.h"
@@ -9,6 +8,7 @@
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/shop/FreeTriesButton.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
+#include "tests/game/presentation/ingame/HudFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/characters/movement/MovementAnimator.h"
 #include "game/characters/movement/Pathfinder.h"
-#include "game/grid/GridFixture.h"
 #include "game/level/grid/PositionInGridController.h"
+#include "tests/game/level/grid/GridFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "game/characters/movement/Pathfinder.h"
 
-#include "game/grid/GridFixture.h"
+#include "tests/game/level/grid/GridFixture.h"
 
 #include <gtest/gtest.h>
 #include <optional>
