@@ -1,6 +1,5 @@
 #include "game/replay/GameStateReader.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/characters/bombs/BombController.h"
@@ -12,7 +11,9 @@
 #include "game/level/contents/Key.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/Obstacle.h"
+#include "game/level/contents/SpawnManager.h"
 #include "game/level/flow/InGameManager.h"
+#include "game/level/grid/GridManager.h"
 #include "game/level/grid/PositionInGridController.h"
 #include "game/level/timer/LevelTimer.h"
 
@@ -109,9 +110,8 @@ const std::string& GameStateReader::NameOf(const Component& component, std::stri
 }
 
 void GameStateReader::Read(Sink& sink) {
-    engine::core::Engine* engine = engine::core::Engine::CurrentOrNull();
     const InGameManager* flow = InGameManager::Instance();
-    if (engine == nullptr || flow == nullptr) {
+    if (flow == nullptr) {
         return;
     }
     static const std::string kFlow = "flow";
@@ -137,46 +137,81 @@ void GameStateReader::Read(Sink& sink) {
         sink.Field(kPig, "key", int64_t{pig->PickedUpKeyNow()});
         sink.Field(kPig, "cooldown", int64_t{pig->OnCooldown()});
     }
-    for (const Enemy* enemy : engine->FindObjectsOfType<Enemy>(true)) {
-        const bool farmer = enemy->Config().enemyType == EnemyType::Farmer;
-        const std::string& name = NameOf(*enemy, farmer ? "farmer" : "dog", LevelOf(enemy->GetLevel()));
-        Place(sink, name, enemy->GetGameObject());
-        if (const PositionInGridController* position = enemy->GetPositionInGridController()) {
-            Tile(sink, name, position->PositionInGrid());
-        }
-        sink.Field(name, "on", int64_t{enemy->IsActiveAndEnabled()});
-        if (const PathFollowingMovement* movement = enemy->GetMovement()) {
-            sink.Field(name, "speed", movement->Speed().Value());
-            sink.Field(name, "moving", int64_t{movement->Moving()});
-        }
-        if (const auto* dog = dynamic_cast<const DogController*>(enemy)) {
-            sink.Field(name, "smells", int64_t{dog->SmellsPig()});
-            sink.Field(name, "dead", int64_t{dog->IsDead()});
-        } else if (const auto* farmerController = dynamic_cast<const FarmerController*>(enemy)) {
-            const auto state = farmerController->CurrentState();
-            sink.Field(name, "state", int64_t{state ? static_cast<int>(*state) : -1});
-        }
-    }
-    for (const BombController* bomb : engine->FindObjectsOfType<BombController>(true)) {
-        const std::string& name = NameOf(*bomb, "bomb", LevelOf(bomb->GetLevel()));
-        Place(sink, name, bomb->GetGameObject());
-        sink.Field(name, "exploded", int64_t{bomb->HasExploded()});
-    }
-    for (const Key* key : engine->FindObjectsOfType<Key>(true)) {
-        const std::string& name = NameOf(*key, "key", LevelOf(key->GetLevel()));
-        Place(sink, name, key->GetGameObject());
-        sink.Field(name, "on", int64_t{key->GetGameObject().ActiveInHierarchy()});
-    }
-    // Stones never change; bushes are what bombs open up.
-    for (const Obstacle* obstacle : engine->FindObjectsOfType<Obstacle>(true)) {
-        if (!obstacle->isDestroyable) {
+    // Walked level by level along the lists the game keeps, not over every component: this runs after
+    // every physics step.
+    for (const ConfigLevelPair& pair : flow->levelConfigs) {
+        const Level* level = pair.level.Get();
+        if (level == nullptr) {
             continue;
         }
-        const engine::math::Vector2Int tile = obstacle->Position();
-        const std::string& name =
-            NameOf(*obstacle, "bush(" + std::to_string(tile.x) + "," + std::to_string(tile.y) + ")",
-                   LevelOf(obstacle->GetLevel()), false);
-        sink.Field(name, "exploded", int64_t{obstacle->HasExploded()});
+        const int number = level->LevelNumber();
+        if (const SpawnManager* spawn = level->GetSpawnManager()) {
+            for (const Enemy* enemy : spawn->Enemies()) {
+                if (enemy != nullptr) {
+                    ReadEnemy(sink, *enemy, number);
+                }
+            }
+        }
+        const GridManager* grid = level->GetGridManager();
+        if (grid == nullptr) {
+            continue;
+        }
+        for (const GridManager::ObjectList& objects : grid->ObjectsGrid()) {
+            for (const engine::core::GameObject* object : objects) {
+                ReadGridObject(sink, *object, number);
+            }
+        }
+    }
+    if (const PigController* pig = flow->Pig()) {
+        if (const engine::core::GameObject* carried = pig->CarriedKey()) {
+            if (const Key* key = carried->GetComponent<Key>()) {
+                const std::string& name = NameOf(*key, "key", LevelOf(key->GetLevel()));
+                Place(sink, name, *carried);
+                sink.Field(name, "on", int64_t{carried->ActiveInHierarchy()});
+            }
+        }
+    }
+}
+
+void GameStateReader::ReadEnemy(Sink& sink, const Enemy& enemy, int level) {
+    const bool farmer = enemy.Config().enemyType == EnemyType::Farmer;
+    const std::string& name = NameOf(enemy, farmer ? "farmer" : "dog", level);
+    Place(sink, name, enemy.GetGameObject());
+    if (const PositionInGridController* position = enemy.GetPositionInGridController()) {
+        Tile(sink, name, position->PositionInGrid());
+    }
+    sink.Field(name, "on", int64_t{enemy.IsActiveAndEnabled()});
+    if (const PathFollowingMovement* movement = enemy.GetMovement()) {
+        sink.Field(name, "speed", movement->Speed().Value());
+        sink.Field(name, "moving", int64_t{movement->Moving()});
+    }
+    if (const auto* dog = dynamic_cast<const DogController*>(&enemy)) {
+        sink.Field(name, "smells", int64_t{dog->SmellsPig()});
+        sink.Field(name, "dead", int64_t{dog->IsDead()});
+    } else if (const auto* farmerController = dynamic_cast<const FarmerController*>(&enemy)) {
+        const auto state = farmerController->CurrentState();
+        sink.Field(name, "state", int64_t{state ? static_cast<int>(*state) : -1});
+    }
+}
+
+void GameStateReader::ReadGridObject(Sink& sink, const engine::core::GameObject& object, int level) {
+    if (const BombController* bomb = object.GetComponent<BombController>()) {
+        const std::string& name = NameOf(*bomb, "bomb", level);
+        Place(sink, name, object);
+        sink.Field(name, "exploded", int64_t{bomb->HasExploded()});
+    } else if (const Key* key = object.GetComponent<Key>()) {
+        const std::string& name = NameOf(*key, "key", level);
+        Place(sink, name, object);
+        sink.Field(name, "on", int64_t{object.ActiveInHierarchy()});
+    } else if (const Obstacle* obstacle = object.GetComponent<Obstacle>()) {
+        // Stones never change; bushes are what bombs open up.
+        if (obstacle->isDestroyable) {
+            const engine::math::Vector2Int tile = obstacle->Position();
+            const std::string& name =
+                NameOf(*obstacle, "bush(" + std::to_string(tile.x) + "," + std::to_string(tile.y) + ")",
+                       level, false);
+            sink.Field(name, "exploded", int64_t{obstacle->HasExploded()});
+        }
     }
 }
 

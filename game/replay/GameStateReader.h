@@ -17,7 +17,9 @@
 
 namespace engine::core {
 class Component;
-}
+class GameObject;
+} // namespace engine::core
+class Enemy;
 
 class GameStateReader final {
 public:
@@ -47,6 +49,8 @@ public:
     static std::string Text(float value);
 
 private:
+    void ReadEnemy(Sink& sink, const Enemy& enemy, int level);
+    void ReadGridObject(Sink& sink, const engine::core::GameObject& object, int level);
     // Numbered: the kind followed by how many of that kind in that level were seen before, plus one.
     const std::string& NameOf(const engine::core::Component& component, std::string_view kind, int level,
                               bool numbered = true);
