@@ -6,7 +6,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
-#include "game/level/flow/LevelRun.h"
+#include "game/harness/LevelRun.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

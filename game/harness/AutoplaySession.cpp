@@ -1,4 +1,4 @@
-#include "game/autoplay/AutoplaySession.h"
+#include "game/harness/AutoplaySession.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,7 +9,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
-#include "game/level/flow/LevelRun.h"
+#include "game/harness/LevelRun.h"
 
 AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, int level, bool challenge,
                                       double limitSeconds) {

@@ -1,4 +1,4 @@
-#include "game/level/flow/LevelRun.h"
+#include "game/harness/LevelRun.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
