@@ -3,7 +3,7 @@
 // Also the size of a tape per minute of play, start-up included, for runs recorded headless.
 
 #include "game/core/CommonConfigs.h"
-#include "game/replay/ReplaySession.h"
+#include "game/harness/ReplaySession.h"
 
 #include <benchmark/benchmark.h>
 

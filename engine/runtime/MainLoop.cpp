@@ -193,7 +193,9 @@ bool MainLoop::Run() {
             interrupt.Clear();
             break;
         }
-        const double frameSeconds = _headless ? TargetFrameSeconds() : delta;
+        const double frameSeconds = _frameLengths ? _frameLengths(_framesRun + 1)
+                                    : _headless   ? TargetFrameSeconds()
+                                                  : delta;
         _engine->Tick(frameSeconds);
         _runSeconds += frameSeconds;
         if (simulated) {

@@ -105,6 +105,10 @@ void ReplayPlayer::Finish() {
         return;
     }
     const uint64_t frame = engine::core::Time::FrameCount();
+    if (frame < _tape.frames) {
+        // Stopped before the tape's end (--frames, a closed window): what was played matched.
+        return;
+    }
     if (_step != _tape.Steps() || _tape.checkpoints.empty() || frame != _tape.frames) {
         Diverge("The replay diverged at the end, " + StepText(_step, frame) + ": the tape ends at step " +
                 std::to_string(_tape.Steps()) + ", frame " + std::to_string(_tape.frames) + ".");

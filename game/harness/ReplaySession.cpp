@@ -1,4 +1,4 @@
-#include "game/replay/ReplaySession.h"
+#include "game/harness/ReplaySession.h"
 
 #include "engine/assets/ContentPaths.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +10,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
-#include "game/level/flow/LevelRun.h"
+#include "game/harness/LevelRun.h"
 #include "game/replay/ContentHash.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"

@@ -1,4 +1,4 @@
-#include "game/replay/ReplaySession.h"
+#include "game/harness/ReplaySession.h"
 
 #include "game/core/CommonConfigs.h"
 
