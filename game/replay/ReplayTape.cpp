@@ -231,6 +231,10 @@ std::string ReplayTape::ToText() const {
 }
 
 ReplayTape ReplayTape::Parse(std::string_view text) {
+    // A tape is written whole, newline last; anything else was cut off in the middle of a line.
+    if (!text.empty() && text.back() != '\n' && text.starts_with(kMagic)) {
+        throw ReplayError("the tape is cut short: its last line is not whole");
+    }
     ReplayTape tape;
     tape.formatVersion = 0;
     bool ended = false;

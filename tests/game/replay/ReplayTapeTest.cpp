@@ -72,7 +72,7 @@ TEST(ReplayTape, RefusesWhatIsNotAWholeTape) {
     } cases[] = {
         {"", "empty"},
         {"\x89PNG\r\n\x1a\n garbage", "not a replay tape"},
-        {text.substr(0, text.size() / 2), "line"}, // cut inside a line or before 'end'
+        {text.substr(0, text.size() / 2), "cut short"}, // inside a line
         {text.substr(0, text.rfind("end")), "cut short"},
         {"bristle-replay 9\n", "format 9"},
         {text + "length 200 0.1\n", "nothing may follow 'end'"},
