@@ -42,10 +42,11 @@ template <class T> const T& Numbered(const std::vector<T>& list, int number) {
 SaveManager::SaveManager(engine::platform::IKeyValueStore* store) : _store(store), _preferences(store) {}
 
 ::Preferences& SaveManager::Preferences() {
-    if (_instance == nullptr) {
+    SaveManager* manager = I();
+    if (manager == nullptr) {
         throw std::logic_error("The preferences live with the save manager, and there is none");
     }
-    return _instance->_preferences;
+    return manager->_preferences;
 }
 
 void SaveManager::SetConfigs(const std::vector<WorldConfig>* worldConfigs, TriesConfig* triesConfig) {
@@ -97,11 +98,15 @@ Task<> SaveManager::LoadLocalSaveToCloud() {
     if (!local) {
         throw std::runtime_error("No local save provider");
     }
+    if (!local->Loaded()) {
+        throw std::runtime_error("The local save was not loaded");
+    }
     const std::shared_ptr<Save> save = co_await local->GetSave();
     const std::shared_ptr<ICloudSaveProvider> cloud = MakeCloudProvider();
     co_await cloud->InitAsync();
     co_await cloud->SetSave(save);
-    // The account owns the progress now: with no record left, saving takes it off the device.
+    // Only now that the upload went through does the account own the progress: with no record left,
+    // saving takes it off the device.
     co_await local->SetSave(nullptr);
     local->SaveGame();
     _provider = cloud;
@@ -226,7 +231,7 @@ Task<> SaveManager::RestoreTries() {
 }
 
 void SaveManager::Awake() {
-    _instance = this;
+    Register();
     ApplicationLifecycle& lifecycle = ApplicationLifecycle::Current();
     _wentToBackground = lifecycle.WentToBackground.Subscribe([this] {
         paused = true;
@@ -240,9 +245,7 @@ void SaveManager::OnDestroy() {
     _wentToBackground.Disconnect();
     _cameBack.Disconnect();
     _quitting.Disconnect();
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }
 
 Task<> SaveManager::ComeBack() {

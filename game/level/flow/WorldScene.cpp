@@ -9,7 +9,7 @@
 #include "game/level/contents/Level.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/flow/InGameManager.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 #include "game/level/timer/LevelTimer.h"
 #include "game/presentation/ingame/InGameUIBuilder.h"
 #include "game/presentation/ingame/InGameUIManager.h"
@@ -31,12 +31,12 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     cameraObject.AddComponent<CameraShake>();
 
     const auto& configs = challenge ? world.challangeLevelConfigs : world.levelConfigs;
-    auto levelTemplate = Prefabs::Find(world.levelTemplate);
+    auto levelTemplate = Templates::Find(world.levelTemplate);
     if (levelTemplate == nullptr && world.levelTemplate != "Level") {
         // A world with a missing look still plays, in the first world's look.
         engine::core::Log::Warning("World " + std::to_string(world.number) + ": level template \"" +
                                    world.levelTemplate + "\" not found; using \"Level\".");
-        levelTemplate = Prefabs::Find("Level");
+        levelTemplate = Templates::Find("Level");
     }
     for (size_t i = 0; i < configs.size(); ++i) {
         const LevelConfig& config = configs[i];

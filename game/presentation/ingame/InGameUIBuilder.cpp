@@ -13,9 +13,9 @@
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/common/UIConfig.h"
 #include "game/presentation/ingame/DeathScreenUIController.h"
-#include "game/presentation/ingame/HudWidgets.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/ingame/LevelPassedUIController.h"
 #include "game/presentation/ingame/NoTriesLeftUIController.h"
@@ -23,14 +23,14 @@
 #include "game/presentation/ingame/StarsUIAnimator.h"
 #include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/ingame/TopUIManager.h"
-#include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/ingame/UIParticles.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/presentation/shop/ShopUIBuilder.h"
 
 using engine::core::GameObject;
 using engine::math::Vector2;
-using W = HudWidgets;
+using W = UIBuilder;
 
 namespace {
 
@@ -39,9 +39,7 @@ const Vector2 BigButton{460.0f, 170.0f};
 
 GameObject& FullScreen(GameObject& parent, const std::string& name) {
     GameObject& object = GameObject::Create(name, &parent);
-    auto& rect = engine::ui::RectTransform::Of(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta = {0.0f, 0.0f};
+    engine::ui::RectTransform::Of(object).StretchToParent();
     return object;
 }
 
@@ -62,8 +60,14 @@ template <class Window> void MenuAndRestart(GameObject& card, Window& screen, fl
         &W::Button(card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, y}, WideButton);
 }
 
+// Counts and times read as one piece: they shrink rather than wrap ("15 /" above "30").
+engine::ui::Text& Number(engine::ui::Text& text) {
+    text.wrapping = false;
+    return text;
+}
+
 void Body(GameObject& card, const std::string& key, float y = 0.64f) {
-    W::Text(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
+    W::Label(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
 }
 
 void BuildHud(GameObject& canvas, InGameUIManager& ui) {
@@ -78,8 +82,8 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     hp.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(hp, "Heart", "ui/Heart", {0.2f, 0.5f}, {84.0f, 84.0f});
     ui.hp = &hp;
-    ui.hpAmountText = &W::Text(hp, "Amount", "", false, {0.62f, 0.5f}, {220.0f, 90.0f}, 52.0f);
-    engine::ui::Text& hpTime = W::Text(hp, "Timer", "", false, {0.5f, 0.0f}, {300.0f, 60.0f}, 36.0f);
+    ui.hpAmountText = &Number(W::Label(hp, "Amount", "", false, {0.62f, 0.5f}, {220.0f, 90.0f}, 52.0f));
+    engine::ui::Text& hpTime = Number(W::Label(hp, "Timer", "", false, {0.5f, 0.0f}, {300.0f, 60.0f}, 36.0f));
     engine::ui::RectTransform::Of(hpTime.GetGameObject()).anchoredPosition = {0.0f, -40.0f};
     ui.hpTimer = &hpTime.GetGameObject().AddComponent<TimerUI>();
 
@@ -91,7 +95,7 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     GameObject& timer = W::Place(panels, "Timer", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -85.0f});
     timer.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(timer, "Clock", "ui/Clock", {0.1f, 0.5f}, {76.0f, 76.0f});
-    ui.levelTimer = &W::Text(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f)
+    ui.levelTimer = &Number(W::Label(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f))
                          .GetGameObject()
                          .AddComponent<TimerUI>();
     auto& stars = timer.AddComponent<TimerStarsController>();
@@ -230,8 +234,8 @@ void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
     tries.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(tries, "Icon", "ui/Tries", {0.12f, 0.5f}, {84.0f, 84.0f});
     top.triesObject = &tries;
-    top.triesCountText = &W::Text(tries, "Count", "", false, {0.42f, 0.5f}, {200.0f, 90.0f}, 52.0f);
-    top.triesTimer = &W::Text(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f)
+    top.triesCountText = &Number(W::Label(tries, "Count", "", false, {0.42f, 0.5f}, {200.0f, 90.0f}, 52.0f));
+    top.triesTimer = &Number(W::Label(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f))
                           .GetGameObject()
                           .AddComponent<TimerUI>();
     ui.topUI = &top;
@@ -250,7 +254,7 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
     stars.easyStar = W::Sprite("ui/Star");
     stars.hardStar = W::Sprite("ui/StarHard");
     engine::ui::Text& level =
-        W::Text(overlay, "Level", "strwp_level", true, {0.5f, 0.74f}, {900.0f, 130.0f}, 96.0f);
+        W::Label(overlay, "Level", "strwp_level", true, {0.5f, 0.74f}, {900.0f, 130.0f}, 96.0f);
     level.GetGameObject().GetComponent<Localizable>()->UpdateParams({1});
     stars.levelText = level.GetGameObject().GetComponent<Localizable>();
     for (int i = 0; i < 3; ++i) {
@@ -260,12 +264,12 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
         star.GetGameObject().SetActive(false);
         stars.starImages.emplace_back(&star);
         auto& sparks = W::Place(overlay, "Sparks" + std::to_string(i + 1), at, {10.0f, 10.0f})
-                           .AddComponent<UiParticles>();
+                           .AddComponent<UIParticles>();
         stars.particleSystems.emplace_back(&sparks);
     }
     ui.starsAnimator = &stars;
 
-    auto& confetti = W::Place(canvas, "Confetti", {0.5f, 0.8f}, {10.0f, 10.0f}).AddComponent<UiParticles>();
+    auto& confetti = W::Place(canvas, "Confetti", {0.5f, 0.8f}, {10.0f, 10.0f}).AddComponent<UIParticles>();
     confetti.count = 28;
     confetti.speed = 1100.0f;
     confetti.lifetime = 1.4f;
