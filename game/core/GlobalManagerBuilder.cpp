@@ -6,9 +6,11 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/ToastAudioObserver.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderBuilder.h"
 #include "game/core/SceneManager.h"
+#include "game/debug/DebugBuilder.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/common/UIBuilder.h"
 #include "game/progress/SaveManager.h"
@@ -31,6 +33,7 @@ GameObject& GlobalManagerBuilder::Build(const CommonConfigs& configs,
     manager.commonConfigs = configs;
     manager.loaderPrefab = [](GameObject& parent) -> GameObject& { return LoaderBuilder::Build(parent); };
     manager.toastManagerPrefab = [](GameObject& parent) -> GameObject& { return BuildToasts(parent); };
+    manager.debugPrefab = [](GameObject& parent) -> GameObject& { return DebugBuilder::Build(parent); };
 
     GameObject::Create("NotificationManager", &root).AddComponent<NotificationManager>();
     GameObject::Create("SaveManager", &root).AddComponent<SaveManager>(store);
@@ -48,6 +51,7 @@ GameObject& GlobalManagerBuilder::BuildToasts(GameObject& parent) {
     root.SetActive(false);
     UIBuilder::Canvas(root, ToastSortOrder);
     auto& toasts = root.AddComponent<ToastManager>();
+    root.AddComponent<ToastAudioObserver>();
 
     GameObject& mask = GameObject::Create("Mask", &root);
     auto& maskRect = engine::ui::RectTransform::Of(mask);

@@ -1,6 +1,8 @@
 #include "game/harness/RunHarness.h"
 
 #include "engine/assets/ContentPaths.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -107,6 +109,14 @@ std::function<double(uint64_t)> RunHarness::FrameLengths() const {
 }
 
 void RunHarness::Start(engine::core::Engine& engine) {
+    if (!_options.audioLog.empty()) {
+        try {
+            _audioLog = std::make_unique<engine::audio::AudioLog>(engine::audio::AudioEngine::Current(),
+                                                                  _options.audioLog);
+        } catch (const std::runtime_error& error) {
+            throw OptionError(std::string("--audio-log: ") + error.what() + ".");
+        }
+    }
     auto& input = *engine.GetSystem<engine::input::InputSystem>();
     if (_tape) {
         _player = &engine.AddSystem<ReplayPlayer>(input, *_tape);

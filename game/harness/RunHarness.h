@@ -18,6 +18,9 @@
 namespace engine::core {
 class Engine;
 }
+namespace engine::audio {
+class AudioLog;
+}
 namespace engine::input {
 class ScriptedInput;
 }
@@ -44,7 +47,7 @@ public:
     std::function<double(uint64_t frame)> FrameLengths() const;
 
     // Creates the run's objects once the first scene is on its way. Throws OptionError for an input
-    // script that can't be read.
+    // script that can't be read or a sound log that can't be written.
     void Start(engine::core::Engine& engine);
     // After the loop, while the run's objects still stand: writes the tape and the report; a replay
     // checks the end state. False when a replay diverged (the message is on stderr). Throws
@@ -60,4 +63,5 @@ private:
     ReplayPlayer* _player = nullptr;
     ReplayRecorder* _recorder = nullptr;
     std::filesystem::path _freshProfile;
+    std::unique_ptr<engine::audio::AudioLog> _audioLog;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ButtonAudioObserver.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/localisation/UITextTarget.h"
 
@@ -84,6 +85,7 @@ engine::ui::Button& UIBuilder::Button(GameObject& parent, const std::string& nam
     GameObject& object = Place(parent, name, anchor, size);
     object.AddComponent<engine::ui::Image>().sprite = Sprite(sprite);
     auto& button = object.AddComponent<engine::ui::Button>();
+    object.AddComponent<ButtonAudioObserver>();
     if (!labelKey.empty()) {
         // Inside the face of the picture: clear of its rounded ends and of the shadow along its bottom.
         Label(object, "Label", labelKey, true, {0.5f, 0.55f}, {size.x - size.y * 0.45f, size.y * 0.7f},
@@ -98,6 +100,7 @@ engine::ui::Button& UIBuilder::FlatButton(GameObject& parent, const std::string&
     GameObject& object = Place(parent, name, anchor, size);
     object.AddComponent<engine::ui::Image>().color = color;
     auto& button = object.AddComponent<engine::ui::Button>();
+    object.AddComponent<ButtonAudioObserver>();
     Label(object, "Label", label, false, {0.5f, 0.5f}, size, size.y * 0.45f);
     return button;
 }

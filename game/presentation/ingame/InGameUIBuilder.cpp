@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MenuWindowAudioObserver.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
@@ -48,7 +49,9 @@ Window& Screen(GameObject& canvas, const std::string& name, const std::string& t
                Vector2 size = {1100.0f, 700.0f}) {
     GameObject& object = GameObject::Create(name, &canvas);
     card = &W::Card(object, titleKey, size);
-    return object.AddComponent<Window>();
+    Window& window = object.AddComponent<Window>();
+    object.AddComponent<MenuWindowAudioObserver>();
+    return window;
 }
 
 // The row of the smaller buttons along a card's bottom edge that every losing screen and the pause

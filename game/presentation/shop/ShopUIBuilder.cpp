@@ -5,6 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/ShopAnalyticsObserver.h"
+#include "game/audio/ButtonAudioObserver.h"
+#include "game/audio/ShopButtonAudioObserver.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
@@ -22,6 +25,7 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     GameObject& object = GameObject::Create("Shop", &canvas);
     engine::ui::RectTransform::Of(object).StretchToParent();
     auto& shop = object.AddComponent<ShopMenuUIController>();
+    object.AddComponent<ShopAnalyticsObserver>();
 
     GameObject& background = GameObject::Create("Background", &object);
     engine::ui::RectTransform::Of(background).StretchToParent();
@@ -60,6 +64,11 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
                                          {0.62f, 0.3f}, {520.0f, 170.0f});
     GameObject& takeObject = take.GetGameObject();
     auto& free = takeObject.AddComponent<FreeTriesButton>();
+    // The shop's own cues replace the common click: bought, or not possible yet.
+    if (auto* click = takeObject.GetComponent<ButtonAudioObserver>()) {
+        click->SetEnabled(false);
+    }
+    takeObject.AddComponent<ShopButtonAudioObserver>();
     free.button = &take;
     GameObject& overlay = GameObject::Create("Grayscale", &takeObject);
     engine::ui::RectTransform::Of(overlay).StretchToParent();

@@ -357,8 +357,8 @@ TEST_F(RaysDrawnTest, EachRayIsDrawnOnTheTilesItsArmHit) {
         BombSpawnManager& bombs = ArmLevel(level, c.radius);
         BombController* bomb = PlantBomb(bombs, {4, 4});
         ASSERT_NE(bomb, nullptr);
-        bomb->bigRayPrefab = Prefabs::Load("BigRay");
-        bomb->smallRayPrefab = Prefabs::Load("SmallRay");
+        bomb->bigRayPrefab = Templates::Load("BigRay");
+        bomb->smallRayPrefab = Templates::Load("SmallRay");
         bomb->Explode();
         harness.RunFrames(1);
         const engine::render::PixelBuffer frame = harness.Render()->ReadPixels();
