@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 5e74644525b35038d213acdecdcb5d4a503096db7fa8735b923af7a8058844c8
+content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
 level 1-2
 seed 5489
 frame 1280 720
