@@ -21,6 +21,7 @@
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -171,12 +172,26 @@ void RunHarness::Start(engine::core::Engine& engine) {
         .Init(world, level, challenge, _options.until, std::move(steps), _script.get());
 }
 
+std::string RunHarness::Summary(const nlohmann::ordered_json& run) {
+    std::string line = "Level " + std::to_string(run.value("world", 0)) + "-" +
+                       std::to_string(run.value("level", 0)) + (run.value("challenge", false) ? "c" : "") +
+                       ": " + run.value("result", std::string("running"));
+    const int stars = run.value("stars", 0);
+    line += ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", run.value("gameSeconds", 0.0));
+    return line + ", " + seconds + " s";
+}
+
 bool RunHarness::Finish() {
     if (_recorder != nullptr) {
         _recorder->Finish().Save(_options.record);
     }
     if (_player != nullptr) {
         _player->Finish();
+    }
+    if (const LevelRun* run = LevelRun::Current()) {
+        std::cout << Summary(run->Report()) << std::endl;
     }
     if (!_options.report.empty()) {
         RunReport::Write(_options.report, RunReport::Build(_errors));

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     // checks the end state. False when a replay diverged (the message is on stderr). Throws
     // std::runtime_error.
     bool Finish();
+
+    // "Level 1-1: passed, 3 stars, 3.7 s" from a level run's report fields.
+    static std::string Summary(const nlohmann::ordered_json& run);
 
 private:
     RunOptions _options;
