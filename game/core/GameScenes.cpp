@@ -8,7 +8,7 @@
 #include "game/level/flow/WorldScene.h"
 #include "game/level/tutorial/TutorialGate.h"
 #include "game/presentation/gallery/UiGallery.h"
-#include "game/presentation/menu/LevelListMenu.h"
+#include "game/presentation/menu/MainMenuUIBuilder.h"
 
 using CommonManagers::SceneManager;
 using engine::core::GameObject;
@@ -24,7 +24,7 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
         GlobalManagerPrefab::Build(configs, store);
     });
     registry.Register(SceneManager::MainMenuScene, [&configs](engine::core::Scene&) {
-        GameObject::Create("MainMenu").AddComponent<LevelListMenu>().Init(configs.worldConfigs);
+        MainMenuUIBuilder::Build(configs.worldConfigs);
     });
     registry.Register(SceneManager::TutorialScene, [](engine::core::Scene&) {
         GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init();

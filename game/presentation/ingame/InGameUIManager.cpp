@@ -1,5 +1,8 @@
 #include "game/presentation/ingame/InGameUIManager.h"
 
+#include "game/presentation/settings/RateUsMenu.h"
+#include "game/presentation/settings/SettingsUIManager.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/async/WaitForSeconds.h"
 #include "engine/core/Log.h"
@@ -116,9 +119,14 @@ void InGameUIManager::Init(bool isChallenge, PigController* pig) {
     }
     WireShop();
     if (MenuWindow* rate = rateUsMenu.Get()) {
-        // Rating goes through the settings screen, which this build does not have yet; the window
-        // still opens and closes so the level flow can freeze around it.
         rate->Init(false);
+        if (auto* menu = dynamic_cast<RateUsMenu*>(rate)) {
+            _connections += menu->RateClicked.Subscribe([this] {
+                if (auto* settings = dynamic_cast<SettingsUIManager*>(settingsUI.Get())) {
+                    settings->Rate(true);
+                }
+            });
+        }
     } else {
         engine::core::Log::Warning("rateUsMenu not set.");
     }
