@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     fonts-dejavu-core fonts-wqy-microhei
-    libbox2d-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
+    libbox2d-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev libcli11-dev
     libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -58,6 +58,29 @@ void ContentPaths::ResetRoot() {
     g_root.reset();
 }
 
+std::filesystem::path ContentPaths::GeneratedRoot() {
+#ifdef BRISTLE_GENERATED_CONTENT_DIR
+    return std::filesystem::path(BRISTLE_GENERATED_CONTENT_DIR);
+#else
+    return Root().parent_path() / "generated-content";
+#endif
+}
+
+std::filesystem::path ContentPaths::ResolveAuthoredOrGenerated(std::string_view resourcePath,
+                                                               std::string_view extension) {
+    std::filesystem::path authored = Resolve(resourcePath, extension);
+    std::error_code error;
+    if (std::filesystem::exists(authored, error)) {
+        return authored;
+    }
+    std::filesystem::path generated =
+        GeneratedRoot() / std::filesystem::path(DisplayName(resourcePath, extension));
+    if (std::filesystem::exists(generated, error)) {
+        return generated;
+    }
+    return authored;
+}
+
 std::string ContentPaths::DisplayName(std::string_view resourcePath, std::string_view extension) {
     return std::string(resourcePath) + Dotted(extension);
 }

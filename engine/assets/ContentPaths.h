@@ -19,6 +19,13 @@ public:
     // `extension` with or without its dot: Resolve("UIConfig", ".json") -> <root>/UIConfig.json.
     // Throws AssetError for a path that is empty or could leave the root.
     static std::filesystem::path Resolve(std::string_view resourcePath, std::string_view extension);
+    // Content the build makes from content (sounds rendered from their recipes, music from its
+    // scores): BRISTLE_GENERATED_CONTENT_DIR, or beside the root when that is not set.
+    static std::filesystem::path GeneratedRoot();
+    // Resolve() when that file exists, else the same path under GeneratedRoot() when that one exists,
+    // else Resolve(): authored content overrides what the build made.
+    static std::filesystem::path ResolveAuthoredOrGenerated(std::string_view resourcePath,
+                                                            std::string_view extension);
     // The name errors use for a file: the resource path with its extension.
     static std::string DisplayName(std::string_view resourcePath, std::string_view extension);
 };

@@ -98,7 +98,7 @@ public:
         for (const RichText::Run& run : text.Runs()) {
             const int pixels = PixelsFor(run.FontSize(_settings.fontSize));
             const int voffset = static_cast<int>(
-                std::lround(run.VerticalOffset(_settings.fontSize) * _settings.pixelsPerUnit));
+                std::lround(run.VerticalOffset(_settings.fontSize) * _settings.pixelsPerUnit * Scale()));
             for (const Decoded& character : Decode(run.text)) {
                 const char32_t c = character.codePoint;
                 if (c == U'\r') {
@@ -167,12 +167,8 @@ public:
                 lines.emplace_back();
                 _wrappedLast = true;
             }
-            if (width > _wrap) {
-                SplitByCharacters(tokens, i, end, lines);
-            } else {
-                for (size_t k = i; k < end; ++k) {
-                    Add(lines.back(), tokens[k]);
-                }
+            for (size_t k = i; k < end; ++k) {
+                Add(lines.back(), tokens[k]);
             }
             i = end;
         }
@@ -185,8 +181,12 @@ public:
     int Wrap() const { return _wrap; }
 
 private:
+    float Scale() const {
+        return _settings.sizeScale > 0.0f && std::isfinite(_settings.sizeScale) ? _settings.sizeScale : 1.0f;
+    }
+
     int PixelsFor(float size) const {
-        const float pixels = size * _settings.pixelsPerUnit;
+        const float pixels = size * _settings.pixelsPerUnit * Scale();
         if (!std::isfinite(pixels)) {
             return 1;
         }
@@ -210,22 +210,6 @@ private:
         while (!line.tokens.empty() && line.tokens.back().kind == Kind::Space) {
             line.width -= line.tokens.back().width;
             line.tokens.pop_back();
-        }
-    }
-
-    void SplitByCharacters(const std::vector<Token>& tokens, size_t begin, size_t end,
-                           std::vector<Line>& lines) {
-        for (size_t k = begin; k < end; ++k) {
-            for (const Decoded& character : Decode(tokens[k].text)) {
-                Token piece = tokens[k];
-                piece.text = character.bytes;
-                piece.width = _font.Measure(piece.face, piece.text, piece.pixelSize);
-                if (HasWords(lines.back()) && lines.back().width + piece.width > _wrap) {
-                    lines.emplace_back();
-                    _wrappedLast = true;
-                }
-                Add(lines.back(), piece);
-            }
         }
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Parsed rich text laid out in pixels: runs split into words (and single CJK characters, which break
 // anywhere), greedy line filling up to a wrap width, lines aligned left, centred or right in the box,
-// glyphs of one line on a shared baseline. A word wider than the box breaks between characters.
+// glyphs of one line on a shared baseline. Lines break only between words (and between CJK
+// characters): a word wider than the box stays whole on a line of its own and sticks out of it, since a
+// word cut between letters reads as two wrong words. Shrinking the text is the cure (ui::Text does).
 
 #include "engine/math/Vector2Int.h"
 #include "engine/render/RichText.h"
@@ -21,6 +23,7 @@ public:
         float pixelsPerUnit = 1.0f; // the canvas scale: text is laid out at the pixels it is drawn at
         float wrapWidth = 0.0f;     // in units; 0 or less: lines break at '\n' only
         float alignX = 0.0f;        // 0 left, 0.5 centre, 1 right
+        float sizeScale = 1.0f;     // every glyph size and raise, not the wrap width: shrinking to fit
         bool operator==(const Settings&) const = default;
     };
 
@@ -39,7 +42,7 @@ public:
     // The layout box: the wrap width when wrapping, else the widest line; the lines' total height.
     int Width() const { return _width; }
     int Height() const { return _height; }
-    // The widest line, whatever the wrap width.
+    // The widest line, whatever the wrap width: wider than the wrap width when a word is.
     int ContentWidth() const { return _contentWidth; }
     size_t LineCount() const { return _lineCount; }
     const std::vector<Segment>& Segments() const { return _segments; }

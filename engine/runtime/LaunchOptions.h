@@ -1,6 +1,6 @@
 #pragma once
-// What the command line asks of a run. Options are `--name value` or `--name=value`; each may be given
-// once, so a script that sets one twice learns of it instead of getting whichever came last.
+// What the command line asks of the engine. The application adds its own options to the same
+// CommandLine; see CommandLine for the rules every option follows.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace engine::runtime {
+
+class CommandLine;
 
 struct LaunchOptions {
     bool headless = false;
@@ -24,17 +26,13 @@ struct LaunchOptions {
     // Halfway through the run the application goes to the background for this many seconds of the
     // run's device clock, which then jumps ahead, and comes back.
     std::optional<double> backgroundFor;
-    std::filesystem::path report; // empty: no report; the application writes it
-    // A level to start directly, "W-L" or "W-Lc" (a challenge level); empty: none.
-    std::string level;
-    std::filesystem::path input; // scripted input for the run; empty: none
-    // Ends the run at the first such outcome of the level: "passed", "died" or "expired"; empty: none.
-    std::string until;
-    // The level is played by the autoplay planner through the player's own controls.
-    bool autoplay = false;
-    bool help = false;
+    bool help = false; // set by Parse only
 
-    // `args` without the program name. Throws OptionError.
+    // Adds the engine's options to `line`, read into `options` when it parses.
+    static void Register(CommandLine& line, LaunchOptions& options);
+
+    // A command line of the engine's options only, `args` without the program name; `help` tells of
+    // -h or --help. Throws OptionError.
     static LaunchOptions Parse(const std::vector<std::string>& args);
     static LaunchOptions Parse(int argc, const char* const* argv);
     static std::string Usage(std::string_view program);

@@ -4,6 +4,7 @@
 #include "engine/render/RichText.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -20,16 +21,98 @@ render::RichTextFont* Text::Font() {
     return font.get();
 }
 
-Text::Cached& Text::Layout(std::optional<Cached>& slot, const render::RichTextLayout::Settings& settings) {
+namespace {
+
+Text::Fit FitOf(const render::RichTextLayout& layout, math::Vector2Int box, float fontSize) {
+    Text::Fit fit;
+    fit.fontSize = fontSize;
+    fit.size = {layout.ContentWidth(), layout.Height()};
+    fit.box = box;
+    fit.lines = layout.LineCount();
+    fit.tooWide = layout.ContentWidth() > box.x;
+    fit.tooTall = layout.Height() > box.y;
+    fit.fits = !fit.tooWide && !fit.tooTall;
+    return fit;
+}
+
+} // namespace
+
+Text::Cached& Text::Layout(std::optional<Cached>& slot, const render::RichTextLayout::Settings& settings,
+                           math::Vector2Int box, float minScale) {
     render::RichTextFont* face = Font();
-    if (!slot || slot->text != text || !(slot->settings == settings) || slot->font != face) {
-        slot.emplace();
-        slot->text = text;
-        slot->settings = settings;
-        slot->font = face;
-        slot->layout = render::RichTextLayout::Build(render::RichText::Parse(text), *face, settings);
+    if (slot && slot->text == text && slot->settings == settings && slot->font == face && slot->box == box &&
+        slot->minScale == minScale) {
+        return *slot;
     }
+    slot.emplace();
+    slot->text = text;
+    slot->settings = settings;
+    slot->font = face;
+    slot->box = box;
+    slot->minScale = minScale;
+    const render::RichText parsed = render::RichText::Parse(text);
+    auto build = [&](float scale) {
+        render::RichTextLayout::Settings scaled = settings;
+        scaled.sizeScale = scale;
+        return render::RichTextLayout::Build(parsed, *face, scaled);
+    };
+    slot->layout = build(1.0f);
+    slot->fit = FitOf(slot->layout, box, settings.fontSize);
+    if (slot->fit.fits || !(minScale < 1.0f)) {
+        return *slot;
+    }
+    // The largest whole pixel size that fits: a fit is (almost always) kept by every smaller size, so
+    // halving the range finds it in a handful of layouts.
+    const float basePixels = settings.fontSize * settings.pixelsPerUnit;
+    int low = std::max(1, static_cast<int>(std::ceil(basePixels * minScale - 1e-3f)));
+    int high = static_cast<int>(std::ceil(basePixels)) - 1;
+    if (!(basePixels >= 1.0f) || low > high) {
+        return *slot;
+    }
+    std::optional<render::RichTextLayout> best;
+    int bestPixels = low;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        render::RichTextLayout candidate = build(static_cast<float>(middle) / basePixels);
+        if (FitOf(candidate, box, 0.0f).fits) {
+            best = std::move(candidate);
+            bestPixels = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (!best) {
+        // Nothing fits: the smallest allowed size overflows the least.
+        best = build(static_cast<float>(bestPixels) / basePixels);
+    }
+    slot->layout = std::move(*best);
+    slot->fit = FitOf(slot->layout, box, settings.fontSize * static_cast<float>(bestPixels) / basePixels);
     return *slot;
+}
+
+Text::Cached& Text::Fitted(const UiDrawState& state) {
+    const float pixelsPerUnit = state.PixelsPerUnit();
+    const math::Rect box = state.ScreenRect();
+    const math::Vector2 align = AlignmentFactors(alignment);
+    render::RichTextLayout::Settings settings;
+    settings.fontSize = fontSize;
+    settings.pixelsPerUnit = pixelsPerUnit;
+    settings.wrapWidth = wrapping ? box.width / pixelsPerUnit : 0.0f;
+    settings.alignX = align.x;
+    const math::Vector2Int pixels{static_cast<int>(std::lround(box.width)),
+                                  static_cast<int>(std::lround(box.height))};
+    const float minScale =
+        bestFit && fontSize > 0.0f && minFontSize < fontSize ? std::max(0.0f, minFontSize) / fontSize : 1.0f;
+    return Layout(_drawn, settings, pixels, minScale);
+}
+
+Text::Fit Text::FitAt(const UiDrawState& state) {
+    const float pixelsPerUnit = state.PixelsPerUnit();
+    if (text.empty() || Font() == nullptr || !(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
+        return {};
+    }
+    return Fitted(state).fit;
 }
 
 float Text::MeasureScale() {
@@ -48,12 +131,7 @@ void Text::Draw(render::RenderContext& context, const UiDrawState& state) {
     }
     const math::Rect box = state.ScreenRect();
     const math::Vector2 align = AlignmentFactors(alignment);
-    render::RichTextLayout::Settings settings;
-    settings.fontSize = fontSize;
-    settings.pixelsPerUnit = pixelsPerUnit;
-    settings.wrapWidth = wrapping ? box.width / pixelsPerUnit : 0.0f;
-    settings.alignX = align.x;
-    Cached& cached = Layout(_drawn, settings);
+    Cached& cached = Fitted(state);
     if (!cached.rendered) {
         cached.rendered = true;
         cached.texture = cached.layout.Render(*Font(), cached.offset);

@@ -65,6 +65,8 @@ GameObject& GlobalManagerPrefab::BuildToasts(GameObject& parent) {
     auto& text = label.AddComponent<engine::ui::Text>();
     text.fontSize = 40.0f;
     text.alignment = engine::ui::TextAlignment::MiddleCenter;
+    text.bestFit = true;
+    text.minFontSize = 24.0f;
     toasts.text = &text;
 
     root.SetActive(true);

@@ -4,9 +4,9 @@
 
 #include "engine/assets/ContentPaths.h"
 #include "engine/core/Log.h"
-#include "game/autoplay/AutoplaySession.h"
 #include "game/autoplay/LevelChecker.h"
 #include "game/core/CommonConfigs.h"
+#include "game/harness/AutoplaySession.h"
 #include "game/level/contents/WorldConfig.h"
 
 #include <chrono>

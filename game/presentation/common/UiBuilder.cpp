@@ -38,6 +38,10 @@ engine::ui::Text& UiBuilder::Label(GameObject& parent, const std::string& name, 
     auto& label = object.AddComponent<engine::ui::Text>();
     label.fontSize = fontSize;
     label.alignment = engine::ui::TextAlignment::MiddleCenter;
+    // Some language always runs longer than the box was drawn for; below half its size a label stops
+    // reading as the same label.
+    label.bestFit = true;
+    label.minFontSize = fontSize * 0.5f;
     if (localised) {
         object.AddComponent<UiTextTarget>();
         object.AddComponent<Localizable>().UpdateKey(text);

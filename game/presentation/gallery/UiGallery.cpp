@@ -100,6 +100,8 @@ Text& Write(GameObject& object, std::string content, float fontSize, Color color
     text.color = color;
     text.alignment = alignment;
     text.wrapping = false;
+    text.bestFit = true;
+    text.minFontSize = fontSize * 0.5f;
     return text;
 }
 

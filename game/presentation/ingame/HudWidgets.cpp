@@ -48,7 +48,9 @@ engine::ui::Button& HudWidgets::Button(GameObject& parent, const std::string& na
     object.AddComponent<engine::ui::Image>().sprite = Sprite(sprite);
     auto& button = object.AddComponent<engine::ui::Button>();
     if (!labelKey.empty()) {
-        Text(object, "Label", labelKey, true, {0.5f, 0.55f}, {size.x - 20.0f, size.y}, size.y * 0.34f)
+        // Inside the face of the picture: clear of its rounded ends and of the shadow along its bottom.
+        Text(object, "Label", labelKey, true, {0.5f, 0.55f}, {size.x - size.y * 0.45f, size.y * 0.7f},
+             size.y * 0.34f)
             .raycastTarget = false;
     }
     return button;
@@ -63,6 +65,9 @@ engine::ui::Text& HudWidgets::Text(GameObject& parent, const std::string& name, 
     text.color = color;
     text.alignment = engine::ui::TextAlignment::MiddleCenter;
     text.raycastTarget = false;
+    // Some language always runs longer than the box was drawn for.
+    text.bestFit = true;
+    text.minFontSize = fontSize * MinFontScale;
     if (localised) {
         object.AddComponent<UiTextTarget>();
         object.AddComponent<Localizable>().UpdateKey(key);

@@ -27,6 +27,8 @@ public:
 
     // Smallest side of anything tapped, in reference units (about 9 mm on a phone).
     static constexpr float ThumbSize = 150.0f;
+    // How far a text may shrink to fit its box: below half its size it stops reading as the same label.
+    static constexpr float MinFontScale = 0.5f;
 
     // A sprite of the interface ("ui/Heart"); the placeholder, logged, when it cannot be read.
     static std::shared_ptr<const engine::render::Sprite> Sprite(const std::string& resourcePath);

@@ -66,6 +66,12 @@ template <class Window> void MenuAndRestart(GameObject& card, Window& screen, fl
         &W::Button(card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, y}, WideButton);
 }
 
+// Counts and times read as one piece: they shrink rather than wrap ("15 /" above "30").
+engine::ui::Text& Number(engine::ui::Text& text) {
+    text.wrapping = false;
+    return text;
+}
+
 void Body(GameObject& card, const std::string& key, float y = 0.64f) {
     W::Text(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
 }
@@ -82,8 +88,8 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     hp.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(hp, "Heart", "ui/Heart", {0.2f, 0.5f}, {84.0f, 84.0f});
     ui.hp = &hp;
-    ui.hpAmountText = &W::Text(hp, "Amount", "", false, {0.62f, 0.5f}, {220.0f, 90.0f}, 52.0f);
-    engine::ui::Text& hpTime = W::Text(hp, "Timer", "", false, {0.5f, 0.0f}, {300.0f, 60.0f}, 36.0f);
+    ui.hpAmountText = &Number(W::Text(hp, "Amount", "", false, {0.62f, 0.5f}, {220.0f, 90.0f}, 52.0f));
+    engine::ui::Text& hpTime = Number(W::Text(hp, "Timer", "", false, {0.5f, 0.0f}, {300.0f, 60.0f}, 36.0f));
     engine::ui::RectTransform::Of(hpTime.GetGameObject()).anchoredPosition = {0.0f, -40.0f};
     ui.hpTimer = &hpTime.GetGameObject().AddComponent<TimerUI>();
 
@@ -95,7 +101,7 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     GameObject& timer = W::Place(panels, "Timer", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -85.0f});
     timer.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(timer, "Clock", "ui/Clock", {0.1f, 0.5f}, {76.0f, 76.0f});
-    ui.levelTimer = &W::Text(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f)
+    ui.levelTimer = &Number(W::Text(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f))
                          .GetGameObject()
                          .AddComponent<TimerUI>();
     auto& stars = timer.AddComponent<TimerStarsController>();

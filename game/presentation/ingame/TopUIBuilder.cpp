@@ -41,8 +41,9 @@ TopUIManager& TopUIBuilder::Build(GameObject& canvas, const std::string& name) {
     top.triesObject = &tries;
     top.triesCountText = &W::Text(tries, "Count", "", false, {0.44f, 0.5f}, {230.0f, 90.0f}, 46.0f);
     top.triesCountText->wrapping = false;
-    top.triesTimer = &W::Text(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f)
-                          .GetGameObject()
-                          .AddComponent<TimerUI>();
+    // Counts and times read as one piece: they never wrap ("15 /" above "30").
+    engine::ui::Text& timer = W::Text(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f);
+    timer.wrapping = false;
+    top.triesTimer = &timer.GetGameObject().AddComponent<TimerUI>();
     return top;
 }

@@ -121,7 +121,7 @@ TEST_F(RichTextLayoutTest, SizeTagsChangeGlyphSizeAndVoffsetRaisesTheRun) {
     EXPECT_EQ(raised.Segments()[0].y - raised.Segments()[1].y, 20) << "one em up";
 }
 
-TEST_F(RichTextLayoutTest, WrapsAtSpacesKeepsNewlinesAndBreaksLongWords) {
+TEST_F(RichTextLayoutTest, WrapsAtSpacesKeepsNewlinesAndNeverBreaksInsideAWord) {
     const auto one = Lay("one two three four", 20);
     EXPECT_EQ(one.LineCount(), 1u);
     const auto wrapped = Lay("one two three four", 20, static_cast<float>(one.Width()) / 2.0f);
@@ -129,9 +129,20 @@ TEST_F(RichTextLayoutTest, WrapsAtSpacesKeepsNewlinesAndBreaksLongWords) {
     EXPECT_LE(wrapped.ContentWidth(), wrapped.Width());
     EXPECT_GT(wrapped.Height(), one.Height());
     EXPECT_EQ(Lay("a\nb\n", 20).LineCount(), 3u);
-    const auto word = Lay("unbreakable", 20, 30.0f);
-    EXPECT_GT(word.LineCount(), 1u);
-    EXPECT_LE(word.ContentWidth(), 30);
+    // A word wider than the box stays whole on its own line and is reported wider than the box.
+    const auto word = Lay("go unbreakable go", 20, 30.0f);
+    EXPECT_EQ(word.LineCount(), 3u);
+    EXPECT_EQ(word.Segments()[1].text, "unbreakable");
+    EXPECT_GT(word.ContentWidth(), 30);
+    EXPECT_EQ(word.Width(), 30);
+    // Shrinking scales every glyph, tagged sizes too, but not the wrap width.
+    const auto half = Lay("<size=40>a</size>b", 20);
+    RichTextLayout::Settings settings;
+    settings.fontSize = 20;
+    settings.sizeScale = 0.5f;
+    const auto shrunk = RichTextLayout::Build(RichText::Parse("<size=40>a</size>b"), *font, settings);
+    EXPECT_EQ(shrunk.Segments()[0].pixelSize, half.Segments()[0].pixelSize / 2);
+    EXPECT_EQ(shrunk.Segments()[1].pixelSize, 10);
 }
 
 TEST_F(RichTextLayoutTest, AlignmentMovesLinesInsideTheWrapBox) {

@@ -23,20 +23,11 @@ TEST(LaunchOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(options.help);
 }
 
-TEST(LaunchOptionsTest, ReadsTheScriptedRunOptions) {
-    const LaunchOptions options = LaunchOptions::Parse(std::vector<std::string>{
-        "--run-for", "90.5", "--background-for=1200", "--report", "out/report.json"});
+TEST(LaunchOptionsTest, ReadsTheRunClockOptions) {
+    const LaunchOptions options =
+        LaunchOptions::Parse(std::vector<std::string>{"--run-for", "90.5", "--background-for=1200"});
     EXPECT_EQ(options.runFor, 90.5);
     EXPECT_EQ(options.backgroundFor, 1200.0);
-    EXPECT_EQ(options.report, "out/report.json");
-
-    const LaunchOptions level = LaunchOptions::Parse(
-        std::vector<std::string>{"--level", "2-5c", "--input=steps.txt", "--until", "died"});
-    EXPECT_EQ(level.level, "2-5c");
-    EXPECT_EQ(level.input, "steps.txt");
-    EXPECT_EQ(level.until, "died");
-    EXPECT_FALSE(level.autoplay);
-    EXPECT_TRUE(LaunchOptions::Parse(std::vector<std::string>{"--level", "1-1", "--autoplay"}).autoplay);
 }
 
 TEST(LaunchOptionsTest, NothingGivenMeansAWindowRunUntilQuit) {
@@ -79,14 +70,8 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--run-for", "2s"}, "--run-for needs a number of seconds above zero, not '2s'."},
         {{"--background-for", "-1"}, "--background-for needs a number of seconds above zero, not '-1'."},
         {{"--background-for=inf"}, "--background-for needs a number of seconds above zero, not 'inf'."},
-        {{"--report"}, "--report needs a value."},
-        {{"--level", "3"}, "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '3'."},
-        {{"--level", "1-0"},
-         "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-0'."},
-        {{"--level", "1-2x"},
-         "--level needs WORLD-LEVEL, such as 1-3 or 1-3c for a challenge level, not '1-2x'."},
-        {{"--until", "won"}, "--until needs passed, died or expired, not 'won'."},
-        {{"--autoplay=yes"}, "--autoplay takes no value."},
+        {{"--level", "1-1"}, "Unknown option '--level'; see --help."},
+        {{"--report=out.json"}, "Unknown option '--report'; see --help."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -103,7 +88,7 @@ TEST(LaunchOptionsTest, UsageListsEveryOption) {
     const std::string usage = LaunchOptions::Usage("bristle-dash");
     for (const char* option :
          {"--headless", "--frames N", "--screenshot FILE", "--profile DIR", "--content DIR", "--scene NAME",
-          "--run-for SECONDS", "--background-for S", "--report FILE", "--help"}) {
+          "--run-for SECONDS", "--background-for S", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

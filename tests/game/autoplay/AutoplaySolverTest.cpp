@@ -1,7 +1,7 @@
 #include "engine/assets/ContentPaths.h"
-#include "game/autoplay/AutoplaySession.h"
 #include "game/autoplay/LevelChecker.h"
 #include "game/core/CommonConfigs.h"
+#include "game/harness/AutoplaySession.h"
 
 #include <gtest/gtest.h>
 

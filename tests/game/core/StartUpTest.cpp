@@ -5,10 +5,10 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/GlobalManagerPrefab.h"
 #include "game/core/LoaderUIController.h"
-#include "game/progress/ProgressFixture.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
+#include "tests/game/progress/ProgressFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

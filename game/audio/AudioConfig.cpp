@@ -1,0 +1,13 @@
+#include "game/audio/AudioConfig.h"
+
+namespace {
+const AudioConfig* g_instance = nullptr;
+}
+
+const AudioConfig* AudioConfig::I() {
+    return g_instance;
+}
+
+void AudioConfig::SetInstance(const AudioConfig* config) {
+    g_instance = config;
+}

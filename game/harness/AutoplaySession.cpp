@@ -1,0 +1,49 @@
+#include "game/harness/AutoplaySession.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/platform/Random.h"
+#include "engine/testing/Harness.h"
+#include "game/autoplay/AutoplayDriver.h"
+#include "game/core/CommonConfigs.h"
+#include "game/core/GameScenes.h"
+#include "game/core/GlobalManager.h"
+#include "game/harness/LevelRun.h"
+
+AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, int level, bool challenge,
+                                      double limitSeconds) {
+    AutoplayOutcome outcome;
+    const int listener =
+        engine::core::Log::AddListener([&outcome](engine::core::LogLevel logLevel, const std::string& text) {
+            if (logLevel == engine::core::LogLevel::Error) {
+                outcome.errors.push_back(text);
+            }
+        });
+    GlobalManager::ResetForTests();
+    // Each level draws the same dog walks whichever levels were played before it in this process.
+    engine::platform::Random::Shared().SetSeed(engine::platform::Random::DefaultSeed);
+    {
+        engine::platform::MemoryKeyValueStore device;
+        engine::testing::Harness harness;
+        GameScenes::Register(harness.Scenes().Registry(), configs, &device);
+        harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
+        LevelRun& run = engine::core::GameObject::Create("LevelRun").AddComponent<LevelRun>();
+        run.Init(world, level, challenge, "", {}, nullptr);
+        engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(&harness.Script());
+        harness.RunUntil([&run] { return run.Result() != "running"; }, limitSeconds);
+        const nlohmann::ordered_json report = run.Report();
+        outcome.result = report["result"].get<std::string>();
+        outcome.stars = report["stars"].get<int>();
+        outcome.timeLeft = report["timeLeft"].get<float>();
+        outcome.gameSeconds = report["gameSeconds"].get<double>();
+        outcome.hp = report["hp"].get<int>();
+        outcome.bombsPlanted = report["bombsPlanted"].get<int>();
+        if (report.contains("deathSource") && report["deathSource"].is_string()) {
+            outcome.deathSource = report["deathSource"].get<std::string>();
+        }
+    }
+    GlobalManager::ResetForTests();
+    engine::core::Log::RemoveListener(listener);
+    return outcome;
+}

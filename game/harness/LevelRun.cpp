@@ -1,0 +1,268 @@
+#include "game/harness/LevelRun.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/characters/pig/PigController.h"
+#include "game/core/GlobalManager.h"
+#include "game/core/SceneManager.h"
+#include "game/level/flow/InGameManager.h"
+#include "game/level/timer/LevelTimer.h"
+#include "game/presentation/common/MenuWindow.h"
+#include "game/presentation/ingame/InGameUIManager.h"
+#include "game/progress/SaveManager.h"
+
+#include <charconv>
+#include <sstream>
+#include <stdexcept>
+
+using engine::input::KeyCode;
+using engine::input::ScriptedInput;
+
+namespace {
+
+int Number(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+        throw std::invalid_argument("not a number above zero: '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+KeyCode Key(const std::string& name) {
+    if (name == "Up") {
+        return KeyCode::UpArrow;
+    }
+    if (name == "Down") {
+        return KeyCode::DownArrow;
+    }
+    if (name == "Left") {
+        return KeyCode::LeftArrow;
+    }
+    if (name == "Right") {
+        return KeyCode::RightArrow;
+    }
+    if (name == "Space") {
+        return KeyCode::Space;
+    }
+    throw std::invalid_argument("unknown key '" + name + "' (Up, Down, Left, Right, Space)");
+}
+
+bool Down(const std::string& state) {
+    if (state == "down") {
+        return true;
+    }
+    if (state == "up") {
+        return false;
+    }
+    throw std::invalid_argument("a key or button is 'down' or 'up', not '" + state + "'");
+}
+
+} // namespace
+
+void LevelRun::ParseLevel(const std::string& text, int& world, int& level, bool& challenge) {
+    std::string_view rest = text;
+    challenge = rest.ends_with('c');
+    if (challenge) {
+        rest.remove_suffix(1);
+    }
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) {
+        throw std::invalid_argument("a level is WORLD-LEVEL, not '" + text + "'");
+    }
+    world = Number(rest.substr(0, dash));
+    level = Number(rest.substr(dash + 1));
+}
+
+std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
+    std::vector<Step> steps;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t comment = line.find('#'); comment != std::string::npos) {
+            line.erase(comment);
+        }
+        std::istringstream words(line);
+        std::string frame;
+        if (!(words >> frame)) {
+            continue;
+        }
+        std::string kind;
+        std::string name;
+        std::string value;
+        std::string extra;
+        try {
+            if (!(words >> kind >> name >> value) || (words >> extra)) {
+                throw std::invalid_argument("expected '<frame> <key|button|axis> <name> <value>'");
+            }
+            Step step;
+            step.frame = static_cast<uint64_t>(frame == "0" ? 0 : Number(frame));
+            if (kind == "key") {
+                const KeyCode key = Key(name);
+                const bool down = Down(value);
+                step.apply = [key, down](ScriptedInput& input) {
+                    down ? input.PressKey(key) : input.ReleaseKey(key);
+                };
+            } else if (kind == "button") {
+                const bool down = Down(value);
+                step.apply = [name, down](ScriptedInput& input) {
+                    down ? input.PressButton(name) : input.ReleaseButton(name);
+                };
+            } else if (kind == "axis") {
+                size_t used = 0;
+                const float amount = std::stof(value, &used);
+                if (used != value.size() || amount < -1.0f || amount > 1.0f) {
+                    throw std::invalid_argument("an axis value is a number from -1 to 1");
+                }
+                step.apply = [name, amount](ScriptedInput& input) { input.SetAxis(name, amount); };
+            } else {
+                throw std::invalid_argument("unknown kind '" + kind + "' (key, button, axis)");
+            }
+            steps.push_back(std::move(step));
+        } catch (const std::exception& error) {
+            throw std::invalid_argument("input line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+    return steps;
+}
+
+void LevelRun::Init(int world, int level, bool challenge, std::string until, std::vector<Step> script,
+                    ScriptedInput* input) {
+    _current = this;
+    _world = world;
+    _level = level;
+    _challenge = challenge;
+    _until = std::move(until);
+    _script = std::move(script);
+    _input = input;
+    GetGameObject().SetSurvivesSceneLoads();
+}
+
+void LevelRun::OnDestroy() {
+    if (_current == this) {
+        _current = nullptr;
+    }
+}
+
+void LevelRun::Launch() {
+    GlobalManager* global = GlobalManager::Instance();
+    CommonManagers::SceneManager* scenes = global->SceneManager();
+    // The run plays the level whatever the save says, so the save is told it may be played.
+    if (SaveManager* save = SaveManager::I()) {
+        if (_challenge) {
+            save->SetChallangeLevelAvailable(_world - 1, _level - 1, true);
+        } else {
+            save->SetNormalLevelAvailable(_world - 1, _level - 1, true);
+        }
+    }
+    scenes->loadedLevel = _level;
+    if (_challenge) {
+        scenes->ToWorldChallange(_world);
+    } else {
+        scenes->ToWorld(_world);
+    }
+    _launched = true;
+}
+
+void LevelRun::Begin() {
+    InGameManager& flow = *InGameManager::Instance();
+    _begun = true;
+    _flow = &flow;
+    _startTime = engine::core::Time::TimeSinceStart();
+    if (PigController* pig = flow.Pig()) {
+        _connections += pig->Died.Subscribe([this](DeathSource source) {
+            if (_result == "running") {
+                for (const auto& [value, name] : EnumNames(source)) {
+                    if (value == source) {
+                        _deathSource = std::string(name);
+                    }
+                }
+            }
+            Outcome("died");
+        });
+        _connections +=
+            pig->BombCooldown.Subscribe([this](bool started) { _bombsPlanted += started ? 1 : 0; });
+    }
+    _connections += flow.PassedLevel.Subscribe([this](int) { Outcome("passed"); });
+    if (_input != nullptr) {
+        const uint64_t start = engine::core::Time::FrameCount() + 1;
+        for (const Step& step : _script) {
+            _input->AtFrame(start + step.frame, step.apply);
+        }
+    }
+}
+
+void LevelRun::Update() {
+    if (!_launched) {
+        if (GlobalManager::Initialized() && GlobalManager::Instance() != nullptr &&
+            GlobalManager::Instance()->SceneManager() != nullptr) {
+            Launch();
+        }
+        return;
+    }
+    InGameManager* flow = InGameManager::Instance();
+    if (flow == nullptr || !flow->Started()) {
+        return;
+    }
+    if (!_begun) {
+        Begin();
+    }
+    // A first run shows the first-level card; a scripted run has nobody to tap it.
+    if (InGameUIManager* ui = flow->uiManager.Get();
+        ui != nullptr && ui->firstLevelTutorial && ui->firstLevelTutorial->IsOpened()) {
+        ui->ClickFirstLevelTutorial();
+    }
+    if (_result == "running" && flow->TimeExpired()) {
+        Outcome("expired");
+    }
+    if (_result == "running") {
+        Snapshot();
+    }
+}
+
+void LevelRun::Snapshot() {
+    InGameManager* flow = InGameManager::Instance();
+    if (flow == nullptr || flow != _flow) {
+        return;
+    }
+    if (const LevelTimer* timer = flow->LevelTimer()) {
+        _timeLeft = timer->TimeLeft();
+    }
+    if (const PigController* pig = flow->Pig()) {
+        _hp = pig->HP();
+    }
+    _stars = flow->LastStars();
+    _gameSeconds = engine::core::Time::TimeSinceStart() - _startTime;
+}
+
+void LevelRun::Outcome(const std::string& result) {
+    if (_result != "running") {
+        return;
+    }
+    Snapshot();
+    _result = result;
+    if (_until == result) {
+        engine::core::Engine::Current().RequestQuit();
+    }
+}
+
+nlohmann::ordered_json LevelRun::Report() const {
+    nlohmann::ordered_json report;
+    report["world"] = _world;
+    report["level"] = _level;
+    report["challenge"] = _challenge;
+    report["result"] = _result;
+    report["stars"] = _stars;
+    report["timeLeft"] = _timeLeft;
+    report["hp"] = _hp;
+    report["bombsPlanted"] = _bombsPlanted;
+    report["gameSeconds"] = _gameSeconds;
+    // What killed the pig in a "died" run: "Farmer", "Dog" or "Bomb"; null otherwise.
+    report["deathSource"] =
+        _deathSource.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(_deathSource);
+    return report;
+}

@@ -1,0 +1,69 @@
+#include "game/harness/RunHarness.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/runtime/OptionError.h"
+#include "game/autoplay/AutoplayDriver.h"
+#include "game/harness/LevelRun.h"
+#include "game/harness/RunReport.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+using engine::runtime::OptionError;
+
+RunHarness::RunHarness(RunOptions options) : _options(std::move(options)) {
+    _listener = engine::core::Log::AddListener([this](engine::core::LogLevel level, const std::string& text) {
+        if (level == engine::core::LogLevel::Error) {
+            _errors.push_back(text);
+        }
+    });
+}
+
+RunHarness::~RunHarness() {
+    engine::core::Log::RemoveListener(_listener);
+}
+
+void RunHarness::Start(engine::core::Engine& engine) {
+    if (_options.level.empty()) {
+        return;
+    }
+    int world = 1;
+    int level = 1;
+    bool challenge = false;
+    LevelRun::ParseLevel(_options.level, world, level, challenge);
+    std::vector<LevelRun::Step> steps;
+    if (!_options.input.empty()) {
+        std::ifstream file(_options.input);
+        if (!file) {
+            throw OptionError("--input: cannot read '" + _options.input.string() + "'.");
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        try {
+            steps = LevelRun::ParseScript(text.str());
+        } catch (const std::invalid_argument& error) {
+            throw OptionError(std::string("--input: ") + error.what());
+        }
+    }
+    if (!_options.input.empty() || _options.autoplay) {
+        _script =
+            std::make_unique<engine::input::ScriptedInput>(*engine.GetSystem<engine::input::InputSystem>());
+    }
+    if (_options.autoplay) {
+        engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(_script.get());
+    }
+    engine::core::GameObject::Create("LevelRun")
+        .AddComponent<LevelRun>()
+        .Init(world, level, challenge, _options.until, std::move(steps), _script.get());
+}
+
+void RunHarness::Finish() const {
+    if (!_options.report.empty()) {
+        RunReport::Write(_options.report, RunReport::Build(_errors));
+    }
+}
