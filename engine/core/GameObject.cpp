@@ -147,7 +147,8 @@ size_t GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(size_t index) {
     auto& owners = _parent != nullptr ? _parent->_children : _scene->_roots;
     std::unique_ptr<GameObject> self = DetachFromOwner();
-    owners.insert(owners.begin() + static_cast<std::ptrdiff_t>(std::min(index, owners.size())), std::move(self));
+    owners.insert(owners.begin() + static_cast<std::ptrdiff_t>(std::min(index, owners.size())),
+                  std::move(self));
 }
 
 void GameObject::SetSceneRecursive(Scene& scene) {

@@ -28,9 +28,8 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
         return false;
     }
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return a == std::tolower(static_cast<unsigned char>(b));
-    });
+    return std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 } // namespace

@@ -23,9 +23,8 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
     registry.Register(SceneManager::LoadingSceneName, [&configs, store](engine::core::Scene&) {
         GlobalManagerPrefab::Build(configs, store);
     });
-    registry.Register(SceneManager::MainMenuScene, [&configs](engine::core::Scene&) {
-        MainMenuUIBuilder::Build(configs.worldConfigs);
-    });
+    registry.Register(SceneManager::MainMenuScene,
+                      [&configs](engine::core::Scene&) { MainMenuUIBuilder::Build(configs.worldConfigs); });
     registry.Register(SceneManager::TutorialScene, [](engine::core::Scene&) {
         GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init();
     });

@@ -132,7 +132,8 @@ void KeyboardNavigator::Update() {
     } else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow)) {
         const int step = Input::GetKeyDown(KeyCode::RightArrow) ? 1 : -1;
         if (slider != nullptr) {
-            slider->SetValue(slider->Value() + static_cast<float>(step) * sliderStep * (slider->maxValue - slider->minValue));
+            slider->SetValue(slider->Value() +
+                             static_cast<float>(step) * sliderStep * (slider->maxValue - slider->minValue));
         } else if (horizontal) {
             Move(step);
         } else {

@@ -152,8 +152,8 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     pause.closeButton =
         &W::Button(*card, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.55f}, BigButton);
     MenuAndRestart(*card, pause, 0.2f);
-    engine::ui::Button& settings = W::Button(*card, "OpenSettings", "ui/Settings", "", {0.0f, 1.0f},
-                                             {W::ThumbSize, W::ThumbSize});
+    engine::ui::Button& settings =
+        W::Button(*card, "OpenSettings", "ui/Settings", "", {0.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
     engine::ui::RectTransform::Of(settings.GetGameObject()).anchoredPosition = {30.0f, -30.0f};
     pause.openSettingsButton = &settings;
     ui.pauseMenuUI = &pause;

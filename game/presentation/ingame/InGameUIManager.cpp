@@ -1,8 +1,5 @@
 #include "game/presentation/ingame/InGameUIManager.h"
 
-#include "game/presentation/settings/RateUsMenu.h"
-#include "game/presentation/settings/SettingsUIManager.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/async/WaitForSeconds.h"
 #include "engine/core/Log.h"
@@ -31,6 +28,8 @@
 #include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/settings/RateUsMenu.h"
+#include "game/presentation/settings/SettingsUIManager.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/TriesManager.h"
 

@@ -23,7 +23,8 @@ TopUIManager& TopUIBuilder::Build(GameObject& canvas, const std::string& name) {
     auto& top = bar.AddComponent<TopUIManager>();
     bar.AddComponent<engine::anim::Animator>().LoadController("animators/TopUI");
 
-    engine::ui::Button& shop = W::Button(bar, "ShopButton", "ui/Shop", "", {0.0f, 0.5f}, {W::ThumbSize, W::ThumbSize});
+    engine::ui::Button& shop =
+        W::Button(bar, "ShopButton", "ui/Shop", "", {0.0f, 0.5f}, {W::ThumbSize, W::ThumbSize});
     engine::ui::RectTransform::Of(shop.GetGameObject()).anchoredPosition = {85.0f, 0.0f};
     top.openShopButton = &shop;
     top.shop = &shop.GetGameObject().AddComponent<MenuWindow>();

@@ -45,7 +45,8 @@ void LevelButtonUIController::Init(const LevelSave& save, int number) {
 }
 
 engine::core::GameObject* LevelButtonUIController::ShownStarRow() const {
-    for (const auto* row : {&star0, &star1, &star2, &star3, &star1Challange, &star2Challange, &star3Challange}) {
+    for (const auto* row :
+         {&star0, &star1, &star2, &star3, &star1Challange, &star2Challange, &star3Challange}) {
         if (engine::core::GameObject* object = row->Get(); object != nullptr && object->ActiveSelf()) {
             return object;
         }

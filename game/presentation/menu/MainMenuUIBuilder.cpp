@@ -76,7 +76,8 @@ void Ribbon(GameObject& parent, const std::string& key, Vector2 anchor, Vector2 
 }
 
 MenuWindowButton& WindowButton(GameObject& parent, const std::string& name, const std::string& sprite,
-                               const std::string& labelKey, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
+                               const std::string& labelKey, Vector2 anchor, Vector2 size,
+                               Vector2 offset = {}) {
     engine::ui::Button& button = W::Button(parent, name, sprite, labelKey, anchor, size);
     RectTransform::Of(button.GetGameObject()).anchoredPosition = offset;
     return button.GetGameObject().AddComponent<MenuWindowButton>();
@@ -144,7 +145,8 @@ WorldPlateController& BuildPlate(GameObject& parent, int number, bool comingSoon
 
     GameObject& soon = W::Place(object, "ComingSoon", {0.5f, 0.12f}, {480.0f, 110.0f});
     soon.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
-    plate.comingSoonText = &W::Text(soon, "Text", "str_coming_soon_title", true, {0.5f, 0.5f}, {440.0f, 90.0f}, 52.0f);
+    plate.comingSoonText =
+        &W::Text(soon, "Text", "str_coming_soon_title", true, {0.5f, 0.5f}, {440.0f, 90.0f}, 52.0f);
     soon.SetActive(false);
     // The coming-soon plate has no world progress of its own: its pill is the coming-soon text.
     global.SetActive(!comingSoon);
@@ -161,8 +163,8 @@ void BuildLevelButton(GameObject& content, WorldUIManager& map, int index, World
                       GameObject& cloudLayer) {
     const float x = 220.0f + MainMenuUIBuilder::LevelSpacing * static_cast<float>(index);
     const float y = std::sin(static_cast<float>(index) * 1.1f) * 90.0f;
-    GameObject& slot = W::Place(content, "Level" + std::to_string(index + 1), {0.0f, 0.5f}, {200.0f, 200.0f},
-                                {x, y});
+    GameObject& slot =
+        W::Place(content, "Level" + std::to_string(index + 1), {0.0f, 0.5f}, {200.0f, 200.0f}, {x, y});
     auto& face = slot.AddComponent<engine::ui::Image>();
     face.sprite = W::Sprite("ui/LevelButtonNext");
     slot.AddComponent<engine::ui::Button>();
@@ -172,8 +174,8 @@ void BuildLevelButton(GameObject& content, WorldUIManager& map, int index, World
     level.face = &face;
     level.positiveSprite = W::Sprite("ui/LevelButton");
     level.negativeSprite = face.sprite;
-    engine::ui::Text& number =
-        W::Text(slot, "Number", LevelButtonUIController::_levelKey, true, {0.5f, 0.55f}, {180.0f, 80.0f}, 40.0f);
+    engine::ui::Text& number = W::Text(slot, "Number", LevelButtonUIController::_levelKey, true,
+                                       {0.5f, 0.55f}, {180.0f, 80.0f}, 40.0f);
     number.GetGameObject().GetComponent<Localizable>()->UpdateParams({static_cast<int64_t>(index + 1)});
     level.levelTextObject = number.GetGameObject().GetComponent<Localizable>();
     engine::ui::Image& lock = W::Icon(slot, "Lock", "ui/Lock", {0.5f, 0.5f}, {110.0f, 110.0f});
@@ -189,12 +191,12 @@ void BuildLevelButton(GameObject& content, WorldUIManager& map, int index, World
 
     // Two clouds over each level; once it opens they drift off to the left, over the open levels.
     LevelCloudConfig cloud;
-    GameObject& first =
-        W::Place(cloudLayer, "Cloud" + std::to_string(index + 1) + "a", {0.0f, 0.5f}, {330.0f, 206.0f}, {x - 40.0f, y + 40.0f});
+    GameObject& first = W::Place(cloudLayer, "Cloud" + std::to_string(index + 1) + "a", {0.0f, 0.5f},
+                                 {330.0f, 206.0f}, {x - 40.0f, y + 40.0f});
     first.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Cloud");
     first.GetComponent<engine::ui::Image>()->raycastTarget = false;
-    GameObject& second =
-        W::Place(cloudLayer, "Cloud" + std::to_string(index + 1) + "b", {0.0f, 0.5f}, {330.0f, 206.0f}, {x + 40.0f, y - 90.0f});
+    GameObject& second = W::Place(cloudLayer, "Cloud" + std::to_string(index + 1) + "b", {0.0f, 0.5f},
+                                  {330.0f, 206.0f}, {x + 40.0f, y - 90.0f});
     second.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Cloud");
     second.GetComponent<engine::ui::Image>()->raycastTarget = false;
     cloud.cloudTransform1 = &RectTransform::Of(first);
@@ -267,15 +269,17 @@ WorldUIManager& BuildWorldMap(GameObject& canvas, const WorldConfig* config, int
         W::Text(soon, "Title", "str_coming_soon_title", true, {0.5f, 0.7f}, {800.0f, 100.0f}, 64.0f, W::Ink);
         W::Text(soon, "Text", "str_coming_soon_text", true, {0.5f, 0.32f}, {800.0f, 130.0f}, 38.0f, W::Ink);
     } else {
-        ProgressSliderUIController& normal = ProgressBar(object, "NormalProgress", "str_normal_mode", "ui/Star",
-                                                         {0.3f, 0.11f}, Color(0.24f, 0.73f, 0.36f, 1.0f));
-        ProgressSliderUIController& hard = ProgressBar(object, "ChallengeProgress", "str_challenge_mode",
-                                                       "ui/StarHard", {0.7f, 0.11f}, Color(0.86f, 0.33f, 0.33f, 1.0f));
+        ProgressSliderUIController& normal =
+            ProgressBar(object, "NormalProgress", "str_normal_mode", "ui/Star", {0.3f, 0.11f},
+                        Color(0.24f, 0.73f, 0.36f, 1.0f));
+        ProgressSliderUIController& hard =
+            ProgressBar(object, "ChallengeProgress", "str_challenge_mode", "ui/StarHard", {0.7f, 0.11f},
+                        Color(0.86f, 0.33f, 0.33f, 1.0f));
         map.normalProgressBar = normal.Slider();
         map.challangeProgressBar = hard.Slider();
     }
-    map.closeButton = &WindowButton(object, "Close", "ui/Back", "", {0.0f, 0.0f}, {W::ThumbSize, W::ThumbSize},
-                                    {110.0f, 110.0f});
+    map.closeButton = &WindowButton(object, "Close", "ui/Back", "", {0.0f, 0.0f},
+                                    {W::ThumbSize, W::ThumbSize}, {110.0f, 110.0f});
 
     KeyboardNavigator& keys = Navigator(object, map);
     keys.horizontal = true;
@@ -289,12 +293,13 @@ WorldUIManager& BuildWorldMap(GameObject& canvas, const WorldConfig* config, int
 void BuildRequirements(GameObject& column, PlayLevelUIController& window, bool challenge) {
     GameObject& object = W::Place(column, "Requirements", {0.5f, 0.56f}, {460.0f, 250.0f});
     auto& requirements = object.AddComponent<RequirementsUIController>();
-    engine::core::WeakRef<engine::ui::Text>* rows[] = {&requirements.star3requirements, &requirements.star2requirements,
-                                                       &requirements.star1requirements};
+    engine::core::WeakRef<engine::ui::Text>* rows[] = {
+        &requirements.star3requirements, &requirements.star2requirements, &requirements.star1requirements};
     for (int i = 0; i < 3; ++i) {
         const float y = 0.83f - 0.33f * static_cast<float>(i);
         StarRow(object, "Stars" + std::to_string(3 - i), 3 - i, challenge, {0.3f, y});
-        *rows[i] = &W::Text(object, "Time" + std::to_string(3 - i), "", false, {0.75f, y}, {200.0f, 70.0f}, 46.0f, W::Ink);
+        *rows[i] = &W::Text(object, "Time" + std::to_string(3 - i), "", false, {0.75f, y}, {200.0f, 70.0f},
+                            46.0f, W::Ink);
     }
     object.AddComponent<AnimatedGroupAlpha>();
     auto& animator = object.AddComponent<engine::anim::Animator>();
@@ -310,10 +315,12 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
     engine::ui::Text& title = *card.FindChild("Title")->GetComponent<engine::ui::Text>();
     title.GetGameObject().GetComponent<Localizable>()->UpdateKey("str_world1_name");
     window.worldHeader = title.GetGameObject().GetComponent<Localizable>();
-    engine::ui::Text& level = W::Text(card, "Level", "strwp_level", true, {0.5f, 0.8f}, {700.0f, 70.0f}, 48.0f, W::Ink);
+    engine::ui::Text& level =
+        W::Text(card, "Level", "strwp_level", true, {0.5f, 0.8f}, {700.0f, 70.0f}, 48.0f, W::Ink);
     level.GetGameObject().GetComponent<Localizable>()->UpdateParams({1});
     window.levelHeader = level.GetGameObject().GetComponent<Localizable>();
-    engine::ui::Button& close = W::Button(card, "Close", "ui/Close", "", {1.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
+    engine::ui::Button& close =
+        W::Button(card, "Close", "ui/Close", "", {1.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
     RectTransform::Of(close.GetGameObject()).anchoredPosition = {-30.0f, -30.0f};
     window.closeButton = &close;
 
@@ -322,14 +329,14 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
     window.content->startOpened = true;
     for (int c = 0; c < 2; ++c) {
         const bool challenge = c == 1;
-        GameObject& column = W::Place(content, challenge ? "Challenge" : "Normal", {challenge ? 0.74f : 0.26f, 0.4f},
-                                      {560.0f, 560.0f});
+        GameObject& column = W::Place(content, challenge ? "Challenge" : "Normal",
+                                      {challenge ? 0.74f : 0.26f, 0.4f}, {560.0f, 560.0f});
         W::Text(column, "Header", challenge ? "str_challenge_mode" : "str_normal_mode", true, {0.5f, 0.86f},
                 {520.0f, 70.0f}, 50.0f, W::Ink);
         if (challenge) {
-            window.challangeLockedHint =
-                &W::Text(column, "Locked", "str_challenge_locked", true, {0.5f, 0.56f}, {500.0f, 200.0f}, 38.0f, W::Ink)
-                     .GetGameObject();
+            window.challangeLockedHint = &W::Text(column, "Locked", "str_challenge_locked", true,
+                                                  {0.5f, 0.56f}, {500.0f, 200.0f}, 38.0f, W::Ink)
+                                              .GetGameObject();
         }
         BuildRequirements(column, window, challenge);
         engine::ui::Button& play = W::Button(column, "Play", challenge ? "ui/ButtonOrange" : "ui/ButtonGreen",
@@ -348,8 +355,10 @@ NoTriesLeftUIController& BuildNoTries(GameObject& canvas) {
     GameObject& card = W::Card(object, "str_no_tries_title");
     auto& window = object.AddComponent<NoTriesLeftUIController>();
     W::Text(card, "Body", "str_no_tries_text", true, {0.5f, 0.64f}, {900.0f, 160.0f}, 44.0f, W::Ink);
-    window.restoreTryButton = &W::Button(card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.38f}, BigButton);
-    window.toMainMenuButton = &W::Button(card, "Close", "ui/ButtonBlue", "str_close", {0.5f, 0.13f}, WideButton);
+    window.restoreTryButton =
+        &W::Button(card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.38f}, BigButton);
+    window.toMainMenuButton =
+        &W::Button(card, "Close", "ui/ButtonBlue", "str_close", {0.5f, 0.13f}, WideButton);
     KeyboardNavigator& keys = Navigator(object, window);
     keys.items = {window.restoreTryButton.Get(), window.toMainMenuButton.Get()};
     keys.escapeButton = window.toMainMenuButton.Get();
@@ -365,8 +374,8 @@ void BuildTutorials(GameObject& canvas, MainMenuUIManager& menu) {
         auto& window = object.AddComponent<TutorialWindow>();
         GameObject& card = W::Place(object, "Card", at[i], {1100.0f, 300.0f});
         card.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-        W::Text(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.6f}, {1000.0f, 170.0f}, 42.0f,
-                W::Ink);
+        W::Text(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.6f}, {1000.0f, 170.0f},
+                42.0f, W::Ink);
         W::Text(card, "Continue", "str_tap_to_continue", true, {0.5f, 0.14f}, {900.0f, 50.0f}, 30.0f,
                 Color(0.48f, 0.29f, 0.12f, 1.0f));
         menu.tutorials.emplace_back(&window);
@@ -396,9 +405,11 @@ MainMenuUIManager& MainMenuUIBuilder::Build(const std::vector<WorldConfig>& worl
     menu.previousWorldButtonObject =
         &WindowButton(main, "PreviousWorld", "ui/ArrowLeft", "", {0.1f, 0.53f}, {170.0f, 170.0f});
     menu.previousWorldButton = menu.previousWorldButtonObject->Button();
-    menu.nextWorldButtonObject = &WindowButton(main, "NextWorld", "ui/ArrowRight", "", {0.9f, 0.53f}, {170.0f, 170.0f});
+    menu.nextWorldButtonObject =
+        &WindowButton(main, "NextWorld", "ui/ArrowRight", "", {0.9f, 0.53f}, {170.0f, 170.0f});
     menu.nextWorldButton = menu.nextWorldButtonObject->Button();
-    menu.playButtonObject = &WindowButton(main, "Play", "ui/ButtonGreen", "str_play", {0.5f, 0.1f}, BigButton);
+    menu.playButtonObject =
+        &WindowButton(main, "Play", "ui/ButtonGreen", "str_play", {0.5f, 0.1f}, BigButton);
     menu.playButton = menu.playButtonObject->Button();
 
     TopUIManager& top = TopUIBuilder::Build(canvasObject, "TopUI");

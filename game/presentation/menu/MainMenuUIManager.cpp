@@ -67,7 +67,8 @@ void MainMenuUIManager::OnDestroy() {
 }
 
 bool MainMenuUIManager::LastLevelPassed(const std::vector<WorldSave>& saves, size_t world) {
-    return world < saves.size() && !saves[world].levelSaves.empty() && saves[world].levelSaves.back().normalStars > 0;
+    return world < saves.size() && !saves[world].levelSaves.empty() &&
+           saves[world].levelSaves.back().normalStars > 0;
 }
 
 bool MainMenuUIManager::PlateLocked(size_t index) const {
@@ -342,7 +343,8 @@ engine::async::Routine MainMenuUIManager::SceneStart() {
 
     engine::core::Time::SetTimeScale(1.0f);
     if (engine::input::SwipeDetector* swipes = swipeDetector.Get()) {
-        _connections += swipes->OnSwipe.Subscribe([this](SwipeDirection swipe) { SwipeDetector_OnSwipe(swipe); });
+        _connections +=
+            swipes->OnSwipe.Subscribe([this](SwipeDirection swipe) { SwipeDetector_OnSwipe(swipe); });
     }
     _started = true;
     if (LoaderUIController* loader = LoaderUIController::Instance()) {
@@ -461,7 +463,8 @@ void MainMenuUIManager::AnimateWorldTransition(int world, bool ignorePlayButton,
 
 engine::async::Routine MainMenuUIManager::Transition(int world, bool ignorePlayButton, bool ignoreTries) {
     _animatingTransition = true;
-    StartedAnimatingWorldTransition.Raise(currentWorld < world ? SwipeDirection::Right : SwipeDirection::Left);
+    StartedAnimatingWorldTransition.Raise(currentWorld < world ? SwipeDirection::Right
+                                                               : SwipeDirection::Left);
     std::shared_ptr<std::vector<WorldSave>> saves = co_await WorldSaves();
     RefreshLocks(*saves);
     if (backgroundAnimator) {
@@ -529,9 +532,9 @@ engine::async::Routine MainMenuUIManager::OpenAnimation(int world) {
     if (playButtonObject) {
         playButtonObject->CloseInstantly();
     }
-    WorldPlateController* plate =
-        world >= 0 && world < static_cast<int>(worldPlates.size()) ? worldPlates[static_cast<size_t>(world)].Get()
-                                                                    : nullptr;
+    WorldPlateController* plate = world >= 0 && world < static_cast<int>(worldPlates.size())
+                                      ? worldPlates[static_cast<size_t>(world)].Get()
+                                      : nullptr;
     if (plate != nullptr) {
         plate->SetLocked(true);
     }
@@ -562,7 +565,8 @@ engine::async::Routine MainMenuUIManager::OpenAnimation(int world) {
             lock->color.a = 1.0f;
         }
     }
-    if (SaveManager* save = SaveManager::I(); save != nullptr && !save->GetPreferences().rated && rateUsMenu) {
+    if (SaveManager* save = SaveManager::I();
+        save != nullptr && !save->GetPreferences().rated && rateUsMenu) {
         rateUsMenu->Open();
     }
 }
@@ -577,9 +581,10 @@ void MainMenuUIManager::PlayTutorial() {
     if (!worldPlates.empty() && worldPlates.front()) {
         worldPlates.front()->CloseInstantly();
     }
-    for (MenuWindow* window : {static_cast<MenuWindow*>(topUI.Get()), static_cast<MenuWindow*>(nextWorldButtonObject.Get()),
-                               static_cast<MenuWindow*>(playButtonObject.Get()),
-                               static_cast<MenuWindow*>(openSettingsButton.Get())}) {
+    for (MenuWindow* window :
+         {static_cast<MenuWindow*>(topUI.Get()), static_cast<MenuWindow*>(nextWorldButtonObject.Get()),
+          static_cast<MenuWindow*>(playButtonObject.Get()),
+          static_cast<MenuWindow*>(openSettingsButton.Get())}) {
         if (window != nullptr) {
             window->CloseInstantly();
         }
@@ -674,9 +679,11 @@ void MainMenuUIManager::HandleKeys() {
         SwipeDetector_OnSwipe(SwipeDirection::Right);
     } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
         SwipeDetector_OnSwipe(SwipeDirection::Left);
-    } else if (press && !_animatingTransition && playButtonObject && playButtonObject->IsOpened() && playButton) {
+    } else if (press && !_animatingTransition && playButtonObject && playButtonObject->IsOpened() &&
+               playButton) {
         playButton->Press();
-    } else if (Input::GetKeyDown(KeyCode::S) && openSettingsButton && openSettingsButton->IsOpened() && settingsUI) {
+    } else if (Input::GetKeyDown(KeyCode::S) && openSettingsButton && openSettingsButton->IsOpened() &&
+               settingsUI) {
         settingsUI->Open();
     }
 }

@@ -10,7 +10,8 @@
 void MenuBackgroundLayers::Awake() {
     engine::anim::AnimationEvents::Of(GetGameObject())
         .RegisterEvent(
-            "ShowWorld", [this](const engine::anim::AnimationEvent& event) { Show(event.intParameter, _shown == 0); },
+            "ShowWorld",
+            [this](const engine::anim::AnimationEvent& event) { Show(event.intParameter, _shown == 0); },
             LifeToken());
 }
 

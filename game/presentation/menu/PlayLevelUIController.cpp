@@ -59,7 +59,8 @@ void PlayLevelUIController::Open(int worldNumber, int levelNumber, const LevelSa
         return;
     }
     const WorldConfig& config = (*worlds)[world];
-    if (RequirementsUIController* normal = normalRequirementsUI.Get(); normal && level < config.levelConfigs.size()) {
+    if (RequirementsUIController* normal = normalRequirementsUI.Get();
+        normal && level < config.levelConfigs.size()) {
         normal->Init(config.levelConfigs[level], levelSave.normalStars > 0);
     }
     if (RequirementsUIController* challenge = challangeRequirementsUI.Get()) {

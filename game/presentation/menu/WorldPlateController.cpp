@@ -18,7 +18,8 @@ void WorldPlateController::SetLocalProgress(int starsNormal, int starsChallange,
 
 void WorldPlateController::SetGlobalProgress(int stars, int max) {
     if (engine::ui::Text* text = globalProgressText.Get()) {
-        text->text = PercentText(max > 0 ? static_cast<float>(stars) * 100.0f / static_cast<float>(max) : 0.0f);
+        text->text =
+            PercentText(max > 0 ? static_cast<float>(stars) * 100.0f / static_cast<float>(max) : 0.0f);
     }
 }
 

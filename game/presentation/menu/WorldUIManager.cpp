@@ -95,7 +95,8 @@ void WorldUIManager::Init(const WorldConfig* config, const WorldSave* worldSave,
         if (received <= 0) {
             bar->SetSliderValue(static_cast<float>(count) / fmax);
         } else {
-            AnimateSlider(*bar, static_cast<float>(count - received) / fmax, static_cast<float>(count) / fmax);
+            AnimateSlider(*bar, static_cast<float>(count - received) / fmax,
+                          static_cast<float>(count) / fmax);
         }
     }
     if (scenes != nullptr) {
@@ -153,8 +154,8 @@ void WorldUIManager::AdjustScroll(int level) {
         return;
     }
     const int levels = static_cast<int>(_config->levelConfigs.size());
-    view->SetHorizontalNormalizedPosition(levels > 1 ? static_cast<float>(level) / static_cast<float>(levels - 1)
-                                                     : 0.0f);
+    view->SetHorizontalNormalizedPosition(
+        levels > 1 ? static_cast<float>(level) / static_cast<float>(levels - 1) : 0.0f);
 }
 
 float WorldUIManager::ScrollPosition() const {

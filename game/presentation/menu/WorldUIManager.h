@@ -54,7 +54,8 @@ protected:
     void SetOpenedInternal(bool value, bool instantly, bool callbacks) override;
 
 private:
-    engine::async::Routine Animate(engine::core::WeakRef<CurvedSliderUI> slider, float oldValue, float newValue);
+    engine::async::Routine Animate(engine::core::WeakRef<CurvedSliderUI> slider, float oldValue,
+                                   float newValue);
 
     engine::core::WeakRef<PlayLevelUIController> _playLevelUI;
     std::optional<WorldConfig> _config;

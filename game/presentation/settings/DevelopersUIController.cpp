@@ -33,7 +33,8 @@ void DevelopersUIController::Init(bool startOpenedValue) {
 void DevelopersUIController::FadeTo(float alpha) {
     engine::ui::CanvasGroup& group = Group();
     engine::tween::TweenSystem::Current().CompleteAll(&group);
-    engine::ui::UiTweens::DOFade(group, alpha, UIConfig::I().uiFadeTime).SetUpdate(engine::tween::TweenTime::Real);
+    engine::ui::UiTweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
+        .SetUpdate(engine::tween::TweenTime::Real);
 }
 
 void DevelopersUIController::Hide() {

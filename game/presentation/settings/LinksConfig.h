@@ -8,9 +8,9 @@
 struct LinksConfig {
     static constexpr std::string_view ResourcePath = "Links";
 
-    std::string playStorePage;      // the game's page in the Google Play store app
-    std::string appStorePage;       // the game's page in the App Store app
-    std::string developersPage;     // the developers' web site
+    std::string playStorePage;  // the game's page in the Google Play store app
+    std::string appStorePage;   // the game's page in the App Store app
+    std::string developersPage; // the developers' web site
     std::string googlePackage = "com.android.vending";
     std::string ownPackageName = "com.kivo.snoutrun";
 

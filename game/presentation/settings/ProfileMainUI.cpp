@@ -41,7 +41,9 @@ void ProfileMainUI::Refresh() {
         name->text = shown;
     }
     const std::pair<engine::core::WeakRef<engine::core::GameObject>*, bool> icons[] = {
-        {&googleIcon, auth->GoogleLinked()}, {&appleIcon, auth->AppleLinked()}, {&emailIcon, auth->EmailLinked()}};
+        {&googleIcon, auth->GoogleLinked()},
+        {&appleIcon, auth->AppleLinked()},
+        {&emailIcon, auth->EmailLinked()}};
     for (const auto& [icon, linked] : icons) {
         if (engine::core::GameObject* shown = icon->Get()) {
             shown->SetActive(linked);

@@ -47,7 +47,7 @@ void ProfileUI::Overlay(bool on) {
 }
 
 std::vector<MenuWindow*> ProfileUI::AllMenus() const {
-    return {logInTopUI.Get(),     mainTopUI.Get(),    profileTab.Get(),         connectionsTab.Get(),
+    return {logInTopUI.Get(),      mainTopUI.Get(),    profileTab.Get(),         connectionsTab.Get(),
             notLoggedDialog.Get(), logOutDialog.Get(), accountLinkedDialog.Get()};
 }
 
@@ -99,10 +99,12 @@ void ProfileUI::Init(bool startOpenedValue) {
             });
         }
         if (ProfileSlideToggle* google = connections->googleToggle.Get()) {
-            _connections += google->OnToggleAttempt.Subscribe([this](bool v) { OnGoogleValueChangeAttempt(v); });
+            _connections +=
+                google->OnToggleAttempt.Subscribe([this](bool v) { OnGoogleValueChangeAttempt(v); });
         }
         if (ProfileSlideToggle* apple = connections->appleToggle.Get()) {
-            _connections += apple->OnToggleAttempt.Subscribe([this](bool v) { OnAppleValueChangeAttempt(v); });
+            _connections +=
+                apple->OnToggleAttempt.Subscribe([this](bool v) { OnAppleValueChangeAttempt(v); });
         }
     }
     if (DialogUI* dialog = notLoggedDialog.Get()) {
@@ -248,7 +250,8 @@ void ProfileUI::OnAppleSignedIn() {
 void ProfileUI::SignedIn(bool google) {
     Overlay(false);
     if (ConnectionsUI* connections = connectionsTab.Get()) {
-        if (ProfileSlideToggle* toggle = (google ? connections->googleToggle : connections->appleToggle).Get()) {
+        if (ProfileSlideToggle* toggle =
+                (google ? connections->googleToggle : connections->appleToggle).Get()) {
             toggle->SetToggleValue(true);
         }
     }
@@ -274,7 +277,8 @@ void ProfileUI::OnAppleUnlinked() {
 void ProfileUI::Unlinked(bool google) {
     Overlay(false);
     if (ConnectionsUI* connections = connectionsTab.Get()) {
-        if (ProfileSlideToggle* toggle = (google ? connections->googleToggle : connections->appleToggle).Get()) {
+        if (ProfileSlideToggle* toggle =
+                (google ? connections->googleToggle : connections->appleToggle).Get()) {
             toggle->SetToggleValue(false);
         }
     }
@@ -303,7 +307,8 @@ void ProfileUI::OnError(const std::string& message) {
 
 void ProfileUI::OnAccountLinkedOpen() {
     Overlay(false);
-    for (MenuWindow* window : {static_cast<MenuWindow*>(connectionsTab.Get()), mainTopUI.Get(), logInTopUI.Get()}) {
+    for (MenuWindow* window :
+         {static_cast<MenuWindow*>(connectionsTab.Get()), mainTopUI.Get(), logInTopUI.Get()}) {
         if (window != nullptr) {
             window->Close();
         }
@@ -328,7 +333,8 @@ void ProfileUI::OnLogOutDialogOpened() {
     _previousWindow = nullptr;
     if (TabContainer* tabs = tabContainer.Get()) {
         const int index = tabs->SelectedTabIndex();
-        if (index >= 0 && static_cast<size_t>(index) < tabs->tabs.size() && tabs->tabs[static_cast<size_t>(index)]) {
+        if (index >= 0 && static_cast<size_t>(index) < tabs->tabs.size() &&
+            tabs->tabs[static_cast<size_t>(index)]) {
             _previousWindow = tabs->tabs[static_cast<size_t>(index)]->content.Get();
         }
     }

@@ -61,7 +61,8 @@ GameObject& CardOn(GameObject& parent, const std::string& name, Vector2 size, co
 }
 
 engine::ui::Button& CloseButton(GameObject& card) {
-    engine::ui::Button& close = W::Button(card, "Close", "ui/Close", "", {1.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
+    engine::ui::Button& close =
+        W::Button(card, "Close", "ui/Close", "", {1.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
     RectTransform::Of(close.GetGameObject()).anchoredPosition = {-30.0f, -30.0f};
     return close;
 }
@@ -130,12 +131,12 @@ template <class Slide> engine::ui::Toggle& Switch(GameObject& parent, Vector2 an
     return toggle;
 }
 
-void Row(GameObject& parent, const std::string& name, const std::string& icon, const std::string& key, float y,
-         GameObject*& row) {
+void Row(GameObject& parent, const std::string& name, const std::string& icon, const std::string& key,
+         float y, GameObject*& row) {
     row = &W::Place(parent, name, {0.27f, y}, {760.0f, 120.0f});
     W::Icon(*row, "Icon", icon, {0.06f, 0.5f}, {90.0f, 90.0f});
-    W::Text(*row, "Label", key, true, {0.29f, 0.5f}, {260.0f, 110.0f}, 38.0f, W::Ink)
-        .alignment = engine::ui::TextAlignment::MiddleLeft;
+    W::Text(*row, "Label", key, true, {0.29f, 0.5f}, {260.0f, 110.0f}, 38.0f, W::Ink).alignment =
+        engine::ui::TextAlignment::MiddleLeft;
 }
 
 engine::ui::Button& RowButtonWithIcon(GameObject& parent, const std::string& name, const std::string& icon,
@@ -153,13 +154,14 @@ engine::ui::Button& RowButtonWithIcon(GameObject& parent, const std::string& nam
 }
 
 void BuildLanguageMenu(GameObject& settingsObject, SettingsUIManager& settings) {
-    auto [menu, card] = Popup<MenuWindow>(settingsObject, "LanguageMenu", {1300.0f, 820.0f}, "str_language_title");
+    auto [menu, card] =
+        Popup<MenuWindow>(settingsObject, "LanguageMenu", {1300.0f, 820.0f}, "str_language_title");
     settings.languageMenu = menu;
     engine::ui::Button& close = CloseButton(*card);
     settings.closeLanguageButton = &close;
     // Each language by its own name, so a player who cannot read the current one still finds theirs.
     const std::pair<const char*, const char*> languages[] = {
-        {"English", "English"},  {"French", "Français"},  {"German", "Deutsch"}, {"Italian", "Italiano"},
+        {"English", "English"}, {"French", "Français"}, {"German", "Deutsch"},       {"Italian", "Italiano"},
         {"Spanish", "Español"}, {"Russian", "Русский"}, {"Ukrainian", "Українська"}, {"Chinese", "中文"}};
     std::vector<engine::core::WeakRef<engine::ui::Selectable>> items;
     for (size_t i = 0; i < std::size(languages); ++i) {
@@ -167,7 +169,8 @@ void BuildLanguageMenu(GameObject& settingsObject, SettingsUIManager& settings) 
         const float y = 0.68f - 0.18f * static_cast<float>(i / 2);
         engine::ui::Button& button =
             W::Button(*card, languages[i].first, "ui/ButtonOrange", "", {x, y}, {480.0f, 120.0f});
-        W::Text(button.GetGameObject(), "Label", languages[i].second, false, {0.5f, 0.55f}, {440.0f, 110.0f}, 44.0f);
+        W::Text(button.GetGameObject(), "Label", languages[i].second, false, {0.5f, 0.55f}, {440.0f, 110.0f},
+                44.0f);
         settings.languages.push_back({&button, languages[i].first});
         items.emplace_back(&button);
     }
@@ -178,19 +181,23 @@ void BuildLanguageMenu(GameObject& settingsObject, SettingsUIManager& settings) 
 RedirectionWarningUI& BuildWarning(GameObject& parent, const std::string& name, const std::string& textKey,
                                    Localizable** text) {
     auto [warning, card] = Popup<RedirectionWarningUI>(parent, name, {1100.0f, 640.0f}, "str_redirect_title");
-    engine::ui::Text& body = W::Text(*card, "Body", textKey, true, {0.5f, 0.58f}, {940.0f, 200.0f}, 44.0f, W::Ink);
+    engine::ui::Text& body =
+        W::Text(*card, "Body", textKey, true, {0.5f, 0.58f}, {940.0f, 200.0f}, 44.0f, W::Ink);
     if (text != nullptr) {
         *text = body.GetGameObject().GetComponent<Localizable>();
     }
-    warning->acceptButton = &W::Button(*card, "Accept", "ui/ButtonGreen", "str_go", {0.7f, 0.18f}, WideButton);
-    warning->closeButton = &W::Button(*card, "Cancel", "ui/ButtonBlue", "str_cancel", {0.3f, 0.18f}, WideButton);
+    warning->acceptButton =
+        &W::Button(*card, "Accept", "ui/ButtonGreen", "str_go", {0.7f, 0.18f}, WideButton);
+    warning->closeButton =
+        &W::Button(*card, "Cancel", "ui/ButtonBlue", "str_cancel", {0.3f, 0.18f}, WideButton);
     Navigator(warning->GetGameObject(), *warning, {warning->closeButton.Get(), warning->acceptButton.Get()},
               warning->closeButton.Get())
         .horizontal = true;
     return *warning;
 }
 
-DialogUI& Dialog(GameObject& parent, const std::string& name, const std::string& titleKey, const std::string& textKey) {
+DialogUI& Dialog(GameObject& parent, const std::string& name, const std::string& titleKey,
+                 const std::string& textKey) {
     auto [dialog, card] = Popup<DialogUI>(parent, name, {1100.0f, 600.0f}, titleKey);
     W::Text(*card, "Body", textKey, true, {0.5f, 0.56f}, {940.0f, 200.0f}, 42.0f, W::Ink);
     dialog->yesButton = &W::Button(*card, "Yes", "ui/ButtonGreen", "str_yes", {0.7f, 0.18f}, WideButton);
@@ -201,7 +208,8 @@ DialogUI& Dialog(GameObject& parent, const std::string& name, const std::string&
     return *dialog;
 }
 
-Tab& TabButton(GameObject& parent, TabContainer& tabs, const std::string& key, Vector2 anchor, MenuWindow& content) {
+Tab& TabButton(GameObject& parent, TabContainer& tabs, const std::string& key, Vector2 anchor,
+               MenuWindow& content) {
     GameObject& object = W::Place(parent, key, anchor, {380.0f, 100.0f});
     object.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/ButtonOrange");
     object.AddComponent<engine::ui::Button>();
@@ -223,7 +231,8 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
 
     GameObject& login = FullScreen(card, "LogInTop");
     profile.logInTopUI = &login.AddComponent<MenuWindow>();
-    W::Text(login, "Title", "str_profile_sign_in_title", true, {0.5f, 0.91f}, {1000.0f, 100.0f}, 60.0f, W::Ink);
+    W::Text(login, "Title", "str_profile_sign_in_title", true, {0.5f, 0.91f}, {1000.0f, 100.0f}, 60.0f,
+            W::Ink);
     GameObject& main = FullScreen(card, "MainTop");
     profile.mainTopUI = &main.AddComponent<MenuWindow>();
 
@@ -231,14 +240,22 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
     GameObject& profileContent = W::Place(card, "ProfileTab", {0.5f, 0.4f}, {1300.0f, 600.0f});
     auto& tab = profileContent.AddComponent<ProfileMainUI>();
     profile.profileTab = &tab;
-    tab.usernameText = &W::Text(profileContent, "Username", "", false, {0.5f, 0.86f}, {1000.0f, 90.0f}, 56.0f, W::Ink);
-    tab.googleIcon = &W::Icon(profileContent, "Google", "ui/Google", {0.4f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
-    tab.appleIcon = &W::Icon(profileContent, "Apple", "ui/Apple", {0.5f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
-    tab.emailIcon = &W::Icon(profileContent, "Email", "ui/Email", {0.6f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
-    W::Text(profileContent, "TimeLabel", "str_profile_time_spent", true, {0.3f, 0.4f}, {500.0f, 70.0f}, 40.0f, W::Ink);
-    tab.timeSpentText = &W::Text(profileContent, "Time", "", false, {0.3f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
-    W::Text(profileContent, "TriesLabel", "str_profile_tries_used", true, {0.7f, 0.4f}, {500.0f, 70.0f}, 40.0f, W::Ink);
-    tab.triesUsedText = &W::Text(profileContent, "Tries", "", false, {0.7f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
+    tab.usernameText =
+        &W::Text(profileContent, "Username", "", false, {0.5f, 0.86f}, {1000.0f, 90.0f}, 56.0f, W::Ink);
+    tab.googleIcon =
+        &W::Icon(profileContent, "Google", "ui/Google", {0.4f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
+    tab.appleIcon =
+        &W::Icon(profileContent, "Apple", "ui/Apple", {0.5f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
+    tab.emailIcon =
+        &W::Icon(profileContent, "Email", "ui/Email", {0.6f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
+    W::Text(profileContent, "TimeLabel", "str_profile_time_spent", true, {0.3f, 0.4f}, {500.0f, 70.0f}, 40.0f,
+            W::Ink);
+    tab.timeSpentText =
+        &W::Text(profileContent, "Time", "", false, {0.3f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
+    W::Text(profileContent, "TriesLabel", "str_profile_tries_used", true, {0.7f, 0.4f}, {500.0f, 70.0f},
+            40.0f, W::Ink);
+    tab.triesUsedText =
+        &W::Text(profileContent, "Tries", "", false, {0.7f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
 
     GameObject& connectionsContent = W::Place(card, "ConnectionsTab", {0.5f, 0.4f}, {1300.0f, 600.0f});
     auto& connections = connectionsContent.AddComponent<ConnectionsUI>();
@@ -246,8 +263,8 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
     std::vector<engine::core::WeakRef<engine::ui::Selectable>> connectionItems;
     for (int i = 0; i < 2; ++i) {
         const bool apple = i == 1;
-        GameObject& row = W::Place(connectionsContent, apple ? "AppleRow" : "GoogleRow", {0.5f, 0.78f - 0.22f * static_cast<float>(i)},
-                                   {800.0f, 130.0f});
+        GameObject& row = W::Place(connectionsContent, apple ? "AppleRow" : "GoogleRow",
+                                   {0.5f, 0.78f - 0.22f * static_cast<float>(i)}, {800.0f, 130.0f});
         row.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
         W::Icon(row, "Icon", apple ? "ui/Apple" : "ui/Google", {0.1f, 0.5f}, {96.0f, 96.0f});
         W::Text(row, "Name", apple ? "Apple" : "Google", false, {0.42f, 0.5f}, {360.0f, 90.0f}, 48.0f);
@@ -259,8 +276,8 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
             connections.appleButton = &row;
         }
     }
-    connections.exitButton =
-        &W::Button(connectionsContent, "LogOut", "ui/ButtonRed", "str_profile_log_out", {0.5f, 0.18f}, {420.0f, 130.0f});
+    connections.exitButton = &W::Button(connectionsContent, "LogOut", "ui/ButtonRed", "str_profile_log_out",
+                                        {0.5f, 0.18f}, {420.0f, 130.0f});
     connectionItems.emplace_back(connections.exitButton.Get());
 
     auto& tabs = main.AddComponent<TabContainer>();
@@ -271,10 +288,11 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
     Navigator(connectionsContent, connections, connectionItems, &close);
     Navigator(profileContent, tab, {&close}, &close);
 
-    profile.notLoggedDialog = &Dialog(object, "NotLoggedDialog", "str_profile_not_logged_title", "str_profile_not_logged_text");
+    profile.notLoggedDialog =
+        &Dialog(object, "NotLoggedDialog", "str_profile_not_logged_title", "str_profile_not_logged_text");
     profile.logOutDialog = &Dialog(object, "LogOutDialog", "str_profile_log_out", "str_profile_log_out_text");
-    profile.accountLinkedDialog =
-        &Dialog(object, "AccountLinkedDialog", "str_profile_account_linked_title", "str_profile_account_linked_text");
+    profile.accountLinkedDialog = &Dialog(object, "AccountLinkedDialog", "str_profile_account_linked_title",
+                                          "str_profile_account_linked_text");
 }
 
 void BuildDevelopers(GameObject& settingsObject, SettingsUIManager& settings) {
@@ -286,14 +304,18 @@ void BuildDevelopers(GameObject& settingsObject, SettingsUIManager& settings) {
         &W::Button(*card, "Visit", "ui/ButtonGreen", "str_visit_website", {0.5f, 0.17f}, {520.0f, 150.0f});
     engine::ui::Button& close = CloseButton(*card);
     developers->closeButton = &close;
-    Navigator(developers->GetGameObject(), *developers, {developers->visitWebsiteButton.Get(), &close}, &close);
-    developers->redirectionWarning = &BuildWarning(settingsObject, "DevelopersWarning", "str_redirect_site_text", nullptr);
+    Navigator(developers->GetGameObject(), *developers, {developers->visitWebsiteButton.Get(), &close},
+              &close);
+    developers->redirectionWarning =
+        &BuildWarning(settingsObject, "DevelopersWarning", "str_redirect_site_text", nullptr);
 }
 
 void BuildPrivacy(GameObject& settingsObject, SettingsUIManager& settings) {
-    auto [privacy, card] = Popup<PrivacyPolicyUI>(settingsObject, "PrivacyPolicy", {1500.0f, 900.0f}, "str_privacy_title");
+    auto [privacy, card] =
+        Popup<PrivacyPolicyUI>(settingsObject, "PrivacyPolicy", {1500.0f, 900.0f}, "str_privacy_title");
     settings.privacyPolicyUI = privacy;
-    engine::ui::Text& text = W::Text(*card, "Body", "str_privacy_text", true, {0.5f, 0.45f}, {1340.0f, 660.0f}, 34.0f, W::Ink);
+    engine::ui::Text& text =
+        W::Text(*card, "Body", "str_privacy_text", true, {0.5f, 0.45f}, {1340.0f, 660.0f}, 34.0f, W::Ink);
     text.alignment = engine::ui::TextAlignment::UpperLeft;
     engine::ui::Button& close = CloseButton(*card);
     privacy->closeButton = &close;
@@ -341,23 +363,30 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     settings.bananaSkinToggle = &Switch(*row, {0.74f, 0.5f}, slide);
     items.emplace_back(settings.bananaSkinToggle.Get());
 
-    engine::ui::Button& language = RowButtonWithIcon(content, "Language", "ui/Globe", "str_settings_language", 0.9f);
+    engine::ui::Button& language =
+        RowButtonWithIcon(content, "Language", "ui/Globe", "str_settings_language", 0.9f);
     settings.openLanguageButton = &language;
-    GameObject& mark = W::Place(language.GetGameObject(), "Abbreviation", {1.0f, 0.5f}, {120.0f, 70.0f}, {-80.0f, 4.0f});
+    GameObject& mark =
+        W::Place(language.GetGameObject(), "Abbreviation", {1.0f, 0.5f}, {120.0f, 70.0f}, {-80.0f, 4.0f});
     mark.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
-    settings.languageAbbreviationText = &W::Text(mark, "Text", "", false, {0.5f, 0.5f}, {110.0f, 60.0f}, 34.0f);
+    settings.languageAbbreviationText =
+        &W::Text(mark, "Text", "", false, {0.5f, 0.5f}, {110.0f, 60.0f}, 34.0f);
     if (GameObject* label = language.GetGameObject().FindChild("Label")) {
         RectTransform::Of(*label).sizeDelta = {RowButton.x - 280.0f, RowButton.y};
         RectTransform::Of(*label).anchoredPosition = {-20.0f, 0.0f};
     }
-    settings.profileButton = &RowButtonWithIcon(content, "Profile", "ui/Profile", "str_settings_profile", 0.755f);
-    settings.playTutorialButton = &RowButtonWithIcon(content, "Tutorial", "ui/Tutorial", "str_settings_tutorial", 0.61f);
+    settings.profileButton =
+        &RowButtonWithIcon(content, "Profile", "ui/Profile", "str_settings_profile", 0.755f);
+    settings.playTutorialButton =
+        &RowButtonWithIcon(content, "Tutorial", "ui/Tutorial", "str_settings_tutorial", 0.61f);
     settings.rateUsButton = &RowButtonWithIcon(content, "Rate", "ui/Star", "str_settings_rate", 0.465f);
-    settings.developersButton = &RowButtonWithIcon(content, "Developers", "ui/Team", "str_settings_developers", 0.32f);
-    settings.privacyPolicyButton = &RowButtonWithIcon(content, "Privacy", "ui/Shield", "str_settings_privacy", 0.175f);
-    for (engine::ui::Button* button : {settings.openLanguageButton.Get(), settings.profileButton.Get(),
-                                       settings.playTutorialButton.Get(), settings.rateUsButton.Get(),
-                                       settings.developersButton.Get(), settings.privacyPolicyButton.Get()}) {
+    settings.developersButton =
+        &RowButtonWithIcon(content, "Developers", "ui/Team", "str_settings_developers", 0.32f);
+    settings.privacyPolicyButton =
+        &RowButtonWithIcon(content, "Privacy", "ui/Shield", "str_settings_privacy", 0.175f);
+    for (engine::ui::Button* button :
+         {settings.openLanguageButton.Get(), settings.profileButton.Get(), settings.playTutorialButton.Get(),
+          settings.rateUsButton.Get(), settings.developersButton.Get(), settings.privacyPolicyButton.Get()}) {
         items.emplace_back(button);
     }
     items.emplace_back(&close);
@@ -368,7 +397,8 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     BuildDevelopers(object, settings);
     BuildPrivacy(object, settings);
     Localizable* store = nullptr;
-    settings.marketRedirectionWarning = &BuildWarning(object, "MarketWarning", "str_redirect_store_text", &store);
+    settings.marketRedirectionWarning =
+        &BuildWarning(object, "MarketWarning", "str_redirect_store_text", &store);
     store->UpdateParams({std::string("Google Play")});
     settings.marketLocalizable = store;
     return settings;
@@ -381,16 +411,21 @@ RateUsMenu& SettingsUIBuilder::BuildRateUs(GameObject& canvas) {
     W::Text(ask, "Title", "str_rate_us_title", true, {0.5f, 0.86f}, {900.0f, 110.0f}, 62.0f, W::Ink);
     W::Text(ask, "Body", "str_rate_us_text", true, {0.5f, 0.6f}, {900.0f, 160.0f}, 44.0f, W::Ink);
     for (int i = 0; i < 5; ++i) {
-        W::Icon(ask, "Star" + std::to_string(i + 1), "ui/Star", {0.3f + 0.1f * static_cast<float>(i), 0.4f}, {90.0f, 90.0f});
+        W::Icon(ask, "Star" + std::to_string(i + 1), "ui/Star", {0.3f + 0.1f * static_cast<float>(i), 0.4f},
+                {90.0f, 90.0f});
     }
-    rate->notNowButton = &W::Button(ask, "NotNow", "ui/ButtonBlue", "str_rate_later", {0.28f, 0.16f}, WideButton);
-    rate->rateButton = &W::Button(ask, "RateButton", "ui/ButtonGreen", "str_rate_now", {0.72f, 0.16f}, WideButton);
+    rate->notNowButton =
+        &W::Button(ask, "NotNow", "ui/ButtonBlue", "str_rate_later", {0.28f, 0.16f}, WideButton);
+    rate->rateButton =
+        &W::Button(ask, "RateButton", "ui/ButtonGreen", "str_rate_now", {0.72f, 0.16f}, WideButton);
     GameObject& thanks = FullScreen(*card, "Thanks");
     rate->thanksMenu = &thanks.AddComponent<MenuWindow>();
     W::Text(thanks, "Title", "str_rate_thanks_title", true, {0.5f, 0.8f}, {900.0f, 110.0f}, 62.0f, W::Ink);
     W::Text(thanks, "Body", "str_rate_thanks_text", true, {0.5f, 0.55f}, {900.0f, 160.0f}, 44.0f, W::Ink);
-    rate->continueButton = &W::Button(thanks, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.18f}, WideButton);
-    Navigator(ask, *rate->rateMenu, {rate->notNowButton.Get(), rate->rateButton.Get()}, rate->notNowButton.Get())
+    rate->continueButton =
+        &W::Button(thanks, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.18f}, WideButton);
+    Navigator(ask, *rate->rateMenu, {rate->notNowButton.Get(), rate->rateButton.Get()},
+              rate->notNowButton.Get())
         .horizontal = true;
     Navigator(thanks, *rate->thanksMenu, {rate->continueButton.Get()}, rate->continueButton.Get());
     return *rate;

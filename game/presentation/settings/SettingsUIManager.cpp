@@ -167,9 +167,9 @@ void SettingsUIManager::Init(bool /*startOpenedValue*/) {
         button->GetGameObject().SetActive(CanRate());
         _connections += button->onClick.Subscribe([this] { Rate(false); });
     }
-    for (MenuWindow* window : {static_cast<MenuWindow*>(marketRedirectionWarning.Get()),
-                               static_cast<MenuWindow*>(developersUI.Get()),
-                               static_cast<MenuWindow*>(privacyPolicyUI.Get())}) {
+    for (MenuWindow* window :
+         {static_cast<MenuWindow*>(marketRedirectionWarning.Get()),
+          static_cast<MenuWindow*>(developersUI.Get()), static_cast<MenuWindow*>(privacyPolicyUI.Get())}) {
         if (window != nullptr) {
             window->Init(false);
         }
@@ -190,8 +190,8 @@ void SettingsUIManager::Init(bool /*startOpenedValue*/) {
     }
     for (MenuWindow* window :
          {languageMenu.Get(), static_cast<MenuWindow*>(profileUI.Get()),
-          static_cast<MenuWindow*>(marketRedirectionWarning.Get()), static_cast<MenuWindow*>(developersUI.Get()),
-          static_cast<MenuWindow*>(privacyPolicyUI.Get())}) {
+          static_cast<MenuWindow*>(marketRedirectionWarning.Get()),
+          static_cast<MenuWindow*>(developersUI.Get()), static_cast<MenuWindow*>(privacyPolicyUI.Get())}) {
         if (window != nullptr) {
             _connections += window->Opened.Subscribe([this] { HideCommonUI(); });
             _connections += window->Closed.Subscribe([this] { ShowCommonUI(); });
@@ -249,7 +249,8 @@ void SettingsUIManager::SetCommonUIActive(bool value, bool instantly) {
     }
     if (TabContainer* tabs = tabContainer.Get()) {
         const int index = tabs->SelectedTabIndex();
-        if (index >= 0 && static_cast<size_t>(index) < tabs->tabs.size() && tabs->tabs[static_cast<size_t>(index)]) {
+        if (index >= 0 && static_cast<size_t>(index) < tabs->tabs.size() &&
+            tabs->tabs[static_cast<size_t>(index)]) {
             if (MenuWindow* content = tabs->tabs[static_cast<size_t>(index)]->content.Get()) {
                 if (instantly) {
                     content->SetOpenedInstantly(value);
@@ -327,8 +328,9 @@ void SettingsUIManager::BananaSkinChanged(bool value) {
     for (PigAnimator* pig : engine::core::Engine::Current().FindObjectsOfType<PigAnimator>()) {
         engine::anim::Animator* animator = pig->GetAnimator();
         const engine::math::Vector2 look =
-            animator != nullptr ? engine::math::Vector2{animator->GetFloat("speedX"), animator->GetFloat("speedY")}
-                                : engine::math::Vector2{};
+            animator != nullptr
+                ? engine::math::Vector2{animator->GetFloat("speedX"), animator->GetFloat("speedY")}
+                : engine::math::Vector2{};
         pig->Init(look);
     }
 }

@@ -24,7 +24,8 @@ TEST(MainMenuTest, ScreenshotsOfEveryMenuScreen) {
     engine::platform::MemoryKeyValueStore device;
     MenuRun run(device, MenuRun::Rendered);
     ASSERT_TRUE(run.ToMenu());
-    for (LanguageId language : {LanguageId::English, LanguageId::French, LanguageId::Russian, LanguageId::Chinese}) {
+    for (LanguageId language :
+         {LanguageId::English, LanguageId::French, LanguageId::Russian, LanguageId::Chinese}) {
         Localization::Instance().SetLanguage(language);
         const std::string suffix = "_" + LanguageName(language) + ".png";
         run.Settle(0.6);
@@ -38,7 +39,8 @@ TEST(MainMenuTest, ScreenshotsOfEveryMenuScreen) {
     }
     run.Settle(1.0);
     EXPECT_TRUE(Open(menu.playLevelUI.Get()));
-    for (LanguageId language : {LanguageId::English, LanguageId::French, LanguageId::Russian, LanguageId::Chinese}) {
+    for (LanguageId language :
+         {LanguageId::English, LanguageId::French, LanguageId::Russian, LanguageId::Chinese}) {
         Localization::Instance().SetLanguage(language);
         const std::string suffix = "_" + LanguageName(language) + ".png";
         run.Settle(0.4);

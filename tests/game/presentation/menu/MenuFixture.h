@@ -61,7 +61,8 @@ struct MenuRun {
     // A tap in the middle of the object's rectangle.
     void Tap(engine::core::GameObject& object) {
         const auto corners = engine::ui::RectTransform::Of(object).ScreenCorners();
-        const engine::math::Vector2 at{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        const engine::math::Vector2 at{(corners[0].x + corners[2].x) / 2.0f,
+                                       (corners[0].y + corners[2].y) / 2.0f};
         TapAt(at);
     }
     void TapAt(engine::math::Vector2 at) {
