@@ -57,7 +57,8 @@ protected:
     virtual void OnDestroy() {}
 
 public:
-    // Trigger contacts, delivered after the physics step to components on both objects.
+    // Trigger contacts, delivered after the physics step to components on both objects; Enter and Exit
+    // also while the component is switched off (see engine/physics/PhysicsSystem.h).
     virtual void OnTriggerEnter2D(physics::Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(physics::Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(physics::Collider2D& /*other*/) {}

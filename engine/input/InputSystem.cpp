@@ -159,7 +159,12 @@ InputSystem::Gamepad& InputSystem::Pad(int id) {
 }
 
 bool InputSystem::AnyKey() const {
-    return std::any_of(_keys.held.begin(), _keys.held.end(), [](bool held) { return held; });
+    for (size_t i = 0; i < _keys.held.size(); ++i) {
+        if (_keys.Held(i)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool InputSystem::GetGamepadButton(GamepadButton button) const {
@@ -167,7 +172,7 @@ bool InputSystem::GetGamepadButton(GamepadButton button) const {
         return false;
     }
     return std::any_of(_pads.begin(), _pads.end(),
-                       [&](const auto& entry) { return entry.second.buttons.held[Index(button)]; });
+                       [&](const auto& entry) { return entry.second.buttons.Held(Index(button)); });
 }
 
 bool InputSystem::GetGamepadButtonDown(GamepadButton button) const {
@@ -240,7 +245,7 @@ template <class Test> bool InputSystem::AnyBinding(const InputBindings::Button& 
 
 bool InputSystem::GetButton(const std::string& name) const {
     const auto* button = FindButton(name);
-    return button != nullptr && AnyBinding(*button, [](const auto& s, size_t i) { return s.held[i]; });
+    return button != nullptr && AnyBinding(*button, [](const auto& s, size_t i) { return s.Held(i); });
 }
 
 bool InputSystem::GetButtonDown(const std::string& name) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Owns the frame's input: events queued since the last frame are applied, in order, at the start of
 // the next one, so every component sees the same state for the whole frame. "Down" and "up" mean "in
-// this frame": a key tapped within one frame reads down and up, but not held.
+// this frame": a key tapped within one frame (pressed and released before the frame began) reads down,
+// up and held for that frame, so a quick tap at a low frame rate is never lost.
 //
 // The primary pointer is the mouse, or the first finger that touched while no other was down; extra
 // fingers are counted but do not move it.
@@ -39,7 +40,7 @@ public:
 
     void BeginFrame() override;
 
-    bool GetKey(KeyCode key) const { return _keys.held[Index(key)]; }
+    bool GetKey(KeyCode key) const { return _keys.Held(Index(key)); }
     bool GetKeyDown(KeyCode key) const { return _keys.down[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return _keys.up[Index(key)]; }
     bool AnyKey() const;
@@ -99,6 +100,8 @@ private:
                 up[i] = true;
             }
         }
+        // Held now, or pressed at some point of this frame.
+        bool Held(size_t i) const { return held[i] || down[i]; }
         void ReleaseAll() {
             for (size_t i = 0; i < N; ++i) {
                 Release(i);

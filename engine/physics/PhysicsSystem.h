@@ -15,6 +15,11 @@
 // the step they part (or are switched off). Each call goes to the lower-created collider's side first,
 // then the other's. Within a step the exits come first, then the enters, then the stays, each in the
 // order the colliders were created.
+//
+// Enter and Exit reach every component of the objects, switched on or off, and Exit also reaches the
+// components of an object that has just been switched off: each Enter a component hears is matched by
+// one Exit unless the component is destroyed. Stay reaches only components that are switched on, on
+// active objects. A component that must not act while switched off checks Enabled() itself.
 
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vector2.h"

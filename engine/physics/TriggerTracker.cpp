@@ -31,9 +31,10 @@ void TriggerTracker::Send(Call call, Collider2D& self, Collider2D& other) {
         }
     }
     for (core::Component* component : targets) {
-        // An earlier handler may have disabled or destroyed this one; destroyed objects are still in
-        // memory until the end of the frame, so the check is safe.
-        if (component->IsDestroyed() || !component->IsActiveAndEnabled()) {
+        // An earlier handler may have destroyed this one; destroyed objects are still in memory until
+        // the end of the frame, so the check is safe. Enter and Exit reach switched-off components too,
+        // so a component that counts its contacts never misses one ending while it was off.
+        if (component->IsDestroyed() || (call == Call::Stay && !component->IsActiveAndEnabled())) {
             continue;
         }
         switch (call) {

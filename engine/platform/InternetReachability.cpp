@@ -9,9 +9,8 @@ namespace engine::platform {
 
 namespace {
 
-constexpr unsigned long RouteUp = 0x1;           // RTF_UP
-constexpr unsigned long InterfaceIsUp = 0x1;     // IFF_UP
-constexpr unsigned long InterfaceRunning = 0x40; // IFF_RUNNING: a cable or a link
+constexpr unsigned long RouteUp = 0x1;       // RTF_UP
+constexpr unsigned long InterfaceIsUp = 0x1; // IFF_UP: switched on by the administrator
 
 std::optional<unsigned long> Hex(const std::string& text) {
     if (text.empty()) {
@@ -33,6 +32,14 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// The file's first word; empty when it is missing or unreadable (carrier of a switched-off interface).
+std::string ReadWord(const std::filesystem::path& path) {
+    std::istringstream text(ReadFile(path));
+    std::string word;
+    text >> word;
+    return word;
 }
 
 } // namespace
@@ -70,15 +77,25 @@ bool InternetReachability::InterfaceUp(const std::string& name) const {
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
         return false;
     }
-    std::string text = ReadFile(interfacesDir / name / "flags");
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
-        text.pop_back();
+    const std::filesystem::path folder = interfacesDir / name;
+    std::string flagsText = ReadWord(folder / "flags");
+    if (flagsText.rfind("0x", 0) == 0) {
+        flagsText = flagsText.substr(2);
     }
-    if (text.rfind("0x", 0) == 0) {
-        text = text.substr(2);
+    const auto flags = Hex(flagsText);
+    if (!flags.has_value() || (*flags & InterfaceIsUp) == 0) {
+        return false;
     }
-    const auto flags = Hex(text);
-    return flags.has_value() && (*flags & InterfaceIsUp) != 0 && (*flags & InterfaceRunning) != 0;
+    // sysfs leaves the "running" bit out of flags; the link state is operstate (RFC 2863), and carrier
+    // where the driver cannot tell (tunnels and point-to-point links report "unknown").
+    const std::string state = ReadWord(folder / "operstate");
+    if (state == "up") {
+        return true;
+    }
+    if (state.empty() || state == "unknown") {
+        return ReadWord(folder / "carrier") == "1";
+    }
+    return false; // down, lowerlayerdown, dormant, testing, notpresent
 }
 
 bool InternetReachability::Refresh() {

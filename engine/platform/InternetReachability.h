@@ -1,6 +1,7 @@
 #pragma once
-// Whether the device could reach the internet, without asking any host: on Linux, some interface
-// other than loopback is up and carries the default route (from /proc/net/route and /sys/class/net).
+// Whether the device could reach the internet, without asking any host: on Linux, the interface that
+// carries the default route (from /proc/net/route) is switched on and has a link (its operstate, or
+// its carrier when the state is unknown, under /sys/class/net).
 // The answer is cached for `refreshSeconds`, so a button that asks every click never stalls a frame.
 // Tests and players without a network stack force the answer.
 

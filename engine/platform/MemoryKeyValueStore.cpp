@@ -5,6 +5,9 @@
 namespace engine::platform {
 
 std::optional<std::string> MemoryKeyValueStore::Get(std::string_view key) const {
+    if (_failReads.contains(key)) {
+        throw PlatformError("memory store: read of '" + std::string(key) + "' failed (simulated)");
+    }
     const auto it = _values.find(key);
     if (it == _values.end()) {
         return std::nullopt;
@@ -29,6 +32,9 @@ void MemoryKeyValueStore::Delete(std::string_view key) {
 }
 
 bool MemoryKeyValueStore::Has(std::string_view key) const {
+    if (_failReads.contains(key)) {
+        throw PlatformError("memory store: read of '" + std::string(key) + "' failed (simulated)");
+    }
     return _values.find(key) != _values.end();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// In-memory key/value store for tests of game code; it can be told to fail writes like a full disk.
+// In-memory key/value store for tests of game code; it can be told to fail writes like a full disk and
+// reads like a locked database.
 
 #include "engine/platform/IKeyValueStore.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine::platform {
@@ -17,12 +19,16 @@ public:
 
     // While set, Set and Delete throw PlatformError and change nothing.
     void SetFailWrites(bool fail) { _failWrites = fail; }
+    // Until cleared, Get and Has of that key throw PlatformError.
+    void FailReadsOf(std::string key) { _failReads.insert(std::move(key)); }
+    void ClearFailReads() { _failReads.clear(); }
     size_t Size() const { return _values.size(); }
     void Clear() { _values.clear(); }
 
 private:
     std::map<std::string, std::string, std::less<>> _values;
     bool _failWrites = false;
+    std::set<std::string, std::less<>> _failReads;
 };
 
 } // namespace engine::platform

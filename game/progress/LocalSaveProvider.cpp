@@ -25,7 +25,9 @@ LocalSaveProvider::LocalSaveProvider(engine::platform::IKeyValueStore& store,
     : _store(store), _worldConfigs(worldConfigs), _maxFreeTryRestors(maxFreeTryRestors) {}
 
 Task<> LocalSaveProvider::InitAsync() {
+    // A read that fails throws from here and leaves the provider unloaded: it then never writes.
     const std::optional<std::string> text = _store.Get(SaveKey);
+    _loaded = true;
     if (!text || text->empty()) {
         _save = NewSave();
         return Task<>::CompletedTask();
@@ -111,6 +113,11 @@ void LocalSaveProvider::SetChallengeLevelStars(int world, int level, int32_t sta
 }
 
 void LocalSaveProvider::SaveGame() {
+    if (!_loaded) {
+        // Whatever the device holds was never read, so it is not ours to replace or delete.
+        engine::core::Log::Warning("The device save was not loaded; nothing is written");
+        return;
+    }
     if (!_save) {
         // How an upload to the cloud takes the save off the device.
         _store.Delete(SaveKey);

@@ -37,10 +37,12 @@ public:
     void SetNormalLevelStars(int world, int level, int32_t stars) override;
     void SetChallengeLevelAvailable(int world, int level, bool available) override;
     void SetChallengeLevelStars(int world, int level, int32_t stars) override;
-    // With no record (after SetSave with none) the stored save is deleted instead.
+    // With no record (after SetSave with none) the stored save is deleted instead. Before InitAsync has
+    // read the store, nothing is written or deleted.
     void SaveGame() override;
     void ClearSaves() override;
 
+    bool Loaded() const { return _loaded; }
     // The cached record's exit time; 0 with no record.
     int64_t ExitTime() const { return _save ? _save->exitTime : 0; }
 
@@ -55,4 +57,5 @@ private:
     const std::vector<WorldConfig>& _worldConfigs;
     uint32_t _maxFreeTryRestors;
     std::shared_ptr<Save> _save;
+    bool _loaded = false; // InitAsync read the store
 };

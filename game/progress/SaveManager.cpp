@@ -97,11 +97,15 @@ Task<> SaveManager::LoadLocalSaveToCloud() {
     if (!local) {
         throw std::runtime_error("No local save provider");
     }
+    if (!local->Loaded()) {
+        throw std::runtime_error("The local save was not loaded");
+    }
     const std::shared_ptr<Save> save = co_await local->GetSave();
     const std::shared_ptr<ICloudSaveProvider> cloud = MakeCloudProvider();
     co_await cloud->InitAsync();
     co_await cloud->SetSave(save);
-    // The account owns the progress now: with no record left, saving takes it off the device.
+    // Only now that the upload went through does the account own the progress: with no record left,
+    // saving takes it off the device.
     co_await local->SetSave(nullptr);
     local->SaveGame();
     _provider = cloud;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/characters/bombs/BombAnimator.h"
 #include "game/characters/pig/PigController.h"
@@ -80,9 +81,9 @@ void BombController::Explode() {
         for (const Vector2Int direction : VectorUtility::Directions) {
             const int reached = WalkArm(direction);
             if (reached >= 2) {
-                CreateExplosionRay(bigRayPrefab, direction);
+                CreateExplosionRay(bigRayPrefab, direction, reached);
             } else if (reached == 1) {
-                CreateExplosionRay(smallRayPrefab, direction);
+                CreateExplosionRay(smallRayPrefab, direction, reached);
             }
         }
     }
@@ -128,7 +129,7 @@ int BombController::WalkArm(Vector2Int direction) {
 }
 
 void BombController::CreateExplosionRay(const std::shared_ptr<const engine::scene::ObjectTemplate>& prefab,
-                                        Vector2Int direction) {
+                                        Vector2Int direction, int reached) {
     if (prefab == nullptr) {
         engine::core::Log::Error("Object was not instantiated as the prefab was null.");
         return;
@@ -137,10 +138,18 @@ void BombController::CreateExplosionRay(const std::shared_ptr<const engine::scen
     GridManager* grid = level->GetGridManager();
     SpawnManager* spawnManager = level->GetSpawnManager();
     GameObject* parent = spawnManager != nullptr ? spawnManager->ObjectsRoot() : &level->GetGameObject();
-    const engine::math::Vector2 centre = grid->GetTileCenter(Position() + direction);
+    const engine::math::Vector2 centre = grid->GetTileCenter(Position());
+    const engine::math::Vector2 step = grid->GetTileCenter(Position() + direction) - centre;
+    const engine::math::Vector2 start = centre + step * 0.5f;
     try {
-        GameObject& ray =
-            prefab->Instantiate(parent, {centre.x, centre.y + _rayOffset, 0.0f}, RayRotation(direction));
+        GameObject& ray = prefab->Instantiate(parent, {start.x, start.y, 0.0f}, RayRotation(direction));
+        // The art runs down a column of the grid's lean: its length is its height over cos(lean).
+        if (const auto* sprite = ray.GetComponent<engine::render::SpriteRenderer>();
+            sprite != nullptr && sprite->sprite != nullptr && sprite->sprite->Size().y > 0.0f) {
+            const float artLength = sprite->sprite->Size().y / std::cos(gridAngle);
+            const float scale = static_cast<float>(reached) * step.Magnitude() / artLength;
+            ray.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        }
         rays.emplace_back(&ray);
     } catch (const std::exception& failure) {
         engine::core::Log::Error(std::string("Explosion ray ") + prefab->Name() +

@@ -28,9 +28,6 @@ class BombAnimator;
 
 class BombController final : public GridObject, public IExplodable {
 public:
-    // Lift of a ray graphic above its tile's centre, world units.
-    static constexpr float _rayOffset = 0.5f;
-
     engine::core::Event<> Exploded;
 
     // For an arm that reaches 2 tiles or more, and for one that reaches exactly 1.
@@ -60,8 +57,10 @@ private:
     void ExplodeTile(engine::math::Vector2Int tile);
     // How many tiles the arm reached; nothing is walked below a radius of 2.
     int WalkArm(engine::math::Vector2Int direction);
+    // A ray graphic starts at its top edge (the sprite's pivot) and is drawn down a column; it is put on
+    // the edge of the bomb's tile and sized to the `reached` tiles of its arm.
     void CreateExplosionRay(const std::shared_ptr<const engine::scene::ObjectTemplate>& prefab,
-                            engine::math::Vector2Int direction);
+                            engine::math::Vector2Int direction, int reached);
     float RayRotation(engine::math::Vector2Int direction) const;
 
     BombAnimator* _animator = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // An enemy's teeth: while switched on, it hurts the pig that stands inside its circular trigger, at
 // most once per cooldown. Harmless until TurnOn; dogs turn it on while they smell the pig, the farmer
-// while it is angry.
+// while it is angry. The contact is followed also while the component is switched off (a dirty
+// farmer's), so switched on again it bites only a pig that really is inside.
 
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"

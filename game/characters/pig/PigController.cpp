@@ -2,6 +2,7 @@
 
 #include "engine/async/WaitForSeconds.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -13,9 +14,11 @@
 #include "game/level/contents/Key.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
+#include "game/level/flow/InGameManager.h"
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/PositionInGridController.h"
 #include "game/level/grid/VectorUtility.h"
+#include "game/presentation/ingame/InGameUIManager.h"
 
 using engine::core::GameObject;
 using engine::math::Vector2Int;
@@ -171,7 +174,9 @@ void PigController::OnTriggerStay2D(engine::physics::Collider2D& other) {
 
 void PigController::TryPickUpKey(engine::physics::Collider2D& other) {
     GameObject& object = other.GetGameObject();
-    if (_dead || godMode || !object.ActiveInHierarchy() || object.GetComponent<Key>() == nullptr) {
+    // A pig without control picks nothing up; Stay picks the key up once control is back.
+    if (!IsActiveAndEnabled() || _dead || godMode || !object.ActiveInHierarchy() ||
+        object.GetComponent<Key>() == nullptr) {
         return;
     }
     PickUpKey(&object);
@@ -220,9 +225,20 @@ void PigController::ConsumeKey() {
 }
 
 void PigController::Update() {
-    if (engine::input::Input::GetButtonDown("PlaceBomb")) {
+    if (ReadsInput() && engine::input::Input::GetButtonDown("PlaceBomb")) {
         SpawnBomb();
     }
+}
+
+bool PigController::ReadsInput() {
+    // Frozen means time scale 0 and input off; a key pressed under a window would otherwise plant a
+    // bomb that goes off once play resumes.
+    if (engine::core::Time::TimeScale() <= 0.0f) {
+        return false;
+    }
+    const InGameManager* flow = InGameManager::Instance();
+    const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
+    return ui == nullptr || (ui->InputActive() && !ui->FreezeMenuOpened());
 }
 
 void PigController::FixedUpdate() {

@@ -77,6 +77,9 @@ public:
     void ConsumeKey();
 
     void SpawnBomb();
+    // Whether the keyboard and pad reach the pig now: not while the game is frozen or a window that
+    // freezes it is open.
+    static bool ReadsInput();
     // The HUD's place-bomb button; a later call replaces the earlier button.
     void SetPlaceBombButton(engine::ui::Button* button);
 

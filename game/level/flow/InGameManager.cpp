@@ -419,7 +419,6 @@ engine::async::Task<> InGameManager::ProcessPassedLevel() {
         co_return;
     }
     const int stars = co_await CalculateStars();
-    (void)stars;
     if (!last) {
         MoveToNextLevel();
         co_return;
@@ -428,8 +427,8 @@ engine::async::Task<> InGameManager::ProcessPassedLevel() {
         pig->SetEnabled(false);
     }
     if (ui != nullptr) {
-        // The device save hands out its live record, which already holds this pass's stars.
-        ui->ShowComingSoonScreen(true, record.normalStars).Forget();
+        // The record was read before this pass's stars were stored; a first pass always stores them.
+        ui->ShowComingSoonScreen(true, stars).Forget();
     }
 }
 

@@ -218,7 +218,8 @@ void GridManager::SetEdgeColliderActive(bool active) {
 }
 
 void GridManager::OnTriggerEnter2D(engine::physics::Collider2D& other) {
-    if (_nextLevelTriggerCollider == nullptr || !_nextLevelTriggerCollider->Enabled()) {
+    if (!IsActiveAndEnabled() || _nextLevelTriggerCollider == nullptr ||
+        !_nextLevelTriggerCollider->Enabled()) {
         return;
     }
     // Other triggers of the pig that touch the wall call us too; only the exit's own contact counts.

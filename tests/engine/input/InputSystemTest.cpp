@@ -132,13 +132,33 @@ TEST_F(InputTest, ButtonGoesDownOnlyInTheFrameItWasPressed) {
     Frame();
     EXPECT_FALSE(Input::GetButtonUp("PlaceBomb"));
 
-    // The pad's A is bound too; a tap inside one frame is both down and up, never held.
+    // The pad's A is bound too; a tap inside one frame is down, up and held for that frame only.
     script.PressButton(GamepadButton::A);
     script.ReleaseButton(GamepadButton::A);
     Frame();
     EXPECT_TRUE(Input::GetButtonDown("PlaceBomb"));
     EXPECT_TRUE(Input::GetButtonUp("PlaceBomb"));
+    EXPECT_TRUE(Input::GetButton("PlaceBomb"));
+    Frame();
     EXPECT_FALSE(Input::GetButton("PlaceBomb"));
+}
+
+// A tap quicker than a frame (a title card dismissed with any key, a bomb at a low frame rate).
+TEST_F(InputTest, AKeyPressedAndReleasedWithinOneFrameCountsAsPressedForThatFrame) {
+    script.PressKey(KeyCode::Return);
+    script.ReleaseKey(KeyCode::Return);
+    script.PressKey(KeyCode::LeftArrow);
+    script.ReleaseKey(KeyCode::LeftArrow);
+    Frame();
+    EXPECT_TRUE(Input::AnyKey());
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+    Frame();
+    EXPECT_FALSE(Input::AnyKey());
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
 }
 
 TEST_F(InputTest, ScriptedStepsRunAtTheirFrame) {

@@ -111,7 +111,7 @@ std::vector<EndCase> EndCases() {
         {"collider disabled", [](CircleCollider2D& c) { c.SetEnabled(false); },
          [](CircleCollider2D& c) { c.SetEnabled(true); }, kExit},
         {"object deactivated", [](CircleCollider2D& c) { c.GetGameObject().SetActive(false); },
-         [](CircleCollider2D& c) { c.GetGameObject().SetActive(true); }, Journal{"target.Exit(mover)"}},
+         [](CircleCollider2D& c) { c.GetGameObject().SetActive(true); }, kExit},
         {"trigger turned solid", [](CircleCollider2D& c) { c.SetIsTrigger(false); },
          [](CircleCollider2D& c) { c.SetIsTrigger(true); }, kExit},
         {"body not simulated",
@@ -165,7 +165,7 @@ TEST_F(PhysicsTest, SwitchingAColliderOffInsideAHandlerEndsTheContactInTheSameSt
             }
         };
         Journal expected = kEnter;
-        // The mover's own probe hears its exit only while it is still alive and active.
+        // The mover's own probe hears its exit unless it is destroyed.
         expected.insert(expected.end(), c.exits.begin(), c.exits.end());
         EXPECT_EQ(StepCalls(), expected);
         EXPECT_EQ(StepCalls(), kNone);
@@ -174,6 +174,29 @@ TEST_F(PhysicsTest, SwitchingAColliderOffInsideAHandlerEndsTheContactInTheSameSt
         Step();
         journal.clear();
     }
+}
+
+// An enemy's teeth are switched off while it is dirty; they must not go on believing the pig is there.
+TEST_F(PhysicsTest, SwitchedOffComponentsHearEnterAndExitButNotStay) {
+    CircleCollider2D& mover = Circle("mover", {-3.0f, 0.0f}, 0.5f, true, BodyType2D::Kinematic);
+    Circle("target", {0.5f, 0.0f}, 0.5f, false);
+    TriggerProbe& probe = *mover.GetComponent<TriggerProbe>();
+    probe.SetEnabled(false);
+
+    mover.GetTransform().SetPosition(Vector2{0.0f, 0.0f});
+    EXPECT_EQ(StepCalls(), kEnter);
+    EXPECT_EQ(StepCalls(), (Journal{"target.Stay(mover)"}));
+    probe.SetEnabled(true);
+    EXPECT_EQ(StepCalls(), kStay);
+    probe.SetEnabled(false);
+    mover.GetTransform().SetPosition(Vector2{3.0f, 0.0f});
+    EXPECT_EQ(StepCalls(), kExit);
+
+    // Switched off on an object that is switched off too: the exit owed still comes.
+    mover.GetTransform().SetPosition(Vector2{0.0f, 0.0f});
+    EXPECT_EQ(StepCalls(), kEnter);
+    mover.GetGameObject().SetActive(false);
+    EXPECT_EQ(StepCalls(), kExit);
 }
 
 // The bomb: planted as a trigger under the pig, it turns solid once the pig has walked off.

@@ -62,16 +62,53 @@ protected:
     InternetReachability reach;
 };
 
-TEST_F(ReachabilityFilesTest, TheRouteInterfaceMustBeUpAndRunning) {
+// Trees copied from a real machine (see data/sysfs/README.md): a working link there has flags 0x1003.
+TEST(InternetReachabilityTest, TheLinkStateIsReadAsTheKernelReportsIt) {
     const std::pair<const char*, bool> cases[] = {
-        {"0x1043\n", true},  // up, running, multicast
-        {"0x1003\n", false}, // up without a link
-        {"0x1040\n", false}, // administratively down
-        {"garbage\n", false},
+        {"connected", true},
+        {"cable-out", false},
+        {"switched-off", false},
     };
-    for (const auto& [flags, expected] : cases) {
-        Write("net/wlan0/flags", flags);
-        EXPECT_EQ(reach.Refresh(), expected) << flags;
+    for (const auto& [tree, expected] : cases) {
+        InternetReachability reach;
+        const std::filesystem::path root = std::filesystem::path(BRISTLE_TEST_DATA_DIR) / "sysfs" / tree;
+        reach.routeTable = root / "route";
+        reach.interfacesDir = root / "net";
+        EXPECT_EQ(reach.Refresh(), expected) << tree;
+    }
+}
+
+TEST_F(ReachabilityFilesTest, TheRouteInterfaceMustBeUpWithALink) {
+    struct Case {
+        const char* flags;
+        const char* operstate; // nullptr: no such file
+        const char* carrier;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"0x1003\n", "up\n", "1\n", true},
+        {"0x1043\n", "up\n", "1\n", true},
+        {"0x1003\n", "down\n", "0\n", false},
+        {"0x1003\n", "dormant\n", "1\n", false}, // a wireless link still authenticating
+        {"0x1002\n", "up\n", "1\n", false},      // switched off by the administrator
+        {"0x10d1\n", "unknown\n", "1\n", true},  // a tunnel or point-to-point link, working
+        {"0x10d1\n", "unknown\n", "0\n", false},
+        {"0x1003\n", nullptr, "1\n", true}, // an older kernel without operstate
+        {"0x1003\n", nullptr, nullptr, false},
+        {"garbage\n", "up\n", "1\n", false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root / "net" / "wlan0");
+        std::filesystem::create_directories(root / "net" / "wlan0");
+        Write("net/wlan0/flags", c.flags);
+        if (c.operstate != nullptr) {
+            Write("net/wlan0/operstate", c.operstate);
+        }
+        if (c.carrier != nullptr) {
+            Write("net/wlan0/carrier", c.carrier);
+        }
+        EXPECT_EQ(reach.Refresh(), c.expected)
+            << c.flags << (c.operstate ? c.operstate : "-") << (c.carrier ? c.carrier : "-");
     }
     std::filesystem::remove(root / "net" / "wlan0" / "flags");
     EXPECT_FALSE(reach.Refresh());
@@ -85,12 +122,14 @@ TEST_F(ReachabilityFilesTest, MissingFilesMeanUnreachable) {
 TEST_F(ReachabilityFilesTest, AnInterfaceNameCannotLeaveTheInterfacesFolder) {
     std::filesystem::create_directories(root / "outside");
     Write("outside/flags", "0x1043\n");
+    Write("outside/operstate", "up\n");
     reach.interfacesDir = root / "net";
     Write("route", std::string(Header) + "../outside\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\n");
     EXPECT_FALSE(reach.Refresh());
 }
 
 TEST_F(ReachabilityFilesTest, TheAnswerIsCachedUntilRefreshAndForcingWins) {
+    Write("net/wlan0/operstate", "up\n");
     Write("net/wlan0/flags", "0x1043\n");
     reach.refreshSeconds = 3600.0;
     EXPECT_TRUE(reach.IsReachable());

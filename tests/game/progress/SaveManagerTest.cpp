@@ -164,6 +164,34 @@ TEST_F(SaveManagerTest, QuittingSavesAndAFailedSaveInTheBackgroundIsLoggedNotThr
     EXPECT_TRUE(Save::FromText(*rig.store.Get("save")).tutorials.menuTutorialPassed);
 }
 
+TEST_F(SaveManagerTest, ASaveThatCouldNotBeReadIsNeverOverwrittenOrDeleted) {
+    rig.Start();
+    rig.InitServices();
+    rig.saves->SetNormalLevelStars(0, 0, 3);
+    rig.saves->SaveGame();
+    const std::string stored = *rig.store.Get("save");
+
+    // A restart whose read of the save fails once, a locked database say: start-up stops there.
+    rig.Start();
+    rig.store.FailReadsOf("save");
+    ProgressRig::Await(rig.cloudServices->Init());
+    auto init = rig.saves->Init();
+    ASSERT_TRUE(init.IsFaulted());
+    EXPECT_TRUE(rig.saves->paused);
+    rig.store.ClearFailReads();
+
+    // The player gives up: the move to the background and the quit must leave the save alone.
+    engine::core::LogCapture log;
+    ApplicationLifecycle::Current().NotifyBackground();
+    ApplicationLifecycle::Current().NotifyQuit();
+    EXPECT_EQ(rig.store.Get("save"), stored);
+
+    // And the next start finds the progress.
+    rig.Start();
+    rig.InitServices();
+    EXPECT_EQ(ProgressRig::Await(rig.saves->GetLevelSave(1, 1)).normalStars, 3);
+}
+
 TEST_F(SaveManagerTest, PreparationWaitsForTheAccountServices) {
     rig.Start();
     auto init = rig.saves->Init();

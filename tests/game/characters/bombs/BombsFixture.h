@@ -40,6 +40,10 @@ public:
 class BombsTest : public ::testing::Test {
 protected:
     BombsTest() { GameComponentTypes::EnsureRegistered(); }
+    // With pixels drawn each frame, for tests of what the player sees.
+    explicit BombsTest(engine::testing::Harness::Options options) : harness(options) {
+        GameComponentTypes::EnsureRegistered();
+    }
 
     // Unit tiles; `skew` shifts each row sideways against the one below by that much.
     static LevelConfig GridLevel(int width, int height, float skew = 0.0f) {

@@ -1,4 +1,7 @@
 #include "BombsFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderSystem.h"
 #include "game/level/contents/Trap.h"
 #include "game/level/grid/VectorUtility.h"
 #include "game/level/templates/Prefabs.h"
@@ -116,14 +119,17 @@ TEST_P(ExplosionWalkTest, ReachesTheTilesAndShowsTheRays) {
         EXPECT_EQ(obstacle->HasExploded(), hit && obstacle->isDestroyable) << tile.x << "," << tile.y;
     }
 
-    // Rays go on the arm's first tile, so each ray tells its arm.
+    // Rays start on the bomb tile's edge toward their arm, so each ray tells its arm.
     std::string rays = "----";
+    const GridManager& grid = *level.GetGridManager();
     for (const auto& ray : bomb->Rays()) {
         ASSERT_NE(ray.Get(), nullptr);
-        const Vector2Int tile = level.GetGridManager()->GetTileFromWorldPosition(
-            ray->GetTransform().Position().XY() - engine::math::Vector2{0.0f, BombController::_rayOffset});
+        const engine::math::Vector2 start = ray->GetTransform().Position().XY();
         for (size_t d = 0; d < VectorUtility::Directions.size(); ++d) {
-            if (tile == bombTile + VectorUtility::Directions[d]) {
+            const engine::math::Vector2 edge =
+                (grid.GetTileCenter(bombTile) + grid.GetTileCenter(bombTile + VectorUtility::Directions[d])) *
+                0.5f;
+            if ((start - edge).Magnitude() < 1e-4f) {
                 EXPECT_EQ(rays[d], '-') << "two rays on one arm";
                 rays[d] = ray->Name() == "BigRay" ? 'B' : 's';
             }
@@ -224,9 +230,12 @@ TEST_F(BombsTest, RaysFollowTheLeanOfTheColumns) {
     EXPECT_NEAR(rotations[1], 0.0f, 1e-3f);
     EXPECT_NEAR(rotations[2], 315.0f, 1e-3f);
     EXPECT_NEAR(rotations[3], 135.0f, 1e-3f);
-    const engine::math::Vector2 upTile = level.GetGridManager()->GetTileCenter({1, 2});
-    EXPECT_NEAR(bomb->Rays()[0]->GetTransform().Position().x, upTile.x, 1e-4f);
-    EXPECT_NEAR(bomb->Rays()[0]->GetTransform().Position().y, upTile.y + 0.5f, 1e-4f);
+    // The up ray starts on the top edge of the bomb's tile, half way to the next tile's centre.
+    const engine::math::Vector2 edge =
+        (level.GetGridManager()->GetTileCenter({1, 1}) + level.GetGridManager()->GetTileCenter({1, 2})) *
+        0.5f;
+    EXPECT_NEAR(bomb->Rays()[0]->GetTransform().Position().x, edge.x, 1e-4f);
+    EXPECT_NEAR(bomb->Rays()[0]->GetTransform().Position().y, edge.y, 1e-4f);
 }
 
 TEST_F(BombsTest, PlacingRefusesTilesOutsideTheGridAndTilesWithABomb) {
@@ -316,6 +325,63 @@ TEST_F(BombsTest, ShippedPigAndBombTemplatesCarryTheirParts) {
         }
     }
     EXPECT_EQ(log.Count(engine::core::LogLevel::Error), 0u);
+}
+
+} // namespace
+
+namespace {
+
+class RaysDrawnTest : public BombsTest {
+protected:
+    RaysDrawnTest() : BombsTest({.headlessRender = true, .renderWidth = 480, .renderHeight = 480}) {}
+};
+
+// The shipped rays on the shipped columns' lean (3 across for 8 up): each arm's graphic covers the tiles
+// its walk hit and stops before the first tile it did not.
+TEST_F(RaysDrawnTest, EachRayIsDrawnOnTheTilesItsArmHit) {
+    Level& level = MakeLevel(GridLevel(9, 9, 0.375f));
+    auto& eye = engine::core::GameObject::Create("Camera");
+    const engine::math::Vector2 middle = level.GetGridManager()->GetTileCenter({4, 4});
+    eye.GetTransform().SetPosition({middle.x, middle.y, -10.0f});
+    auto& camera = eye.AddComponent<engine::render::Camera>();
+    camera.SetOrthographicSize(4.5f);
+    camera.SetBackgroundColor({0.0f, 0.0f, 0.0f, 1.0f});
+
+    struct Case {
+        const char* name;
+        int radius;
+        int hit; // tiles hit along each arm
+    };
+    for (const Case& c : {Case{"big rays", 3, 2}, Case{"small rays", 2, 1}, Case{"long big rays", 4, 3}}) {
+        SCOPED_TRACE(c.name);
+        BombSpawnManager& bombs = ArmLevel(level, c.radius);
+        BombController* bomb = PlantBomb(bombs, {4, 4});
+        ASSERT_NE(bomb, nullptr);
+        bomb->bigRayPrefab = Prefabs::Load("BigRay");
+        bomb->smallRayPrefab = Prefabs::Load("SmallRay");
+        bomb->Explode();
+        harness.RunFrames(1);
+        const engine::render::PixelBuffer frame = harness.Render()->ReadPixels();
+        const auto lit = [&](Vector2Int tile) {
+            const engine::math::Vector2 centre = level.GetGridManager()->GetTileCenter(tile);
+            const engine::math::Vector2 screen = camera.WorldToScreen({centre.x, centre.y, 0.0f});
+            const auto pixel = frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            return pixel.r > 200 && pixel.r > pixel.g; // the rays are orange to pale yellow on green ground
+        };
+        for (const Vector2Int direction : VectorUtility::Directions) {
+            for (int d = 1; d <= c.hit + 1; ++d) {
+                const Vector2Int tile = Vector2Int{4, 4} + direction * d;
+                EXPECT_EQ(lit(tile), d <= c.hit)
+                    << "direction " << direction.x << "," << direction.y << " tile " << d;
+            }
+        }
+        // Not lifted off its row: half a tile above the first tile of a side arm stays dark.
+        const engine::math::Vector2 right = level.GetGridManager()->GetTileCenter({5, 4});
+        const engine::math::Vector2 above = camera.WorldToScreen({right.x + 0.19f, right.y + 0.5f, 0.0f});
+        const auto pixel = frame.At(static_cast<int>(above.x), static_cast<int>(above.y));
+        EXPECT_FALSE(pixel.r > 200 && pixel.r > pixel.g);
+        harness.RunFor(1.0); // rays and bomb cleared
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "game/characters/dogs/DogRespawnManager.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using engine::math::Vector2Int;
@@ -207,6 +208,34 @@ TEST_F(FarmerRestroomTest, IdleFarmerWalledInOnAllSidesKeepsTheReleasePending) {
     EXPECT_EQ(events.released, 1);
     EXPECT_FALSE(farmer.NeedReleaseDog());
     EXPECT_EQ(TileOf(*level.GetSpawnManager()->Dogs().front()), (Vector2Int{3, 2}));
+}
+
+// Bombed while biting: its teeth are switched off when the pig walks away, and must still hear that.
+TEST_F(FarmerRestroomTest, AFarmerBombedWhileTouchingThePigBitesOnlyWhenItTouchesItAgain) {
+    Level& level = MakeLevel(GridLevel(6, 9));
+    AddRestroom(level, {1, 8});
+    PigController& pig = PlacePig(level, {4, 2});
+    EnemyConfig slow = QuickVisit(FarmerSettings({4, 2}));
+    slow.movementConfig.baseSpeed = 1.0f; // runs 1.5 tiles a second: the five tiles back take 3 s
+    FarmerController& farmer = SpawnFarmer(level, slow, {0, 1});
+    Recorder events(farmer);
+    farmer.Play();
+    harness.RunFor(0.1); // on the pig's tile: seen, angry, one bite
+    ASSERT_EQ(farmer.CurrentState(), FarmerController::State::Angry);
+    ASSERT_TRUE(farmer.GetPigKiller()->DealingDamage());
+    EXPECT_EQ(pig.HP(), 4);
+
+    farmer.Explode();
+    Teleport(pig, {1, 2}); // walks off while the farmer is dirty
+    harness.RunFor(0.1);
+    EXPECT_FALSE(farmer.GetPigKiller()->DealingDamage());
+    ASSERT_TRUE(harness.RunUntil([&] { return events.wentOut == 1; }, 15.0));
+
+    // Out of the restroom at (1, 7), facing down: the pig five tiles below is seen, and only its
+    // teeth on the pig may hurt it.
+    ASSERT_TRUE(harness.RunUntil([&] { return events.wentAngry == 2; }, 2.0));
+    ASSERT_TRUE(harness.RunUntil([&] { return pig.HP() < 4; }, 6.0));
+    EXPECT_LE(std::abs(TileOf(farmer).y - TileOf(pig).y), 1) << "bitten from row " << TileOf(farmer).y;
 }
 
 } // namespace

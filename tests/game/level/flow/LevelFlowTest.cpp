@@ -1,6 +1,10 @@
 #include "FlowFixture.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Button.h"
 #include "game/level/contents/Level.h"
+#include "game/presentation/ingame/TopUIManager.h"
+
+#include <functional>
 
 namespace {
 
@@ -152,6 +156,97 @@ TEST(LevelFlowTest, TheLastLevelOfAWorldOpensTheNextWorld) {
             EXPECT_EQ(InGameManager::Instance()->CurrentLevelNumber(), last) << "the world ends here";
         }
     }
+}
+
+// Space (or pad A) under a window that freezes the game plants nothing, now or when play resumes.
+TEST(LevelFlowTest, ThePlaceBombKeyUnderAFreezingWindowPlantsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(InGameManager&, FlowRun&)> open;
+        std::function<void(InGameManager&, FlowRun&)> close;
+    };
+    const Case cases[] = {
+        {"pause", [](InGameManager& flow, FlowRun&) { flow.uiManager->ClickPause(); },
+         [](InGameManager& flow, FlowRun&) { flow.uiManager->ClickClosePauseMenu(); }},
+        {"shop over the pause",
+         [](InGameManager& flow, FlowRun& run) {
+             flow.uiManager->ClickPause();
+             run.harness.RunFor(0.5);
+             flow.uiManager->topUI->openShopButton->Press();
+         },
+         [](InGameManager& flow, FlowRun& run) {
+             flow.uiManager->shopUI->Close();
+             run.harness.RunFor(0.5);
+             flow.uiManager->ClickClosePauseMenu();
+         }},
+        {"time's up",
+         [](InGameManager& flow, FlowRun& run) {
+             flow.LevelTimer()->SetTimeLeft(0.05f);
+             run.harness.RunFor(0.2);
+         },
+         [](InGameManager& flow, FlowRun&) { flow.uiManager->ClickRestoreTime(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlowRun run;
+        InGameManager& flow = run.Enter(1, 1);
+        int plants = 0;
+        engine::core::ScopedConnection planted =
+            flow.Pig()->BombCooldown.Subscribe([&](bool started) { plants += started ? 1 : 0; });
+        c.open(flow, run);
+        run.harness.RunFor(0.5);
+        ASSERT_EQ(engine::core::Time::TimeScale(), 0.0f);
+        run.harness.Script().PressKey(KeyCode::Space);
+        run.harness.RunFrames(2);
+        run.harness.Script().ReleaseKey(KeyCode::Space);
+        run.harness.RunFrames(2);
+        c.close(flow, run);
+        run.harness.RunFor(3.0);
+        EXPECT_EQ(engine::core::Time::TimeScale(), 1.0f);
+        EXPECT_EQ(plants, 0);
+        EXPECT_EQ(flow.Pig()->HP(), flow.Pig()->MaxHP());
+
+        // Back in play the same key plants.
+        run.harness.Script().PressKey(KeyCode::Space);
+        run.harness.RunFrames(2);
+        run.harness.Script().ReleaseKey(KeyCode::Space);
+        run.harness.RunFrames(1);
+        EXPECT_EQ(plants, 1);
+    }
+}
+
+// The how-to-play card of the first level freezes the game the same way.
+TEST(LevelFlowTest, ThePlaceBombKeyUnderTheFirstLevelCardPlantsNothing) {
+    FlowRun run;
+    FlowRun::Saves().SetFirstLevelTutorialPassed(false);
+    InGameManager& flow = run.Enter(1, 1);
+    ASSERT_TRUE(flow.uiManager->firstLevelTutorial->IsOpened());
+    int plants = 0;
+    engine::core::ScopedConnection planted =
+        flow.Pig()->BombCooldown.Subscribe([&](bool started) { plants += started ? 1 : 0; });
+    run.harness.Script().PressKey(KeyCode::Space);
+    run.harness.RunFrames(2);
+    run.harness.Script().ReleaseKey(KeyCode::Space);
+    run.harness.RunFrames(2);
+    flow.uiManager->ClickFirstLevelTutorial();
+    run.harness.RunFor(3.0);
+    EXPECT_EQ(engine::core::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(plants, 0);
+}
+
+// The stars' animation of a first pass plays out before the coming-soon screen covers it.
+TEST(LevelFlowTest, TheComingSoonScreenWaitsForTheStarsOfAFirstPass) {
+    FlowRun run;
+    const int last = static_cast<int>(run.configs.worldConfigs[0].levelConfigs.size());
+    InGameManager& flow = run.Enter(1, last);
+    ASSERT_EQ(run.Record(1, last).normalStars, 0);
+    run.Pass(30.0f); // three stars: 3 x 0.75 s + 1 s
+    ASSERT_EQ(run.heard, "passed 3;first 3;");
+    MenuWindow& screen = *flow.uiManager->comingSoonScreen;
+    run.harness.RunFor(3.0);
+    EXPECT_FALSE(screen.IsOpened());
+    run.harness.RunFor(0.5);
+    EXPECT_TRUE(screen.IsOpened());
 }
 
 // Holds one arrow until the pig stands on the tile.

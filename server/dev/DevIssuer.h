@@ -1,0 +1,36 @@
+#pragma once
+// A stand-in for Google's and Apple's sign-in issuers on machines without the internet: it signs ID
+// tokens for named test identities with an RSA key made at start and never stored.
+#include "server/auth/JwksKeySet.h"
+#include "server/auth/RsaKey.h"
+#include "server/core/Clock.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace server {
+
+class DevIssuer {
+public:
+    // `baseUrl`: where this server is reached, such as "http://127.0.0.1:8787".
+    DevIssuer(std::string baseUrl, const Clock& clock);
+
+    // "google" or "apple" to the issuer's URL, the value of its tokens' "iss".
+    std::string IssuerUrl(const std::string& provider) const;
+    nlohmann::json Metadata(const std::string& provider) const;
+    nlohmann::json Jwks() const;
+    std::shared_ptr<KeySource> Keys() const { return _keys; }
+    // Throws ApiError `invalid-argument` for an unknown provider or a bad identity name.
+    std::string IssueToken(const std::string& provider, const nlohmann::json& request,
+                           const std::string& defaultAudience) const;
+
+private:
+    std::string _baseUrl;
+    const Clock& _clock;
+    std::shared_ptr<RsaKey> _key;
+    std::string _keyId;
+    std::shared_ptr<JwksKeySet> _keys;
+};
+
+} // namespace server

@@ -1,0 +1,28 @@
+#pragma once
+// A database connection manager. `Write` runs its function in a transaction and returns only after
+// the transaction is durable; a function that throws rolls back its own work and the exception
+// reaches the caller.
+#include "server/store/SqlSession.h"
+
+#include <functional>
+
+namespace server {
+
+class SqlBackend {
+public:
+    using Work = std::function<void(SqlSession&)>;
+    // Called with (uid, version) for tree writes seen from other instances.
+    using ChangeListener = std::function<void(const std::string& uid, int64_t version)>;
+
+    virtual ~SqlBackend() = default;
+    virtual void Read(const Work& work) = 0;
+    virtual void Write(const Work& work) = 0;
+    virtual bool Ping() = 0;
+    virtual SqlDialect Dialect() const = 0;
+    // Inside a write: tells other instances, after commit, that an account's tree moved on.
+    virtual void AnnounceChange(SqlSession& session, const std::string& uid, int64_t version) = 0;
+    virtual void ListenForChanges(ChangeListener listener) = 0;
+    virtual void Close() = 0;
+};
+
+} // namespace server

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstddef>
+
+namespace server {
+
+// What one account may keep in the save tree, and how big one write may be.
+struct TreeLimits {
+    size_t MaxBodyBytes = 256 * 1024;
+    size_t MaxDepth = 32; // levels below the account node, the path's own segments included
+    size_t MaxKeyBytes = 768;
+    size_t MaxAccountBytes = 1024 * 1024; // the account's whole subtree as compact JSON
+};
+
+} // namespace server
