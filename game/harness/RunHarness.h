@@ -12,6 +12,9 @@
 namespace engine::core {
 class Engine;
 }
+namespace engine::audio {
+class AudioLog;
+}
 namespace engine::input {
 class ScriptedInput;
 }
@@ -24,7 +27,7 @@ public:
     RunHarness& operator=(const RunHarness&) = delete;
 
     // Creates the run's objects once the first scene is on its way. Throws OptionError for an input
-    // script that can't be read.
+    // script that can't be read or a sound log that can't be written.
     void Start(engine::core::Engine& engine);
     // After the loop, while the run's objects still stand. Throws std::runtime_error.
     void Finish() const;
@@ -34,4 +37,5 @@ private:
     std::vector<std::string> _errors;
     int _listener = 0;
     std::unique_ptr<engine::input::ScriptedInput> _script;
+    std::unique_ptr<engine::audio::AudioLog> _audioLog;
 };

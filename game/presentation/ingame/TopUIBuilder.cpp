@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/common/MenuWindow.h"
-#include "game/presentation/ingame/HudWidgets.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/ingame/TopUIManager.h"
 
 using engine::core::GameObject;
-using W = HudWidgets;
+using W = UIBuilder;
 
 TopUIManager& TopUIBuilder::Build(GameObject& canvas, const std::string& name) {
     GameObject& bar = GameObject::Create(name, &canvas);
@@ -40,10 +40,10 @@ TopUIManager& TopUIBuilder::Build(GameObject& canvas, const std::string& name) {
     tries.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(tries, "Icon", "ui/Tries", {0.12f, 0.5f}, {84.0f, 84.0f});
     top.triesObject = &tries;
-    top.triesCountText = &W::Text(tries, "Count", "", false, {0.44f, 0.5f}, {230.0f, 90.0f}, 46.0f);
+    top.triesCountText = &W::Label(tries, "Count", "", false, {0.44f, 0.5f}, {230.0f, 90.0f}, 46.0f);
     top.triesCountText->wrapping = false;
     // Counts and times read as one piece: they never wrap ("15 /" above "30").
-    engine::ui::Text& timer = W::Text(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f);
+    engine::ui::Text& timer = W::Label(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f);
     timer.wrapping = false;
     top.triesTimer = &timer.GetGameObject().AddComponent<TimerUI>();
     return top;

@@ -20,7 +20,7 @@
 #include "game/presentation/common/MenuWindowButton.h"
 #include "game/presentation/common/PosNegButton.h"
 #include "game/presentation/common/UIConfig.h"
-#include "game/presentation/ingame/HudWidgets.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/ingame/NoTriesLeftUIController.h"
 #include "game/presentation/ingame/TopUIBuilder.h"
 #include "game/presentation/ingame/TopUIManager.h"
@@ -48,7 +48,7 @@ using engine::core::GameObject;
 using engine::math::Color;
 using engine::math::Vector2;
 using engine::ui::RectTransform;
-using W = HudWidgets;
+using W = UIBuilder;
 
 namespace {
 
@@ -72,7 +72,7 @@ std::string WorldName(int number) {
 void Ribbon(GameObject& parent, const std::string& key, Vector2 anchor, Vector2 size) {
     GameObject& ribbon = W::Place(parent, "Title", anchor, size);
     ribbon.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
-    W::Text(ribbon, "Text", key, true, {0.5f, 0.5f}, {size.x - 60.0f, size.y - 10.0f}, size.y * 0.5f);
+    W::Label(ribbon, "Text", key, true, {0.5f, 0.5f}, {size.x - 60.0f, size.y - 10.0f}, size.y * 0.5f);
 }
 
 MenuWindowButton& WindowButton(GameObject& parent, const std::string& name, const std::string& sprite,
@@ -136,17 +136,17 @@ WorldPlateController& BuildPlate(GameObject& parent, int number, bool comingSoon
     GameObject& local = W::Place(object, "LocalProgress", {0.24f, 0.12f}, {300.0f, 110.0f});
     local.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(local, "Star", "ui/Star", {0.2f, 0.52f}, {80.0f, 80.0f});
-    plate.localProgressText = &W::Text(local, "Text", "", false, {0.62f, 0.5f}, {180.0f, 90.0f}, 56.0f);
+    plate.localProgressText = &W::Label(local, "Text", "", false, {0.62f, 0.5f}, {180.0f, 90.0f}, 56.0f);
 
     GameObject& global = W::Place(object, "GlobalProgress", {0.76f, 0.12f}, {300.0f, 110.0f});
     global.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
-    W::Text(global, "Label", "str_menu_all_worlds", true, {0.5f, 0.76f}, {270.0f, 40.0f}, 28.0f);
-    plate.globalProgressText = &W::Text(global, "Text", "", false, {0.5f, 0.36f}, {260.0f, 60.0f}, 48.0f);
+    W::Label(global, "Label", "str_menu_all_worlds", true, {0.5f, 0.76f}, {270.0f, 40.0f}, 28.0f);
+    plate.globalProgressText = &W::Label(global, "Text", "", false, {0.5f, 0.36f}, {260.0f, 60.0f}, 48.0f);
 
     GameObject& soon = W::Place(object, "ComingSoon", {0.5f, 0.12f}, {480.0f, 110.0f});
     soon.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     plate.comingSoonText =
-        &W::Text(soon, "Text", "str_coming_soon_title", true, {0.5f, 0.5f}, {440.0f, 90.0f}, 52.0f);
+        &W::Label(soon, "Text", "str_coming_soon_title", true, {0.5f, 0.5f}, {440.0f, 90.0f}, 52.0f);
     soon.SetActive(false);
     // The coming-soon plate has no world progress of its own: its pill is the coming-soon text.
     global.SetActive(!comingSoon);
@@ -174,7 +174,7 @@ void BuildLevelButton(GameObject& content, WorldUIManager& map, int index, World
     level.face = &face;
     level.positiveSprite = W::Sprite("ui/LevelButton");
     level.negativeSprite = face.sprite;
-    engine::ui::Text& number = W::Text(slot, "Number", LevelButtonUIController::_levelKey, true,
+    engine::ui::Text& number = W::Label(slot, "Number", LevelButtonUIController::_levelKey, true,
                                        {0.5f, 0.55f}, {180.0f, 80.0f}, 40.0f);
     number.GetGameObject().GetComponent<Localizable>()->UpdateParams({static_cast<int64_t>(index + 1)});
     level.levelTextObject = number.GetGameObject().GetComponent<Localizable>();
@@ -228,9 +228,9 @@ ProgressSliderUIController& ProgressBar(GameObject& map, const std::string& name
     line.SetLineThickness(20.0f);
     line.SetPoints(arc);
     W::Icon(holder, "Star", star, {0.12f, 0.78f}, {70.0f, 70.0f});
-    W::Text(holder, "Label", key, true, {0.5f, 0.3f}, {360.0f, 56.0f}, 38.0f, W::Ink);
+    W::Label(holder, "Label", key, true, {0.5f, 0.3f}, {360.0f, 56.0f}, 38.0f, W::Ink);
     auto& controller = fill.AddComponent<ProgressSliderUIController>();
-    W::Text(fill, "Percent", "", false, {0.88f, 0.78f}, {150.0f, 60.0f}, 44.0f, W::Ink);
+    W::Label(fill, "Percent", "", false, {0.88f, 0.78f}, {150.0f, 60.0f}, 44.0f, W::Ink);
     return controller;
 }
 
@@ -266,8 +266,8 @@ WorldUIManager& BuildWorldMap(GameObject& canvas, const WorldConfig* config, int
     if (config == nullptr) {
         GameObject& soon = W::Place(object, "ComingSoon", {0.5f, 0.5f}, {900.0f, 300.0f});
         soon.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-        W::Text(soon, "Title", "str_coming_soon_title", true, {0.5f, 0.7f}, {800.0f, 100.0f}, 64.0f, W::Ink);
-        W::Text(soon, "Text", "str_coming_soon_text", true, {0.5f, 0.32f}, {800.0f, 130.0f}, 38.0f, W::Ink);
+        W::Label(soon, "Title", "str_coming_soon_title", true, {0.5f, 0.7f}, {800.0f, 100.0f}, 64.0f, W::Ink);
+        W::Label(soon, "Text", "str_coming_soon_text", true, {0.5f, 0.32f}, {800.0f, 130.0f}, 38.0f, W::Ink);
     } else {
         ProgressSliderUIController& normal =
             ProgressBar(object, "NormalProgress", "str_normal_mode", "ui/Star", {0.3f, 0.11f},
@@ -298,7 +298,7 @@ void BuildRequirements(GameObject& column, PlayLevelUIController& window, bool c
     for (int i = 0; i < 3; ++i) {
         const float y = 0.83f - 0.33f * static_cast<float>(i);
         StarRow(object, "Stars" + std::to_string(3 - i), 3 - i, challenge, {0.3f, y});
-        *rows[i] = &W::Text(object, "Time" + std::to_string(3 - i), "", false, {0.75f, y}, {200.0f, 70.0f},
+        *rows[i] = &W::Label(object, "Time" + std::to_string(3 - i), "", false, {0.75f, y}, {200.0f, 70.0f},
                             46.0f, W::Ink);
     }
     object.AddComponent<AnimatedGroupAlpha>();
@@ -316,7 +316,7 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
     title.GetGameObject().GetComponent<Localizable>()->UpdateKey("str_world1_name");
     window.worldHeader = title.GetGameObject().GetComponent<Localizable>();
     engine::ui::Text& level =
-        W::Text(card, "Level", "strwp_level", true, {0.5f, 0.8f}, {700.0f, 70.0f}, 48.0f, W::Ink);
+        W::Label(card, "Level", "strwp_level", true, {0.5f, 0.8f}, {700.0f, 70.0f}, 48.0f, W::Ink);
     level.GetGameObject().GetComponent<Localizable>()->UpdateParams({1});
     window.levelHeader = level.GetGameObject().GetComponent<Localizable>();
     engine::ui::Button& close =
@@ -331,10 +331,10 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
         const bool challenge = c == 1;
         GameObject& column = W::Place(content, challenge ? "Challenge" : "Normal",
                                       {challenge ? 0.74f : 0.26f, 0.4f}, {560.0f, 560.0f});
-        W::Text(column, "Header", challenge ? "str_challenge_mode" : "str_normal_mode", true, {0.5f, 0.86f},
+        W::Label(column, "Header", challenge ? "str_challenge_mode" : "str_normal_mode", true, {0.5f, 0.86f},
                 {520.0f, 70.0f}, 50.0f, W::Ink);
         if (challenge) {
-            window.challangeLockedHint = &W::Text(column, "Locked", "str_challenge_locked", true,
+            window.challangeLockedHint = &W::Label(column, "Locked", "str_challenge_locked", true,
                                                   {0.5f, 0.56f}, {500.0f, 200.0f}, 38.0f, W::Ink)
                                               .GetGameObject();
         }
@@ -354,7 +354,7 @@ NoTriesLeftUIController& BuildNoTries(GameObject& canvas) {
     GameObject& object = GameObject::Create("NoTriesLeft", &canvas);
     GameObject& card = W::Card(object, "str_no_tries_title");
     auto& window = object.AddComponent<NoTriesLeftUIController>();
-    W::Text(card, "Body", "str_no_tries_text", true, {0.5f, 0.64f}, {900.0f, 160.0f}, 44.0f, W::Ink);
+    W::Label(card, "Body", "str_no_tries_text", true, {0.5f, 0.64f}, {900.0f, 160.0f}, 44.0f, W::Ink);
     window.restoreTryButton =
         &W::Button(card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.38f}, BigButton);
     window.toMainMenuButton =
@@ -374,9 +374,9 @@ void BuildTutorials(GameObject& canvas, MainMenuUIManager& menu) {
         auto& window = object.AddComponent<TutorialWindow>();
         GameObject& card = W::Place(object, "Card", at[i], {1100.0f, 300.0f});
         card.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-        W::Text(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.6f}, {1000.0f, 170.0f},
+        W::Label(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.6f}, {1000.0f, 170.0f},
                 42.0f, W::Ink);
-        W::Text(card, "Continue", "str_tap_to_continue", true, {0.5f, 0.14f}, {900.0f, 50.0f}, 30.0f,
+        W::Label(card, "Continue", "str_tap_to_continue", true, {0.5f, 0.14f}, {900.0f, 50.0f}, 30.0f,
                 Color(0.48f, 0.29f, 0.12f, 1.0f));
         menu.tutorials.emplace_back(&window);
     }

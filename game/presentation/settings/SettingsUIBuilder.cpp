@@ -16,7 +16,7 @@
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
 #include "game/presentation/common/UIConfig.h"
-#include "game/presentation/ingame/HudWidgets.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/settings/ConnectionsUI.h"
 #include "game/presentation/settings/DevelopersUIController.h"
@@ -35,7 +35,7 @@ using engine::core::GameObject;
 using engine::math::Color;
 using engine::math::Vector2;
 using engine::ui::RectTransform;
-using W = HudWidgets;
+using W = UIBuilder;
 
 namespace {
 
@@ -54,7 +54,7 @@ GameObject& CardOn(GameObject& parent, const std::string& name, Vector2 size, co
     GameObject& card = W::Place(parent, name, {0.5f, 0.5f}, size);
     card.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
     if (!titleKey.empty()) {
-        W::Text(card, "Title", titleKey, true, {0.5f, 1.0f}, {size.x - 320.0f, 110.0f}, 62.0f, W::Ink);
+        W::Label(card, "Title", titleKey, true, {0.5f, 1.0f}, {size.x - 320.0f, 110.0f}, 62.0f, W::Ink);
         RectTransform::Of(*card.FindChild("Title")).anchoredPosition = {0.0f, -78.0f};
     }
     return card;
@@ -135,7 +135,7 @@ void Row(GameObject& parent, const std::string& name, const std::string& icon, c
          float y, GameObject*& row) {
     row = &W::Place(parent, name, {0.27f, y}, {760.0f, 120.0f});
     W::Icon(*row, "Icon", icon, {0.06f, 0.5f}, {90.0f, 90.0f});
-    W::Text(*row, "Label", key, true, {0.29f, 0.5f}, {260.0f, 110.0f}, 38.0f, W::Ink).alignment =
+    W::Label(*row, "Label", key, true, {0.29f, 0.5f}, {260.0f, 110.0f}, 38.0f, W::Ink).alignment =
         engine::ui::TextAlignment::MiddleLeft;
 }
 
@@ -169,7 +169,7 @@ void BuildLanguageMenu(GameObject& settingsObject, SettingsUIManager& settings) 
         const float y = 0.68f - 0.18f * static_cast<float>(i / 2);
         engine::ui::Button& button =
             W::Button(*card, languages[i].first, "ui/ButtonOrange", "", {x, y}, {480.0f, 120.0f});
-        W::Text(button.GetGameObject(), "Label", languages[i].second, false, {0.5f, 0.55f}, {440.0f, 110.0f},
+        W::Label(button.GetGameObject(), "Label", languages[i].second, false, {0.5f, 0.55f}, {440.0f, 110.0f},
                 44.0f);
         settings.languages.push_back({&button, languages[i].first});
         items.emplace_back(&button);
@@ -182,7 +182,7 @@ RedirectionWarningUI& BuildWarning(GameObject& parent, const std::string& name, 
                                    Localizable** text) {
     auto [warning, card] = Popup<RedirectionWarningUI>(parent, name, {1100.0f, 640.0f}, "str_redirect_title");
     engine::ui::Text& body =
-        W::Text(*card, "Body", textKey, true, {0.5f, 0.58f}, {940.0f, 200.0f}, 44.0f, W::Ink);
+        W::Label(*card, "Body", textKey, true, {0.5f, 0.58f}, {940.0f, 200.0f}, 44.0f, W::Ink);
     if (text != nullptr) {
         *text = body.GetGameObject().GetComponent<Localizable>();
     }
@@ -199,7 +199,7 @@ RedirectionWarningUI& BuildWarning(GameObject& parent, const std::string& name, 
 DialogUI& Dialog(GameObject& parent, const std::string& name, const std::string& titleKey,
                  const std::string& textKey) {
     auto [dialog, card] = Popup<DialogUI>(parent, name, {1100.0f, 600.0f}, titleKey);
-    W::Text(*card, "Body", textKey, true, {0.5f, 0.56f}, {940.0f, 200.0f}, 42.0f, W::Ink);
+    W::Label(*card, "Body", textKey, true, {0.5f, 0.56f}, {940.0f, 200.0f}, 42.0f, W::Ink);
     dialog->yesButton = &W::Button(*card, "Yes", "ui/ButtonGreen", "str_yes", {0.7f, 0.18f}, WideButton);
     dialog->noButton = &W::Button(*card, "No", "ui/ButtonBlue", "str_no", {0.3f, 0.18f}, WideButton);
     Navigator(dialog->GetGameObject(), *dialog, {dialog->noButton.Get(), dialog->yesButton.Get()},
@@ -213,7 +213,7 @@ Tab& TabButton(GameObject& parent, TabContainer& tabs, const std::string& key, V
     GameObject& object = W::Place(parent, key, anchor, {380.0f, 100.0f});
     object.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/ButtonOrange");
     object.AddComponent<engine::ui::Button>();
-    W::Text(object, "Title", key, true, {0.5f, 0.55f}, {360.0f, 90.0f}, Tab::SelectedFontSize);
+    W::Label(object, "Title", key, true, {0.5f, 0.55f}, {360.0f, 90.0f}, Tab::SelectedFontSize);
     auto& tab = object.AddComponent<Tab>();
     tab.content = &content;
     tabs.tabs.emplace_back(&tab);
@@ -231,7 +231,7 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
 
     GameObject& login = FullScreen(card, "LogInTop");
     profile.logInTopUI = &login.AddComponent<MenuWindow>();
-    W::Text(login, "Title", "str_profile_sign_in_title", true, {0.5f, 0.91f}, {1000.0f, 100.0f}, 60.0f,
+    W::Label(login, "Title", "str_profile_sign_in_title", true, {0.5f, 0.91f}, {1000.0f, 100.0f}, 60.0f,
             W::Ink);
     GameObject& main = FullScreen(card, "MainTop");
     profile.mainTopUI = &main.AddComponent<MenuWindow>();
@@ -241,21 +241,21 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
     auto& tab = profileContent.AddComponent<ProfileMainUI>();
     profile.profileTab = &tab;
     tab.usernameText =
-        &W::Text(profileContent, "Username", "", false, {0.5f, 0.86f}, {1000.0f, 90.0f}, 56.0f, W::Ink);
+        &W::Label(profileContent, "Username", "", false, {0.5f, 0.86f}, {1000.0f, 90.0f}, 56.0f, W::Ink);
     tab.googleIcon =
         &W::Icon(profileContent, "Google", "ui/Google", {0.4f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
     tab.appleIcon =
         &W::Icon(profileContent, "Apple", "ui/Apple", {0.5f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
     tab.emailIcon =
         &W::Icon(profileContent, "Email", "ui/Email", {0.6f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
-    W::Text(profileContent, "TimeLabel", "str_profile_time_spent", true, {0.3f, 0.4f}, {500.0f, 70.0f}, 40.0f,
+    W::Label(profileContent, "TimeLabel", "str_profile_time_spent", true, {0.3f, 0.4f}, {500.0f, 70.0f}, 40.0f,
             W::Ink);
     tab.timeSpentText =
-        &W::Text(profileContent, "Time", "", false, {0.3f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
-    W::Text(profileContent, "TriesLabel", "str_profile_tries_used", true, {0.7f, 0.4f}, {500.0f, 70.0f},
+        &W::Label(profileContent, "Time", "", false, {0.3f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
+    W::Label(profileContent, "TriesLabel", "str_profile_tries_used", true, {0.7f, 0.4f}, {500.0f, 70.0f},
             40.0f, W::Ink);
     tab.triesUsedText =
-        &W::Text(profileContent, "Tries", "", false, {0.7f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
+        &W::Label(profileContent, "Tries", "", false, {0.7f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
 
     GameObject& connectionsContent = W::Place(card, "ConnectionsTab", {0.5f, 0.4f}, {1300.0f, 600.0f});
     auto& connections = connectionsContent.AddComponent<ConnectionsUI>();
@@ -267,7 +267,7 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
                                    {0.5f, 0.78f - 0.22f * static_cast<float>(i)}, {800.0f, 130.0f});
         row.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
         W::Icon(row, "Icon", apple ? "ui/Apple" : "ui/Google", {0.1f, 0.5f}, {96.0f, 96.0f});
-        W::Text(row, "Name", apple ? "Apple" : "Google", false, {0.42f, 0.5f}, {360.0f, 90.0f}, 48.0f);
+        W::Label(row, "Name", apple ? "Apple" : "Google", false, {0.42f, 0.5f}, {360.0f, 90.0f}, 48.0f);
         ProfileSlideToggle* slide = nullptr;
         engine::ui::Toggle& toggle = Switch(row, {0.82f, 0.5f}, slide);
         (apple ? connections.appleToggle : connections.googleToggle) = slide;
@@ -299,7 +299,7 @@ void BuildDevelopers(GameObject& settingsObject, SettingsUIManager& settings) {
     auto [developers, card] = Popup<DevelopersUIController>(settingsObject, "Developers", {1200.0f, 760.0f},
                                                             "str_developers_title");
     settings.developersUI = developers;
-    W::Text(*card, "Body", "str_developers_text", true, {0.5f, 0.56f}, {1040.0f, 300.0f}, 42.0f, W::Ink);
+    W::Label(*card, "Body", "str_developers_text", true, {0.5f, 0.56f}, {1040.0f, 300.0f}, 42.0f, W::Ink);
     developers->visitWebsiteButton =
         &W::Button(*card, "Visit", "ui/ButtonGreen", "str_visit_website", {0.5f, 0.17f}, {520.0f, 150.0f});
     engine::ui::Button& close = CloseButton(*card);
@@ -315,7 +315,7 @@ void BuildPrivacy(GameObject& settingsObject, SettingsUIManager& settings) {
         Popup<PrivacyPolicyUI>(settingsObject, "PrivacyPolicy", {1500.0f, 900.0f}, "str_privacy_title");
     settings.privacyPolicyUI = privacy;
     engine::ui::Text& text =
-        W::Text(*card, "Body", "str_privacy_text", true, {0.5f, 0.45f}, {1340.0f, 660.0f}, 34.0f, W::Ink);
+        W::Label(*card, "Body", "str_privacy_text", true, {0.5f, 0.45f}, {1340.0f, 660.0f}, 34.0f, W::Ink);
     text.alignment = engine::ui::TextAlignment::UpperLeft;
     engine::ui::Button& close = CloseButton(*card);
     privacy->closeButton = &close;
@@ -370,7 +370,7 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
         W::Place(language.GetGameObject(), "Abbreviation", {1.0f, 0.5f}, {120.0f, 70.0f}, {-80.0f, 4.0f});
     mark.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     settings.languageAbbreviationText =
-        &W::Text(mark, "Text", "", false, {0.5f, 0.5f}, {110.0f, 60.0f}, 34.0f);
+        &W::Label(mark, "Text", "", false, {0.5f, 0.5f}, {110.0f, 60.0f}, 34.0f);
     if (GameObject* label = language.GetGameObject().FindChild("Label")) {
         RectTransform::Of(*label).sizeDelta = {RowButton.x - 280.0f, RowButton.y};
         RectTransform::Of(*label).anchoredPosition = {-20.0f, 0.0f};
@@ -408,8 +408,8 @@ RateUsMenu& SettingsUIBuilder::BuildRateUs(GameObject& canvas) {
     auto [rate, card] = Popup<RateUsMenu>(canvas, "RateUs", {1100.0f, 700.0f}, "");
     GameObject& ask = FullScreen(*card, "Rate");
     rate->rateMenu = &ask.AddComponent<MenuWindow>();
-    W::Text(ask, "Title", "str_rate_us_title", true, {0.5f, 0.86f}, {900.0f, 110.0f}, 62.0f, W::Ink);
-    W::Text(ask, "Body", "str_rate_us_text", true, {0.5f, 0.6f}, {900.0f, 160.0f}, 44.0f, W::Ink);
+    W::Label(ask, "Title", "str_rate_us_title", true, {0.5f, 0.86f}, {900.0f, 110.0f}, 62.0f, W::Ink);
+    W::Label(ask, "Body", "str_rate_us_text", true, {0.5f, 0.6f}, {900.0f, 160.0f}, 44.0f, W::Ink);
     for (int i = 0; i < 5; ++i) {
         W::Icon(ask, "Star" + std::to_string(i + 1), "ui/Star", {0.3f + 0.1f * static_cast<float>(i), 0.4f},
                 {90.0f, 90.0f});
@@ -420,8 +420,8 @@ RateUsMenu& SettingsUIBuilder::BuildRateUs(GameObject& canvas) {
         &W::Button(ask, "RateButton", "ui/ButtonGreen", "str_rate_now", {0.72f, 0.16f}, WideButton);
     GameObject& thanks = FullScreen(*card, "Thanks");
     rate->thanksMenu = &thanks.AddComponent<MenuWindow>();
-    W::Text(thanks, "Title", "str_rate_thanks_title", true, {0.5f, 0.8f}, {900.0f, 110.0f}, 62.0f, W::Ink);
-    W::Text(thanks, "Body", "str_rate_thanks_text", true, {0.5f, 0.55f}, {900.0f, 160.0f}, 44.0f, W::Ink);
+    W::Label(thanks, "Title", "str_rate_thanks_title", true, {0.5f, 0.8f}, {900.0f, 110.0f}, 62.0f, W::Ink);
+    W::Label(thanks, "Body", "str_rate_thanks_text", true, {0.5f, 0.55f}, {900.0f, 160.0f}, 44.0f, W::Ink);
     rate->continueButton =
         &W::Button(thanks, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.18f}, WideButton);
     Navigator(ask, *rate->rateMenu, {rate->notNowButton.Get(), rate->rateButton.Get()},
