@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 
 void AnimatedGroupAlpha::Awake() {
     engine::anim::AnimationEvents::Of(GetGameObject())
@@ -17,7 +17,7 @@ void AnimatedGroupAlpha::Awake() {
                     group = &GetGameObject().AddComponent<engine::ui::CanvasGroup>();
                 }
                 engine::tween::TweenSystem::Current().CompleteAll(group);
-                engine::ui::UiTweens::DOFade(*group, event.floatParameter, fadeTime)
+                engine::ui::UITweens::DOFade(*group, event.floatParameter, fadeTime)
                     .SetUpdate(engine::tween::TweenTime::Real);
             },
             LifeToken());

@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderUIController.h"
 #include "game/core/SceneManager.h"
@@ -555,7 +555,7 @@ engine::async::Routine MainMenuUIManager::OpenAnimation(int world) {
         lock = plate->lockIcon->GetComponent<engine::ui::Image>();
     }
     if (lock != nullptr) {
-        engine::ui::UiTweens::DOFade(*lock, 0.0f, 1.0f).SetUpdate(engine::tween::TweenTime::Real);
+        engine::ui::UITweens::DOFade(*lock, 0.0f, 1.0f).SetUpdate(engine::tween::TweenTime::Real);
     }
     LockDisappeared.Raise();
     co_await engine::async::WaitForSeconds(1.0);

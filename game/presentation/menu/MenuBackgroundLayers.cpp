@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 
 void MenuBackgroundLayers::Awake() {
@@ -27,7 +27,7 @@ void MenuBackgroundLayers::Show(int number, bool instantly) {
         if (instantly) {
             layer->color.a = alpha;
         } else {
-            engine::ui::UiTweens::DOFade(*layer, alpha, UIConfig::I().uiFadeTime * 2.0f)
+            engine::ui::UITweens::DOFade(*layer, alpha, UIConfig::I().uiFadeTime * 2.0f)
                 .SetUpdate(engine::tween::TweenTime::Real);
         }
     }

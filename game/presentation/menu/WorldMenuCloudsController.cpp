@@ -1,7 +1,7 @@
 #include "game/presentation/menu/WorldMenuCloudsController.h"
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 
 #include <algorithm>
 
@@ -26,6 +26,6 @@ void WorldMenuCloudsController::Init(int levelsOpened, int openedLevelStart) {
         }
     }
     for (const auto& [cloud, x] : positions) {
-        engine::ui::UiTweens::DOAnchorPosX(*cloud, x, cloudFadeTime);
+        engine::ui::UITweens::DOAnchorPosX(*cloud, x, cloudFadeTime);
     }
 }

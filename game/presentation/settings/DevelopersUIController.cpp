@@ -4,7 +4,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 #include "game/presentation/settings/LinksConfig.h"
 #include "game/presentation/settings/RedirectionWarningUI.h"
@@ -33,7 +33,7 @@ void DevelopersUIController::Init(bool startOpenedValue) {
 void DevelopersUIController::FadeTo(float alpha) {
     engine::ui::CanvasGroup& group = Group();
     engine::tween::TweenSystem::Current().CompleteAll(&group);
-    engine::ui::UiTweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
+    engine::ui::UITweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
         .SetUpdate(engine::tween::TweenTime::Real);
 }
 
