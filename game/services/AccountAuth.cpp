@@ -72,6 +72,7 @@ bool AccountAuth::HasProvider(const std::string& id) const {
            std::find(user->providerIds.begin(), user->providerIds.end(), id) != user->providerIds.end();
 }
 
+<<<<<<< HEAD
 int AccountAuth::CountLinks(bool countApple) const {
     const auto user = _service->CurrentUser();
     if (!user) {
@@ -86,4 +87,30 @@ int AccountAuth::CountLinks(bool countApple) const {
         ++count;
     }
     return count;
+=======
+void AccountAuth::RegisterWithEmail(const std::string& email, const std::string& password,
+                                    IAuthService::Success onSuccess, IAuthService::Failure onError) {
+    _service->RegisterWithEmail(
+        email, password,
+        [this, onSuccess = std::move(onSuccess)] {
+            OnSignIn.Raise();
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        onError);
+}
+
+void AccountAuth::SignInWithEmail(const std::string& email, const std::string& password,
+                                  IAuthService::Success onSuccess, IAuthService::Failure onError) {
+    _service->SignInWithEmail(
+        email, password,
+        [this, onSuccess = std::move(onSuccess)] {
+            OnSignIn.Raise();
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        onError);
+>>>>>>> main
 }

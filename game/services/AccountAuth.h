@@ -46,6 +46,11 @@ public:
     void UnlinkProvider(const std::string& provider, Callback callback, ErrorCallback onError);
     // Signs out of the service and tells everyone.
     void SignOut();
+    // E-mail accounts; a success signs the new account in and raises OnSignIn.
+    void RegisterWithEmail(const std::string& email, const std::string& password,
+                           IAuthService::Success onSuccess, IAuthService::Failure onError);
+    void SignInWithEmail(const std::string& email, const std::string& password,
+                         IAuthService::Success onSuccess, IAuthService::Failure onError);
 
     IAuthService& Service() const { return *_service; }
 

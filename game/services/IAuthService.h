@@ -45,4 +45,16 @@ public:
     virtual bool AppleSupported() const { return false; }
     // The name Apple gave at the last Apple sign-in on this device; empty when none.
     virtual std::string AppleUsername() const { return {}; }
+
+    using Success = std::function<void()>;
+    using Failure = std::function<void(const std::string& message)>;
+    // E-mail accounts (the debug panel's). A service without them answers with the failure.
+    virtual void RegisterWithEmail(const std::string& /*email*/, const std::string& /*password*/,
+                                   const Success& /*onSuccess*/, const Failure& onError) {
+        onError("E-mail accounts are not available without the cloud service.");
+    }
+    virtual void SignInWithEmail(const std::string& /*email*/, const std::string& /*password*/,
+                                 const Success& /*onSuccess*/, const Failure& onError) {
+        onError("E-mail accounts are not available without the cloud service.");
+    }
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/ShopAnalyticsObserver.h"
 #include "game/audio/ButtonAudioObserver.h"
 #include "game/audio/ShopButtonAudioObserver.h"
 #include "game/presentation/common/MenuWindow.h"
@@ -24,6 +25,7 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     GameObject& object = GameObject::Create("Shop", &canvas);
     engine::ui::RectTransform::Of(object).StretchToParent();
     auto& shop = object.AddComponent<ShopMenuUIController>();
+    object.AddComponent<ShopAnalyticsObserver>();
 
     GameObject& background = GameObject::Create("Background", &object);
     engine::ui::RectTransform::Of(background).StretchToParent();
