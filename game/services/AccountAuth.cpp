@@ -72,7 +72,6 @@ bool AccountAuth::HasProvider(const std::string& id) const {
            std::find(user->providerIds.begin(), user->providerIds.end(), id) != user->providerIds.end();
 }
 
-<<<<<<< HEAD
 int AccountAuth::CountLinks(bool countApple) const {
     const auto user = _service->CurrentUser();
     if (!user) {
@@ -87,7 +86,8 @@ int AccountAuth::CountLinks(bool countApple) const {
         ++count;
     }
     return count;
-=======
+}
+
 void AccountAuth::RegisterWithEmail(const std::string& email, const std::string& password,
                                     IAuthService::Success onSuccess, IAuthService::Failure onError) {
     _service->RegisterWithEmail(
@@ -112,5 +112,4 @@ void AccountAuth::SignInWithEmail(const std::string& email, const std::string& p
             }
         },
         onError);
->>>>>>> main
 }
