@@ -210,6 +210,8 @@ ProgressSliderUIController& ProgressBar(GameObject& map, const std::string& name
                                         const std::string& star, Vector2 anchor, Color colour) {
     const std::vector<Vector2> arc = {{0.02f, 0.25f}, {0.3f, 0.7f}, {0.7f, 0.7f}, {0.98f, 0.25f}};
     GameObject& holder = W::Place(map, name, anchor, {620.0f, 170.0f});
+    // A card behind the bar keeps its texts readable over every world's ground.
+    holder.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
     GameObject& track = FullScreen(holder, "Track");
     auto& back = track.AddComponent<CurvedSliderUI>();
     back.color = Color(0.62f, 0.5f, 0.33f, 1.0f);
