@@ -101,11 +101,11 @@ SdlAudioOutput::~SdlAudioOutput() {
         std::unique_lock lock(_guard);
         if (_pacing == Pacing::Lockstep) {
             // Whatever the frames mixed reaches the file before the device closes; a device that
-            // keeps real time gets as long as that sound lasts.
+            // keeps real time gets as long as that sound lasts, and more on a busy machine.
             _draining = true;
             _ready.notify_all();
             const auto left = std::chrono::duration<double>(
-                static_cast<double>(_fifo.size() / 2 - _read) / kSampleRate + 1.0);
+                static_cast<double>(_fifo.size() / 2 - _read) / kSampleRate + 5.0);
             _ready.wait_for(lock, left, [this] { return _read * 2 >= _fifo.size(); });
         }
         _closing = true;
