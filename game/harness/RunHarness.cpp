@@ -7,9 +7,11 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/OptionError.h"
 #include "game/autoplay/AutoplayDriver.h"
+#include "game/core/CommonConfigs.h"
 #include "game/harness/LevelRun.h"
 #include "game/harness/RunReport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -28,27 +30,50 @@ RunHarness::~RunHarness() {
     engine::core::Log::RemoveListener(_listener);
 }
 
-void RunHarness::Start(engine::core::Engine& engine) {
+void RunHarness::Prepare(const CommonConfigs& configs) {
     if (_options.level.empty()) {
         return;
     }
-    int world = 1;
-    int level = 1;
-    bool challenge = false;
-    LevelRun::ParseLevel(_options.level, world, level, challenge);
-    std::vector<LevelRun::Step> steps;
-    if (!_options.input.empty()) {
-        std::ifstream file(_options.input);
-        if (!file) {
-            throw OptionError("--input: cannot read '" + _options.input.string() + "'.");
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        try {
-            steps = LevelRun::ParseScript(text.str());
-        } catch (const std::invalid_argument& error) {
-            throw OptionError(std::string("--input: ") + error.what());
-        }
+    LevelRun::ParseLevel(_options.level, _world, _level, _challenge);
+    const std::vector<WorldConfig>& worlds = configs.worldConfigs;
+    const WorldConfig* world = _world >= 1 && static_cast<size_t>(_world) <= worlds.size()
+                                   ? &worlds[static_cast<size_t>(_world - 1)]
+                                   : nullptr;
+    const size_t levels = world == nullptr ? 0
+                          : _challenge     ? world->challangeLevelConfigs.size()
+                                           : world->levelConfigs.size();
+    if (world == nullptr || static_cast<size_t>(_level) > levels) {
+        const std::string kind = _challenge ? " challenge" : "";
+        throw OptionError("--level: there is no level " + _options.level + " (" +
+                          std::to_string(worlds.size()) + " worlds" +
+                          (world == nullptr ? std::string()
+                                            : "; world " + std::to_string(_world) + " has " +
+                                                  std::to_string(levels) + kind + " levels") +
+                          ").");
+    }
+    if (_options.input.empty()) {
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(_options.input, error)) {
+        throw OptionError("--input: '" + _options.input.string() + "' is not a file.");
+    }
+    std::ifstream file(_options.input);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        throw OptionError("--input: cannot read '" + _options.input.string() + "'.");
+    }
+    try {
+        _steps = LevelRun::ParseScript(text.str());
+    } catch (const std::invalid_argument& failure) {
+        throw OptionError(std::string("--input: ") + failure.what());
+    }
+}
+
+void RunHarness::Start(engine::core::Engine& engine) {
+    if (_options.level.empty()) {
+        return;
     }
     if (!_options.input.empty() || _options.autoplay) {
         _script =
@@ -59,7 +84,7 @@ void RunHarness::Start(engine::core::Engine& engine) {
     }
     engine::core::GameObject::Create("LevelRun")
         .AddComponent<LevelRun>()
-        .Init(world, level, challenge, _options.until, std::move(steps), _script.get());
+        .Init(_world, _level, _challenge, _options.until, std::move(_steps), _script.get());
 }
 
 void RunHarness::Finish() const {

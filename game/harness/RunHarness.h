@@ -3,6 +3,7 @@
 // directly, fed a script or played by the autoplay planner, and a report written at the end. Built
 // before the engine, so that the report holds every error line of the run.
 
+#include "game/harness/LevelRun.h"
 #include "game/harness/RunOptions.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ namespace engine::input {
 class ScriptedInput;
 }
 
+struct CommonConfigs;
+
 class RunHarness final {
 public:
     explicit RunHarness(RunOptions options);
@@ -23,8 +26,10 @@ public:
     RunHarness(const RunHarness&) = delete;
     RunHarness& operator=(const RunHarness&) = delete;
 
-    // Creates the run's objects once the first scene is on its way. Throws OptionError for an input
-    // script that can't be read.
+    // Checks the level against the content and reads the input script, before anything touches the
+    // profile. Throws OptionError naming the level or the script.
+    void Prepare(const CommonConfigs& configs);
+    // Creates the run's objects once the first scene is on its way; after Prepare.
     void Start(engine::core::Engine& engine);
     // After the loop, while the run's objects still stand. Throws std::runtime_error.
     void Finish() const;
@@ -34,4 +39,8 @@ private:
     std::vector<std::string> _errors;
     int _listener = 0;
     std::unique_ptr<engine::input::ScriptedInput> _script;
+    int _world = 0;
+    int _level = 0;
+    bool _challenge = false;
+    std::vector<LevelRun::Step> _steps;
 };
