@@ -1,6 +1,8 @@
 #include "engine/runtime/MainLoop.h"
 
 #include "engine/assets/ContentPaths.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ApplicationLifecycle.h"
@@ -126,9 +128,31 @@ void MainLoop::Open(const std::string& title) {
         device = render::RenderDevice::CreateHeadless(kWindowWidth, kWindowHeight);
     }
     _render = &_engine->AddSystem<render::RenderSystem>(std::move(device));
+    OpenSound();
     _events->SetFrameSize(_render->Width(), _render->Height());
     if (!_headless) {
         _events->ConnectInput(*_engine->GetSystem<input::InputSystem>());
+    }
+}
+
+// A window plays on the machine's speakers; a headless run on SDL's dummy device, which takes the
+// sound at the pace of real time and throws it away, so that it runs the same code as a window
+// (SDL_AUDIODRIVER chooses another, such as "disk" to write the sound to a file).
+void MainLoop::OpenSound() {
+    audio::AudioEngine& sound = audio::AudioEngine::Current();
+    const std::string wanted = _headless ? "dummy" : "";
+    try {
+        sound.SetOutput(audio::SdlAudioOutput::Open(wanted));
+        return;
+    } catch (const audio::AudioDeviceError& failure) {
+        core::Log::Info(std::string(failure.what()) + "; the game plays without sound.");
+    }
+    if (!_headless) {
+        try {
+            sound.SetOutput(audio::SdlAudioOutput::Open("dummy"));
+        } catch (const audio::AudioDeviceError&) {
+            // Silent and deviceless: the engine runs its voices unheard.
+        }
     }
 }
 

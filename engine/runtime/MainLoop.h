@@ -59,6 +59,7 @@ public:
     double RunSeconds() const { return _runSeconds; }
 
 private:
+    void OpenSound();
     double TargetFrameSeconds() const;
 
     LaunchOptions _options;

@@ -8,7 +8,7 @@
 // Modules with their own targets add thin creators over To, one per property, and set the target so
 // that callers can complete or kill "every tween of this element" through TweenSystem:
 //
-//     Tween UiTweens::Fade(CanvasGroup& group, float alpha, float duration) {
+//     Tween UITweens::Fade(CanvasGroup& group, float alpha, float duration) {
 //         return Tweener::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; },
 //                                   alpha, duration, group.LifeToken())
 //             .SetTarget(&group);

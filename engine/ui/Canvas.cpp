@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::ui {
 namespace {
@@ -12,13 +12,13 @@ uint64_t g_nextCanvas = 0;
 // A canvas is what needs the interface system: the first one brings it in, so no set-up code has to.
 Canvas::Canvas() : _creationIndex(g_nextCanvas++) {
     if (core::Engine::CurrentOrNull() != nullptr) {
-        UiSystem::Current();
+        UISystem::Current();
     }
 }
 
 math::Vector2 Canvas::ScreenSize() const {
     if (auto* engine = core::Engine::CurrentOrNull()) {
-        if (const auto* system = engine->GetSystem<UiSystem>();
+        if (const auto* system = engine->GetSystem<UISystem>();
             system != nullptr && system->HasScreenSize()) {
             return system->ScreenSize();
         }

@@ -15,7 +15,7 @@ bool Visible(math::Rect& dest, math::Color color, const std::optional<math::Rect
         return false;
     }
     if (clip) {
-        const auto visible = UiDrawState::Intersect(dest, *clip);
+        const auto visible = UIDrawState::Intersect(dest, *clip);
         if (!visible) {
             return false;
         }
@@ -26,7 +26,7 @@ bool Visible(math::Rect& dest, math::Color color, const std::optional<math::Rect
 
 } // namespace
 
-std::optional<math::Rect> UiDrawState::Intersect(const math::Rect& a, const math::Rect& b) {
+std::optional<math::Rect> UIDrawState::Intersect(const math::Rect& a, const math::Rect& b) {
     const float x = std::max(a.x, b.x);
     const float y = std::max(a.y, b.y);
     const float xMax = std::min(a.XMax(), b.XMax());
@@ -37,12 +37,12 @@ std::optional<math::Rect> UiDrawState::Intersect(const math::Rect& a, const math
     return math::Rect(x, y, xMax - x, yMax - y);
 }
 
-math::Rect UiDrawState::ToScreen(const math::Rect& canvasRect) const {
+math::Rect UIDrawState::ToScreen(const math::Rect& canvasRect) const {
     return {canvasRect.x * scaleFactor, screenHeight - canvasRect.YMax() * scaleFactor,
             canvasRect.width * scaleFactor, canvasRect.height * scaleFactor};
 }
 
-float UiDrawState::PixelsPerUnit() const {
+float UIDrawState::PixelsPerUnit() const {
     return scaleFactor * std::abs(placement.scale.y);
 }
 
@@ -82,7 +82,7 @@ void Graphic::DrawSegment(render::RenderContext& context, math::Vector2 from, ma
     const math::Vector2 centre = (from + to) * 0.5f;
     if (clip) {
         const float reach = (length + thickness) * 0.5f;
-        if (!UiDrawState::Intersect({centre.x - reach, centre.y - reach, reach * 2.0f, reach * 2.0f},
+        if (!UIDrawState::Intersect({centre.x - reach, centre.y - reach, reach * 2.0f, reach * 2.0f},
                                     *clip)) {
             return;
         }

@@ -18,7 +18,7 @@ class Texture;
 namespace engine::ui {
 
 // Where and how a graphic is drawn this frame.
-struct UiDrawState {
+struct UIDrawState {
     RectTransform::Placement placement;
     float scaleFactor = 1.0f;       // screen pixels per canvas unit
     float screenHeight = 0.0f;      // pixels, to turn canvas y (up) into screen y (down)
@@ -46,7 +46,7 @@ public:
     // color × tint × the groups' alpha.
     math::Color DrawColor(float groupAlpha) const;
 
-    virtual void Draw(render::RenderContext& context, const UiDrawState& state) = 0;
+    virtual void Draw(render::RenderContext& context, const UIDrawState& state) = 0;
 
 protected:
     // Draws `source` of `texture` onto `dest`, cut to the clip (the source shrinks with it).

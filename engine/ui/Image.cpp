@@ -12,7 +12,7 @@ float Image::ClampedFillAmount() const {
     return std::isnan(fillAmount) ? 0.0f : std::clamp(fillAmount, 0.0f, 1.0f);
 }
 
-void Image::Draw(render::RenderContext& context, const UiDrawState& state) {
+void Image::Draw(render::RenderContext& context, const UIDrawState& state) {
     math::Rect dest = state.ScreenRect();
     math::Rect source = sprite != nullptr ? sprite->Region() : math::Rect{};
     if (type == ImageType::Filled) {

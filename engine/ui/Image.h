@@ -27,7 +27,7 @@ public:
     // The fill actually drawn.
     float ClampedFillAmount() const;
 
-    void Draw(render::RenderContext& context, const UiDrawState& state) override;
+    void Draw(render::RenderContext& context, const UIDrawState& state) override;
 
     // The sprite's own size in pixels is its preferred size in canvas units.
     float PreferredWidth() override;

@@ -3,7 +3,7 @@
 //   1. every layout element's CalculateLayoutInput, children before parents;
 //   2. every layout controller's SetLayout, parents before children, on one object in component order.
 // Inactive objects and disabled components take no part. The interface runs the pass over every canvas
-// once a frame (UiSystem); controllers whose settings change mark their rectangle so that the pointer
+// once a frame (UISystem); controllers whose settings change mark their rectangle so that the pointer
 // routing of the same frame sees the new sizes.
 
 #include "engine/ui/RectTransform.h"

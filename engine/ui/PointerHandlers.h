@@ -27,7 +27,7 @@ public:
     virtual void OnPointerClick(PointerEventData& data) = 0;
 };
 
-// Drags start once the pointer has moved UiEventSystem::dragThreshold pixels from where it went down.
+// Drags start once the pointer has moved UIEventSystem::dragThreshold pixels from where it went down.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

@@ -49,6 +49,13 @@ public:
         anchorMax = max;
     }
 
+    // Fills the parent, each edge `inset` inside it (x for the sides, y for top and bottom).
+    void StretchToParent(math::Vector2 inset = {}) {
+        SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        anchoredPosition = {};
+        sizeDelta = {-2.0f * inset.x, -2.0f * inset.y};
+    }
+
     // The lower-left and upper-right edges' offsets from their anchors.
     math::Vector2 OffsetMin() const;
     void SetOffsetMin(math::Vector2 value);

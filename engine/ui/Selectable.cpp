@@ -12,12 +12,17 @@ void Selectable::OnPointerDown(PointerEventData& /*data*/) {
     if (IsInteractable()) {
         _pressed = true;
         RefreshTint();
+        PointerPressed.Raise();
     }
 }
 
 void Selectable::OnPointerUp(PointerEventData& /*data*/) {
+    const bool wasPressed = _pressed;
     _pressed = false;
     RefreshTint();
+    if (wasPressed) {
+        PointerReleased.Raise();
+    }
 }
 
 // Groups above may change at any time (a window fading out), so the tint follows once a frame.

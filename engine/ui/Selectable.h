@@ -4,6 +4,7 @@
 // enabled, and every canvas group above it is interactable.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
@@ -20,6 +21,9 @@ struct ColorBlock {
 class Selectable : public core::Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool interactable = true;
+    // A press and its release on the element while it is interactable (interface sounds listen).
+    core::Event<> PointerPressed;
+    core::Event<> PointerReleased;
     core::WeakRef<Graphic> targetGraphic; // null: the graphic on the same object
     ColorBlock colors;
 

@@ -91,7 +91,7 @@ Text::Cached& Text::Layout(std::optional<Cached>& slot, const render::RichTextLa
     return *slot;
 }
 
-Text::Cached& Text::Fitted(const UiDrawState& state) {
+Text::Cached& Text::Fitted(const UIDrawState& state) {
     const float pixelsPerUnit = state.PixelsPerUnit();
     const math::Rect box = state.ScreenRect();
     const math::Vector2 align = AlignmentFactors(alignment);
@@ -107,7 +107,7 @@ Text::Cached& Text::Fitted(const UiDrawState& state) {
     return Layout(_drawn, settings, pixels, minScale);
 }
 
-Text::Fit Text::FitAt(const UiDrawState& state) {
+Text::Fit Text::FitAt(const UIDrawState& state) {
     const float pixelsPerUnit = state.PixelsPerUnit();
     if (text.empty() || Font() == nullptr || !(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
         return {};
@@ -121,7 +121,7 @@ float Text::MeasureScale() {
     return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
 }
 
-void Text::Draw(render::RenderContext& context, const UiDrawState& state) {
+void Text::Draw(render::RenderContext& context, const UIDrawState& state) {
     if (text.empty() || Font() == nullptr) {
         return;
     }

@@ -46,7 +46,7 @@ public:
     // 0..1 across (left to right) and down (top to bottom) for an alignment.
     static math::Vector2 AlignmentFactors(TextAlignment alignment);
 
-    void Draw(render::RenderContext& context, const UiDrawState& state) override;
+    void Draw(render::RenderContext& context, const UIDrawState& state) override;
 
     // Unwrapped width and, wrapped at the current width, height: canvas units.
     float PreferredWidth() override;
@@ -62,7 +62,7 @@ public:
         math::Vector2Int box;  // of the rectangle, pixels
         size_t lines = 0;
     };
-    Fit FitAt(const UiDrawState& state);
+    Fit FitAt(const UIDrawState& state);
 
     // The layout drawn last, for tests and measuring; null before the first draw.
     const render::RichTextLayout* LastLayout() const { return _drawn ? &_drawn->layout : nullptr; }
@@ -86,7 +86,7 @@ private:
     // one at the largest size scale from 1 down to it that fits `box` (pixels).
     Cached& Layout(std::optional<Cached>& slot, const render::RichTextLayout::Settings& settings,
                    math::Vector2Int box = {}, float minScale = 1.0f);
-    Cached& Fitted(const UiDrawState& state);
+    Cached& Fitted(const UIDrawState& state);
     float MeasureScale();
     // Content width and height in canvas units, laid out at the canvas scale.
     math::Vector2 Measure(float wrapWidth);

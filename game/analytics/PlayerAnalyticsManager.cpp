@@ -39,7 +39,7 @@ float PlayerAnalyticsManager::PlayTime() const {
 }
 
 void PlayerAnalyticsManager::Awake() {
-    _instance = this;
+    Register();
     ApplicationLifecycle& lifecycle = ApplicationLifecycle::Current();
     _wentToBackground = lifecycle.WentToBackground.Subscribe([this] { StopStopwatch(); });
     // Only a stopwatch that Init started runs again.
@@ -51,9 +51,7 @@ void PlayerAnalyticsManager::Awake() {
 }
 
 void PlayerAnalyticsManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }
 
 double PlayerAnalyticsManager::StopwatchSeconds() const {

@@ -5,13 +5,13 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/StaticInstance.h"
 
 #include <cstdint>
 
-class PlayerAnalyticsManager : public engine::core::Component {
+class PlayerAnalyticsManager : public engine::core::Component,
+                               public engine::core::StaticInstance<PlayerAnalyticsManager> {
 public:
-    static PlayerAnalyticsManager* I() { return _instance; }
-
     // Reloads the totals from SaveManager::I() and restarts this run's stopwatch from 0.
     engine::async::Task<> Init();
 
@@ -27,8 +27,6 @@ private:
     double StopwatchSeconds() const;
     void StartStopwatch();
     void StopStopwatch();
-
-    static inline PlayerAnalyticsManager* _instance = nullptr;
 
     int32_t _triesUsed = 0;
     float _savedPlayTime = 0.0f;

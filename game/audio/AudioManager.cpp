@@ -14,13 +14,11 @@
 using engine::audio::AudioEngine;
 
 void AudioManager::Awake() {
-    _instance = this;
+    Register();
 }
 
 void AudioManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
     if (AudioConfig::I() == &_config) {
         AudioConfig::SetInstance(nullptr);
     }

@@ -6,14 +6,13 @@
 #include "engine/audio/AudioEventRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticInstance.h"
 #include "game/audio/AudioConfig.h"
 
 class Preferences;
 
-class AudioManager : public engine::core::Component {
+class AudioManager : public engine::core::Component, public engine::core::StaticInstance<AudioManager> {
 public:
-    static AudioManager* I() { return _instance; }
-
     // `preferences` null: the save manager's, when there is one.
     void Init(const AudioConfig& config, Preferences* preferences = nullptr);
     bool Initialized() const { return _initialized; }
@@ -38,7 +37,6 @@ protected:
 private:
     void Store(bool music, float volume);
 
-    static inline AudioManager* _instance = nullptr;
     AudioConfig _config;
     Preferences* _preferences = nullptr;
     float _musicVolume = 0.0f;

@@ -6,7 +6,7 @@
 #include "engine/assets/Record.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/level/contents/WorldConfig.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +61,7 @@ const LevelChecker::Template& LevelChecker::Find(const std::string& name) {
     }
     Template entry;
     try {
-        const auto prefab = Prefabs::Load(name);
+        const auto prefab = Templates::Load(name);
         entry.exists = true;
         for (const auto& component : prefab->Root().components) {
             const std::string type = component.settings.value("type", std::string());

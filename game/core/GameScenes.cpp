@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GlobalManagerPrefab.h"
+#include "game/core/GlobalManagerBuilder.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/WorldScene.h"
 #include "game/level/tutorial/TutorialGate.h"
-#include "game/presentation/gallery/UiGallery.h"
+#include "game/presentation/gallery/UIGallery.h"
 #include "game/presentation/menu/LevelListMenu.h"
 
 using CommonManagers::SceneManager;
@@ -21,7 +21,7 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
                           engine::platform::IKeyValueStore* store) {
     // Loading it again makes a second global manager, which goes at once: the services stay as they are.
     registry.Register(SceneManager::LoadingSceneName, [&configs, store](engine::core::Scene&) {
-        GlobalManagerPrefab::Build(configs, store);
+        GlobalManagerBuilder::Build(configs, store);
     });
     registry.Register(SceneManager::MainMenuScene, [&configs](engine::core::Scene&) {
         GameObject::Create("MainMenu").AddComponent<LevelListMenu>().Init(configs.worldConfigs);
@@ -29,8 +29,8 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
     registry.Register(SceneManager::TutorialScene, [](engine::core::Scene&) {
         GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init();
     });
-    registry.Register(std::string(UiGallery::SceneName),
-                      [](engine::core::Scene& scene) { UiGallery::Build(scene); });
+    registry.Register(std::string(UIGallery::SceneName),
+                      [](engine::core::Scene& scene) { UIGallery::Build(scene); });
     for (const WorldConfig& world : configs.worldConfigs) {
         // By reference: the configs outlive the registry, and the scene copies what it keeps.
         registry.Register(SceneManager::WorldSceneName(world.number),

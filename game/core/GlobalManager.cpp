@@ -26,15 +26,15 @@ GlobalManager::GlobalManager() = default;
 GlobalManager::~GlobalManager() = default;
 
 void GlobalManager::ResetForTests() {
-    _instance = nullptr;
+    if (GlobalManager* current = Instance()) {
+        current->Forget();
+    }
     _initialized = false;
 }
 
 void GlobalManager::OnDestroy() {
     _accountConnections.DisconnectAll();
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }
 
 template <class T> T* GlobalManager::FindService() const {
@@ -43,16 +43,16 @@ template <class T> T* GlobalManager::FindService() const {
 
 // The guard runs on waking, before the duplicate's service children wake and claim their own statics.
 void GlobalManager::Awake() {
-    if (_instance != nullptr && _instance != this) {
+    if (Instance() != nullptr && !IsRegistered()) {
         _duplicate = true;
         GameObject::Destroy(&GetGameObject());
         return;
     }
     GetGameObject().SetSurvivesSceneLoads();
-    if (_instance == this) {
+    if (IsRegistered()) {
         return;
     }
-    _instance = this;
+    Register();
     _startUpPending = true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticInstance.h"
 #include "game/core/CommonConfigs.h"
 
 #include <functional>
@@ -31,14 +32,17 @@ class SocialSdkManager;
 class ToastManager;
 class TriesManager;
 
-class GlobalManager final : public engine::core::Component {
-public:
-    // An object template: builds the object under `parent` and returns it.
-    using Prefab = std::function<engine::core::GameObject&(engine::core::GameObject& parent)>;
+class GlobalManager final : public engine::core::Component,
+                            private engine::core::StaticInstance<GlobalManager> {
+    friend engine::core::StaticInstance<GlobalManager>;
 
-    Prefab debugPrefab;
-    Prefab loaderPrefab;
-    Prefab toastManagerPrefab;
+public:
+    // Builds an object by code under `parent` and returns it; the fields keep their template names.
+    using Builder = std::function<engine::core::GameObject&(engine::core::GameObject& parent)>;
+
+    Builder debugPrefab;
+    Builder loaderPrefab;
+    Builder toastManagerPrefab;
     CommonConfigs commonConfigs;
 
     // Raised with a service's name just before start-up initialises it, in start-up order.
@@ -47,7 +51,7 @@ public:
     GlobalManager();
     ~GlobalManager() override;
 
-    static GlobalManager* Instance() { return _instance; }
+    static GlobalManager* Instance() { return I(); }
     static bool Initialized() { return _initialized; }
 
     ::SaveManager* SaveManager() const { return _saveManager; }
@@ -82,7 +86,6 @@ private:
     engine::async::Task<> ReopenSave();
     template <class T> T* FindService() const;
 
-    static inline GlobalManager* _instance = nullptr;
     static inline bool _initialized = false;
 
     ::SaveManager* _saveManager = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/core/LoaderText.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/UIConfig.h"
@@ -16,11 +16,11 @@ using engine::async::CancellationToken;
 using engine::async::Task;
 
 void LoaderUIController::Init() {
-    if (_instance != nullptr && _instance != this) {
+    if (Instance() != nullptr && !IsRegistered()) {
         engine::core::GameObject::Destroy(&GetGameObject());
         return;
     }
-    _instance = this;
+    Register();
     GetGameObject().SetSurvivesSceneLoads();
 
     if (sceneLoader) {
@@ -43,9 +43,7 @@ void LoaderUIController::Init() {
 }
 
 void LoaderUIController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }
 
 engine::ui::CanvasGroup& LoaderUIController::Group() {
@@ -91,7 +89,7 @@ Task<bool> LoaderUIController::Fade(float alpha, CancellationToken token) {
     engine::ui::CanvasGroup& group = Group();
     // A fade of a load before this one must not fight this one.
     engine::tween::TweenSystem::Current().KillAll(&group);
-    engine::tween::Tween tween = engine::ui::UiTweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
+    engine::tween::Tween tween = engine::ui::UITweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
                                      .SetUpdate(engine::tween::TweenTime::Real);
     try {
         co_await tween.AsTask(token);

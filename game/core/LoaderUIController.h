@@ -6,6 +6,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/core/WeakRef.h"
 
 #include <optional>
@@ -21,7 +22,10 @@ class Text;
 class LoaderText;
 class MenuWindow;
 
-class LoaderUIController final : public engine::core::Component {
+class LoaderUIController final : public engine::core::Component,
+                                 private engine::core::StaticInstance<LoaderUIController> {
+    friend engine::core::StaticInstance<LoaderUIController>;
+
 public:
     static constexpr const char* ActiveParameter = "active";
 
@@ -34,7 +38,7 @@ public:
     engine::core::WeakRef<engine::ui::Text> errorMessageText;
     bool enableOnStart = false;
 
-    static LoaderUIController* Instance() { return _instance; }
+    static LoaderUIController* Instance() { return I(); }
 
     void Init();
     void TurnOnImmediately();
@@ -57,6 +61,5 @@ private:
     engine::async::Task<bool> Fade(float alpha, engine::async::CancellationToken token);
     static void SetActive(const engine::core::WeakRef<engine::anim::Animator>& animator, bool active);
 
-    static inline LoaderUIController* _instance = nullptr;
     engine::core::WeakRef<engine::ui::CanvasGroup> _canvasGroup;
 };

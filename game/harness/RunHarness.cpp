@@ -1,5 +1,7 @@
 #include "game/harness/RunHarness.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -72,6 +74,14 @@ void RunHarness::Prepare(const CommonConfigs& configs) {
 }
 
 void RunHarness::Start(engine::core::Engine& engine) {
+    if (!_options.audioLog.empty()) {
+        try {
+            _audioLog = std::make_unique<engine::audio::AudioLog>(engine::audio::AudioEngine::Current(),
+                                                                  _options.audioLog);
+        } catch (const std::runtime_error& error) {
+            throw OptionError(std::string("--audio-log: ") + error.what() + ".");
+        }
+    }
     if (_options.level.empty()) {
         return;
     }

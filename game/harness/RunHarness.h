@@ -13,6 +13,9 @@
 namespace engine::core {
 class Engine;
 }
+namespace engine::audio {
+class AudioLog;
+}
 namespace engine::input {
 class ScriptedInput;
 }
@@ -29,7 +32,8 @@ public:
     // Checks the level against the content and reads the input script, before anything touches the
     // profile. Throws OptionError naming the level or the script.
     void Prepare(const CommonConfigs& configs);
-    // Creates the run's objects once the first scene is on its way; after Prepare.
+    // Creates the run's objects once the first scene is on its way; after Prepare. Throws OptionError
+    // for a sound log that can't be written.
     void Start(engine::core::Engine& engine);
     // After the loop, while the run's objects still stand. Throws std::runtime_error.
     void Finish() const;
@@ -39,6 +43,7 @@ private:
     std::vector<std::string> _errors;
     int _listener = 0;
     std::unique_ptr<engine::input::ScriptedInput> _script;
+    std::unique_ptr<engine::audio::AudioLog> _audioLog;
     int _world = 0;
     int _level = 0;
     bool _challenge = false;

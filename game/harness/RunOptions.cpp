@@ -28,6 +28,8 @@ bool IsLevelName(std::string_view text) {
 
 void RunOptions::Register(CommandLine& line, RunOptions& options) {
     line.AddValue("report", "FILE", "write a JSON report of the run's end state", options.report);
+    line.AddValue("audio-log", "FILE",
+                  "write every sound event and parameter change, with its frame, to FILE", options.audioLog);
     line.AddValue("level", "W-L[c]", "start level L of world W (c: its challenge level) directly",
                   [&options](const std::string& value) {
                       if (!IsLevelName(value)) {

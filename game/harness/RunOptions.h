@@ -17,7 +17,8 @@ struct RunOptions {
     std::string until;
     // The level is played by the autoplay planner through the player's own controls.
     bool autoplay = false;
-    std::filesystem::path report; // a JSON report of the run's end state; empty: none
+    std::filesystem::path report;   // a JSON report of the run's end state; empty: none
+    std::filesystem::path audioLog; // every sound event and parameter change of the run; empty: none
 
     static void Register(engine::runtime::CommandLine& line, RunOptions& options);
     // The rules between options, once all are read. Throws OptionError.

@@ -42,10 +42,11 @@ template <class T> const T& Numbered(const std::vector<T>& list, int number) {
 SaveManager::SaveManager(engine::platform::IKeyValueStore* store) : _store(store), _preferences(store) {}
 
 ::Preferences& SaveManager::Preferences() {
-    if (_instance == nullptr) {
+    SaveManager* manager = I();
+    if (manager == nullptr) {
         throw std::logic_error("The preferences live with the save manager, and there is none");
     }
-    return _instance->_preferences;
+    return manager->_preferences;
 }
 
 void SaveManager::SetConfigs(const std::vector<WorldConfig>* worldConfigs, TriesConfig* triesConfig) {
@@ -241,7 +242,7 @@ Task<> SaveManager::RestoreTries() {
 }
 
 void SaveManager::Awake() {
-    _instance = this;
+    Register();
     ApplicationLifecycle& lifecycle = ApplicationLifecycle::Current();
     _wentToBackground = lifecycle.WentToBackground.Subscribe([this] {
         paused = true;
@@ -255,9 +256,7 @@ void SaveManager::OnDestroy() {
     _wentToBackground.Disconnect();
     _cameBack.Disconnect();
     _quitting.Disconnect();
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }
 
 Task<> SaveManager::ComeBack() {

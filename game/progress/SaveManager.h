@@ -7,6 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/platform/IKeyValueStore.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/progress/ICloudSaveProvider.h"
@@ -18,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-class SaveManager : public engine::core::Component {
+class SaveManager : public engine::core::Component, public engine::core::StaticInstance<SaveManager> {
 public:
     // Makes an unopened cloud backend for the account signed in now; a new save it creates has these
     // worlds and free restores.
@@ -28,7 +29,6 @@ public:
     // No store means the device's (engine::platform::KeyValueStore::Device()).
     explicit SaveManager(engine::platform::IKeyValueStore* store = nullptr);
 
-    static SaveManager* I() { return _instance; }
     // The preferences of the one save manager; throws std::logic_error when there is none.
     static ::Preferences& Preferences();
 
@@ -89,8 +89,6 @@ private:
     engine::platform::IKeyValueStore& Store() const;
     const std::vector<WorldConfig>& WorldConfigs() const;
     TriesConfig& Config() const;
-
-    static inline SaveManager* _instance = nullptr;
 
     engine::platform::IKeyValueStore* _store;
     ::Preferences _preferences;

@@ -5,14 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticInstance.h"
 #include "game/progress/TriesConfig.h"
 
 #include <cstdint>
 
-class TriesManager : public engine::core::Component {
+class TriesManager : public engine::core::Component, public engine::core::StaticInstance<TriesManager> {
 public:
-    static TriesManager* I() { return _instance; }
-
     engine::core::Event<> TryConsumed;
     engine::core::Event<uint32_t> TriesCountChanged;
     engine::core::Event<uint32_t> FreeTryRestorsLeftChanged;
@@ -46,17 +45,11 @@ public:
     static constexpr float LongestFrame = 1.0f;
 
 protected:
-    void Awake() override { _instance = this; }
+    void Awake() override { Register(); }
     void Update() override;
-    void OnDestroy() override {
-        if (_instance == this) {
-            _instance = nullptr;
-        }
-    }
+    void OnDestroy() override { Forget(); }
 
 private:
-    static inline TriesManager* _instance = nullptr;
-
     TriesConfig _config;
     uint32_t _tries = 0;
     uint32_t _maxTries = 0;

@@ -16,7 +16,5 @@ engine::async::Task<> CloudServicesManager::Init() {
 }
 
 void CloudServicesManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }

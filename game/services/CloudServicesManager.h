@@ -3,15 +3,15 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/StaticInstance.h"
 #include "game/services/AccountAuth.h"
 #include "game/services/IAuthService.h"
 
 #include <memory>
 
-class CloudServicesManager : public engine::core::Component {
+class CloudServicesManager : public engine::core::Component,
+                             public engine::core::StaticInstance<CloudServicesManager> {
 public:
-    static CloudServicesManager* I() { return _instance; }
-
     // Which service to talk to; set before Init (tests give doubles). Offline when none is given.
     void UseService(std::shared_ptr<IAuthService> service) { _service = std::move(service); }
 
@@ -21,11 +21,10 @@ public:
     AccountAuth* Auth() const { return _auth.get(); }
 
 protected:
-    void Awake() override { _instance = this; }
+    void Awake() override { Register(); }
     void OnDestroy() override;
 
 private:
-    static inline CloudServicesManager* _instance = nullptr;
     std::shared_ptr<IAuthService> _service;
     std::unique_ptr<AccountAuth> _auth;
     bool _ready = false;

@@ -3,22 +3,18 @@
 // Scheduling arrives with the notifications work; start-up already calls Init in its place.
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticInstance.h"
 
-class NotificationManager : public engine::core::Component {
+class NotificationManager : public engine::core::Component,
+                            public engine::core::StaticInstance<NotificationManager> {
 public:
-    static NotificationManager* I() { return _instance; }
     void Init();
     bool Initialized() const { return _initialized; }
 
 protected:
-    void Awake() override { _instance = this; }
-    void OnDestroy() override {
-        if (_instance == this) {
-            _instance = nullptr;
-        }
-    }
+    void Awake() override { Register(); }
+    void OnDestroy() override { Forget(); }
 
 private:
-    static inline NotificationManager* _instance = nullptr;
     bool _initialized = false;
 };

@@ -5,12 +5,12 @@
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
 #include "game/level/grid/GridManager.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 
 using engine::core::GameObject;
 
 void BombSpawnManager::Init(const BombConfig& config, Level* level) {
-    bombPrefab = Prefabs::Find(config.bombPrefab);
+    bombPrefab = Templates::Find(config.bombPrefab);
     explosionRadius = config.explosionRadius;
     firstPhaseTime = config.firstPhaseTime;
     secondPhaseTime = config.secondPhaseTime;

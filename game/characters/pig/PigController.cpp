@@ -23,14 +23,12 @@
 using engine::core::GameObject;
 using engine::math::Vector2Int;
 
-PigController* PigController::_instance = nullptr;
-
 void PigController::Init(const PigConfig& config, Level* level) {
     // The pig of a scene being unloaded is already marked destroyed while the next scene builds its own.
-    if (_instance != nullptr && _instance != this && !_instance->GetGameObject().IsDestroyed()) {
+    if (Instance() != nullptr && !IsRegistered() && !Instance()->GetGameObject().IsDestroyed()) {
         engine::core::Log::Error("Multiple pigs!");
     }
-    _instance = this;
+    Register();
 
     _level = level;
     _movement = GetComponent<PigMovement>();
@@ -286,7 +284,5 @@ void PigController::ShakeCamera() {
 }
 
 void PigController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector2Int.h"
 #include "game/characters/bombs/DeathSource.h"
@@ -25,13 +26,17 @@ class PigAnimator;
 class PigMovement;
 class PositionInGridController;
 
-class PigController final : public engine::core::Component, public IExplodable {
+class PigController final : public engine::core::Component,
+                            public IExplodable,
+                            private engine::core::StaticInstance<PigController> {
+    friend engine::core::StaticInstance<PigController>;
+
 public:
     // Lengths of the death and revive clips, seconds; the level flow waits on them.
     static constexpr float deathTime = 1.077f;
     static constexpr float reviveTime = 2.077f;
 
-    static PigController* Instance() { return _instance; }
+    static PigController* Instance() { return I(); }
 
     engine::core::Event<int> HPChanged;
     engine::core::Event<> TookDamage;
@@ -98,8 +103,6 @@ private:
     engine::async::Routine ReviveRoutine();
     void TryPickUpKey(engine::physics::Collider2D& other);
     void ShakeCamera();
-
-    static PigController* _instance;
 
     engine::core::WeakRef<Level> _level;
     int _hp = 0;

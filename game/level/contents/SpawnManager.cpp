@@ -9,7 +9,7 @@
 #include "game/level/contents/Bush.h"
 #include "game/level/contents/Level.h"
 #include "game/level/grid/GridManager.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 
 using engine::core::GameObject;
 using engine::core::Log;
@@ -112,7 +112,7 @@ SpawnManager::ObjectList SpawnManager::Restrooms() const {
 
 GameObject* SpawnManager::InstantiateOnGrid(const SpawnConfig& config, std::optional<Vector2Int> tile,
                                             GameObject* parent, bool replace) {
-    return InstantiateOnGrid(Prefabs::Find(config.prefab), tile.value_or(config.position), parent, replace);
+    return InstantiateOnGrid(Templates::Find(config.prefab), tile.value_or(config.position), parent, replace);
 }
 
 GameObject*

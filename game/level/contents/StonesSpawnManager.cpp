@@ -2,7 +2,7 @@
 
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 
 void StonesSpawnManager::Spawn(const StonesSpawnConfig& config, Level* level) {
     _config = config;
@@ -11,7 +11,7 @@ void StonesSpawnManager::Spawn(const StonesSpawnConfig& config, Level* level) {
     if (spawnManager == nullptr) {
         return;
     }
-    const auto stone = Prefabs::Find(config.stonePrefab);
+    const auto stone = Templates::Find(config.stonePrefab);
     const auto first = config.firstStonePosition;
     const auto step = config.tilesBetweenStones;
     for (int i = 0; i < config.numberOfStones.x; ++i) {

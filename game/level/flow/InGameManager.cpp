@@ -81,8 +81,8 @@ void InGameManager::Start() {
 }
 
 void InGameManager::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
+    if (IsRegistered()) {
+        Forget();
         // The scene goes; the next one starts unfrozen.
         engine::core::Time::SetTimeScale(1.0f);
     }
@@ -96,7 +96,7 @@ Level* InGameManager::LevelAt(int number) const {
 }
 
 engine::async::Routine InGameManager::StartScene() {
-    _instance = this;
+    Register();
     _mainCamera = GetGameObject().GetComponentInChildren<engine::render::Camera>(true);
     _levelTimer = GetComponent<::LevelTimer>();
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/core/WeakRef.h"
 #include "game/characters/bombs/DeathSource.h"
 #include "game/level/contents/WorldConfig.h"
@@ -23,7 +24,9 @@ class InGameUIManager;
 class LevelTimer;
 class PigController;
 
-class InGameManager : public engine::core::Component {
+class InGameManager : public engine::core::Component, private engine::core::StaticInstance<InGameManager> {
+    friend engine::core::StaticInstance<InGameManager>;
+
 public:
     engine::core::Event<> WentToNextLevel;
     engine::core::Event<> StartedNewLevel;
@@ -34,7 +37,7 @@ public:
     engine::core::Event<> AddTimeClicked;
     engine::core::Event<> ReloadClicked;
 
-    static InGameManager* Instance() { return _instance; }
+    static InGameManager* Instance() { return I(); }
 
     engine::core::WeakRef<InGameUIManager> uiManager;
     WorldConfig worldConfig;
@@ -97,8 +100,6 @@ private:
     void OnShopClosed();
     void SubscribePig();
     void OpenRateUs();
-
-    static inline InGameManager* _instance = nullptr;
 
     int _currentLevelNumber = 1;
     engine::core::WeakRef<Level> _currentLevel;

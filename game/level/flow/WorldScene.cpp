@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "game/audio/GameAudioObserver.h"
+#include "game/audio/TimerAudioObserver.h"
 #include "game/level/camera/CameraFollow.h"
 #include "game/level/camera/CameraShake.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/flow/InGameManager.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 #include "game/level/timer/LevelTimer.h"
 #include "game/presentation/ingame/InGameUIBuilder.h"
 #include "game/presentation/ingame/InGameUIManager.h"
@@ -21,6 +23,8 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     GameObject& root = GameObject::Create("InGameManager");
     auto& manager = root.AddComponent<InGameManager>();
     root.AddComponent<LevelTimer>();
+    root.AddComponent<GameAudioObserver>();
+    root.AddComponent<TimerAudioObserver>();
     manager.worldConfig = world;
     manager.isChallenge = challenge;
 
@@ -31,12 +35,12 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     cameraObject.AddComponent<CameraShake>();
 
     const auto& configs = challenge ? world.challangeLevelConfigs : world.levelConfigs;
-    auto levelTemplate = Prefabs::Find(world.levelTemplate);
+    auto levelTemplate = Templates::Find(world.levelTemplate);
     if (levelTemplate == nullptr && world.levelTemplate != "Level") {
         // A world with a missing look still plays, in the first world's look.
         engine::core::Log::Warning("World " + std::to_string(world.number) + ": level template \"" +
                                    world.levelTemplate + "\" not found; using \"Level\".");
-        levelTemplate = Prefabs::Find("Level");
+        levelTemplate = Templates::Find("Level");
     }
     for (size_t i = 0; i < configs.size(); ++i) {
         const LevelConfig& config = configs[i];

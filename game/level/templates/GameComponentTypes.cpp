@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/audio/AudioComponentTypes.h"
 #include "game/characters/bombs/BombComponentTypes.h"
 #include "game/characters/enemies/EnemyComponentTypes.h"
 #include "game/characters/farmer/FarmerComponentTypes.h"
@@ -84,6 +85,7 @@ void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
     BombComponentTypes::Register(registry);
     EnemyComponentTypes::Register(registry);
     FarmerComponentTypes::Register(registry);
+    AudioComponentTypes::Register(registry);
 
     registry.RegisterWithSettings<SpriteRandomizer, SpriteRandomizerSettings>(
         "SpriteRandomizer",

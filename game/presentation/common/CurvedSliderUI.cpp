@@ -83,7 +83,7 @@ LineMesh CurvedSliderUI::PopulateMesh(Vector2 rectSize, Vector2 pivot) {
     return mesh;
 }
 
-void CurvedSliderUI::Draw(engine::render::RenderContext& context, const engine::ui::UiDrawState& state) {
+void CurvedSliderUI::Draw(engine::render::RenderContext& context, const engine::ui::UIDrawState& state) {
     const engine::math::Rect rect = state.placement.rect;
     if (_dirty || !(rect == _meshRect)) {
         const Vector2 size{rect.width, rect.height};

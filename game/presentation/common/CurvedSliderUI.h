@@ -61,7 +61,7 @@ public:
     LineMesh PopulateMesh(engine::math::Vector2 rectSize, engine::math::Vector2 pivot);
 
     // Rebuilds the mesh when something changed and draws its quads as bands of the line's width.
-    void Draw(engine::render::RenderContext& context, const engine::ui::UiDrawState& state) override;
+    void Draw(engine::render::RenderContext& context, const engine::ui::UIDrawState& state) override;
 
 private:
     // The drawn part of one line of points, in drawing order, before joins are made.

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 
 using engine::ui::CanvasGroup;
@@ -49,7 +49,7 @@ void MenuWindow::SetOpenedInternal(bool value, bool instantly, bool callbacks) {
     if (instantly) {
         group.alpha = alpha;
     } else {
-        engine::ui::UiTweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
+        engine::ui::UITweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
             .SetEase(engine::tween::Ease::Linear)
             .SetUpdate(engine::tween::TweenTime::Real);
     }

@@ -1,12 +1,12 @@
 #include "game/presentation/common/SlideToggle.h"
 
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 
 using engine::tween::TweenSystem;
 using engine::tween::TweenTime;
-using engine::ui::UiTweens;
+using engine::ui::UITweens;
 
 void SlideToggle::Start() {
     _toggle = GetComponent<engine::ui::Toggle>();
@@ -27,14 +27,14 @@ void SlideToggle::SetEnabled(bool value) {
     if (disabledMask) {
         // Tweens are targeted at the graphic part of the image.
         TweenSystem::Current().CompleteAll(static_cast<engine::ui::Graphic*>(disabledMask.Get()));
-        UiTweens::DOFade(*disabledMask, value ? 0.0f : 1.0f, duration).SetUpdate(TweenTime::Real);
+        UITweens::DOFade(*disabledMask, value ? 0.0f : 1.0f, duration).SetUpdate(TweenTime::Real);
     }
     if (enabledMask) {
         TweenSystem::Current().CompleteAll(static_cast<engine::ui::Graphic*>(enabledMask.Get()));
-        UiTweens::DOFade(*enabledMask, value ? 1.0f : 0.0f, duration).SetUpdate(TweenTime::Real);
+        UITweens::DOFade(*enabledMask, value ? 1.0f : 0.0f, duration).SetUpdate(TweenTime::Real);
     }
     if (handle) {
         TweenSystem::Current().CompleteAll(handle.Get());
-        UiTweens::DOAnchorPosX(*handle, value ? enabledX : disabledX, duration).SetUpdate(TweenTime::Real);
+        UITweens::DOAnchorPosX(*handle, value ? enabledX : disabledX, duration).SetUpdate(TweenTime::Real);
     }
 }

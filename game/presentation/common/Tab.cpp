@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 
 using engine::tween::TweenTime;
-using engine::ui::UiTweens;
+using engine::ui::UITweens;
 
 void Tab::Init() {
     _tabButton = GetComponent<engine::ui::Button>();
@@ -47,7 +47,7 @@ void Tab::SetTabActive(bool value, bool instantly) {
         title->fontSize = size;
         title->color = color;
     } else {
-        UiTweens::DOFontSize(*title, size, config.uiFadeTime).SetUpdate(TweenTime::Real);
-        UiTweens::DOColor(graphic, color, config.uiFadeTime).SetUpdate(TweenTime::Real);
+        UITweens::DOFontSize(*title, size, config.uiFadeTime).SetUpdate(TweenTime::Real);
+        UITweens::DOColor(graphic, color, config.uiFadeTime).SetUpdate(TweenTime::Real);
     }
 }

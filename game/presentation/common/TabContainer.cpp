@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 
 #include <string>
@@ -70,7 +70,7 @@ void TabContainer::SetTabActive(int index, bool instantly) {
         if (instantly) {
             dirt->anchoredPosition.x = x;
         } else {
-            engine::ui::UiTweens::DOAnchorPosX(*dirt, x, UIConfig::I().uiFadeTime)
+            engine::ui::UITweens::DOAnchorPosX(*dirt, x, UIConfig::I().uiFadeTime)
                 .SetUpdate(engine::tween::TweenTime::Real);
         }
     }

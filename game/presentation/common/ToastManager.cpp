@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 #include "game/presentation/localisation/Localization.h"
 
@@ -68,7 +68,7 @@ engine::tween::Tween ToastManager::SlideMask(float y) {
         return {};
     }
     engine::tween::TweenSystem::Current().CompleteAll(mask.Get());
-    return engine::ui::UiTweens::DOAnchorPosY(*mask, y, UIConfig::I().uiFadeTime)
+    return engine::ui::UITweens::DOAnchorPosY(*mask, y, UIConfig::I().uiFadeTime)
         .SetUpdate(engine::tween::TweenTime::Real);
 }
 

@@ -8,14 +8,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MenuWindowAudioObserver.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/common/UIConfig.h"
 #include "game/presentation/ingame/DeathScreenUIController.h"
-#include "game/presentation/ingame/HudWidgets.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/ingame/LevelPassedUIController.h"
 #include "game/presentation/ingame/NoTriesLeftUIController.h"
@@ -23,14 +24,14 @@
 #include "game/presentation/ingame/StarsUIAnimator.h"
 #include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/ingame/TopUIManager.h"
-#include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/ingame/UIParticles.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/presentation/shop/ShopUIBuilder.h"
 
 using engine::core::GameObject;
 using engine::math::Vector2;
-using W = HudWidgets;
+using W = UIBuilder;
 
 namespace {
 
@@ -39,9 +40,7 @@ const Vector2 BigButton{460.0f, 170.0f};
 
 GameObject& FullScreen(GameObject& parent, const std::string& name) {
     GameObject& object = GameObject::Create(name, &parent);
-    auto& rect = engine::ui::RectTransform::Of(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta = {0.0f, 0.0f};
+    engine::ui::RectTransform::Of(object).StretchToParent();
     return object;
 }
 
@@ -50,7 +49,9 @@ Window& Screen(GameObject& canvas, const std::string& name, const std::string& t
                Vector2 size = {1100.0f, 700.0f}) {
     GameObject& object = GameObject::Create(name, &canvas);
     card = &W::Card(object, titleKey, size);
-    return object.AddComponent<Window>();
+    Window& window = object.AddComponent<Window>();
+    object.AddComponent<MenuWindowAudioObserver>();
+    return window;
 }
 
 // The row of the smaller buttons along a card's bottom edge that every losing screen and the pause
@@ -69,7 +70,7 @@ engine::ui::Text& Number(engine::ui::Text& text) {
 }
 
 void Body(GameObject& card, const std::string& key, float y = 0.64f) {
-    W::Text(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
+    W::Label(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
 }
 
 void BuildHud(GameObject& canvas, InGameUIManager& ui) {
@@ -84,8 +85,8 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     hp.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(hp, "Heart", "ui/Heart", {0.2f, 0.5f}, {84.0f, 84.0f});
     ui.hp = &hp;
-    ui.hpAmountText = &Number(W::Text(hp, "Amount", "", false, {0.62f, 0.5f}, {220.0f, 90.0f}, 52.0f));
-    engine::ui::Text& hpTime = Number(W::Text(hp, "Timer", "", false, {0.5f, 0.0f}, {300.0f, 60.0f}, 36.0f));
+    ui.hpAmountText = &Number(W::Label(hp, "Amount", "", false, {0.62f, 0.5f}, {220.0f, 90.0f}, 52.0f));
+    engine::ui::Text& hpTime = Number(W::Label(hp, "Timer", "", false, {0.5f, 0.0f}, {300.0f, 60.0f}, 36.0f));
     engine::ui::RectTransform::Of(hpTime.GetGameObject()).anchoredPosition = {0.0f, -40.0f};
     ui.hpTimer = &hpTime.GetGameObject().AddComponent<TimerUI>();
 
@@ -97,7 +98,7 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     GameObject& timer = W::Place(panels, "Timer", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -85.0f});
     timer.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(timer, "Clock", "ui/Clock", {0.1f, 0.5f}, {76.0f, 76.0f});
-    ui.levelTimer = &Number(W::Text(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f))
+    ui.levelTimer = &Number(W::Label(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f))
                          .GetGameObject()
                          .AddComponent<TimerUI>();
     auto& stars = timer.AddComponent<TimerStarsController>();
@@ -236,8 +237,8 @@ void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
     tries.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
     W::Icon(tries, "Icon", "ui/Tries", {0.12f, 0.5f}, {84.0f, 84.0f});
     top.triesObject = &tries;
-    top.triesCountText = &Number(W::Text(tries, "Count", "", false, {0.42f, 0.5f}, {200.0f, 90.0f}, 52.0f));
-    top.triesTimer = &Number(W::Text(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f))
+    top.triesCountText = &Number(W::Label(tries, "Count", "", false, {0.42f, 0.5f}, {200.0f, 90.0f}, 52.0f));
+    top.triesTimer = &Number(W::Label(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f))
                           .GetGameObject()
                           .AddComponent<TimerUI>();
     ui.topUI = &top;
@@ -256,7 +257,7 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
     stars.easyStar = W::Sprite("ui/Star");
     stars.hardStar = W::Sprite("ui/StarHard");
     engine::ui::Text& level =
-        W::Text(overlay, "Level", "strwp_level", true, {0.5f, 0.74f}, {900.0f, 130.0f}, 96.0f);
+        W::Label(overlay, "Level", "strwp_level", true, {0.5f, 0.74f}, {900.0f, 130.0f}, 96.0f);
     level.GetGameObject().GetComponent<Localizable>()->UpdateParams({1});
     stars.levelText = level.GetGameObject().GetComponent<Localizable>();
     for (int i = 0; i < 3; ++i) {
@@ -266,12 +267,12 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
         star.GetGameObject().SetActive(false);
         stars.starImages.emplace_back(&star);
         auto& sparks = W::Place(overlay, "Sparks" + std::to_string(i + 1), at, {10.0f, 10.0f})
-                           .AddComponent<UiParticles>();
+                           .AddComponent<UIParticles>();
         stars.particleSystems.emplace_back(&sparks);
     }
     ui.starsAnimator = &stars;
 
-    auto& confetti = W::Place(canvas, "Confetti", {0.5f, 0.8f}, {10.0f, 10.0f}).AddComponent<UiParticles>();
+    auto& confetti = W::Place(canvas, "Confetti", {0.5f, 0.8f}, {10.0f, 10.0f}).AddComponent<UIParticles>();
     confetti.count = 28;
     confetti.speed = 1100.0f;
     confetti.lifetime = 1.4f;

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/GlobalManager.h"
@@ -27,7 +27,7 @@
 #include "game/presentation/ingame/StarsUIAnimator.h"
 #include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/ingame/TopUIManager.h"
-#include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/ingame/UIParticles.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/TriesManager.h"
 
@@ -346,7 +346,7 @@ void InGameUIManager::SetHP(int amount) {
 
 void InGameUIManager::SetBombButtonCooldown(bool value) {
     if (engine::ui::Image* image = placeBombImage.Get()) {
-        engine::ui::UiTweens::DOFade(*image, value ? 0.0f : 1.0f, UIConfig::I().uiFadeTime);
+        engine::ui::UITweens::DOFade(*image, value ? 0.0f : 1.0f, UIConfig::I().uiFadeTime);
     }
 }
 
@@ -365,7 +365,7 @@ engine::async::Task<> InGameUIManager::ShowComingSoonScreen(bool value, int star
 }
 
 void InGameUIManager::PlayConfetti() {
-    if (UiParticles* confetti = confettiParticles.Get()) {
+    if (UIParticles* confetti = confettiParticles.Get()) {
         confetti->Play();
     }
 }

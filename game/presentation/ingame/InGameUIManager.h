@@ -36,7 +36,7 @@ class TimeExpiredUIController;
 class TimerStarsController;
 class TimerUI;
 class TopUIManager;
-class UiParticles;
+class UIParticles;
 
 class InGameUIManager final : public engine::core::Component {
 public:
@@ -68,7 +68,7 @@ public:
     Ref<MenuWindow> rateUsMenu;
     Ref<engine::core::GameObject> keyPanel;
     Ref<StarsUIAnimator> starsAnimator;
-    Ref<UiParticles> confettiParticles;
+    Ref<UIParticles> confettiParticles;
     Ref<MenuWindow> firstLevelTutorial;
 
     engine::core::Event<> ReloadButtonClicked;

@@ -3,7 +3,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
 
 void PauseMenuUIController::Init(bool startOpenedValue) {
@@ -29,7 +29,7 @@ void PauseMenuUIController::FadeTo(bool shown) {
     engine::tween::TweenSystem::Current().CompleteAll(&group);
     // Hidden, its buttons must not take the taps meant for the window in front.
     group.blocksRaycasts = shown && IsOpened();
-    engine::ui::UiTweens::DOFade(group, shown ? 1.0f : 0.0f, UIConfig::I().uiFadeTime)
+    engine::ui::UITweens::DOFade(group, shown ? 1.0f : 0.0f, UIConfig::I().uiFadeTime)
         .SetEase(engine::tween::Ease::Linear)
         .SetUpdate(engine::tween::TweenTime::Real);
 }

@@ -6,9 +6,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/presentation/common/UIConfig.h"
-#include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/ingame/UIParticles.h"
 #include "game/presentation/localisation/Localizable.h"
 
 void StarsUIAnimator::Start() {
@@ -40,7 +40,7 @@ void StarsUIAnimator::Init(bool isChallange) {
         }
     }
     for (const auto& effect : particleSystems) {
-        if (UiParticles* particles = effect.Get()) {
+        if (UIParticles* particles = effect.Get()) {
             particles->textureSheetFrame = star;
         }
     }
@@ -71,7 +71,7 @@ void StarsUIAnimator::PlayParticles(int index) {
     if (index < 0 || static_cast<size_t>(index) >= particleSystems.size()) {
         return;
     }
-    if (UiParticles* particles = particleSystems[static_cast<size_t>(index)].Get()) {
+    if (UIParticles* particles = particleSystems[static_cast<size_t>(index)].Get()) {
         particles->Play();
     }
 }
@@ -96,12 +96,12 @@ void StarsUIAnimator::ShowStar(int index) {
     engine::tween::TweenSystem::Current().CompleteAll(&rect);
     const auto size = rect.sizeDelta;
     rect.sizeDelta = size * 2.0f;
-    engine::ui::UiTweens::DOSizeDelta(rect, size, 0.15f).SetUpdate(engine::tween::TweenTime::Real);
+    engine::ui::UITweens::DOSizeDelta(rect, size, 0.15f).SetUpdate(engine::tween::TweenTime::Real);
 }
 
 void StarsUIAnimator::FadeOut() {
     if (auto* group = GetComponent<engine::ui::CanvasGroup>()) {
-        engine::ui::UiTweens::DOFade(*group, 0.0f, UIConfig::I().uiFadeTime)
+        engine::ui::UITweens::DOFade(*group, 0.0f, UIConfig::I().uiFadeTime)
             .SetUpdate(engine::tween::TweenTime::Real);
     }
 }

@@ -19,14 +19,14 @@ namespace engine::ui {
 class Image;
 }
 class Localizable;
-class UiParticles;
+class UIParticles;
 
 class StarsUIAnimator final : public engine::core::Component {
 public:
     engine::core::WeakRef<Localizable> levelText; // may be absent
     std::shared_ptr<const engine::render::Sprite> easyStar;
     std::shared_ptr<const engine::render::Sprite> hardStar;
-    std::vector<engine::core::WeakRef<UiParticles>> particleSystems;
+    std::vector<engine::core::WeakRef<UIParticles>> particleSystems;
     std::vector<engine::core::WeakRef<engine::ui::Image>> starImages;
 
     void Init(bool isChallange);

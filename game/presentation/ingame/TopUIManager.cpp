@@ -6,7 +6,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/common/UIConfig.h"
 #include "game/progress/TriesManager.h"
@@ -96,7 +96,7 @@ void TopUIManager::MoveTries(float x, bool instantly) {
         rect->anchoredPosition.x = x;
         return;
     }
-    engine::ui::UiTweens::DOAnchorPosX(*rect, x, UIConfig::I().uiFadeTime)
+    engine::ui::UITweens::DOAnchorPosX(*rect, x, UIConfig::I().uiFadeTime)
         .SetUpdate(engine::tween::TweenTime::Real);
 }
 

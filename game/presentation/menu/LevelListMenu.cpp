@@ -8,7 +8,7 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderUIController.h"
 #include "game/core/SceneManager.h"
-#include "game/presentation/common/UiBuilder.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
@@ -57,14 +57,14 @@ engine::async::Task<> LevelListMenu::Build() {
         co_return;
     }
     GameObject& root = GetGameObject();
-    UiBuilder::Canvas(root, 0);
-    UiBuilder::Panel(root, "Background", Background);
+    UIBuilder::Canvas(root, 0);
+    UIBuilder::Panel(root, "Background", Background);
     Localization& texts = Localization::Instance();
     const float rows = static_cast<float>(_worlds.size() * 2 + 1);
     for (size_t w = 0; w < _worlds.size(); ++w) {
         const WorldConfig& world = _worlds[w];
         const float top = 1.0f - static_cast<float>(w * 2 + 1) / rows;
-        UiBuilder::Label(root, "World", texts.Get(engine::text::Format("str_world{0}_name", {world.number})),
+        UIBuilder::Label(root, "World", texts.Get(engine::text::Format("str_world{0}_name", {world.number})),
                          false, {0.5f, top + 0.6f / rows}, {1200.0f, 80.0f}, 56.0f);
         for (int row = 0; row < 2; ++row) {
             const bool challenge = row == 1;
@@ -78,9 +78,9 @@ engine::async::Task<> LevelListMenu::Build() {
                 const float x =
                     0.5f + (static_cast<float>(l) - static_cast<float>(levels.size() - 1) / 2.0f) * 0.07f;
                 const float y = top - static_cast<float>(row) * 0.55f / rows;
-                auto& button =
-                    UiBuilder::Button(root, "Level", std::to_string(l + 1), {x, y}, {ButtonSize, ButtonSize},
-                                      available ? (challenge ? Challenge : Open) : Closed);
+                auto& button = UIBuilder::FlatButton(root, "Level", std::to_string(l + 1), {x, y},
+                                                     {ButtonSize, ButtonSize},
+                                                     available ? (challenge ? Challenge : Open) : Closed);
                 button.interactable = available;
                 const int worldNumber = world.number;
                 const int levelNumber = static_cast<int>(l) + 1;

@@ -5,30 +5,28 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ButtonAudioObserver.h"
+#include "game/audio/ShopButtonAudioObserver.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
+#include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/common/UIConfig.h"
-#include "game/presentation/ingame/HudWidgets.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/shop/FreeTriesButton.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/TriesManager.h"
 
 using engine::core::GameObject;
-using W = HudWidgets;
+using W = UIBuilder;
 
 ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     GameObject& object = GameObject::Create("Shop", &canvas);
-    auto& rect = engine::ui::RectTransform::Of(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta = {0.0f, 0.0f};
+    engine::ui::RectTransform::Of(object).StretchToParent();
     auto& shop = object.AddComponent<ShopMenuUIController>();
 
     GameObject& background = GameObject::Create("Background", &object);
-    auto& backgroundRect = engine::ui::RectTransform::Of(background);
-    backgroundRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    backgroundRect.sizeDelta = {0.0f, 0.0f};
+    engine::ui::RectTransform::Of(background).StretchToParent();
     auto& backgroundImage = background.AddComponent<engine::ui::Image>();
     backgroundImage.color = UIConfig::I().grayBackgroundColor;
     shop.background = &backgroundImage;
@@ -36,7 +34,7 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     // Below the top bar, which stays in view with the tries.
     GameObject& card = W::Place(object, "Card", {0.5f, 0.46f}, {1300.0f, 760.0f});
     card.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-    W::Text(card, "Title", "str_shop_title", true, {0.5f, 0.92f}, {700.0f, 110.0f}, 64.0f, W::Ink);
+    W::Label(card, "Title", "str_shop_title", true, {0.5f, 0.92f}, {700.0f, 110.0f}, 64.0f, W::Ink);
     engine::ui::Button& close =
         W::Button(card, "Close", "ui/Close", "", {1.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
     engine::ui::RectTransform::Of(close.GetGameObject()).anchoredPosition = {-30.0f, -30.0f};
@@ -46,16 +44,16 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     GameObject& tabObject = W::Place(card, "FreeTriesTab", {0.5f, 0.7f}, {420.0f, 110.0f});
     tabObject.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/ButtonOrange");
     tabObject.AddComponent<engine::ui::Button>();
-    W::Text(tabObject, "Title", "str_shop_tab_free", true, {0.5f, 0.55f}, {400.0f, 100.0f},
-            Tab::SelectedFontSize);
+    W::Label(tabObject, "Title", "str_shop_tab_free", true, {0.5f, 0.55f}, {400.0f, 100.0f},
+             Tab::SelectedFontSize);
     auto& tab = tabObject.AddComponent<Tab>();
 
     GameObject& content = W::Place(card, "FreeTriesContent", {0.5f, 0.33f}, {1200.0f, 440.0f});
     tab.content = &content.AddComponent<MenuWindow>();
     tabs.tabs.emplace_back(&tab);
     W::Icon(content, "Tries", "ui/Tries", {0.2f, 0.55f}, {220.0f, 220.0f});
-    engine::ui::Text& text =
-        W::Text(content, "Text", "str_shop_free_text", true, {0.62f, 0.72f}, {700.0f, 160.0f}, 46.0f, W::Ink);
+    engine::ui::Text& text = W::Label(content, "Text", "str_shop_free_text", true, {0.62f, 0.72f},
+                                      {700.0f, 160.0f}, 46.0f, W::Ink);
     const TriesManager* tries = TriesManager::I();
     const uint32_t batch = tries != nullptr ? tries->Config().triesPerFreeRestorationVideo : 0;
     text.GetGameObject().GetComponent<Localizable>()->UpdateParams({static_cast<int64_t>(batch)});
@@ -64,11 +62,14 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
                                          {0.62f, 0.3f}, {520.0f, 170.0f});
     GameObject& takeObject = take.GetGameObject();
     auto& free = takeObject.AddComponent<FreeTriesButton>();
+    // The shop's own cues replace the common click: bought, or not possible yet.
+    if (auto* click = takeObject.GetComponent<ButtonAudioObserver>()) {
+        click->SetEnabled(false);
+    }
+    takeObject.AddComponent<ShopButtonAudioObserver>();
     free.button = &take;
     GameObject& overlay = GameObject::Create("Grayscale", &takeObject);
-    auto& overlayRect = engine::ui::RectTransform::Of(overlay);
-    overlayRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    overlayRect.sizeDelta = {0.0f, 0.0f};
+    engine::ui::RectTransform::Of(overlay).StretchToParent();
     overlay.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Gray");
     overlay.SetActive(false);
     free.grayscaleOverlay = &overlay;

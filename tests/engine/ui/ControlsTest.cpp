@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "UIFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -11,7 +11,7 @@ using namespace ui_test;
 namespace {
 
 // A slider 200 units long from x = 100, with a fill and a handle.
-struct SliderScene : UiScene {
+struct SliderScene : UIScene {
     SliderScene() {
         Image& track = Panel("Slider", *canvasObject, {100, 100}, {200, 20});
         slider = &track.GetGameObject().AddComponent<Slider>();
@@ -67,7 +67,7 @@ TEST(SliderTest, ValuesAreClampedRoundedAndReportedOnlyWhenTheyChange) {
 }
 
 // A viewport 400 wide at the origin showing content 1000 wide, with a button on the content.
-struct ScrollScene : UiScene {
+struct ScrollScene : UIScene {
     ScrollScene() {
         Image& view = Panel("View", *canvasObject, {0, 0}, {400, 100});
         scroll = &view.GetGameObject().AddComponent<ScrollRect>();

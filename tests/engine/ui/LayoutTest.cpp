@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "UIFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -31,7 +31,7 @@ private:
     }
 };
 
-struct LabelScene : UiScene {
+struct LabelScene : UIScene {
     LabelScene() {
         label = &GameObject::Create("Label", canvasObject).AddComponent<Text>();
         label->text = "Hello <size=40>world</size>";

@@ -1,11 +1,11 @@
-#include "UiFixture.h"
+#include "UIFixture.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiTreeWalker.h"
+#include "engine/ui/UITreeWalker.h"
 
 #include <functional>
 #include <map>
@@ -16,7 +16,7 @@ using namespace ui_test;
 namespace {
 
 // A back button over the lower-left quarter, and a front button on part of it, inside a panel.
-struct Buttons : UiScene {
+struct Buttons : UIScene {
     Buttons() {
         panel = &Place("Panel", *canvasObject, {0, 0}, {800, 600});
         back = &Panel("Back", *panel, {0, 0}, {400, 300}).GetGameObject().AddComponent<Button>();
@@ -171,7 +171,7 @@ TEST(PointerRoutingTest, ButtonsTintWhilePressedAndWhenDisabled) {
 }
 
 TEST(PointerRoutingTest, TogglesFlipOnClickAndReportOnlyChanges) {
-    UiScene scene;
+    UIScene scene;
     auto& box = Panel("Box", *scene.canvasObject, {0, 0}, {100, 100});
     auto& toggle = box.GetGameObject().AddComponent<Toggle>();
     auto& mark = Panel("Mark", box.GetGameObject(), {10, 10}, {80, 80});
@@ -194,7 +194,7 @@ TEST(PointerRoutingTest, TogglesFlipOnClickAndReportOnlyChanges) {
 }
 
 TEST(PointerRoutingTest, GroupAlphaMultipliesDownTheTree) {
-    UiScene scene;
+    UIScene scene;
     auto& outer = Place("Outer", *scene.canvasObject, {0, 0}, {100, 100});
     outer.AddComponent<CanvasGroup>().alpha = 0.5f;
     auto& inner = Place("Inner", outer, {0, 0}, {100, 100});
@@ -206,7 +206,7 @@ TEST(PointerRoutingTest, GroupAlphaMultipliesDownTheTree) {
     freeGroup.ignoreParentGroups = true;
 
     std::map<std::string, float> alpha;
-    UiTreeWalker::Walk(*scene.canvas, [&alpha](GameObject& object, const UiTreeWalker::Node& node) {
+    UITreeWalker::Walk(*scene.canvas, [&alpha](GameObject& object, const UITreeWalker::Node& node) {
         alpha[object.Name()] = node.draw.alpha;
     });
     EXPECT_FLOAT_EQ(alpha["Leaf"], 0.2f);

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "UIFixture.h"
 #include "engine/ui/CanvasScaler.h"
 
 #include <cmath>
@@ -21,7 +21,7 @@ struct RectCase {
     Rect expected; // in canvas units, lower-left corner
 };
 
-TEST_F(UiFixture, AnchorsPivotPositionAndSizeGiveTheRectangle) {
+TEST_F(UIFixture, AnchorsPivotPositionAndSizeGiveTheRectangle) {
     const std::vector<RectCase> cases = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {350, 275, 100, 50}},
         {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
@@ -68,7 +68,7 @@ TEST_F(UiFixture, AnchorsPivotPositionAndSizeGiveTheRectangle) {
     }
 }
 
-TEST_F(UiFixture, ChildrenFollowTheirParentsRectangleAndScale) {
+TEST_F(UIFixture, ChildrenFollowTheirParentsRectangleAndScale) {
     auto& panel = GameObject::Create("Panel", canvasObject);
     auto& panelRect = panel.AddComponent<RectTransform>();
     panelRect.SetAnchors({0, 0}, {1, 1});
@@ -95,7 +95,7 @@ TEST_F(UiFixture, ChildrenFollowTheirParentsRectangleAndScale) {
     EXPECT_EQ(grandchild.GetCanvas(), canvas);
 }
 
-TEST_F(UiFixture, OffsetsAndSizesEditKeepTheOtherEdges) {
+TEST_F(UIFixture, OffsetsAndSizesEditKeepTheOtherEdges) {
     auto& rect = GameObject::Create("Bar", canvasObject).AddComponent<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 0});
     rect.pivot = {0.5f, 0.5f};
@@ -111,7 +111,7 @@ TEST_F(UiFixture, OffsetsAndSizesEditKeepTheOtherEdges) {
     EXPECT_NEAR(rect.ComputePlacement().CanvasRect().Center().x, 395.0f, 1e-3f) << "about the pivot";
 }
 
-TEST_F(UiFixture, ScreenPointsMapToCanvasAndBack) {
+TEST_F(UIFixture, ScreenPointsMapToCanvasAndBack) {
     auto& rect = *Place("Box", *canvasObject, {100, 100}, {50, 50}).GetComponent<RectTransform>();
     EXPECT_TRUE(rect.ContainsScreenPoint(Screen(120, 120)));
     EXPECT_FALSE(rect.ContainsScreenPoint({120, 120}));
@@ -145,7 +145,7 @@ TEST(CanvasScalerTest, ScaleBlendsWidthAndHeightRatiosInLogSpace) {
 }
 
 TEST(CanvasScalerTest, CanvasSizeIsTheScreenInReferenceUnits) {
-    UiScene scene({960, 540});
+    UIScene scene({960, 540});
     scene.canvas->referenceResolution = {1920, 1080};
     EXPECT_FLOAT_EQ(scene.canvas->ScaleFactor(), 0.5f);
     EXPECT_EQ(scene.canvas->Size(), Vector2(1920, 1080));

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "UIFixture.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,14 @@ protected:
         return text;
     }
     Text::Fit FitOf(Text& text) {
-        UiDrawState state;
+        UIDrawState state;
         state.placement = text.GetRectTransform().ComputePlacement();
         state.scaleFactor = scene.canvas->ScaleFactor();
         state.screenHeight = 600;
         return text.FitAt(state);
     }
 
-    UiScene scene;
+    UIScene scene;
 };
 
 TEST_F(TextFitTest, ALongWordShrinksUntilItFitsAndIsNeverBrokenBetweenLetters) {

@@ -6,7 +6,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/LoaderPrefab.h"
+#include "game/core/LoaderBuilder.h"
 #include "game/core/LoaderText.h"
 #include "game/core/LoaderUIController.h"
 #include "game/presentation/common/UIConfig.h"
@@ -115,7 +115,7 @@ TEST_F(SceneManagerTest, InMainMenuMatchesTheNameInAnyCase) {
 TEST_F(SceneManagerTest, TheNewSceneWaitsForTheLoaderToFadeInEvenWhileTheGameIsFrozen) {
     GameObject& holder = GameObject::Create("Loader host");
     holder.SetSurvivesSceneLoads();
-    auto* loader = LoaderPrefab::Build(holder).GetComponent<LoaderUIController>();
+    auto* loader = LoaderBuilder::Build(holder).GetComponent<LoaderUIController>();
     ASSERT_NE(loader, nullptr);
     loader->Init();
     EXPECT_EQ(LoaderUIController::Instance(), loader);

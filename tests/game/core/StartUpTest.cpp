@@ -3,7 +3,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/GlobalManagerPrefab.h"
+#include "game/core/GlobalManagerBuilder.h"
 #include "game/core/LoaderUIController.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
@@ -34,7 +34,7 @@ protected:
     ~StartUpTest() override { GlobalManager::ResetForTests(); }
 
     GlobalManager& Build() {
-        GameObject& root = GlobalManagerPrefab::Build(configs, &harness.Store());
+        GameObject& root = GlobalManagerBuilder::Build(configs, &harness.Store());
         auto* manager = root.GetComponent<GlobalManager>();
         manager->StartingService.Subscribe([this](const std::string& name) { started.push_back(name); });
         root.GetComponentInChildren<CloudServicesManager>()->UseService(auth);
@@ -95,7 +95,7 @@ TEST_F(StartUpTest, ASecondGlobalManagerDestroysItselfAndStartsNothing) {
     GlobalManager& first = Build();
     RunUntilStarted();
     started.clear();
-    GlobalManagerPrefab::Build(configs, &harness.Store());
+    GlobalManagerBuilder::Build(configs, &harness.Store());
     harness.RunFrames(2);
     EXPECT_EQ(harness.GetEngine().FindObjectsOfType<GlobalManager>().size(), 1u);
     EXPECT_EQ(GlobalManager::Instance(), &first);

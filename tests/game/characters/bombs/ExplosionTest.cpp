@@ -4,7 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/level/contents/Trap.h"
 #include "game/level/grid/VectorUtility.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 
 #include <map>
 #include <sstream>
@@ -297,7 +297,7 @@ TEST_F(BombsTest, TrapSetsOffABombOnItsTile) {
 namespace {
 
 TEST_F(BombsTest, ShippedPigAndBombTemplatesCarryTheirParts) {
-    engine::core::GameObject& bomb = Prefabs::Load("Bomb")->Instantiate(nullptr, {0, 0, 0});
+    engine::core::GameObject& bomb = Templates::Load("Bomb")->Instantiate(nullptr, {0, 0, 0});
     auto* controller = bomb.GetComponent<BombController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_NE(bomb.GetComponent<BombAnimator>(), nullptr);
@@ -306,7 +306,7 @@ TEST_F(BombsTest, ShippedPigAndBombTemplatesCarryTheirParts) {
     ASSERT_NE(bomb.GetComponent<engine::physics::CircleCollider2D>(), nullptr);
     EXPECT_TRUE(bomb.GetComponent<engine::physics::CircleCollider2D>()->IsTrigger());
 
-    engine::core::GameObject& pig = Prefabs::Load("Pig")->Instantiate(nullptr, {0, 0, 0});
+    engine::core::GameObject& pig = Templates::Load("Pig")->Instantiate(nullptr, {0, 0, 0});
     EXPECT_NE(pig.GetComponent<PigController>(), nullptr);
     EXPECT_NE(pig.GetComponent<PigMovement>(), nullptr);
     EXPECT_NE(pig.GetComponent<PositionInGridController>(), nullptr);
@@ -357,8 +357,8 @@ TEST_F(RaysDrawnTest, EachRayIsDrawnOnTheTilesItsArmHit) {
         BombSpawnManager& bombs = ArmLevel(level, c.radius);
         BombController* bomb = PlantBomb(bombs, {4, 4});
         ASSERT_NE(bomb, nullptr);
-        bomb->bigRayPrefab = Prefabs::Load("BigRay");
-        bomb->smallRayPrefab = Prefabs::Load("SmallRay");
+        bomb->bigRayPrefab = Templates::Load("BigRay");
+        bomb->smallRayPrefab = Templates::Load("SmallRay");
         bomb->Explode();
         harness.RunFrames(1);
         const engine::render::PixelBuffer frame = harness.Render()->ReadPixels();

@@ -8,7 +8,7 @@
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
 #include "game/level/grid/GridManager.h"
-#include "game/level/templates/Prefabs.h"
+#include "game/level/templates/Templates.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -29,7 +29,7 @@ public:
 
 protected:
     Level& MakeLevel(const LevelConfig& config, int number = 1) {
-        engine::core::GameObject& object = Prefabs::Load("Level")->Instantiate(nullptr, {0, 0, 0});
+        engine::core::GameObject& object = Templates::Load("Level")->Instantiate(nullptr, {0, 0, 0});
         Level* level = object.GetComponent<Level>();
         EXPECT_NE(level, nullptr);
         level->Init(config, number);

@@ -29,7 +29,7 @@ TEST_F(ContentsTest, EveryShippedTemplateLoadsAndBuilds) {
     for (const auto& path : templates) {
         const std::string name = path.substr(std::string("templates/").size());
         std::shared_ptr<const engine::scene::ObjectTemplate> loaded;
-        ASSERT_NO_THROW(loaded = Prefabs::Load(name)) << path;
+        ASSERT_NO_THROW(loaded = Templates::Load(name)) << path;
         loaded->Instantiate(nullptr, {0, 0, 0});
     }
     harness.RunFrames(2);

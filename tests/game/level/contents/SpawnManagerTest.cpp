@@ -70,7 +70,7 @@ TEST_F(ContentsTest, CreationFailuresAreLoggedAndTheSpawnGoesOn) {
     EXPECT_EQ(CountOf<Bush>(level), 1);
 
     // Without replacing, a tile outside is accepted: listed among the objects, on no tile.
-    auto* outside = level.GetSpawnManager()->InstantiateOnGrid(Prefabs::Find("Key"), {-2, 0});
+    auto* outside = level.GetSpawnManager()->InstantiateOnGrid(Templates::Find("Key"), {-2, 0});
     ASSERT_NE(outside, nullptr);
     EXPECT_FLOAT_EQ(outside->GetTransform().Position().x, -1.5f);
     EXPECT_EQ(CountOf<Key>(level), 1);

@@ -10,7 +10,7 @@
 #include "game/presentation/ingame/NoTriesLeftUIController.h"
 #include "game/presentation/ingame/StarsUIAnimator.h"
 #include "game/presentation/ingame/TopUIManager.h"
-#include "game/presentation/ingame/UiParticles.h"
+#include "game/presentation/ingame/UIParticles.h"
 #include "game/presentation/localisation/Localizable.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
@@ -57,7 +57,7 @@ class ScreenTextsTest : public ::testing::TestWithParam<Aspect> {
 protected:
     ScreenTextsTest() {
         GlobalManager::ResetForTests();
-        engine::ui::UiSystem::Current().SetScreenSize({GetParam().width, GetParam().height});
+        engine::ui::UISystem::Current().SetScreenSize({GetParam().width, GetParam().height});
         GameScenes::Register(harness.Scenes().Registry(), configs, &harness.Store());
         harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
         EXPECT_TRUE(harness.RunUntil([] { return GlobalManager::Initialized(); }, 10.0));
@@ -85,14 +85,14 @@ protected:
         for (Localizable* localizable : harness.GetEngine().FindObjectsOfType<Localizable>(true)) {
             localizable->UpdateText();
         }
-        engine::ui::UiSystem::Current().UpdateLayout();
+        engine::ui::UISystem::Current().UpdateLayout();
         for (engine::ui::Text* text : harness.GetEngine().FindObjectsOfType<engine::ui::Text>(true)) {
             auto& rect = text->GetRectTransform();
             const engine::ui::Canvas* canvas = rect.GetCanvas();
             if (canvas == nullptr || text->text.empty()) {
                 continue;
             }
-            engine::ui::UiDrawState state;
+            engine::ui::UIDrawState state;
             state.placement = rect.ComputePlacement();
             state.scaleFactor = canvas->ScaleFactor();
             state.screenHeight = canvas->ScreenSize().y;

@@ -1,0 +1,10 @@
+#include "game/audio/ButtonAudioObserver.h"
+
+void ButtonAudioObserver::StartObserving() {
+    if (observable != nullptr) {
+        connections += observable->onClick.Subscribe([this] {
+            PostEvent(engine::audio::AudioEngine::Current().IsValid(overrideEvent) ? overrideEvent
+                                                                                   : Events().uiClick);
+        });
+    }
+}

@@ -1,0 +1,8 @@
+#include "game/audio/ShopButtonAudioObserver.h"
+
+void ShopButtonAudioObserver::StartObserving() {
+    if (observable != nullptr) {
+        connections += observable->Clicked.Subscribe(
+            [this] { PostEvent(observable->interactable ? Events().uiShopBuy : Events().uiShopError); });
+    }
+}
