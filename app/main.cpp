@@ -3,6 +3,7 @@
 
 #include "app/demo/DemoScene.h"
 #include "engine/platform/CrashMarker.h"
+#include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/ProfileDirectory.h"
 #include "engine/runtime/CommandLine.h"
@@ -16,8 +17,10 @@
 #include "game/harness/RunOptions.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -25,6 +28,30 @@ namespace {
 constexpr const char* kProgram = "bristle-dash";
 constexpr int kBadCommandLine = 2;
 constexpr const char* kStoreFile = "device.db";
+constexpr const char* kNotificationsFile = "notifications.json";
+
+// The application's own options beside the engine's and the run harness's.
+struct AppOptions {
+    bool debug = false;
+    // Shows one scheduled notification and ends: what the session timer runs while the game is closed.
+    std::optional<int> showNotification;
+
+    static void Register(engine::runtime::CommandLine& line, AppOptions& options) {
+        line.AddFlag("debug", "show the developers' debug panel", options.debug);
+        line.AddValue(
+            "show-notification", "ID", "show scheduled notification ID and end (the session timer's call)",
+            [&options](const std::string& value) {
+                options.showNotification =
+                    static_cast<int>(engine::runtime::CommandLine::ReadCount("--show-notification", value));
+            });
+    }
+};
+
+std::filesystem::path ThisExecutable() {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path(kProgram) : self;
+}
 
 std::string SceneList(const engine::scene::SceneRegistry& registry) {
     std::string list = demo::DemoScene::kName;
@@ -42,8 +69,10 @@ int main(int argc, char** argv) {
     engine::runtime::CommandLine line;
     engine::runtime::LaunchOptions options;
     RunOptions run;
+    AppOptions app;
     engine::runtime::LaunchOptions::Register(line, options);
     RunOptions::Register(line, run);
+    AppOptions::Register(line, app);
     try {
         line.Parse(argc, argv);
         run.Check();
@@ -54,6 +83,16 @@ int main(int argc, char** argv) {
     if (line.WantsHelp()) {
         std::cout << line.Usage(kProgram);
         return 0;
+    }
+
+    if (app.showNotification) {
+        if (!options.profile.empty()) {
+            engine::platform::ProfileDirectory::Override(options.profile);
+        }
+        return engine::platform::DesktopNotificationService::ShowScheduled(
+                   engine::platform::ProfileDirectory::File(kNotificationsFile), *app.showNotification)
+                   ? 0
+                   : 1;
     }
 
     // Before the loop, so that it outlives the engine's objects, which may still write as they go.
@@ -73,7 +112,8 @@ int main(int argc, char** argv) {
             return loop.Run() ? 0 : 1;
         }
 
-        const CommonConfigs configs = CommonConfigs::Load();
+        CommonConfigs configs = CommonConfigs::Load();
+        configs.enableDebug = configs.enableDebug || app.debug;
         engine::scene::SceneLoader& scenes = engine::scene::SceneLoader::Install(loop.GetEngine());
         GameScenes::Register(scenes.Registry(), configs);
         const std::string first = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
@@ -88,11 +128,17 @@ int main(int argc, char** argv) {
         store = std::make_unique<engine::platform::KeyValueStore>(
             engine::platform::ProfileDirectory::File(kStoreFile));
         engine::platform::KeyValueStore::SetDevice(store.get());
+        // Headless runs keep their schedule in the profile but leave no timers on the machine.
+        engine::platform::DesktopNotificationService notifications(
+            {engine::platform::ProfileDirectory::File(kNotificationsFile), ThisExecutable(),
+             engine::platform::ProfileDirectory::Path(), !loop.IsHeadless()});
+        engine::platform::INotificationService::SetCurrent(&notifications);
         scenes.LoadSceneAsync(first);
         harness.Start(loop.GetEngine());
         const bool ran = loop.Run();
         harness.Finish();
         loop.Shutdown();
+        engine::platform::INotificationService::SetCurrent(nullptr);
         engine::platform::KeyValueStore::SetDevice(nullptr);
         engine::platform::CrashMarker::End();
         return ran ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <unordered_map>
 
 namespace engine::render {
@@ -199,6 +200,33 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     const SDL_FPoint pivot{centre.x, centre.y};
     SDL_RenderCopyExF(_impl->renderer, upload, &from, &to, angle, hasCentre ? &pivot : nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderDevice::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount, const math::Rect& clip) {
+    if (vertexCount <= 0 || indexCount <= 0) {
+        return;
+    }
+    SDL_Texture* upload = texture != nullptr ? _impl->Find(*texture) : nullptr;
+    if (upload != nullptr) {
+        SDL_SetTextureColorMod(upload, 255, 255, 255);
+        SDL_SetTextureAlphaMod(upload, 255);
+    }
+    static_assert(sizeof(Vertex) == sizeof(float) * 4 + sizeof(uint32_t), "packed as SDL reads it");
+    const SDL_Rect cut{static_cast<int>(clip.x), static_cast<int>(clip.y),
+                       static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+    SDL_RenderSetClipRect(_impl->renderer, &cut);
+    const auto* bytes = reinterpret_cast<const char*>(vertices);
+    SDL_RenderGeometryRaw(_impl->renderer, upload,
+                          reinterpret_cast<const float*>(bytes + offsetof(Vertex, position)), sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(bytes + offsetof(Vertex, rgba)), sizeof(Vertex),
+                          reinterpret_cast<const float*>(bytes + offsetof(Vertex, uv)), sizeof(Vertex),
+                          vertexCount, indices, indexCount, sizeof(int));
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+}
+
+void* RenderDevice::NativeWindow() const {
+    return _impl->window;
 }
 
 void RenderDevice::Present() {

@@ -12,6 +12,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,17 @@ public:
     void DrawTexture(const Texture& texture, const math::Rect& source, const math::Rect& dest,
                      math::Color tint, float angle = 0.0f, math::Vector2 centre = {-1.0f, -1.0f},
                      bool flipX = false, bool flipY = false);
+    // Triangles with texture coordinates (0..1) and a colour per corner, cut to `clip`; no texture draws
+    // the colours alone. The debug panel's immediate-mode interface draws this way.
+    struct Vertex {
+        math::Vector2 position;
+        math::Vector2 uv;
+        uint32_t rgba = 0xffffffff; // bytes r, g, b, a from the lowest
+    };
+    void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, const math::Rect& clip);
+    // The window's own handle for libraries that talk to it (null offscreen).
+    void* NativeWindow() const;
     // Shows the frame in the window; nothing to do offscreen.
     void Present();
     PixelBuffer ReadPixels();

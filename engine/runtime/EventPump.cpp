@@ -90,13 +90,23 @@ void EventPump::FollowPointScale() {
     }
 }
 
+EventPump::RawEventHook& EventPump::RawHook() {
+    static RawEventHook hook;
+    return hook;
+}
+
+void EventPump::SetRawEventHook(RawEventHook hook) {
+    RawHook() = std::move(hook);
+}
+
 bool EventPump::Poll() {
     if (_translator != nullptr) {
         FollowPointScale();
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (_translator != nullptr && _input != nullptr) {
+        const bool taken = RawHook() && RawHook()(&event);
+        if (!taken && _translator != nullptr && _input != nullptr) {
             _translator->Feed(event, *_input);
         }
         if (const auto systemEvent = Translate(event)) {

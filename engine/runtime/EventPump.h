@@ -6,6 +6,7 @@
 #include "engine/platform/ApplicationLifecycle.h"
 #include "engine/runtime/SystemEvent.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine::input {
@@ -36,7 +37,13 @@ public:
     // Queues an event as the window or the system would send it (a menu's Quit button, tests).
     static void Post(SystemEvent event);
 
+    // Sees each system event (an SDL_Event) before the game's input does; true keeps it from the game's
+    // input (the debug panel typing or clicking). Window and quit events are handled either way.
+    using RawEventHook = std::function<bool(const void* systemEvent)>;
+    static void SetRawEventHook(RawEventHook hook);
+
 private:
+    static RawEventHook& RawHook();
     void Handle(SystemEvent event);
 
     void FollowPointScale();

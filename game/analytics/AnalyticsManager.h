@@ -1,12 +1,49 @@
 #pragma once
-// Sends analytics events through its provider. The events and the provider arrive with the analytics
-// work; start-up already creates and initialises it.
+// Forwards the game's analytics events and user properties to its providers (one: the cloud service),
+// unless the common configs disable analytics. Keeps the volume and account-link properties current.
 
-class AnalyticsManager final {
+#include "engine/core/Connection.h"
+#include "engine/core/StaticInstance.h"
+#include "game/analytics/IAnalyticsProvider.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine::net {
+class AnalyticsClient;
+class LevelProgressReporter;
+} // namespace engine::net
+
+namespace CommonManagers::Analytics {
+
+class AnalyticsManager final : public engine::core::StaticInstance<AnalyticsManager> {
 public:
-    void Init() { _initialized = true; }
+    // With the service's client (kept alive by the caller; null sends nothing anywhere).
+    explicit AnalyticsManager(engine::net::AnalyticsClient* client = nullptr);
+    ~AnalyticsManager();
+
+    void Init();
     bool Initialized() const { return _initialized; }
+    bool Disabled() const;
+
+    void SetProfileProperties();
+    void SetProperty(const std::string& name, const std::string& value);
+    // A provider's failure reaches the caller.
+    void LogEvent(const std::string& name, const AnalyticsParameters& parameters);
+
+    engine::net::LevelProgressReporter& LevelProgress() { return *_levelProgress; }
+    // Tests look at what the providers got.
+    void AddProvider(std::unique_ptr<IAnalyticsProvider> provider) {
+        _analyticsProviders.push_back(std::move(provider));
+    }
 
 private:
+    std::vector<std::unique_ptr<IAnalyticsProvider>> _analyticsProviders;
+    std::unique_ptr<engine::net::LevelProgressReporter> _levelProgress;
+    engine::core::ConnectionList _connections;
     bool _initialized = false;
 };
+
+} // namespace CommonManagers::Analytics
+
+using CommonManagers::Analytics::AnalyticsManager;

@@ -47,6 +47,7 @@ CommonConfigs CommonConfigs::Load(std::string_view resourcePath) {
     ReadScalar(json, "timeBetweenNotificationsInMinutes", configs.timeBetweenNotificationsInMinutes, file);
     ReadScalar(json, "releaseDatabaseUrl", configs.releaseDatabaseUrl, file);
     ReadScalar(json, "debugDatabaseUrl", configs.debugDatabaseUrl, file);
+    ReadScalar(json, "analyticsUrl", configs.analyticsUrl, file);
     if (json.contains("audioConfig")) {
         ReadLinked(json.at("audioConfig"), configs.audioConfig, file, "audioConfig");
     }

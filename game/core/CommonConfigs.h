@@ -20,6 +20,8 @@ struct CommonConfigs {
     float timeBetweenNotificationsInMinutes = 0.0f;
     std::string releaseDatabaseUrl;
     std::string debugDatabaseUrl;
+    // The server's address for analytics batches; empty keeps them queued on the device.
+    std::string analyticsUrl;
     AudioConfig audioConfig;
     TriesConfig triesConfig;
     std::vector<WorldConfig> worldConfigs;

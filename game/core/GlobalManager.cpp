@@ -3,13 +3,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/AnalyticsClient.h"
 #include "engine/platform/CrashMarker.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/LoaderUIController.h"
 #include "game/core/PerformanceManager.h"
 #include "game/core/SceneManager.h"
+#include "game/debug/DebugUICanvasContoller.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
@@ -77,7 +80,11 @@ Task<> GlobalManager::StartUp() {
         _triesManager = FindService<::TriesManager>();
         _cloudServicesManager = FindService<::CloudServicesManager>();
         _playerAnalyticsManager = FindService<::PlayerAnalyticsManager>();
-        _analyticsManager = std::make_unique<::AnalyticsManager>();
+        _analyticsClient = std::make_unique<engine::net::AnalyticsClient>(
+            engine::net::AnalyticsClient::Settings{commonConfigs.analyticsUrl},
+            engine::platform::KeyValueStore::Device());
+        _analyticsManager =
+            std::make_unique<CommonManagers::Analytics::AnalyticsManager>(_analyticsClient.get());
         if (toastManagerPrefab) {
             _toastManager = toastManagerPrefab(GetGameObject()).GetComponentInChildren<::ToastManager>();
         }
@@ -86,6 +93,9 @@ Task<> GlobalManager::StartUp() {
 
         if (commonConfigs.enableDebug && debugPrefab) {
             _debug = &debugPrefab(GetGameObject());
+            if (auto* canvas = _debug->GetComponentInChildren<DebugUICanvasContoller>(true)) {
+                canvas->Init();
+            }
         }
         if (loaderPrefab) {
             _loader = loaderPrefab(GetGameObject()).GetComponentInChildren<LoaderUIController>();
@@ -109,6 +119,8 @@ Task<> GlobalManager::StartUp() {
         co_await _saveManager->Init();
         if (_notificationManager != nullptr) {
             StartingService.Raise("NotificationManager");
+            _notificationManager->timeBetweenNotificationsInMinutes =
+                commonConfigs.timeBetweenNotificationsInMinutes;
             _notificationManager->Init();
         }
         StartingService.Raise("SceneManager");

@@ -20,7 +20,12 @@ class GameObject;
 namespace CommonManagers {
 class SceneManager;
 }
+namespace CommonManagers::Analytics {
 class AnalyticsManager;
+}
+namespace engine::net {
+class AnalyticsClient;
+}
 class AudioManager;
 class CloudServicesManager;
 class LoaderUIController;
@@ -61,7 +66,9 @@ public:
     ::TriesManager* TriesManager() const { return _triesManager; }
     ::CloudServicesManager* CloudServicesManager() const { return _cloudServicesManager; }
     ::PlayerAnalyticsManager* PlayerAnalyticsManager() const { return _playerAnalyticsManager; }
-    ::AnalyticsManager* AnalyticsManager() const { return _analyticsManager.get(); }
+    CommonManagers::Analytics::AnalyticsManager* AnalyticsManager() const { return _analyticsManager.get(); }
+    // The analytics service's queue and sender; null until start-up made it.
+    engine::net::AnalyticsClient* AnalyticsClient() const { return _analyticsClient.get(); }
     ::ToastManager* ToastManager() const { return _toastManager; }
     ::SocialSdkManager* SocialSdkManager() const { return _socialSdkManager.get(); }
     engine::core::GameObject* DebugCanvas() const { return _debug; }
@@ -95,7 +102,8 @@ private:
     ::TriesManager* _triesManager = nullptr;
     ::CloudServicesManager* _cloudServicesManager = nullptr;
     ::PlayerAnalyticsManager* _playerAnalyticsManager = nullptr;
-    std::unique_ptr<::AnalyticsManager> _analyticsManager;
+    std::unique_ptr<engine::net::AnalyticsClient> _analyticsClient;
+    std::unique_ptr<CommonManagers::Analytics::AnalyticsManager> _analyticsManager;
     ::ToastManager* _toastManager = nullptr;
     std::unique_ptr<::SocialSdkManager> _socialSdkManager;
     std::unique_ptr<PerformanceManager> _performanceManager;

@@ -10,6 +10,7 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderBuilder.h"
 #include "game/core/SceneManager.h"
+#include "game/debug/DebugBuilder.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/common/UIBuilder.h"
 #include "game/progress/SaveManager.h"
@@ -32,6 +33,7 @@ GameObject& GlobalManagerBuilder::Build(const CommonConfigs& configs,
     manager.commonConfigs = configs;
     manager.loaderPrefab = [](GameObject& parent) -> GameObject& { return LoaderBuilder::Build(parent); };
     manager.toastManagerPrefab = [](GameObject& parent) -> GameObject& { return BuildToasts(parent); };
+    manager.debugPrefab = [](GameObject& parent) -> GameObject& { return DebugBuilder::Build(parent); };
 
     GameObject::Create("NotificationManager", &root).AddComponent<NotificationManager>();
     GameObject::Create("SaveManager", &root).AddComponent<SaveManager>(store);

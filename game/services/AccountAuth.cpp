@@ -14,3 +14,29 @@ bool AccountAuth::HasProvider(const std::string& id) const {
     return user &&
            std::find(user->providerIds.begin(), user->providerIds.end(), id) != user->providerIds.end();
 }
+
+void AccountAuth::RegisterWithEmail(const std::string& email, const std::string& password,
+                                    IAuthService::Success onSuccess, IAuthService::Failure onError) {
+    _service->RegisterWithEmail(
+        email, password,
+        [this, onSuccess = std::move(onSuccess)] {
+            OnSignIn.Raise();
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        onError);
+}
+
+void AccountAuth::SignInWithEmail(const std::string& email, const std::string& password,
+                                  IAuthService::Success onSuccess, IAuthService::Failure onError) {
+    _service->SignInWithEmail(
+        email, password,
+        [this, onSuccess = std::move(onSuccess)] {
+            OnSignIn.Raise();
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        onError);
+}

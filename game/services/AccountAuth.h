@@ -29,6 +29,11 @@ public:
 
     // Signs out of the service and tells everyone.
     void SignOut();
+    // E-mail accounts; a success signs the new account in and raises OnSignIn.
+    void RegisterWithEmail(const std::string& email, const std::string& password,
+                           IAuthService::Success onSuccess, IAuthService::Failure onError);
+    void SignInWithEmail(const std::string& email, const std::string& password,
+                         IAuthService::Success onSuccess, IAuthService::Failure onError);
 
     IAuthService& Service() const { return *_service; }
 

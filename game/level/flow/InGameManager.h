@@ -60,6 +60,8 @@ public:
     void ShowAdsForRevive();
     void ShowAdsForTimeRestore();
     virtual engine::async::Task<> ProcessPassedLevel();
+    // The step the exit trigger takes: the level is passed (the debug panel takes it too).
+    void OnNextLevel();
 
     // The stars for a pass with `timeLeft` seconds left: both thresholds are strict, and a revive or a
     // time restore caps the count at 2.
@@ -95,7 +97,6 @@ private:
     engine::async::Routine Death(DeathSource source);
     engine::async::Routine Revive();
     void SetUpCamera();
-    void OnNextLevel();
     void OnTimerExpired();
     void OnShopClosed();
     void SubscribePig();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "game/analytics/ProgressionAnalyticsObserver.h"
 #include "game/audio/GameAudioObserver.h"
 #include "game/audio/TimerAudioObserver.h"
 #include "game/level/camera/CameraFollow.h"
@@ -23,6 +24,7 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     GameObject& root = GameObject::Create("InGameManager");
     auto& manager = root.AddComponent<InGameManager>();
     root.AddComponent<LevelTimer>();
+    root.AddComponent<ProgressionAnalyticsObserver>();
     root.AddComponent<GameAudioObserver>();
     root.AddComponent<TimerAudioObserver>();
     manager.worldConfig = world;
