@@ -1,5 +1,6 @@
 #include "game/harness/LevelRun.h"
 
+#include "game/harness/RunHarness.h"
 #include "game/harness/RunReport.h"
 
 #include <filesystem>
@@ -44,6 +45,27 @@ TEST(RunReportTest, ErrorLinesWithInvalidUtf8AreWrittenReplaced) {
     const nlohmann::json read = nlohmann::json::parse(in);
     EXPECT_EQ(read["errors"][0], "cannot open /tmp/\xEF\xBF\xBD\xEF\xBF\xBD.db");
     EXPECT_EQ(read["errors"][1], "fine");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RunHarnessTest, TheSummaryLineNamesLevelResultStarsAndTime) {
+    EXPECT_EQ(RunHarness::Summary({{"world", 1},
+                                   {"level", 1},
+                                   {"challenge", false},
+                                   {"result", "passed"},
+                                   {"stars", 3},
+                                   {"gameSeconds", 3.6733}}),
+              "Level 1-1: passed, 3 stars, 3.7 s");
+    EXPECT_EQ(RunHarness::Summary({{"world", 2},
+                                   {"level", 5},
+                                   {"challenge", true},
+                                   {"result", "died"},
+                                   {"stars", 1},
+                                   {"gameSeconds", 12.04}}),
+              "Level 2-5c: died, 1 star, 12.0 s");
 }
 
 } // namespace
