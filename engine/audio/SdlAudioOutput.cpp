@@ -148,7 +148,7 @@ void SdlAudioOutput::Mix(int16_t* stream, size_t frames) {
     }
     commands.swap(_commands);
     const size_t take = std::min(available, frames);
-    const float* source = _fifo.data() + 2 * _read;
+    const float* source = take > 0 ? _fifo.data() + 2 * _read : nullptr;
     for (size_t i = 0; i < 2 * frames; ++i) {
         const float effect = i < 2 * take ? source[i] : 0.0f;
         const float mixed = SoftClip(static_cast<float>(stream[i]) / 32768.0f + effect);
