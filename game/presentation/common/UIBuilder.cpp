@@ -88,8 +88,10 @@ engine::ui::Button& UIBuilder::Button(GameObject& parent, const std::string& nam
     object.AddComponent<ButtonAudioObserver>();
     if (!labelKey.empty()) {
         // Inside the face of the picture: clear of its rounded ends and of the shadow along its bottom.
+        // One line: a label broken in two reads as two buttons.
         Label(object, "Label", labelKey, true, {0.5f, 0.55f}, {size.x - size.y * 0.45f, size.y * 0.7f},
-              size.y * 0.34f);
+              size.y * 0.34f)
+            .wrapping = false;
     }
     return button;
 }
@@ -113,7 +115,9 @@ GameObject& UIBuilder::Card(GameObject& screen, const std::string& titleKey, Vec
     dim.AddComponent<engine::ui::Image>().color = Color(0.05f, 0.06f, 0.1f, 0.72f);
     GameObject& card = Place(screen, "Card", {0.5f, 0.5f}, size);
     card.AddComponent<engine::ui::Image>().sprite = Sprite("ui/Card");
-    Label(card, "Title", titleKey, true, {0.5f, 1.0f}, {size.x - 80.0f, 110.0f}, 64.0f, Ink);
-    engine::ui::RectTransform::Of(*card.FindChild("Title")).anchoredPosition = {0.0f, -80.0f};
+    Label(card, "Title", titleKey, true, {0.5f, 1.0f}, {size.x - 80.0f, size.y * CardBandHeight}, 64.0f, Ink)
+        .wrapping = false;
+    engine::ui::RectTransform::Of(*card.FindChild("Title")).anchoredPosition = {0.0f,
+                                                                                -size.y * CardBandMiddle};
     return card;
 }

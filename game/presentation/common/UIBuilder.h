@@ -30,6 +30,10 @@ public:
     static constexpr float ThumbSize = 150.0f;
     // How far a text may shrink to fit its box: below half its size it stops reading as the same label.
     static constexpr float MinFontScale = 0.5f;
+    // The title band of ui/Card, as fractions of the card's height from its top: a title is centred on
+    // it.
+    static constexpr float CardBandMiddle = 36.0f / 260.0f;
+    static constexpr float CardBandHeight = 40.0f / 260.0f;
     // Text colour on the light cards.
     static constexpr engine::math::Color Ink{0.29f, 0.18f, 0.08f, 1.0f};
 

@@ -55,8 +55,11 @@ constexpr Color kText{0.933f, 0.949f, 0.976f};
 constexpr Color kMuted{0.600f, 0.663f, 0.757f};
 constexpr Color kTrack{0.271f, 0.314f, 0.400f};
 constexpr Color kAccent{0.980f, 0.553f, 0.333f};
-constexpr Color kGreen{0.357f, 0.757f, 0.451f};
-constexpr Color kRed{0.859f, 0.333f, 0.333f};
+// Button faces: dark enough for kText to read at 4.5:1 or better.
+constexpr Color kGreen{0.13f, 0.45f, 0.22f};
+constexpr Color kRed{0.70f, 0.16f, 0.18f};
+// Light tiles under dark text.
+constexpr Color kLeaf{0.357f, 0.757f, 0.451f};
 constexpr Color kPink{0.961f, 0.620f, 0.710f};
 constexpr Color kSky{0.380f, 0.643f, 0.902f};
 
@@ -231,7 +234,7 @@ std::vector<engine::core::WeakRef<MenuWindow>> BuildWindows(GameObject& canvas) 
     constexpr Vector2 size{580.0f, 450.0f};
     GameObject& card = Card(canvas, "Windows", {670.0f, 40.0f}, size, "Windows");
     constexpr Vector2 windowSize{170.0f, 320.0f};
-    const std::array<Color, 3> colours = {kSky, kGreen, kAccent};
+    const std::array<Color, 3> colours = {kSky, kLeaf, kAccent};
     std::vector<engine::core::WeakRef<MenuWindow>> windows;
     for (size_t i = 0; i < colours.size(); ++i) {
         const std::string name = "Window" + std::to_string(i + 1);
@@ -363,7 +366,7 @@ engine::ui::ScrollRect& BuildScroll(GameObject& card, float y) {
     constexpr int plates = 8;
     constexpr float step = 132.0f;
     GameObject& content = Place(view, "Content", {0.0f, 0.0f}, {step * plates + 12.0f, 124.0f});
-    const std::array<Color, 4> colours = {kSky, kGreen, kAccent, kPink};
+    const std::array<Color, 4> colours = {kSky, kLeaf, kAccent, kPink};
     for (int i = 0; i < plates; ++i) {
         GameObject& plate = Place(content, "Plate" + std::to_string(i + 1),
                                   {12.0f + step * static_cast<float>(i), 12.0f}, {120.0f, 100.0f});

@@ -155,24 +155,28 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     Body(*card, "str_death_text");
     death.reviveButton =
         &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
-    MenuAndRestart(*card, death, 0.15f);
+    MenuAndRestart(*card, death, 0.17f);
     ui.deathScreenUI = &death;
 
     auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
     Body(*card, "str_time_expired_text");
     expired.restoreTimeButton =
         &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, BigButton);
-    MenuAndRestart(*card, expired, 0.15f);
+    MenuAndRestart(*card, expired, 0.17f);
     ui.timeExpiredUI = &expired;
 
     auto& passed = Screen<LevelPassedUIController>(canvas, "LevelPassed", "str_level_passed_title", card,
                                                    {1250.0f, 720.0f});
     passed.normalStar = W::Sprite("ui/Star");
     passed.challangeStar = W::Sprite("ui/StarHard");
+    // The row is scaled up as a whole, so that the outer stars keep their sizes beside the middle one.
+    GameObject& row = W::Place(*card, "Stars", {0.5f, 0.55f}, {0.0f, 0.0f});
+    row.GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    passed.starSpacing = 120.0f;
     for (int i = 0; i < 3; ++i) {
-        const float size = i == 1 ? 130.0f : LevelPassedUIController::OuterStarSize;
-        engine::ui::Image& star = W::Icon(*card, "Star" + std::to_string(i + 1), "ui/Star",
-                                          {0.38f + 0.12f * static_cast<float>(i), 0.55f}, {size, size});
+        const float size = i == 1 ? 100.0f : LevelPassedUIController::OuterStarSize;
+        engine::ui::Image& star =
+            W::Icon(row, "Star" + std::to_string(i + 1), "ui/Star", {0.5f, 0.5f}, {size, size});
         passed.stars.emplace_back(&star.GetGameObject());
         passed.starsRenderers.emplace_back(&star);
     }
@@ -185,12 +189,14 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         &W::Button(holder, "Continue", "ui/ButtonGreen", "str_continue", {0.8f, 0.17f}, WideButton);
     ui.levelPassedUI = &passed;
 
-    auto& noTries = Screen<NoTriesLeftUIController>(canvas, "NoTriesLeft", "str_no_tries_title", card);
-    Body(*card, "str_no_tries_text");
+    // Taller than the other cards: two rows of buttons under the text, both clear of the bottom frame.
+    auto& noTries =
+        Screen<NoTriesLeftUIController>(canvas, "NoTriesLeft", "str_no_tries_title", card, {1100.0f, 780.0f});
+    Body(*card, "str_no_tries_text", 0.66f);
     noTries.restoreTryButton =
-        &W::Button(*card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.38f}, BigButton);
+        &W::Button(*card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.42f}, BigButton);
     noTries.toMainMenuButton =
-        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.5f, 0.13f}, WideButton);
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.5f, 0.17f}, WideButton);
     ui.noTriesLeftUI = &noTries;
 
     auto& soon = Screen<MenuWindow>(canvas, "ComingSoon", "str_coming_soon_title", card);

@@ -53,6 +53,16 @@ void LevelPassedUIController::SetStars(int count, bool isChallange) {
             }
         }
     }
+    // One or two stars are centred like three: a row that starts at the left looks like a star is missing.
+    if (starSpacing > 0.0f) {
+        for (int i = 0; i < count && static_cast<size_t>(i) < stars.size(); ++i) {
+            if (engine::core::GameObject* object = stars[static_cast<size_t>(i)].Get()) {
+                auto& rect = engine::ui::RectTransform::Of(*object);
+                rect.anchoredPosition.x =
+                    (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * starSpacing;
+            }
+        }
+    }
     // Three stars sit closer: the outer two shrink around the middle one, which keeps its own size.
     const bool three = count == 3;
     const float size = three ? OuterStarSizeOfThree : OuterStarSize;

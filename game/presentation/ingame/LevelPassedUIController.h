@@ -29,6 +29,9 @@ public:
     engine::core::WeakRef<engine::ui::Button> continueButton;
     std::vector<engine::core::WeakRef<engine::core::GameObject>> stars;
     std::vector<engine::core::WeakRef<engine::ui::Image>> starsRenderers;
+    // Distance between the centres of neighbouring stars; the stars shown are centred as a row on their
+    // anchor, however many there are. 0 leaves them where the authors put them.
+    float starSpacing = 0.0f;
     std::shared_ptr<const engine::render::Sprite> normalStar;
     std::shared_ptr<const engine::render::Sprite> challangeStar;
 

@@ -17,9 +17,10 @@ using engine::core::GameObject;
 using engine::math::Color;
 
 namespace {
-const Color Background(0.42f, 0.66f, 0.36f, 1.0f);
-const Color Open(0.86f, 0.45f, 0.55f, 1.0f);
-const Color Challenge(0.55f, 0.35f, 0.7f, 1.0f);
+// Dark enough for white labels to read at 4.5:1 or better.
+const Color Background(0.18f, 0.38f, 0.16f, 1.0f);
+const Color Open(0.70f, 0.22f, 0.36f, 1.0f);
+const Color Challenge(0.42f, 0.24f, 0.58f, 1.0f);
 const Color Closed(0.4f, 0.4f, 0.4f, 0.6f);
 constexpr float ButtonSize = 110.0f;
 } // namespace

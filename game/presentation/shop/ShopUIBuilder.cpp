@@ -36,7 +36,12 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     // Below the top bar, which stays in view with the tries.
     GameObject& card = W::Place(object, "Card", {0.5f, 0.46f}, {1300.0f, 760.0f});
     card.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-    W::Label(card, "Title", "str_shop_title", true, {0.5f, 0.92f}, {700.0f, 110.0f}, 64.0f, W::Ink);
+    // On the card's title band, like every card's title.
+    W::Label(card, "Title", "str_shop_title", true, {0.5f, 1.0f}, {700.0f, 760.0f * W::CardBandHeight}, 64.0f,
+             W::Ink)
+        .wrapping = false;
+    engine::ui::RectTransform::Of(*card.FindChild("Title")).anchoredPosition = {0.0f,
+                                                                                -760.0f * W::CardBandMiddle};
     engine::ui::Button& close =
         W::Button(card, "Close", "ui/Close", "", {1.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
     engine::ui::RectTransform::Of(close.GetGameObject()).anchoredPosition = {-30.0f, -30.0f};
@@ -46,8 +51,9 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     GameObject& tabObject = W::Place(card, "FreeTriesTab", {0.5f, 0.7f}, {420.0f, 110.0f});
     tabObject.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/ButtonOrange");
     tabObject.AddComponent<engine::ui::Button>();
-    W::Label(tabObject, "Title", "str_shop_tab_free", true, {0.5f, 0.55f}, {400.0f, 100.0f},
-             Tab::SelectedFontSize);
+    W::Label(tabObject, "Title", "str_shop_tab_free", true, {0.5f, 0.55f}, {420.0f - 110.0f * 0.45f, 77.0f},
+             Tab::SelectedFontSize)
+        .wrapping = false;
     auto& tab = tabObject.AddComponent<Tab>();
 
     GameObject& content = W::Place(card, "FreeTriesContent", {0.5f, 0.33f}, {1200.0f, 440.0f});
