@@ -14,7 +14,6 @@
 #include "game/characters/pig/PigController.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
-#include "game/level/flow/InGameManager.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/common/MenuWindow.h"
@@ -62,7 +61,8 @@ template <class W> bool InGameUIManager::Require(const Ref<W>& window, const cha
     return true;
 }
 
-void InGameUIManager::Init(bool isChallenge, PigController* pig) {
+void InGameUIManager::Init(bool isChallenge, PigController* pig, InGameFlowLinks flow) {
+    _flow = std::move(flow);
     _connections.DisconnectAll();
     _pigConnections.DisconnectAll();
     if (MenuWindow* panels = infoPanelsWindow.Get()) {
@@ -374,12 +374,11 @@ void InGameUIManager::ToMainMenu() {
     ToMainMenuButtonClicked.Raise();
     GlobalManager* global = GlobalManager::Instance();
     CommonManagers::SceneManager* scenes = global != nullptr ? global->SceneManager() : nullptr;
-    InGameManager* flow = InGameManager::Instance();
-    if (scenes == nullptr || flow == nullptr) {
+    if (scenes == nullptr || !_flow.currentLevel) {
         return;
     }
-    scenes->worldScrollToLevel = flow->CurrentLevelNumber();
-    scenes->ToMainMenu(flow->worldConfig.number);
+    scenes->worldScrollToLevel = _flow.currentLevel();
+    scenes->ToMainMenu(_flow.worldNumber);
 }
 
 void InGameUIManager::ComingSoonToMainMenu() {
@@ -405,8 +404,8 @@ void InGameUIManager::ClickClosePauseMenu() {
 }
 
 void InGameUIManager::ClickRestoreTime() {
-    if (InGameManager* flow = InGameManager::Instance()) {
-        flow->ShowAdsForTimeRestore();
+    if (_flow.restoreTime) {
+        _flow.restoreTime();
     }
 }
 
