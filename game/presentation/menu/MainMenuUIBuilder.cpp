@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MainMenuAudioObserver.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/AnimatedGroupAlpha.h"
@@ -393,6 +394,7 @@ MainMenuUIManager& MainMenuUIBuilder::Build(const std::vector<WorldConfig>& worl
     canvas.referenceResolution = UIConfig::I().referenceResolution;
     canvas.matchWidthOrHeight = 0.5f;
     auto& menu = canvasObject.AddComponent<MainMenuUIManager>();
+    canvasObject.AddComponent<MainMenuAudioObserver>();
 
     // Drawn in this order, back to front.
     BuildBackground(canvasObject, menu);
