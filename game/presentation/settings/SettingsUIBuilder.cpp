@@ -166,7 +166,8 @@ void BuildLanguageMenu(GameObject& settingsObject, SettingsUIManager& settings) 
     std::vector<engine::core::WeakRef<engine::ui::Selectable>> items;
     for (size_t i = 0; i < std::size(languages); ++i) {
         const float x = i % 2 == 0 ? 0.29f : 0.71f;
-        const float y = 0.68f - 0.18f * static_cast<float>(i / 2);
+        const size_t row = i / 2; // two languages a row
+        const float y = 0.68f - 0.18f * static_cast<float>(row);
         engine::ui::Button& button =
             W::Button(*card, languages[i].first, "ui/ButtonOrange", "", {x, y}, {480.0f, 120.0f});
         W::Label(button.GetGameObject(), "Label", languages[i].second, false, {0.5f, 0.55f}, {440.0f, 110.0f},
