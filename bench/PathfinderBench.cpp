@@ -1,7 +1,7 @@
 // Cost of the enemies' searches over a level grid: a shortest path from corner to corner and the list
 // of reachable tiles, on a 15 x 9 level with its stone lattice and on an open 200 x 200 grid. Each runs
-// beside a bare breadth-first search over plain arrays in the same neighbour order, so the figures show
-// what the grid's occupancy queries cost on top of the search itself.
+// beside a bare breadth-first search over plain arrays in the same neighbour order; `x_reference` is
+// how many times the bare search's time the grid's search takes (goal: at most 1.3).
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +11,11 @@
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/VectorUtility.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,50 +162,62 @@ private:
 
 void SetLabel(benchmark::State& state, const Board& board) {
     state.SetLabel(std::to_string(board.width) + "x" + std::to_string(board.height) +
-                   (board.lattice ? " lattice" : " open"));
+                   (board.lattice ? " lattice" : " open") + "; goal x_reference <= 1.3");
+}
+
+// Each iteration times the grid's search and the bare one back to back, so that both see the same
+// machine; the counter is their ratio.
+template <class Search, class Reference>
+void Compare(benchmark::State& state, const Board& board, Search&& search, Reference&& reference) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration game{};
+    Clock::duration bare{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        search();
+        const auto middle = Clock::now();
+        reference();
+        const auto end = Clock::now();
+        game += middle - start;
+        bare += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["x_reference"] = std::chrono::duration<double>(game).count() /
+                                    std::max(std::chrono::duration<double>(bare).count(), 1e-12);
+    SetLabel(state, board);
 }
 
 void FindPath(benchmark::State& state) {
     const Board& board = kBoards[state.range(0)];
     BenchLevel level(board);
-    for (auto _ : state) {
-        auto path = Pathfinder::FindPath({0, 0}, level.Far(), *level.grid, 1000);
-        benchmark::DoNotOptimize(path);
-    }
-    SetLabel(state, board);
-}
-
-void FindPathReference(benchmark::State& state) {
-    const Board& board = kBoards[state.range(0)];
-    ReferenceSearch search(board);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(search.FindPath({0, 0}, {board.width - 1, board.height - 1}));
-    }
-    SetLabel(state, board);
+    ReferenceSearch bare(board);
+    Compare(
+        state, board,
+        [&] {
+            auto path = Pathfinder::FindPath({0, 0}, level.Far(), *level.grid, 1000);
+            benchmark::DoNotOptimize(path);
+        },
+        [&] {
+            benchmark::DoNotOptimize(bare.FindPath({0, 0}, level.Far()));
+        });
 }
 
 void GetAvailablePoints(benchmark::State& state) {
     const Board& board = kBoards[state.range(0)];
     BenchLevel level(board);
-    for (auto _ : state) {
-        auto points = Pathfinder::GetAvailablePoints({0, 0}, *level.grid, 0, 1000);
-        benchmark::DoNotOptimize(points);
-    }
-    SetLabel(state, board);
-}
-
-void GetAvailablePointsReference(benchmark::State& state) {
-    const Board& board = kBoards[state.range(0)];
-    ReferenceSearch search(board);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(search.Reachable({0, 0}));
-    }
-    SetLabel(state, board);
+    ReferenceSearch bare(board);
+    Compare(
+        state, board,
+        [&] {
+            auto points = Pathfinder::GetAvailablePoints({0, 0}, *level.grid, 0, 1000);
+            benchmark::DoNotOptimize(points);
+        },
+        [&] {
+            benchmark::DoNotOptimize(bare.Reachable({0, 0}));
+        });
 }
 
 } // namespace
 
-BENCHMARK(FindPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FindPathReference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GetAvailablePoints)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GetAvailablePointsReference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindPath)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GetAvailablePoints)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -67,6 +68,7 @@ double Percentile(std::vector<double>& values, double p) {
 }
 
 void ServerUnderGameLoad(benchmark::State& state) {
+    // 0: SQLite syncing every commit, 1: PostgreSQL, 2: SQLite syncing to the OS only.
     bool postgres = state.range(0) == 1;
     std::string dir = servertest::TempDir("bristle-load-");
     std::unique_ptr<servertest::PostgresCluster> cluster;
@@ -80,6 +82,8 @@ void ServerUnderGameLoad(benchmark::State& state) {
         args.push_back("--postgres");
         args.push_back(cluster->NewDatabase());
     }
+    if (state.range(0) == 2)
+        args.insert(args.end(), {"--sync", "normal"});
     int port = servertest::FreePort();
     args.insert(args.end(), {"--listen", "127.0.0.1:" + std::to_string(port)});
     pid_t server = servertest::Spawn(args, dir + "/server.log");
@@ -101,6 +105,7 @@ void ServerUnderGameLoad(benchmark::State& state) {
         for (int c = 0; c < kClients; ++c)
             registering.emplace_back([&, c] {
                 httplib::Client client("127.0.0.1", port);
+                client.set_read_timeout(60);
                 json body = {{"email", "player" + std::to_string(c) + "@example.com"},
                              {"password", "secret-pass"}};
                 auto r = client.Post("/v1/accounts/register", body.dump(), "application/json");
@@ -108,6 +113,10 @@ void ServerUnderGameLoad(benchmark::State& state) {
                     auto session = json::parse(r->body);
                     players[c].uid = session["uid"];
                     players[c].token = session["accessToken"];
+                } else {
+                    std::fprintf(stderr, "registration failed: %s\n",
+                                 r ? (std::to_string(r->status) + " " + r->body).c_str()
+                                   : httplib::to_string(r.error()).c_str());
                 }
             });
         for (auto& t : registering)
@@ -124,6 +133,7 @@ void ServerUnderGameLoad(benchmark::State& state) {
                 Player& p = players[c];
                 httplib::Client client("127.0.0.1", port);
                 client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
                 httplib::Headers headers = {{"Authorization", "Bearer " + p.token}};
                 std::string node = "/v1/tree/userSaves/" + p.uid;
                 while (!go)
@@ -134,8 +144,12 @@ void ServerUnderGameLoad(benchmark::State& state) {
                     auto start = Clock::now();
                     auto r = client.Put((node + path).c_str(), headers, value, "application/json");
                     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                    if (!r || r->status != 200)
-                        ++p.errors;
+                    if (!r || r->status != 200) {
+                        if (p.errors++ == 0)
+                            std::fprintf(stderr, "first failure: %s\n",
+                                         r ? (std::to_string(r->status) + " " + r->body).c_str()
+                                           : httplib::to_string(r.error()).c_str());
+                    }
                     (whole ? p.whole : p.single).push_back(ms);
                 }
             });
@@ -170,9 +184,10 @@ void ServerUnderGameLoad(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(ServerUnderGameLoad)
-    ->ArgName("postgres")
+    ->ArgName("backend")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -20,6 +20,51 @@ SDL_FRect ToSdl(const math::Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// Cuts one axis of a copy down to the texels that land on [0, limit): `start`, `length` in texels,
+// `at`, `size` on screen. Whole texels, so that what is left scales exactly as the whole would; the
+// copy may still reach a texel's width past the edge, which SDL clips for nothing. False when nothing
+// of it is on screen.
+bool ClipAxis(int& start, int& length, float& at, float& size, bool mirrored, int limit) {
+    if (length <= 0 || size <= 0.0f) {
+        return false;
+    }
+    const float visibleFrom = std::max(at, 0.0f);
+    const float visibleTo = std::min(at + size, static_cast<float>(limit));
+    if (visibleTo <= visibleFrom) {
+        return false;
+    }
+    if (visibleFrom == at && visibleTo == at + size) {
+        return true;
+    }
+    const float scale = size / static_cast<float>(length);
+    // Texel offsets from the start of the region, counted along the screen (mirrored: from its end).
+    float first = (visibleFrom - at) / scale;
+    float last = (visibleTo - at) / scale;
+    if (mirrored) {
+        const float flipped = static_cast<float>(length) - last;
+        last = static_cast<float>(length) - first;
+        first = flipped;
+    }
+    const int from = std::clamp(static_cast<int>(std::floor(first)), 0, length);
+    const int to = std::clamp(static_cast<int>(std::ceil(last)), from, length);
+    if (to <= from) {
+        return false;
+    }
+    const float screenFrom = mirrored ? static_cast<float>(length - to) : static_cast<float>(from);
+    at += screenFrom * scale;
+    size = static_cast<float>(to - from) * scale;
+    start += from;
+    length = to - from;
+    return true;
+}
+
+// An unturned copy cut to the frame before SDL sees it: the software renderer scales the whole copy
+// into a temporary picture before clipping, which for a level's background costs the whole background.
+bool ClipToFrame(SDL_Rect& source, SDL_FRect& dest, bool flipX, bool flipY, int width, int height) {
+    return ClipAxis(source.x, source.w, dest.x, dest.w, flipX, width) &&
+           ClipAxis(source.y, source.h, dest.y, dest.h, flipY, height);
+}
+
 struct Upload {
     std::weak_ptr<const Texture> owner;
     SDL_Texture* texture = nullptr;
@@ -189,12 +234,15 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     if (upload == nullptr) {
         return;
     }
+    SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    SDL_FRect to = ToSdl(dest);
+    const bool turned = std::fmod(angle, 360.0f) != 0.0f;
+    if (!turned && !ClipToFrame(from, to, flipX, flipY, _impl->width, _impl->height)) {
+        return;
+    }
     SDL_SetTextureColorMod(upload, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(upload, ToByte(tint.a));
-    const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                        static_cast<int>(std::lround(source.width)),
-                        static_cast<int>(std::lround(source.height))};
-    const SDL_FRect to = ToSdl(dest);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const bool hasCentre = centre.x >= 0.0f && centre.y >= 0.0f;
     const SDL_FPoint pivot{centre.x, centre.y};

@@ -89,6 +89,12 @@ size_t RenderSystem::OverlayCount() const {
 }
 
 void RenderSystem::Render() {
+    if (_drawing) {
+        DrawFrame();
+    }
+}
+
+void RenderSystem::DrawFrame() {
     Camera* camera = Camera::Main();
     _device->BeginFrame(camera != nullptr ? camera->BackgroundColor() : math::Color::Black());
     _lastDrawCount = 0;
@@ -116,7 +122,7 @@ void RenderSystem::Render() {
     }
 
     DrawOverlays();
-    _framesDrawn = true;
+    ++_framesDrawn;
 }
 
 void RenderSystem::DrawOverlays() {
@@ -147,7 +153,7 @@ void RenderSystem::EndFrame() {
 }
 
 bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
-    if (!_framesDrawn) {
+    if (_framesDrawn == 0) {
         core::Log::Error("No frame drawn yet; screenshot " + file.string() + " not written.");
         return false;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,7 +43,16 @@ public:
     PixelBuffer ReadPixels() { return _device->ReadPixels(); }
     void Present() { _device->Present(); }
 
-    // Renderers handed the camera in the last frame: enabled, on active objects (off-screen included).
+    // Whether the frame draws itself (on by default). A run that nobody watches turns it off and draws
+    // only the frames it is asked for, with DrawFrame; what the game does must not depend on drawing.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    bool Drawing() const { return _drawing; }
+    // Draws the world and the overlays now, whether or not the frame draws itself.
+    void DrawFrame();
+    // Frames drawn so far.
+    uint64_t FramesDrawn() const { return _framesDrawn; }
+
+    // Renderers handed the camera in the last frame drawn: enabled, on active objects.
     size_t LastDrawCount() const { return _lastDrawCount; }
 
     void Render() override;
@@ -56,7 +66,8 @@ private:
     std::unique_ptr<RenderContext> _context;
     std::shared_ptr<OverlayList> _overlays;
     size_t _lastDrawCount = 0;
-    bool _framesDrawn = false;
+    uint64_t _framesDrawn = 0;
+    bool _drawing = true;
 };
 
 } // namespace engine::render

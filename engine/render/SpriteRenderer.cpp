@@ -3,9 +3,44 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::render {
+namespace {
+
+// Whether any of `dest`, turned by `angle` degrees clockwise about `pivot` (from its top-left), lies on
+// a frame of this size: the turned corners' bounds against the frame.
+bool OnScreen(const math::Rect& dest, float angle, math::Vector2 pivot, float width, float height) {
+    float minX = dest.x;
+    float minY = dest.y;
+    float maxX = dest.x + dest.width;
+    float maxY = dest.y + dest.height;
+    if (std::fmod(angle, 360.0f) != 0.0f) {
+        const float radians = angle * 0.017453292f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const math::Vector2 about{dest.x + pivot.x, dest.y + pivot.y};
+        minX = minY = std::numeric_limits<float>::infinity();
+        maxX = maxY = -std::numeric_limits<float>::infinity();
+        for (const math::Vector2 corner :
+             {math::Vector2{dest.x, dest.y}, math::Vector2{dest.x + dest.width, dest.y},
+              math::Vector2{dest.x, dest.y + dest.height},
+              math::Vector2{dest.x + dest.width, dest.y + dest.height}}) {
+            const math::Vector2 d{corner.x - about.x, corner.y - about.y};
+            const float x = about.x + d.x * c - d.y * s;
+            const float y = about.y + d.x * s + d.y * c;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    return maxX > 0.0f && maxY > 0.0f && minX < width && minY < height;
+}
+
+} // namespace
 
 math::Vector2 SpriteRenderer::WorldSize() const {
     if (sprite == nullptr) {
@@ -28,13 +63,6 @@ void SpriteRenderer::Draw(RenderContext& context, const Camera& camera) {
         return;
     }
     const math::Vector2 centre = camera.WorldToScreen(transform.Position());
-    // Cheap cull: the sprite's diagonal bounds every way it can be turned about its pivot.
-    const float reach = size.x + size.y;
-    if (centre.x + reach < 0.0f || centre.y + reach < 0.0f ||
-        centre.x - reach > static_cast<float>(context.Width()) ||
-        centre.y - reach > static_cast<float>(context.Height())) {
-        return;
-    }
     const bool mirrorX = flipX != (scale.x < 0.0f);
     const bool mirrorY = flipY != (scale.y < 0.0f);
     const math::Vector2 pivot = sprite->Pivot();
@@ -43,8 +71,13 @@ void SpriteRenderer::Draw(RenderContext& context, const Camera& camera) {
     const float pivotY = (mirrorY ? pivot.y : 1.0f - pivot.y) * size.y;
     const math::Rect dest(centre.x - pivotX, centre.y - pivotY, size.x, size.y);
     // World rotation is counter-clockwise with y up, which on a y-down screen is clockwise negative.
-    context.Device().DrawTexture(sprite->GetTexture(), sprite->Region(), dest, color, -transform.Rotation(),
-                                 {pivotX, pivotY}, mirrorX, mirrorY);
+    const float angle = -transform.Rotation();
+    if (!OnScreen(dest, angle, {pivotX, pivotY}, static_cast<float>(context.Width()),
+                  static_cast<float>(context.Height()))) {
+        return;
+    }
+    context.Device().DrawTexture(sprite->GetTexture(), sprite->Region(), dest, color, angle, {pivotX, pivotY},
+                                 mirrorX, mirrorY);
 }
 
 } // namespace engine::render

@@ -196,6 +196,11 @@ bool MainLoop::Run() {
                              : limit         ? static_cast<double>(*limit) * TargetFrameSeconds()
                                              : 0.0;
     bool wentAway = false;
+    // Nobody sees a headless frame: only the one a screenshot is taken of is drawn. Where the run will
+    // end is known ahead for --frames and --run-for; a run that ends on an outcome or a quit draws its
+    // last state once the loop is over.
+    const bool screenshot = !_options.screenshot.empty();
+    _render->SetDrawing(!_headless);
 
     double frameStart = Now();
     double delta = TargetFrameSeconds();
@@ -218,7 +223,14 @@ bool MainLoop::Run() {
             break;
         }
         const double frameSeconds = _headless ? TargetFrameSeconds() : delta;
+        if (_headless && screenshot) {
+            const bool lastByCount = limit && _framesRun + 1 >= *limit;
+            const bool lastByTime = _options.runFor && _runSeconds + frameSeconds >= *_options.runFor - 1e-9;
+            _render->SetDrawing(lastByCount || lastByTime);
+        }
+        const uint64_t drawnBefore = _render->FramesDrawn();
         _engine->Tick(frameSeconds);
+        _lastFrameDrawn = _render->FramesDrawn() != drawnBefore;
         _runSeconds += frameSeconds;
         if (simulated) {
             runClock.Advance(std::chrono::duration<double>(frameSeconds));
@@ -242,8 +254,11 @@ bool MainLoop::Run() {
     }
     lifecycle.NotifyQuit();
 
-    if (_options.screenshot.empty()) {
+    if (!screenshot) {
         return true;
+    }
+    if (!_lastFrameDrawn) {
+        _render->DrawFrame();
     }
     return _render->SaveScreenshot(_options.screenshot);
 }

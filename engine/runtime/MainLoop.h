@@ -6,6 +6,7 @@
 //
 // The run ends when the window is closed, on Ctrl+C, when the engine is asked to quit, or after
 // `--frames` or `--run-for`; then the screenshot that was asked for is written from the last frame.
+// Headless, only that frame is drawn: nothing the game does depends on drawing.
 
 #include "engine/core/Engine.h"
 #include "engine/runtime/LaunchOptions.h"
@@ -71,6 +72,7 @@ private:
     bool _contentChanged = false;
     bool _profileChanged = false;
     uint64_t _framesRun = 0;
+    bool _lastFrameDrawn = false;
     double _runSeconds = 0.0;
 };
 

@@ -131,8 +131,10 @@ void UISystem::AfterUpdate() {
 }
 
 void UISystem::Render() {
-    // Without a screen to draw on, the layout still runs once a frame, for pointers and measuring.
-    if (!_overlayConnected) {
+    // Without a screen to draw on, or in a frame that is not drawn, the layout still runs once a frame,
+    // for pointers and measuring.
+    const auto* renderer = render::RenderSystem::Current();
+    if (!_overlayConnected || renderer == nullptr || !renderer->Drawing()) {
         UpdateLayout();
     }
 }

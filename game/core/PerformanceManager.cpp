@@ -4,6 +4,6 @@
 
 void PerformanceManager::Init() {
     _started = true;
-    // 0 is the telemetry library's "success" code; there is no upload to report here.
-    engine::core::Log::Info("Frame timing annotation started: 0");
+    // No telemetry library on this build, so no start result to log: saying "started" would be a lie.
+    engine::core::Log::Info("Frame timing telemetry not built: nothing is annotated or uploaded.");
 }

@@ -12,7 +12,9 @@
 #include "game/harness/LevelRun.h"
 #include "game/harness/RunReport.h"
 
+#include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,7 +74,21 @@ void RunHarness::Start(engine::core::Engine& engine) {
         .Init(world, level, challenge, _options.until, std::move(steps), _script.get());
 }
 
+std::string RunHarness::Summary(const nlohmann::ordered_json& run) {
+    std::string line = "Level " + std::to_string(run.value("world", 0)) + "-" +
+                       std::to_string(run.value("level", 0)) + (run.value("challenge", false) ? "c" : "") +
+                       ": " + run.value("result", std::string("running"));
+    const int stars = run.value("stars", 0);
+    line += ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", run.value("gameSeconds", 0.0));
+    return line + ", " + seconds + " s";
+}
+
 void RunHarness::Finish() const {
+    if (const LevelRun* run = LevelRun::Current()) {
+        std::cout << Summary(run->Report()) << std::endl;
+    }
     if (!_options.report.empty()) {
         RunReport::Write(_options.report, RunReport::Build(_errors));
     }

@@ -6,6 +6,7 @@
 #include "game/harness/RunOptions.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,12 @@ public:
     // Creates the run's objects once the first scene is on its way. Throws OptionError for an input
     // script that can't be read or a sound log that can't be written.
     void Start(engine::core::Engine& engine);
-    // After the loop, while the run's objects still stand. Throws std::runtime_error.
+    // After the loop, while the run's objects still stand: prints the level run's summary line and
+    // writes the report. Throws std::runtime_error.
     void Finish() const;
+
+    // "Level 1-1: passed, 3 stars, 3.7 s" from a level run's report fields.
+    static std::string Summary(const nlohmann::ordered_json& run);
 
 private:
     RunOptions _options;

@@ -4,14 +4,19 @@
 #include "game/services/OfflineAuthService.h"
 
 engine::async::Task<> CloudServicesManager::Init() {
-    if (!_service) {
+    // A stand-in says so: without a backend nothing is ready, and the player's progress stays local.
+    const bool offline = !_service;
+    if (offline) {
         _service = std::make_shared<OfflineAuthService>();
     }
     if (!_auth) {
         _auth = std::make_unique<AccountAuth>(_service);
     }
     _ready = true;
-    engine::core::Log::Info("Cloud services ready.");
+    engine::core::Log::Info(offline
+                                ? "Cloud services offline: no account backend is configured; progress stays "
+                                  "on this device."
+                                : "Cloud services ready.");
     co_return;
 }
 

@@ -71,7 +71,8 @@ json CheckParams(const json& params, const std::string& where) {
             Bad(at, "a parameter name is 1 to 40 letters, digits and _, starting with a letter");
         if (!typed.is_object() || typed.size() != 1)
             Bad(at, "a parameter is {\"int\": n}, {\"float\": x} or {\"text\": \"...\"}");
-        const auto& [type, value] = *typed.items().begin();
+        const std::string type = typed.begin().key();
+        const json& value = typed.begin().value();
         if (type == "int") {
             if (!value.is_number_integer())
                 Bad(at, "an int parameter needs a 64-bit integer");

@@ -16,6 +16,7 @@
 #include <climits>
 #include <filesystem>
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace server {
 
@@ -138,15 +139,27 @@ int BristleServer::Start() {
     }
     size_t threads = _config.Threads;
     _http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // Headers and body go out in separate writes; without this, Nagle's algorithm holds the body
+    // back until the client's delayed acknowledgement, some 40 ms a request.
+    _http->set_tcp_nodelay(true);
     _http->set_keep_alive_max_count(100000);
     _http->set_keep_alive_timeout(5);
     _http->set_payload_max_length(2 * 1024 * 1024);
+    // The library listens with a backlog of 5, which drops connections when many players arrive at
+    // once; the listening socket is remembered here and its backlog raised after the bind.
+    auto listening = std::make_shared<int>(-1);
+    _http->set_socket_options([listening](int socket) {
+        httplib::default_socket_options(socket);
+        *listening = socket;
+    });
     _port = _config.ListenPort == 0
                 ? _http->bind_to_any_port(_config.ListenHost)
                 : (_http->bind_to_port(_config.ListenHost, _config.ListenPort) ? _config.ListenPort : -1);
     if (_port <= 0)
         throw std::runtime_error("cannot listen on " + _config.ListenHost + ":" +
                                  std::to_string(_config.ListenPort));
+    if (*listening >= 0)
+        ::listen(*listening, SOMAXCONN);
 
     auto makeVerifier = [&](const std::string& providerId, std::vector<std::string> issuers,
                             std::vector<std::string> audiences, std::shared_ptr<KeySource> keys, bool nonce) {

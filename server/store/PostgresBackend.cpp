@@ -102,9 +102,15 @@ bool PostgresBackend::Ping() {
     }
 }
 
-void PostgresBackend::AnnounceChange(SqlSession& session, const std::string& uid, int64_t version) {
-    // Delivered at commit, and only if the transaction commits.
-    session.Exec("SELECT pg_notify('bristle_tree', ?)", {uid + " " + std::to_string(version)});
+void PostgresBackend::AnnounceChange(const std::string& uid, int64_t version) {
+    // Its own transaction, after the write's commit: a NOTIFY inside the write would hold
+    // PostgreSQL's notification lock across the commit's disk flush and serialise every writer.
+    try {
+        Read([&](SqlSession& session) {
+            session.Exec("SELECT pg_notify('bristle_tree', ?)", {uid + " " + std::to_string(version)});
+        });
+    } catch (const std::exception&) {
+    }
 }
 
 void PostgresBackend::ListenForChanges(ChangeListener listener) {

@@ -24,7 +24,7 @@ public:
     void Write(const Work& work) override;
     bool Ping() override;
     SqlDialect Dialect() const override { return SqlDialect::Postgres; }
-    void AnnounceChange(SqlSession& session, const std::string& uid, int64_t version) override;
+    void AnnounceChange(const std::string& uid, int64_t version) override;
     void ListenForChanges(ChangeListener listener) override;
     void Close() override;
 

@@ -19,8 +19,9 @@ public:
     virtual void Write(const Work& work) = 0;
     virtual bool Ping() = 0;
     virtual SqlDialect Dialect() const = 0;
-    // Inside a write: tells other instances, after commit, that an account's tree moved on.
-    virtual void AnnounceChange(SqlSession& session, const std::string& uid, int64_t version) = 0;
+    // After a committed write: tells other instances that an account's tree moved on. Best effort;
+    // a poll that misses it still reads the store when its wait ends.
+    virtual void AnnounceChange(const std::string& uid, int64_t version) = 0;
     virtual void ListenForChanges(ChangeListener listener) = 0;
     virtual void Close() = 0;
 };

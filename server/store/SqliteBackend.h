@@ -31,7 +31,7 @@ public:
     void Write(const Work& work) override;
     bool Ping() override;
     SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
-    void AnnounceChange(SqlSession&, const std::string&, int64_t) override {}
+    void AnnounceChange(const std::string&, int64_t) override {}
     void ListenForChanges(ChangeListener) override {}
     void Close() override;
 

@@ -225,9 +225,9 @@ bool Store::DeleteAccount(const std::string& uid) {
         session.Exec("DELETE FROM credentials WHERE uid = ?", {uid});
         session.Exec("DELETE FROM saves WHERE uid = ?", {uid});
         found = session.Exec("DELETE FROM accounts WHERE uid = ?", {uid}).Changed > 0;
-        if (found)
-            _backend->AnnounceChange(session, uid, -1);
     });
+    if (found)
+        _backend->AnnounceChange(uid, -1);
     return found;
 }
 
@@ -272,21 +272,45 @@ std::optional<SaveRecord> Store::ReadSave(const std::string& uid) {
 }
 
 std::optional<int64_t> Store::ModifySave(const std::string& uid, const SaveMutation& mutation) {
+    // SQLite has one writer for everyone, so the JSON work is done before the write, against the
+    // version read, and the writer only checks that the version still holds. A write that raced
+    // another write of the same account is worked out again inside the writer.
+    std::optional<SaveRecord> prepared;
+    std::optional<std::string> preparedDoc;
+    if (_backend->Dialect() == SqlDialect::Sqlite) {
+        prepared = ReadSave(uid);
+        if (!prepared)
+            return std::nullopt;
+        preparedDoc = mutation(prepared->Doc);
+    }
     std::optional<int64_t> version;
     _backend->Write([&](SqlSession& session) {
         bool postgres = session.Dialect() == SqlDialect::Postgres;
-        auto rows = session.Exec(postgres ? "SELECT doc, version FROM saves WHERE uid = ? FOR UPDATE"
-                                          : "SELECT doc, version FROM saves WHERE uid = ?",
-                                 {uid});
-        if (rows.Empty())
-            return;
-        auto next = mutation(rows.At(0, 0));
-        int64_t nextVersion = rows.Int(0, 1) + 1;
+        std::optional<std::string> next;
+        int64_t current = 0;
+        if (prepared) {
+            auto rows = session.Exec("SELECT version FROM saves WHERE uid = ?", {uid});
+            if (rows.Empty())
+                return;
+            current = rows.Int(0, 0);
+        }
+        if (prepared && current == prepared->Version) {
+            next = preparedDoc;
+        } else {
+            auto rows = session.Exec(postgres ? "SELECT doc, version FROM saves WHERE uid = ? FOR UPDATE"
+                                              : "SELECT doc, version FROM saves WHERE uid = ?",
+                                     {uid});
+            if (rows.Empty())
+                return;
+            next = mutation(rows.At(0, 0));
+            current = rows.Int(0, 1);
+        }
         session.Exec("UPDATE saves SET doc = ?, version = ? WHERE uid = ?",
-                     {next ? SqlValue(*next) : SqlValue(nullptr), nextVersion, uid});
-        _backend->AnnounceChange(session, uid, nextVersion);
-        version = nextVersion;
+                     {next ? SqlValue(*next) : SqlValue(nullptr), current + 1, uid});
+        version = current + 1;
     });
+    if (version)
+        _backend->AnnounceChange(uid, *version);
     return version;
 }
 

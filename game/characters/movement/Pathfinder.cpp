@@ -43,10 +43,6 @@ Pathfinder::Path ConstructPath(const SearchTables& tables, Vector2Int from, Vect
     return path;
 }
 
-bool Walkable(const GridManager& grid, Vector2Int tile) {
-    return !grid.TileOutOfGrid(tile) && !grid.TileIsOccupied(tile);
-}
-
 // A start off the grid (the pig in the open exit) is searched from but never entered again, since
 // tiles off the grid are skipped; it has no mark to set.
 void MarkStart(SearchTables& tables, const GridManager& grid, Vector2Int from) {
@@ -57,11 +53,12 @@ void MarkStart(SearchTables& tables, const GridManager& grid, Vector2Int from) {
 
 // The layered breadth-first walk both searches share: every newly reached tile gets its back step and
 // is handed to `reached` with its distance; the walk ends when `reached` says so (true) or after
-// `maxRadius` layers.
-template <class Reached>
-bool Search(const GridManager& grid, SearchTables& tables, Vector2Int from, int maxRadius,
-            Reached&& reached) {
+// `maxRadius` layers. `free` says whether a tile inside the grid may be entered.
+template <class Free, class Reached>
+bool Walk(const GridManager& grid, SearchTables& tables, Vector2Int from, int maxRadius, Free&& free,
+          Reached&& reached) {
     MarkStart(tables, grid, from);
+    const Vector2Int size = grid.GridSize();
     std::vector<Vector2Int> frontier{from};
     std::vector<Vector2Int> next;
     for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
@@ -69,11 +66,11 @@ bool Search(const GridManager& grid, SearchTables& tables, Vector2Int from, int 
         for (const Vector2Int tile : frontier) {
             for (uint8_t d = 0; d < VectorUtility::Directions.size(); ++d) {
                 const Vector2Int neighbour = tile + VectorUtility::Directions[d];
-                if (!Walkable(grid, neighbour)) {
+                if (neighbour.x < 0 || neighbour.y < 0 || neighbour.x >= size.x || neighbour.y >= size.y) {
                     continue;
                 }
                 const size_t index = tables.Index(neighbour);
-                if (tables.visited[index] != 0) {
+                if (tables.visited[index] != 0 || !free(neighbour, index)) {
                     continue;
                 }
                 tables.visited[index] = 1;
@@ -87,6 +84,21 @@ bool Search(const GridManager& grid, SearchTables& tables, Vector2Int from, int 
         std::swap(frontier, next);
     }
     return false;
+}
+
+// The grid's obstacle flags, or, for a grid whose set-up failed and so has no table, its queries tile
+// by tile, which answer for it as they always do.
+template <class Reached>
+bool Search(const GridManager& grid, SearchTables& tables, Vector2Int from, int maxRadius,
+            Reached&& reached) {
+    if (grid.IsInitialised()) {
+        return Walk(
+            grid, tables, from, maxRadius,
+            [&grid](Vector2Int, size_t index) { return !grid.TileIndexHasObstacle(index); }, reached);
+    }
+    return Walk(
+        grid, tables, from, maxRadius,
+        [&grid](Vector2Int tile, size_t) { return !grid.TileIsOccupied(tile); }, reached);
 }
 
 } // namespace

@@ -69,9 +69,36 @@ bool GridManager::SetupColliders() {
 
 void GridManager::CreateObjectsGrid() {
     _objectsGrid.clear();
+    _obstacles.clear();
+    _obstacleCounts.clear();
     if (_gridSize.x > 0 && _gridSize.y > 0) {
-        _objectsGrid.resize(static_cast<size_t>(_gridSize.x) * static_cast<size_t>(_gridSize.y));
+        const size_t tiles = static_cast<size_t>(_gridSize.x) * static_cast<size_t>(_gridSize.y);
+        _objectsGrid.resize(tiles);
+        _obstacles.resize(tiles);
+        _obstacleCounts.resize(tiles, 0);
     }
+}
+
+bool GridManager::AnyObstacleLeft(size_t index) const {
+    for (const ListedObstacle& listed : _obstacles[index]) {
+        if (!listed.obstacle->IsDestroyed()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GridManager::NoteObstacles(size_t index, GameObject* object) {
+    for (const Obstacle* obstacle : object->GetComponents<Obstacle>()) {
+        _obstacles[index].push_back({object, obstacle});
+    }
+    _obstacleCounts[index] = _obstacles[index].empty() ? 0 : 1;
+}
+
+void GridManager::ForgetObstacles(size_t index, GameObject* object) {
+    std::erase_if(_obstacles[index],
+                  [object](const ListedObstacle& listed) { return listed.object == object; });
+    _obstacleCounts[index] = _obstacles[index].empty() ? 0 : 1;
 }
 
 Vector2 GridManager::GetTileCenter(Vector2Int tile) const {
@@ -99,10 +126,6 @@ Vector2Int GridManager::GetTileFromWorldPosition(Vector2 position) const {
     return {static_cast<int32_t>(std::floor(column)), static_cast<int32_t>(std::floor(row))};
 }
 
-bool GridManager::TileOutOfGrid(Vector2Int tile) const {
-    return tile.x < 0 || tile.y < 0 || tile.x >= _gridSize.x || tile.y >= _gridSize.y;
-}
-
 size_t GridManager::IndexOf(Vector2Int tile) const {
     return static_cast<size_t>(tile.x) * static_cast<size_t>(_gridSize.y) + static_cast<size_t>(tile.y);
 }
@@ -110,12 +133,14 @@ size_t GridManager::IndexOf(Vector2Int tile) const {
 void GridManager::AddObjectToGrid(Vector2Int tile, GameObject* object) {
     if (ObjectList* objects = GetObjectsFromTile(tile)) {
         objects->push_back(object);
+        NoteObstacles(IndexOf(tile), object);
     }
 }
 
 void GridManager::RemoveObjectFromGrid(Vector2Int tile, GameObject* object) {
     if (ObjectList* objects = GetObjectsFromTile(tile)) {
         std::erase(*objects, object);
+        ForgetObstacles(IndexOf(tile), object);
     }
 }
 
@@ -147,7 +172,14 @@ bool GridManager::TileIsOccupied(Vector2Int tile) const {
 }
 
 bool GridManager::TileHasObstacle(Vector2Int tile) const {
-    return TileOutOfGrid(tile) || TileHasObjectWithComponent<Obstacle>(tile);
+    if (TileOutOfGrid(tile)) {
+        return true;
+    }
+    if (!HasTable()) {
+        WarnUnexistingTile(tile);
+        return false;
+    }
+    return TileIndexHasObstacle(IndexOf(tile));
 }
 
 bool GridManager::TileHasIndestroyableObstacle(Vector2Int tile) const {

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "game/level/grid/GridConfig.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,18 @@ public:
         return GetObjectsFromTile(GetTileFromWorldPosition(position));
     }
 
-    bool TileOutOfGrid(engine::math::Vector2Int tile) const;
+    bool TileOutOfGrid(engine::math::Vector2Int tile) const {
+        return tile.x < 0 || tile.y < 0 || tile.x >= _gridSize.x || tile.y >= _gridSize.y;
+    }
+    // Whether a tile inside the grid holds a live obstacle, by its table index [x * height + y]: what
+    // TileHasObstacle answers, without looking through the tile's objects. Needs the table
+    // (IsInitialised); path finding asks it for every tile it reaches.
+    bool TileIndexHasObstacle(size_t index) const {
+        if (_obstacleCounts[index] == 0) {
+            return false;
+        }
+        return AnyObstacleLeft(index);
+    }
     bool TileHasAnyObject(engine::math::Vector2Int tile) const;
     bool TileIsOccupied(engine::math::Vector2Int tile) const;
     bool TileHasObstacle(engine::math::Vector2Int tile) const;
@@ -127,12 +139,24 @@ private:
     engine::math::Vector2 CornerPoint(int i, int j) const;
     void SetWallPoints(std::vector<engine::math::Vector2> worldPoints);
     bool HasTable() const { return !_objectsGrid.empty(); }
+    bool AnyObstacleLeft(size_t index) const;
+    void NoteObstacles(size_t index, engine::core::GameObject* object);
+    void ForgetObstacles(size_t index, engine::core::GameObject* object);
     size_t IndexOf(engine::math::Vector2Int tile) const;
     static void WarnUnexistingTile(engine::math::Vector2Int tile);
 
     float _angleOfSlopeTangent = 0.0f;
     // [x * height + y]; empty until Init has got that far.
     std::vector<ObjectList> _objectsGrid;
+    // The obstacle components of each tile's objects, found when the objects were added. An obstacle
+    // destroyed in this frame is still listed until its object leaves the tile, and counts as gone at
+    // once, as GetComponent has it. The counts say which tiles have any, so most tiles cost one byte.
+    struct ListedObstacle {
+        engine::core::GameObject* object;
+        const engine::core::Component* obstacle;
+    };
+    std::vector<std::vector<ListedObstacle>> _obstacles;
+    std::vector<uint8_t> _obstacleCounts;
     engine::math::Vector3 _gridLeftBottomCorner{};
     engine::math::Vector3 _gridLeftUpperCorner{};
     engine::math::Vector3 _gridRightUpperCorner{};

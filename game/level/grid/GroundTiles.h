@@ -1,7 +1,7 @@
 #pragma once
-// Draws a level's ground: every tile of its skewed grid as a parallelogram, in a checker of two
-// colours (greens unless the level's template sets its world's own), as one picture made for that grid
-// (grids differ in size and slant, so no fixed sprite fits).
+// A level's ground: every tile of its skewed grid as a parallelogram, in a checker of two colours
+// (greens unless the level's template sets its world's own), drawn by a GroundRenderer on the level's
+// "Ground" child, over the grid's centre.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -13,7 +13,6 @@ public:
     engine::math::Color lightColor{0.56f, 0.77f, 0.39f, 1.0f};
     engine::math::Color darkColor{0.49f, 0.70f, 0.33f, 1.0f};
     engine::math::Color lineColor{0.46f, 0.66f, 0.31f, 1.0f};
-    float pixelsPerUnit = 100.0f;
     // Above every level's background, below everything that stands on the grid.
     int sortingOrder = 50;
 
@@ -24,6 +23,4 @@ public:
     }
 
     void Init(const GridManager& grid);
-    // The picture's SVG text for a grid (also what tests read).
-    std::string Svg(const GridManager& grid) const;
 };

@@ -103,6 +103,53 @@ TEST(MainLoopTest, HeadlessRunStepsASimulatedClockAndWritesTheLastFrame) {
     EXPECT_EQ(pixel(5, 5), (std::array<uint8_t, 4>{0, 0, 255, 255}));
 }
 
+TEST(MainLoopTest, HeadlessRunsDrawOnlyTheFrameAScreenshotIsTakenOf) {
+    const fs::path folder = TempFolder("drawn");
+    struct Case {
+        const char* name;
+        std::optional<uint64_t> frames;
+        std::optional<double> runFor;
+        bool screenshot;
+        uint64_t quitAfter; // 0: the run ends on its own bound
+        uint64_t drawnAt;   // the frame whose end the screenshot shows
+    };
+    const std::vector<Case> cases = {
+        {"no screenshot", 8, std::nullopt, false, 0, 0},
+        {"--frames", 8, std::nullopt, true, 0, 8},
+        {"--run-for", std::nullopt, 0.1, true, 0, 6},
+        // Where the run ends is not known ahead: its last state is drawn after the loop.
+        {"ended by the game", 8, std::nullopt, true, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchOptions options = Headless(c.frames);
+        options.runFor = c.runFor;
+        if (c.screenshot) {
+            options.screenshot = folder / (std::string(c.name) + ".png");
+        }
+        MainLoop loop(options);
+        loop.Open("test");
+        BuildSquareScene();
+        std::vector<uint64_t> drawnInFrames;
+        auto& script = GameObject::Create("Script").AddComponent<FrameScript>();
+        for (uint64_t frame = 1; frame <= 8; ++frame) {
+            script.steps[frame] = [&loop, &drawnInFrames, frame, quit = c.quitAfter == frame] {
+                if (loop.Render().Drawing()) {
+                    drawnInFrames.push_back(frame);
+                }
+                if (quit) {
+                    core::Engine::Current().RequestQuit();
+                }
+            };
+        }
+        ASSERT_TRUE(loop.Run());
+        EXPECT_EQ(loop.Render().FramesDrawn(), c.screenshot ? 1u : 0u);
+        EXPECT_EQ(drawnInFrames, c.drawnAt != 0 && c.quitAfter == 0 ? std::vector<uint64_t>{c.drawnAt}
+                                                                    : std::vector<uint64_t>{});
+        EXPECT_EQ(fs::exists(options.screenshot), c.screenshot);
+    }
+}
+
 // Clears the display variables for one test and puts them back.
 class NoDisplay final {
 public:

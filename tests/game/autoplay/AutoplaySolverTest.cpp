@@ -1,9 +1,21 @@
 #include "engine/assets/ContentPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/platform/Random.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/Harness.h"
+#include "game/autoplay/AutoplayDriver.h"
 #include "game/autoplay/LevelChecker.h"
+#include "game/characters/pig/PigController.h"
 #include "game/core/CommonConfigs.h"
+#include "game/core/GameScenes.h"
+#include "game/core/GlobalManager.h"
 #include "game/harness/AutoplaySession.h"
+#include "game/harness/LevelRun.h"
+#include "game/harness/RunReport.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -41,4 +53,51 @@ TEST(AutoplaySolver, ReportsAWalledInExitAsNotPassed) {
     EXPECT_FALSE(outcome.Passed());
     EXPECT_EQ(outcome.result, "expired");
     EXPECT_EQ(outcome.stars, 0);
+}
+
+namespace {
+
+// One autoplayed level in a harness with a frame to draw into, drawn every frame or never; gives the
+// run's report and the pig's place frame by frame.
+std::string PlayDrawn(const CommonConfigs& configs, int level, bool drawing) {
+    GlobalManager::ResetForTests();
+    engine::platform::Random::Shared().SetSeed(engine::platform::Random::DefaultSeed);
+    std::string trace;
+    {
+        engine::platform::MemoryKeyValueStore device;
+        engine::testing::Harness::Options options;
+        options.headlessRender = true;
+        engine::testing::Harness harness(options);
+        harness.Render()->SetDrawing(drawing);
+        GameScenes::Register(harness.Scenes().Registry(), configs, &device);
+        harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
+        LevelRun& run = engine::core::GameObject::Create("LevelRun").AddComponent<LevelRun>();
+        run.Init(1, level, false, "", {}, nullptr);
+        engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(&harness.Script());
+        harness.RunUntil(
+            [&] {
+                if (const PigController* pig = PigController::Instance()) {
+                    const auto at = pig->GetTransform().Position();
+                    trace += std::to_string(at.x) + "," + std::to_string(at.y) + ";";
+                }
+                return run.Result() != "running";
+            },
+            60.0);
+        EXPECT_EQ(harness.Render()->FramesDrawn(), drawing ? harness.FramesRun() : 0u);
+        trace += run.Report().dump() + RunReport::Build({}).dump();
+    }
+    GlobalManager::ResetForTests();
+    return trace;
+}
+
+} // namespace
+
+TEST(AutoplaySolver, ARunPlaysTheSameWhetherItsFramesAreDrawnOrNot) {
+    const CommonConfigs configs = SolverWorld();
+    for (int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        const std::string drawn = PlayDrawn(configs, level, true);
+        EXPECT_NE(drawn.find("\"result\":\"passed\""), std::string::npos) << drawn.substr(drawn.rfind(';'));
+        EXPECT_EQ(PlayDrawn(configs, level, false), drawn);
+    }
 }

@@ -76,6 +76,21 @@ TEST_F(StartUpTest, StartsTheServicesInOrderAndOpensTheTutorialOnAFirstRun) {
     EXPECT_EQ(manager.TriesManager()->Tries(), manager.commonConfigs.triesConfig.currentTries); // as restored
 }
 
+TEST_F(StartUpTest, StandInServicesSayTheyAreOfflineAndNeverReady) {
+    engine::core::LogCapture log;
+    Build().GetGameObject().GetComponentInChildren<CloudServicesManager>()->UseService(nullptr);
+    RunUntilStarted();
+    for (const char* line :
+         {"Cloud services offline: no account backend is configured; progress stays on this device.",
+          "Frame timing telemetry not built: nothing is annotated or uploaded."}) {
+        EXPECT_TRUE(log.Contains(LogLevel::Info, line)) << line;
+    }
+    for (const auto& [level, text] : log.Lines()) {
+        EXPECT_EQ(text.find("ready"), std::string::npos) << text;
+        EXPECT_EQ(text.find("started"), std::string::npos) << text;
+    }
+}
+
 TEST_F(StartUpTest, ALaterRunWithTheTutorialPassedOpensTheMainMenu) {
     GlobalManager& manager = Build();
     RunUntilStarted();

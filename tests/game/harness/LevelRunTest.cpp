@@ -1,5 +1,7 @@
 #include "game/harness/LevelRun.h"
 
+#include "game/harness/RunHarness.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -27,6 +29,27 @@ TEST(LevelRunTest, ScriptsAndLevelNamesAreReadOrRefusedByLine) {
     EXPECT_EQ(level, 5);
     EXPECT_TRUE(challenge);
     EXPECT_THROW(LevelRun::ParseLevel("2", world, level, challenge), std::invalid_argument);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RunHarnessTest, TheSummaryLineNamesLevelResultStarsAndTime) {
+    EXPECT_EQ(RunHarness::Summary({{"world", 1},
+                                   {"level", 1},
+                                   {"challenge", false},
+                                   {"result", "passed"},
+                                   {"stars", 3},
+                                   {"gameSeconds", 3.6733}}),
+              "Level 1-1: passed, 3 stars, 3.7 s");
+    EXPECT_EQ(RunHarness::Summary({{"world", 2},
+                                   {"level", 5},
+                                   {"challenge", true},
+                                   {"result", "died"},
+                                   {"stars", 1},
+                                   {"gameSeconds", 12.04}}),
+              "Level 2-5c: died, 1 star, 12.0 s");
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "engine/testing/Harness.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/GlobalManagerBuilder.h"
-#include "tests/game/progress/ProgressFixture.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/Notifications.h"
+#include "tests/game/progress/ProgressFixture.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,6 @@
 // The bristle-server program itself: durability under SIGKILL, two instances over one PostgreSQL,
 // a clean stop on SIGTERM, and its start-up refusals.
+#include "server/core/Crypto.h"
 #include "support/PostgresCluster.h"
 #include "support/TestProcess.h"
 #include "support/TestServer.h"
@@ -173,6 +174,46 @@ TEST_P(ServerProcessTest, SigtermAnswersWaitingPollsAndExitsCleanly) {
     EXPECT_THAT(text, ::testing::Not(HasSubstr(session.Body["refreshToken"].get<std::string>())));
 }
 
+TEST_P(ServerProcessTest, AScriptedPlayerSignsInLinksAndKeepsItsSave) {
+    args.push_back("--dev-issuer");
+    ServerProcess server(args, log());
+    ASSERT_TRUE(server.Healthy()) << ReadFile(log());
+    auto idToken = [&](const std::string& provider, json request) {
+        return server.Call("POST", "/dev/issuer/" + provider + "/token", request.dump(), "").Body["idToken"];
+    };
+    auto registered =
+        server.Call("POST", "/v1/accounts/register",
+                    json{{"email", "someone@example.com"}, {"password", "secret-pass"}}.dump(), "");
+    ASSERT_EQ(registered.Status, 200);
+
+    auto google = server.Call(
+        "POST", "/v1/accounts/signin",
+        json{{"credential",
+              {{"providerId", "google.com"}, {"idToken", idToken("google", {{"identity", "player"}})}}}}
+            .dump(),
+        "");
+    ASSERT_EQ(google.Status, 200) << google.Body.dump();
+    std::string uid = google.Body["uid"], token = google.Body["accessToken"];
+    std::string rawNonce = "f3Q9xLm2pA7sK1vB8nR4tY6wZ0cE5uH9";
+    json apple = {{"providerId", "apple.com"},
+                  {"idToken", idToken("apple", {{"identity", "player"},
+                                                {"nonce", server::Crypto::Sha256Hex(rawNonce)}})},
+                  {"rawNonce", rawNonce}};
+    auto linked = server.Call("POST", "/v1/accounts/link", json{{"credential", apple}}.dump(), token);
+    ASSERT_EQ(linked.Status, 200) << linked.Body.dump();
+    EXPECT_EQ(linked.Body["user"]["providers"].size(), 3u);
+
+    std::string node = "/v1/tree/userSaves/" + uid;
+    ASSERT_EQ(
+        server.Call("PUT", node, json{{"tries", {{"count", 15}}}, {"exitTime", 1}}.dump(), token).Status,
+        200);
+    ASSERT_EQ(server.Call("PUT", node + "/tries/count", "14", token).Status, 200);
+    EXPECT_EQ(server.Call("GET", node, "", token).Body["value"]["tries"]["count"], 14);
+    EXPECT_EQ(server.Call("GET", "/v1/tree/userSaves/" + registered.Body["uid"].get<std::string>(), "", token)
+                  .Status,
+              403);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sqlite, ServerProcessTest, ::testing::Values(Backend::Sqlite),
                          servertest::BackendName);
 INSTANTIATE_TEST_SUITE_P(Postgres, ServerProcessTest, ::testing::Values(Backend::Postgres),
@@ -229,6 +270,34 @@ TEST(ServerStartTest, MakesItsKeyAndRefusesTheDevIssuerOffLoopback) {
                                       dir + "/refused.log");
     EXPECT_NE(status, 0);
     EXPECT_THAT(ReadFile(dir + "/refused.log"), HasSubstr("loopback"));
+    servertest::RemoveTree(dir);
+}
+
+TEST(ServerStartTest, ServesHttpsWithAConfiguredCertificate) {
+    std::string dir = servertest::TempDir("bristle-tls-");
+    int made = servertest::RunToEnd({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
+                                     "/CN=localhost", "-days", "1", "-keyout", dir + "/key.pem", "-out",
+                                     dir + "/cert.pem"},
+                                    dir + "/openssl.log");
+    ASSERT_EQ(made, 0) << ReadFile(dir + "/openssl.log");
+    int port = servertest::FreePort();
+    pid_t pid = servertest::Spawn({BRISTLE_SERVER_EXE, "--data", dir + "/data", "--listen",
+                                   "127.0.0.1:" + std::to_string(port), "--tls-cert", dir + "/cert.pem",
+                                   "--tls-key", dir + "/key.pem"},
+                                  dir + "/log");
+    httplib::SSLClient client("127.0.0.1", port);
+    client.enable_server_certificate_verification(false);
+    httplib::Result health(nullptr, httplib::Error::Unknown);
+    for (int i = 0; i < 500 && !(health = client.Get("/health")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(health) << ReadFile(dir + "/log");
+    EXPECT_EQ(health->status, 200);
+    // Plain HTTP gets no answer from the HTTPS port.
+    httplib::Client plain("127.0.0.1", port);
+    auto refused = plain.Get("/health");
+    EXPECT_TRUE(!refused || refused->status != 200);
+    int status = servertest::KillAndWait(pid, SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     servertest::RemoveTree(dir);
 }
 

@@ -2,8 +2,12 @@
 
 #include "tests/game/level/grid/GridFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 using engine::math::Vector2Int;
@@ -92,4 +96,138 @@ TEST(Pathfinder, DirectionsListNeighboursUpDownLeftRight) {
     EXPECT_EQ(neighbours[1], Vector2Int(4, 6));
     EXPECT_EQ(neighbours[2], Vector2Int(3, 7));
     EXPECT_EQ(neighbours[3], Vector2Int(5, 7));
+}
+
+namespace {
+
+// The searches as the rules state them, asking the tile's objects themselves for an obstacle (the
+// slow way, which the pathfinder's flags must agree with).
+bool Blocked(const GridManager& grid, Vector2Int tile) {
+    return grid.TileOutOfGrid(tile) || grid.GetComponentFromTile<Obstacle>(tile) != nullptr;
+}
+
+std::vector<std::pair<Vector2Int, Vector2Int>> Layers(const GridManager& grid, Vector2Int from,
+                                                      int maxRadius) {
+    // Each reached tile with its predecessor, in discovery order; layer k holds distance k.
+    std::vector<std::pair<Vector2Int, Vector2Int>> reached;
+    std::vector<Vector2Int> seen{from};
+    std::vector<Vector2Int> frontier{from};
+    for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
+        std::vector<Vector2Int> next;
+        for (const Vector2Int tile : frontier) {
+            for (const Vector2Int n : Pathfinder::Directions(tile)) {
+                if (Blocked(grid, n) || std::find(seen.begin(), seen.end(), n) != seen.end()) {
+                    continue;
+                }
+                seen.push_back(n);
+                reached.emplace_back(n, tile);
+                next.push_back(n);
+            }
+        }
+        frontier = next;
+    }
+    return reached;
+}
+
+std::optional<Path> ReferencePath(const GridManager& grid, Vector2Int from, Vector2Int to, int maxRadius) {
+    if (from == to) {
+        return Path{to};
+    }
+    const auto reached = Layers(grid, from, maxRadius);
+    auto at = std::find_if(reached.begin(), reached.end(), [&](const auto& r) { return r.first == to; });
+    if (at == reached.end()) {
+        return std::nullopt;
+    }
+    Path path{to};
+    while (path.back() != from) {
+        const Vector2Int tile = path.back();
+        path.push_back(std::find_if(reached.begin(), reached.end(), [&](const auto& r) {
+                           return r.first == tile;
+                       })->second);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+Path ReferencePoints(const GridManager& grid, Vector2Int from, int minRadius, int maxRadius) {
+    // Distances come from walking the predecessors back.
+    const auto reached = Layers(grid, from, maxRadius);
+    Path points;
+    for (const auto& [tile, before] : reached) {
+        int distance = 1;
+        for (Vector2Int at = before; at != from; ++distance) {
+            at = std::find_if(reached.begin(), reached.end(), [&](const auto& r) {
+                     return r.first == at;
+                 })->second;
+        }
+        if (distance >= minRadius) {
+            points.push_back(tile);
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+TEST_F(GridTest, SearchesAgreeWithTheRulesOnRandomFieldsAsObstaclesComeAndGo) {
+    std::mt19937 random(22);
+    auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int width = 1 + pick(14);
+        const int height = 1 + pick(10);
+        MakeLevel(SquareConfig(width, height));
+        std::vector<engine::core::GameObject*> stones;
+        for (int i = pick(width * height); i > 0; --i) {
+            const Vector2Int tile{pick(width), pick(height)};
+            if (pick(4) == 0) {
+                // A character or a key stands on a tile without blocking it.
+                grid->AddObjectToGrid(tile, &engine::core::GameObject::Create("walker", levelObject));
+                continue;
+            }
+            engine::core::GameObject* stone = nullptr;
+            if (pick(3) == 0) {
+                stone = &engine::core::GameObject::Create("registered", levelObject);
+                stone->AddComponent<Obstacle>().Init(level, tile);
+            } else {
+                stone = &PlaceObstacle(tile);
+            }
+            stone->GetTransform().SetPosition(
+                {static_cast<float>(tile.x) + 0.5f, static_cast<float>(tile.y) + 0.5f, 0.0f});
+            stones.push_back(stone);
+        }
+        // Some go: taken off their tile, blown up this frame (still listed), or only their obstacle
+        // part destroyed.
+        for (engine::core::GameObject* stone : stones) {
+            switch (pick(6)) {
+            case 0:
+                grid->RemoveObjectFromGrid(grid->GetTileFromWorldPosition(stone->GetTransform().Position()),
+                                           stone);
+                break;
+            case 1:
+                engine::core::GameObject::Destroy(stone);
+                break;
+            case 2:
+                engine::core::GameObject::Destroy(stone->GetComponent<Obstacle>());
+                break;
+            default:
+                break;
+            }
+        }
+        for (int query = 0; query < 20; ++query) {
+            // Starts and targets a little off the grid too.
+            const Vector2Int from{pick(width + 2) - 1, pick(height + 2) - 1};
+            const Vector2Int to{pick(width + 2) - 1, pick(height + 2) - 1};
+            const int maxRadius = 1 + pick(width + height);
+            const int minRadius = pick(4);
+            EXPECT_EQ(Pathfinder::FindPath(from, to, *level, maxRadius),
+                      ReferencePath(*grid, from, to, maxRadius))
+                << "from (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
+            EXPECT_EQ(Pathfinder::GetAvailablePoints(from, *level, minRadius, maxRadius),
+                      ReferencePoints(*grid, from, minRadius, maxRadius))
+                << "from (" << from.x << ", " << from.y << ")";
+        }
+        engine::core::GameObject::Destroy(levelObject);
+        harness.RunFrames(1);
+    }
 }

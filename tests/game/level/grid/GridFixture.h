@@ -38,6 +38,7 @@ inline GridConfig SquareConfig(int width, int height) {
 class GridTest : public ::testing::Test {
 protected:
     GridTest() : harness(Options()) {}
+    explicit GridTest(const engine::testing::Harness::Options& options) : harness(options) {}
 
     static engine::testing::Harness::Options Options() {
         engine::testing::Harness::Options options;

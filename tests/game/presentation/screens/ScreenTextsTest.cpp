@@ -1,8 +1,8 @@
 // Every scene the game registers, in every language of the localisation table, at the narrowest, the
 // usual and the widest screen the game supports: each window is opened in turn, and every text of the
 // scene must lie inside its rectangle at the size it is drawn (after shrinking, for texts that may).
-// Drawn once more in English, every text on screen is also measured against what lies behind it: at least 4.5:1
-// (WCAG 2.x contrast), 3:1 for large titles. Nothing here lists screens: a scene registered by
+// Drawn once more in English, every text on screen is also measured against what lies behind it: at
+// least 4.5:1 (WCAG 2.x contrast), 3:1 for large titles. Nothing here lists screens: a scene registered by
 // GameScenes, a window (any MenuWindow) or a text added to one is covered as it lands.
 
 #include "engine/core/GameObject.h"
