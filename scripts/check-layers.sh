@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when code reaches across the layers (see ARCHITECTURE.md): the game and the app include no
 # header of the libraries the engine hides, the engine includes nothing of the game, and only the
-# autoplay session, the game's one headless run, uses the engine's test harness. Which engine module
+# headless sessions of game/harness (the autoplay solver's, the replay check's) use the engine's
+# test harness. Which engine module
 # may link which library is checked when CMake configures (engine/CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,8 +25,11 @@ refuse "game code includes a library the engine hides (SDL, Box2D, SQLite, curl,
     game app tools
 refuse "the engine includes the game" \
     '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(game|app|tools)/' engine
-refuse "game code uses the engine's test harness outside the autoplay session" \
-    --exclude='AutoplaySession.*' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/testing/' game app
+testing='^[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/testing/'
+refuse "game code uses the engine's test harness outside the headless sessions of game/harness" \
+    --exclude-dir=harness "$testing" game app
+refuse "game code uses the engine's test harness outside the headless sessions of game/harness" \
+    --exclude='*Session.h' --exclude='*Session.cpp' "$testing" game/harness
 
 if [ "$failed" -ne 0 ]; then
     exit 1
