@@ -99,7 +99,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::platform::KeyValueStore> store;
     try {
         RunHarness harness(run);
+        harness.Prepare(options);
         engine::runtime::MainLoop loop(options);
+        if (auto lengths = harness.FrameLengths()) {
+            loop.SetFrameLengths(std::move(lengths));
+        }
         loop.Open("Bristle Dash");
         // Without a display, and without being asked for a scene or a headless run, show the engine demo.
         const bool demoRun =
@@ -134,12 +138,12 @@ int main(int argc, char** argv) {
         scenes.LoadSceneAsync(first);
         harness.Start(loop.GetEngine());
         const bool ran = loop.Run();
-        harness.Finish();
+        const bool matched = harness.Finish();
         loop.Shutdown();
         engine::platform::INotificationService::SetCurrent(nullptr);
         engine::platform::KeyValueStore::SetDevice(nullptr);
         engine::platform::CrashMarker::End();
-        return ran ? 0 : 1;
+        return ran && matched ? 0 : 1;
     } catch (const OptionError& error) {
         std::cerr << kProgram << ": " << error.what() << '\n';
         return kBadCommandLine;

@@ -10,6 +10,7 @@ packages=(
     libimgui-dev libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev
     libcpp-httplib-dev libargon2-dev libpq-dev postgresql openssl
     clang-format-14 clang-tidy-14
+    jq
 )
 
 missing=()

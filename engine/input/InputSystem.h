@@ -37,6 +37,8 @@ public:
     // Applied at the start of the next frame.
     void Queue(const InputEvent& event);
     size_t QueuedCount() const { return _queue.size(); }
+    // Drops what was queued and not applied yet: a replay, in Polling, takes the platform's place.
+    void DiscardQueued() { _queue.clear(); }
 
     void BeginFrame() override;
 

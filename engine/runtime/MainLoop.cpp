@@ -222,7 +222,9 @@ bool MainLoop::Run() {
             interrupt.Clear();
             break;
         }
-        const double frameSeconds = _headless ? TargetFrameSeconds() : delta;
+        const double frameSeconds = _frameLengths ? _frameLengths(_framesRun + 1)
+                                    : _headless   ? TargetFrameSeconds()
+                                                  : delta;
         if (_headless && screenshot) {
             const bool lastByCount = limit && _framesRun + 1 >= *limit;
             const bool lastByTime = _options.runFor && _runSeconds + frameSeconds >= *_options.runFor - 1e-9;

@@ -12,6 +12,7 @@
 #include "engine/runtime/LaunchOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,12 @@ public:
     // The frame count the run stops at, or none.
     std::optional<uint64_t> FrameLimit() const;
 
+    // Frame `frame` (1 = the first) lasts what this gives, in a window too, instead of the time it
+    // took: a replay runs its frames as they were recorded. Set before Run.
+    void SetFrameLengths(std::function<double(uint64_t frame)> lengths) {
+        _frameLengths = std::move(lengths);
+    }
+
     // Runs until the run ends (see above). False when the screenshot asked for could not be written.
     bool Run();
     uint64_t FramesRun() const { return _framesRun; }
@@ -74,6 +81,7 @@ private:
     uint64_t _framesRun = 0;
     bool _lastFrameDrawn = false;
     double _runSeconds = 0.0;
+    std::function<double(uint64_t)> _frameLengths;
 };
 
 } // namespace engine::runtime

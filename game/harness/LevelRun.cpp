@@ -97,7 +97,8 @@ std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
         std::string extra;
         try {
             if (!(words >> kind >> name >> value) || (words >> extra)) {
-                throw std::invalid_argument("expected '<frame> <key|button|axis> <name> <value>'");
+                throw std::invalid_argument("expected '<frame> <key|button|axis> <name> <value>' or "
+                                            "'<frame> tap <x> <y>'");
             }
             Step step;
             step.frame = static_cast<uint64_t>(frame == "0" ? 0 : Number(frame));
@@ -119,8 +120,20 @@ std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
                     throw std::invalid_argument("an axis value is a number from -1 to 1");
                 }
                 step.apply = [name, amount](ScriptedInput& input) { input.SetAxis(name, amount); };
+            } else if (kind == "tap") {
+                // A press on the screen, let go one frame later: the way a finger taps a button.
+                size_t usedX = 0;
+                size_t usedY = 0;
+                const engine::math::Vector2 at{std::stof(name, &usedX), std::stof(value, &usedY)};
+                if (usedX != name.size() || usedY != value.size() || at.x < 0.0f || at.y < 0.0f) {
+                    throw std::invalid_argument("a tap is at two pixel numbers, x and y, from the top left");
+                }
+                step.apply = [at](ScriptedInput& input) { input.PointerDown(at); };
+                steps.push_back(step);
+                step.frame += 1;
+                step.apply = [at](ScriptedInput& input) { input.PointerUp(at); };
             } else {
-                throw std::invalid_argument("unknown kind '" + kind + "' (key, button, axis)");
+                throw std::invalid_argument("unknown kind '" + kind + "' (key, button, axis, tap)");
             }
             steps.push_back(std::move(step));
         } catch (const std::exception& error) {

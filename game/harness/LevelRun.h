@@ -8,6 +8,7 @@
 //     <frame> key Up|Down|Left|Right|Space down|up
 //     <frame> button PlaceBomb down|up
 //     <frame> axis Horizontal|Vertical <value -1..1>
+//     <frame> tap <x> <y>          (pixels from the top left; let go a frame later)
 
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"

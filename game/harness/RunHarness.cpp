@@ -1,5 +1,6 @@
 #include "game/harness/RunHarness.h"
 
+#include "engine/assets/ContentPaths.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
@@ -7,16 +8,27 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Random.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/LaunchOptions.h"
 #include "engine/runtime/OptionError.h"
+#include "game/GameVersion.h"
 #include "game/autoplay/AutoplayDriver.h"
 #include "game/harness/LevelRun.h"
 #include "game/harness/RunReport.h"
+#include "game/replay/ContentHash.h"
+#include "game/replay/ReplayError.h"
+#include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplayRecorder.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <unistd.h>
 
 using engine::runtime::OptionError;
 
@@ -30,6 +42,71 @@ RunHarness::RunHarness(RunOptions options) : _options(std::move(options)) {
 
 RunHarness::~RunHarness() {
     engine::core::Log::RemoveListener(_listener);
+    if (!_freshProfile.empty()) {
+        std::error_code ignored; // a folder left in the temporary folder is no reason to fail the run
+        std::filesystem::remove_all(_freshProfile, ignored);
+    }
+}
+
+namespace {
+
+std::filesystem::path FreshProfileFolder() {
+    std::random_device device;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("bristle-replay-" + std::to_string(getpid()) + "-" + std::to_string(device()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string ShortHash(const std::string& hash) {
+    return hash.substr(0, 12);
+}
+
+} // namespace
+
+void RunHarness::Prepare(engine::runtime::LaunchOptions& options) {
+    if (_options.replay.empty() && _options.record.empty()) {
+        return;
+    }
+    if (!options.scene.empty()) {
+        throw OptionError(std::string(_options.replay.empty() ? "--record" : "--replay") +
+                          " runs start in the game's first scene; they take no --scene.");
+    }
+    uint32_t seed = engine::platform::Random::DefaultSeed;
+    if (!_options.replay.empty()) {
+        try {
+            _tape = ReplayTape::Load(_options.replay);
+        } catch (const ReplayError& error) {
+            throw OptionError(std::string("--replay: ") + error.what());
+        }
+        seed = _tape->seed;
+        // As many frames as the tape, or fewer when asked.
+        if (!options.frames || *options.frames > _tape->frames) {
+            options.frames = _tape->frames;
+        }
+        const std::filesystem::path content =
+            options.content.empty() ? engine::assets::ContentPaths::Root() : options.content;
+        const std::string hash = ContentHash::Of(content);
+        if (_tape->gameVersion != game::GameVersion() || _tape->contentHash != hash) {
+            std::cerr << "bristle-dash: " << _options.replay.string() << " was recorded with game "
+                      << _tape->gameVersion << " and content " << ShortHash(_tape->contentHash)
+                      << "; this is game " << game::GameVersion() << " with content " << ShortHash(hash)
+                      << ", so play may differ." << std::endl;
+        }
+    }
+    if (options.profile.empty()) {
+        _freshProfile = FreshProfileFolder();
+        options.profile = _freshProfile;
+    }
+    engine::platform::Random::Shared().SetSeed(seed);
+}
+
+std::function<double(uint64_t)> RunHarness::FrameLengths() const {
+    if (!_tape) {
+        return {};
+    }
+    return [this](uint64_t frame) { return _tape->FrameSeconds(frame); };
 }
 
 void RunHarness::Start(engine::core::Engine& engine) {
@@ -41,13 +118,34 @@ void RunHarness::Start(engine::core::Engine& engine) {
             throw OptionError(std::string("--audio-log: ") + error.what() + ".");
         }
     }
-    if (_options.level.empty()) {
+    auto& input = *engine.GetSystem<engine::input::InputSystem>();
+    if (_tape) {
+        _player = &engine.AddSystem<ReplayPlayer>(input, *_tape);
+    }
+    if (!_options.record.empty()) {
+        ReplayTape header;
+        header.gameVersion = game::GameVersion();
+        header.contentHash = ContentHash::Of(engine::assets::ContentPaths::Root());
+        header.level = _options.level;
+        header.seed = engine::platform::Random::DefaultSeed;
+        if (const auto* render = engine.GetSystem<engine::render::RenderSystem>()) {
+            header.frameWidth = render->Width();
+            header.frameHeight = render->Height();
+        }
+        _recorder = &engine.AddSystem<ReplayRecorder>(input, std::move(header));
+    }
+    const std::string& levelName = _tape ? _tape->level : _options.level;
+    if (levelName.empty()) {
         return;
     }
     int world = 1;
     int level = 1;
     bool challenge = false;
-    LevelRun::ParseLevel(_options.level, world, level, challenge);
+    try {
+        LevelRun::ParseLevel(levelName, world, level, challenge);
+    } catch (const std::invalid_argument& error) {
+        throw OptionError(std::string("--replay: the tape's level: ") + error.what());
+    }
     std::vector<LevelRun::Step> steps;
     if (!_options.input.empty()) {
         std::ifstream file(_options.input);
@@ -85,11 +183,18 @@ std::string RunHarness::Summary(const nlohmann::ordered_json& run) {
     return line + ", " + seconds + " s";
 }
 
-void RunHarness::Finish() const {
+bool RunHarness::Finish() {
+    if (_recorder != nullptr) {
+        _recorder->Finish().Save(_options.record);
+    }
+    if (_player != nullptr) {
+        _player->Finish();
+    }
     if (const LevelRun* run = LevelRun::Current()) {
         std::cout << Summary(run->Report()) << std::endl;
     }
     if (!_options.report.empty()) {
         RunReport::Write(_options.report, RunReport::Build(_errors));
     }
+    return _player == nullptr || !_player->Diverged();
 }

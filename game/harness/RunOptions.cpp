@@ -47,6 +47,9 @@ void RunOptions::Register(CommandLine& line, RunOptions& options) {
                       }
                       options.until = value;
                   });
+    line.AddValue("record", "FILE", "record the run onto a replay tape in FILE", options.record);
+    line.AddValue("replay", "FILE", "play the replay tape in FILE back, stopping where play differs",
+                  options.replay);
     line.AddFlag("autoplay", "with --level: the autoplay planner plays the level with the player's controls",
                  options.autoplay);
 }
@@ -57,5 +60,11 @@ void RunOptions::Check() const {
     }
     if (autoplay && !input.empty()) {
         throw OptionError("--autoplay plays the level itself; it takes no --input.");
+    }
+    if (!replay.empty() &&
+        (!level.empty() || !input.empty() || !until.empty() || autoplay || !record.empty())) {
+        throw OptionError(
+            "--replay plays what its tape holds; it takes no --level, --input, --until, --autoplay "
+            "or --record.");
     }
 }

@@ -19,6 +19,8 @@ struct RunOptions {
     bool autoplay = false;
     std::filesystem::path report;   // a JSON report of the run's end state; empty: none
     std::filesystem::path audioLog; // every sound event and parameter change of the run; empty: none
+    std::filesystem::path record;   // a replay tape of the run is written here; empty: none
+    std::filesystem::path replay;   // the run plays this tape back and checks it; empty: none
 
     static void Register(engine::runtime::CommandLine& line, RunOptions& options);
     // The rules between options, once all are read. Throws OptionError.

@@ -42,13 +42,16 @@ TEST(RunOptionsTest, ReadsTheRunOptionsBesideTheEngines) {
     EXPECT_FALSE(a.run.autoplay);
 
     Line b;
-    b.Parse({"--level=1-1", "--autoplay", "--frames", "60"});
+    b.Parse({"--level=1-1", "--autoplay", "--frames", "60", "--record", "run.tape"});
+    EXPECT_EQ(b.run.record, "run.tape");
     EXPECT_TRUE(b.run.autoplay);
     EXPECT_EQ(b.engine.frames, 60u);
     EXPECT_FALSE(b.line.WantsHelp());
 }
 
 TEST(RunOptionsTest, BadRunCommandLinesSayWhatIsWrong) {
+    const std::string kReplayAlone =
+        "--replay plays what its tape holds; it takes no --level, --input, --until, --autoplay or --record.";
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -68,6 +71,9 @@ TEST(RunOptionsTest, BadRunCommandLinesSayWhatIsWrong) {
         {{"--level", "1-1", "--autoplay", "--input", "steps.txt"},
          "--autoplay plays the level itself; it takes no --input."},
         {{"--level", "1-1", "--fullscreen"}, "Unknown option '--fullscreen'; see --help."},
+        {{"--replay", "a.tape", "--level", "1-1"}, kReplayAlone},
+        {{"--replay", "a.tape", "--record", "b.tape"}, kReplayAlone},
+        {{"--replay", "a.tape", "--until", "passed"}, "--input, --until and --autoplay need --level."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -87,7 +93,7 @@ TEST(RunOptionsTest, UsageListsBothSetsOfOptionsAndHelpLast) {
     EXPECT_TRUE(a.line.WantsHelp());
     const std::string usage = a.line.Usage("bristle-dash");
     for (const char* option : {"--headless", "--frames N", "--report FILE", "--level W-L[c]", "--input FILE",
-                               "--until OUTCOME", "--autoplay"}) {
+                               "--until OUTCOME", "--autoplay", "--record FILE", "--replay FILE"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(usage.rfind("  --help"), usage.find("  --help"));
