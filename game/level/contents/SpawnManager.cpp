@@ -21,7 +21,9 @@ void SpawnManager::Init(const ObjectsSpawnConfig& config, Level* level) {
     GameObject* owner = level != nullptr ? &level->GetGameObject() : &GetGameObject();
     _objectsRoot = &GameObject::Create("Objects", owner);
     _enemiesRoot = &GameObject::Create("Enemies", owner);
-    _stonesSpawnManager = std::make_unique<StonesSpawnManager>();
+    _stonesSpawnManager = std::make_unique<StonesSpawnManager>(
+        [this](const std::shared_ptr<const engine::scene::ObjectTemplate>& stone,
+               engine::math::Vector2Int tile) { return InstantiateOnGrid(stone, tile); });
     _keysSpawnManager = std::make_unique<KeysSpawnManager>();
     _bombSpawnManager = std::make_unique<BombSpawnManager>();
     _dogRespawnManager = std::make_unique<DogRespawnManager>();

@@ -1,14 +1,10 @@
 #include "game/level/contents/StonesSpawnManager.h"
 
-#include "game/level/contents/Level.h"
-#include "game/level/contents/SpawnManager.h"
 #include "game/level/templates/Templates.h"
 
 void StonesSpawnManager::Spawn(const StonesSpawnConfig& config, Level* level) {
     _config = config;
-    _level = level;
-    SpawnManager* spawnManager = level != nullptr ? level->GetSpawnManager() : nullptr;
-    if (spawnManager == nullptr) {
+    if (level == nullptr || !_place) {
         return;
     }
     const auto stone = Templates::Find(config.stonePrefab);
@@ -17,7 +13,7 @@ void StonesSpawnManager::Spawn(const StonesSpawnConfig& config, Level* level) {
     for (int i = 0; i < config.numberOfStones.x; ++i) {
         for (int j = 0; j < config.numberOfStones.y; ++j) {
             const engine::math::Vector2Int tile{first.x + (step.x + 1) * i, first.y + (step.y + 1) * j};
-            if (engine::core::GameObject* made = spawnManager->InstantiateOnGrid(stone, tile)) {
+            if (engine::core::GameObject* made = _place(stone, tile)) {
                 _stones.emplace_back(made);
             }
         }

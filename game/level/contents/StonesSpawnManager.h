@@ -5,12 +5,26 @@
 #include "engine/core/WeakRef.h"
 #include "game/level/contents/StonesSpawnConfig.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
+
+namespace engine::scene {
+class ObjectTemplate;
+}
 
 class Level;
 
 class StonesSpawnManager final {
 public:
+    // Creates an object from a template on a tile without replacing anything; null when it cannot.
+    // The level's spawn manager lends it, so the stones need not look the spawn manager up.
+    using Place = std::function<engine::core::GameObject*(
+        const std::shared_ptr<const engine::scene::ObjectTemplate>&, engine::math::Vector2Int tile)>;
+
+    explicit StonesSpawnManager(Place place) : _place(std::move(place)) {}
+
+    // `level` null: nothing to lay stones on.
     void Spawn(const StonesSpawnConfig& config, Level* level);
 
     // In creation order; a stone destroyed since reads as null.
@@ -19,5 +33,5 @@ public:
 private:
     std::vector<engine::core::WeakRef<engine::core::GameObject>> _stones;
     StonesSpawnConfig _config;
-    engine::core::WeakRef<Level> _level;
+    Place _place;
 };

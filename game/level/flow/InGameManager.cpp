@@ -154,7 +154,15 @@ engine::async::Routine InGameManager::StartScene() {
     _pig->Init(pigConfig, current);
 
     if (InGameUIManager* ui = uiManager.Get()) {
-        ui->Init(isChallenge, _pig.Get());
+        // Through a weak reference: a button pressed while the scene goes finds no flow.
+        const engine::core::WeakRef<InGameManager> self(this);
+        ui->Init(isChallenge, _pig.Get(),
+                 {worldConfig.number, [self] { return self ? self->CurrentLevelNumber() : 0; },
+                  [self] {
+                      if (self) {
+                          self->ShowAdsForTimeRestore();
+                      }
+                  }});
         _uiConnections += ui->ReloadButtonClicked.Subscribe([this] { ReloadGame(); });
         _uiConnections += ui->ReviveButtonClicked.Subscribe([this] { ShowAdsForRevive(); });
         _uiConnections += ui->PauseButtonClicked.Subscribe([this] { FreezeGame(); });

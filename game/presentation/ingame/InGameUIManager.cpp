@@ -14,7 +14,6 @@
 #include "game/characters/pig/PigController.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
-#include "game/level/flow/InGameManager.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/common/MenuWindow.h"
@@ -28,6 +27,8 @@
 #include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/ingame/UIParticles.h"
+#include "game/presentation/settings/RateUsMenu.h"
+#include "game/presentation/settings/SettingsUIManager.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/TriesManager.h"
 
@@ -62,7 +63,8 @@ template <class W> bool InGameUIManager::Require(const Ref<W>& window, const cha
     return true;
 }
 
-void InGameUIManager::Init(bool isChallenge, PigController* pig) {
+void InGameUIManager::Init(bool isChallenge, PigController* pig, InGameFlowLinks flow) {
+    _flow = std::move(flow);
     _connections.DisconnectAll();
     _pigConnections.DisconnectAll();
     if (MenuWindow* panels = infoPanelsWindow.Get()) {
@@ -116,9 +118,14 @@ void InGameUIManager::Init(bool isChallenge, PigController* pig) {
     }
     WireShop();
     if (MenuWindow* rate = rateUsMenu.Get()) {
-        // Rating goes through the settings screen, which this build does not have yet; the window
-        // still opens and closes so the level flow can freeze around it.
         rate->Init(false);
+        if (auto* menu = dynamic_cast<RateUsMenu*>(rate)) {
+            _connections += menu->RateClicked.Subscribe([this] {
+                if (auto* settings = dynamic_cast<SettingsUIManager*>(settingsUI.Get())) {
+                    settings->Rate(true);
+                }
+            });
+        }
     } else {
         engine::core::Log::Warning("rateUsMenu not set.");
     }
@@ -374,12 +381,11 @@ void InGameUIManager::ToMainMenu() {
     ToMainMenuButtonClicked.Raise();
     GlobalManager* global = GlobalManager::Instance();
     CommonManagers::SceneManager* scenes = global != nullptr ? global->SceneManager() : nullptr;
-    InGameManager* flow = InGameManager::Instance();
-    if (scenes == nullptr || flow == nullptr) {
+    if (scenes == nullptr || !_flow.currentLevel) {
         return;
     }
-    scenes->worldScrollToLevel = flow->CurrentLevelNumber();
-    scenes->ToMainMenu(flow->worldConfig.number);
+    scenes->worldScrollToLevel = _flow.currentLevel();
+    scenes->ToMainMenu(_flow.worldNumber);
 }
 
 void InGameUIManager::ComingSoonToMainMenu() {
@@ -405,8 +411,8 @@ void InGameUIManager::ClickClosePauseMenu() {
 }
 
 void InGameUIManager::ClickRestoreTime() {
-    if (InGameManager* flow = InGameManager::Instance()) {
-        flow->ShowAdsForTimeRestore();
+    if (_flow.restoreTime) {
+        _flow.restoreTime();
     }
 }
 

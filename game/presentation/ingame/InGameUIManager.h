@@ -12,6 +12,7 @@
 #include "engine/core/WeakRef.h"
 #include "game/characters/bombs/DeathSource.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine::anim {
@@ -37,6 +38,14 @@ class TimerStarsController;
 class TimerUI;
 class TopUIManager;
 class UIParticles;
+
+// What the level flow lends the in-game interface at Init, so that the interface never looks the
+// flow up.
+struct InGameFlowLinks {
+    int worldNumber = 0;
+    std::function<int()> currentLevel; // the level being played, for the way back to the map
+    std::function<void()> restoreTime; // the time-expired screen's restore button
+};
 
 class InGameUIManager final : public engine::core::Component {
 public:
@@ -87,7 +96,7 @@ public:
     std::vector<Ref<MenuWindow>> noPauseWindows;
 
     // Once per level scene, before play. `pig` is the scene's pig, whose events the HUD shows.
-    void Init(bool isChallenge, PigController* pig = nullptr);
+    void Init(bool isChallenge, PigController* pig = nullptr, InGameFlowLinks flow = {});
 
     bool FreezeMenuOpened() const;
     bool NoPauseScreenOpened() const;
@@ -131,6 +140,7 @@ private:
     void OnShopButton();
     void OnApplicationReturned();
 
+    InGameFlowLinks _flow;
     engine::core::ConnectionList _connections;
     engine::core::ConnectionList _pigConnections;
     engine::core::ScopedConnection _cameBack;
