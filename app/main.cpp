@@ -2,6 +2,7 @@
 // loop in the scene asked for: the game from its first scene, or the engine demo.
 
 #include "app/demo/DemoScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/CrashMarker.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/KeyValueStore.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
-#include "engine/core/GameObject.h"
 #include "game/harness/RunHarness.h"
 #include "game/harness/RunOptions.h"
 #include "game/harness/SceneRun.h"

@@ -41,8 +41,8 @@ void MainMenuAudioObserver::WorldChanged(int world) {
 }
 
 void MainMenuAudioObserver::OnDestroy() {
-    // A menu left before its music started has nothing to stop.
-    if (_started) {
+    // A menu left before its music started has nothing to stop; at quit the sound has gone first.
+    if (_started && AudioConfig::I() != nullptr) {
         PostEvent(Events().stopMainMenu);
     }
     AudioObserver::OnDestroy();

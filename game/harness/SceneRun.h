@@ -11,7 +11,7 @@ public:
     // Whether the named scene needs the start-up before it (every scene but the first and the gallery).
     static bool NeedsStartUp(const std::string& scene);
 
-    void Init(std::string scene) { _scene = std::move(scene); }
+    void Init(std::string scene);
     bool Launched() const { return _launched; }
 
 protected:

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -103,9 +103,9 @@ TEST(CommandLineRunTest, ARunOnItsOwnClockLeavesNoExitTimeInTheFuture) {
 TEST(CommandLineRunTest, ARunStartedInTheMenuPlaysItsMusic) {
     const fs::path folder = Folder("menu");
     const fs::path log = folder / "audio.log";
-    const Ran ran = RunGame("--headless --scene MainMenu --run-for 4 --profile '" + (folder / "profile").string() +
-                            "' --audio-log '" + log.string() + "' --report '" + (folder / "report.json").string() +
-                            "'");
+    const Ran ran =
+        RunGame("--headless --scene MainMenu --run-for 4 --profile '" + (folder / "profile").string() +
+                "' --audio-log '" + log.string() + "' --report '" + (folder / "report.json").string() + "'");
     ASSERT_EQ(ran.status, 0) << ran.errors;
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
