@@ -43,6 +43,7 @@ void BM_Generated(benchmark::State& state) {
     const CommonConfigs configs = bench_levels::Generated();
     double game = 0.0;
     double wall = 0.0;
+    double cpu = 0.0;
     double load = 0.0;
     for (auto _ : state) {
         const bench_levels::Run run = bench_levels::Play(configs, drawing, 10.0);
