@@ -1,3 +1,4 @@
+#include "../flow/FlowFixture.h"
 #include "TutorialRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
@@ -326,4 +327,37 @@ TEST(TutorialTest, ScreenshotsOfTheGreetingsAndTheSteeringLesson) {
     run.Continue(*run.Windows().greetings);
     run.harness.RunFor(0.6);
     shots("steer");
+}
+
+// The first level's tip is a tutorial window as well: a tap anywhere, once its delay is over, lets the
+// level go and marks the tip seen.
+TEST(TutorialTest, TheFirstLevelTipTakesATapOnceItsDelayIsOver) {
+    FlowRun run;
+    FlowRun::Saves().SetFirstLevelTutorialPassed(false);
+    InGameManager& flow = run.Enter(1, 1);
+    auto* tip = dynamic_cast<TutorialWindow*>(flow.uiManager->firstLevelTutorial.Get());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->IsOpened());
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    // Opened again, it waits out its delay again, in real time while the game is frozen.
+    tip->CloseInstantly(true);
+    tip->OpenInstantly(true);
+    auto tap = [&run](Vector2 at) {
+        run.harness.Script().PointerDown(at);
+        run.harness.RunFrames(1);
+        run.harness.Script().PointerUp(at);
+        run.harness.RunFrames(1);
+    };
+    const Vector2 corner = TutorialRun::Centre(tip->GetGameObject()) * 0.2f;
+    tap(corner);
+    run.harness.RunFrames(2);
+    EXPECT_TRUE(tip->IsOpened());
+    run.harness.RunFor(0.6);
+    tap(corner);
+    run.harness.RunFrames(2);
+    EXPECT_FALSE(tip->IsOpened());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    auto flags = FlowRun::Saves().GetTutorials();
+    ASSERT_TRUE(flags.IsCompleted());
+    EXPECT_TRUE(flags.Result()->firstLevelTutorialPassed);
 }
