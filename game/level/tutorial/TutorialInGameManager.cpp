@@ -71,6 +71,11 @@ void TutorialInGameManager::OnDestroy() {
 
 engine::async::Routine TutorialInGameManager::StartScene() {
     if (CommonManagers::SceneManager* scenes = Scenes()) {
+        // Another scene asked for before this one came up (a start straight into a level) replaces it at
+        // once: no lesson, no tries, and the next scene's hand-over values stay as they were set.
+        if (scenes->QueuedLoads() > 0) {
+            co_return;
+        }
         scenes->loadedLevel = 1;
     }
     if (SaveManager* save = SaveManager::I()) {
