@@ -202,8 +202,11 @@ Task<> GlobalManager::TellCannotSave() {
     _toldCannotSave = true;
     // The loading screen covers the toasts: a toast played under it would go unread.
     engine::core::WeakRef<GlobalManager> self(this);
-    co_await engine::async::WaitUntil(
+    // Named, not a temporary of the co_await: gcc 12 destroys such temporaries twice, and this one holds
+    // a weak reference.
+    engine::async::WaitUntil loaderGone(
         [self] { return !self || self->_loader == nullptr || self->_loader->Alpha() <= 0.0f; });
+    co_await loaderGone;
     if (self) {
         _toastManager->PlayLocalizedToast(CannotSaveKey, Toast::Type::Error);
     }

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         WorldConfig world;
         engine::assets::FromJson(json, world, "fuzz.json");
-        LevelChecker checker;
+        // Kept between inputs: it caches the shipped templates it reads.
+        static LevelChecker checker;
         (void)checker.CheckWorld(world, "fuzz.json");
     } catch (const engine::assets::AssetError&) {
     }
