@@ -6,7 +6,10 @@
 #include "engine/platform/CrashMarker.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/platform/PlatformError.h"
 #include "engine/platform/ProfileDirectory.h"
+#include "engine/platform/StorageHealth.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/LaunchOptions.h"
 #include "engine/runtime/MainLoop.h"
@@ -55,6 +58,18 @@ std::filesystem::path ThisExecutable() {
     return error ? std::filesystem::path(kProgram) : self;
 }
 
+// The device store, or, when it cannot be opened (a locked or unwritable profile), one in memory: the
+// game is still played, and the player is told that nothing is kept.
+std::unique_ptr<engine::platform::IKeyValueStore> OpenDeviceStore() {
+    try {
+        return std::make_unique<engine::platform::KeyValueStore>(
+            engine::platform::ProfileDirectory::File(kStoreFile));
+    } catch (const engine::platform::PlatformError& failure) {
+        engine::platform::StorageHealth::ReportFailure(failure.what());
+        return std::make_unique<engine::platform::MemoryKeyValueStore>();
+    }
+}
+
 std::string SceneList(const engine::scene::SceneRegistry& registry) {
     std::string list = demo::DemoScene::kName;
     for (const std::string& name : registry.Names()) {
@@ -98,7 +113,7 @@ int main(int argc, char** argv) {
     }
 
     // Before the loop, so that it outlives the engine's objects, which may still write as they go.
-    std::unique_ptr<engine::platform::KeyValueStore> store;
+    std::unique_ptr<engine::platform::IKeyValueStore> store;
     try {
         RunHarness harness(run);
         harness.Prepare(options);
@@ -131,8 +146,7 @@ int main(int argc, char** argv) {
         // Every refusal comes before the profile is touched: a refused run leaves no crash marker.
         harness.CheckAgainst(configs);
         engine::platform::CrashMarker::Begin(engine::platform::ProfileDirectory::Path());
-        store = std::make_unique<engine::platform::KeyValueStore>(
-            engine::platform::ProfileDirectory::File(kStoreFile));
+        store = OpenDeviceStore();
         engine::platform::KeyValueStore::SetDevice(store.get());
         // Headless runs keep their schedule in the profile but leave no timers on the machine.
         engine::platform::DesktopNotificationService notifications(

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/PlatformError.h"
 #include "engine/platform/SecureRandom.h"
+#include "engine/platform/StorageHealth.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +36,7 @@ AnalyticsClient::AnalyticsClient(Settings settings, platform::IKeyValueStore& st
         _installId = *id;
     } else {
         _installId = platform::SecureRandom::HexString(16);
-        _store.Set(InstallIdKey, _installId);
+        Keep(InstallIdKey, _installId);
     }
     if (auto queued = _store.Get(QueueKey)) {
         try {
@@ -63,7 +65,16 @@ size_t AnalyticsClient::QueuedEvents() const {
 void AnalyticsClient::Store() {
     const nlohmann::json saved{
         {"events", _state->events}, {"crashes", _state->crashes}, {"userProperties", _state->properties}};
-    _store.Set(QueueKey, saved.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Keep(QueueKey, saved.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void AnalyticsClient::Keep(std::string_view key, const std::string& value) {
+    // Events logged while the store fails are still sent from memory; the game must not stop for them.
+    try {
+        _store.Set(key, value);
+    } catch (const platform::PlatformError& failure) {
+        platform::StorageHealth::ReportFailure(failure.what());
+    }
 }
 
 void AnalyticsClient::LogEvent(const std::string& name, const Parameters& parameters) {

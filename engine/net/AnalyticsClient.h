@@ -55,6 +55,7 @@ private:
     struct State;
     void Tick();
     void Store();
+    void Keep(std::string_view key, const std::string& value);
 
     Settings _settings;
     platform::IKeyValueStore& _store;

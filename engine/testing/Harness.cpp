@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/ProfileDirectory.h"
+#include "engine/platform/StorageHealth.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 
@@ -64,6 +65,7 @@ Harness::Harness(Options options)
     : _input(input::InputSystem::Install(_engine)), _scenes(scene::SceneLoader::Install(_engine)),
       _frameSeconds(options.frameSeconds) {
     SetFrameSeconds(options.frameSeconds);
+    platform::StorageHealth::Reset(); // a new run: the store has not failed yet
     _fixedSteps = &_engine.AddSystem<FixedStepCounter>().steps;
     if (options.headlessRender) {
         _render = &_engine.AddSystem<render::RenderSystem>(

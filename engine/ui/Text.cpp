@@ -44,7 +44,7 @@ Text::Cached& Text::Layout(std::optional<Cached>& slot, const render::RichTextLa
         slot->minScale == minScale) {
         return *slot;
     }
-    slot.emplace();
+    slot.emplace(Cached{});
     slot->text = text;
     slot->settings = settings;
     slot->font = face;

@@ -1,11 +1,14 @@
 #include "game/core/GlobalManager.h"
 
+#include "engine/async/WaitUntil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/AnalyticsClient.h"
 #include "engine/platform/CrashMarker.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PlatformError.h"
+#include "engine/platform/StorageHealth.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
@@ -14,6 +17,7 @@
 #include "game/core/SceneManager.h"
 #include "game/debug/DebugUICanvasContoller.h"
 #include "game/presentation/common/ToastManager.h"
+#include "game/presentation/localisation/Localization.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
@@ -24,6 +28,11 @@
 
 using engine::async::Task;
 using engine::core::GameObject;
+using engine::platform::StorageHealth;
+
+namespace {
+constexpr const char* CannotSaveKey = "str_toast_cannot_save";
+} // namespace
 
 GlobalManager::GlobalManager() = default;
 GlobalManager::~GlobalManager() = default;
@@ -37,6 +46,7 @@ void GlobalManager::ResetForTests() {
 
 void GlobalManager::OnDestroy() {
     _accountConnections.DisconnectAll();
+    _storageFailed.Disconnect();
     Forget();
 }
 
@@ -138,6 +148,12 @@ Task<> GlobalManager::StartUp() {
         if (_toastManager != nullptr) {
             StartingService.Raise("ToastManager");
             _toastManager->Init(false);
+            // A store that failed before the toasts existed (not opened, a failed first write) is told
+            // now; a later failure as it happens.
+            _storageFailed = StorageHealth::FirstFailure().Subscribe([this] { TellCannotSave().Forget(); });
+            if (StorageHealth::Failed()) {
+                TellCannotSave().Forget();
+            }
         }
         StartingService.Raise("SocialSdkManager");
         _socialSdkManager->Init();
@@ -150,8 +166,16 @@ Task<> GlobalManager::StartUp() {
         }
         co_await LoadFirstScene();
     } catch (const std::exception& failure) {
+        if (dynamic_cast<const engine::platform::PlatformError*>(&failure) != nullptr) {
+            StorageHealth::ReportFailure(failure.what());
+        }
         if (self && _loader != nullptr) {
-            _loader->SetErrorMessage(failure.what());
+            // The raw message is for a bug report; the line above it is for the player.
+            std::string message = failure.what();
+            if (StorageHealth::Failed()) {
+                message = Localization::Instance().Get(CannotSaveKey) + "\n" + message;
+            }
+            _loader->SetErrorMessage(message);
         }
         engine::core::Log::Error(failure.what());
         co_return;
@@ -168,6 +192,23 @@ Task<> GlobalManager::LoadFirstScene() {
         _sceneManager->ToMainMenu();
     } else {
         _sceneManager->ToTutorial();
+    }
+}
+
+Task<> GlobalManager::TellCannotSave() {
+    if (_toldCannotSave || _toastManager == nullptr) {
+        co_return;
+    }
+    _toldCannotSave = true;
+    // The loading screen covers the toasts: a toast played under it would go unread.
+    engine::core::WeakRef<GlobalManager> self(this);
+    // Named, not a temporary of the co_await: gcc 12 destroys such temporaries twice, and this one holds
+    // a weak reference.
+    engine::async::WaitUntil loaderGone(
+        [self] { return !self || self->_loader == nullptr || self->_loader->Alpha() <= 0.0f; });
+    co_await loaderGone;
+    if (self) {
+        _toastManager->PlayLocalizedToast(CannotSaveKey, Toast::Type::Error);
     }
 }
 

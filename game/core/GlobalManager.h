@@ -91,6 +91,7 @@ private:
     engine::async::Task<> SignedIn();
     engine::async::Task<> SignedOut();
     engine::async::Task<> ReopenSave();
+    engine::async::Task<> TellCannotSave();
     template <class T> T* FindService() const;
 
     static inline bool _initialized = false;
@@ -113,4 +114,6 @@ private:
     bool _startUpPending = false;
     bool _duplicate = false;
     engine::core::ConnectionList _accountConnections;
+    engine::core::ScopedConnection _storageFailed;
+    bool _toldCannotSave = false;
 };

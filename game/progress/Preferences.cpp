@@ -5,6 +5,8 @@
 #include "engine/assets/Record.h"
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PlatformError.h"
+#include "engine/platform/StorageHealth.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/progress/SetAside.h"
 #include "game/progress/SystemLanguage.h"
@@ -64,7 +66,13 @@ void Preferences::SetRated(bool value) {
 }
 
 void Preferences::SavePreferences() {
-    Store().Set(PreferencesKey, ToText());
+    // A setting changed on a full disk or a broken store still holds for this run; the player is told
+    // once that nothing is kept.
+    try {
+        Store().Set(PreferencesKey, ToText());
+    } catch (const engine::platform::PlatformError& failure) {
+        engine::platform::StorageHealth::ReportFailure(failure.what());
+    }
 }
 
 void Preferences::Copy(const Preferences& other) {

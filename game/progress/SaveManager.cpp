@@ -5,6 +5,8 @@
 #include "engine/platform/ApplicationLifecycle.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PlatformError.h"
+#include "engine/platform/StorageHealth.h"
 #include "game/progress/FileTime.h"
 #include "game/progress/LocalSaveProvider.h"
 #include "game/progress/TriesManager.h"
@@ -138,7 +140,12 @@ Task<LevelSave> SaveManager::GetLevelSave(int world, int level) {
 }
 
 void SaveManager::SaveGame() {
-    CurrentProvider()->SaveGame();
+    // The live record stays as it is, so play goes on; the player is told once that nothing is kept.
+    try {
+        CurrentProvider()->SaveGame();
+    } catch (const engine::platform::PlatformError& failure) {
+        engine::platform::StorageHealth::ReportFailure(failure.what());
+    }
 }
 
 void SaveManager::ClearSaves() {
@@ -275,6 +282,8 @@ void SaveManager::SaveGameLogged(const char* when) {
     // The lifecycle handlers have no caller to hand a failure to; the stored save keeps its old value.
     try {
         _provider->SaveGame();
+    } catch (const engine::platform::PlatformError& failure) {
+        engine::platform::StorageHealth::ReportFailure(failure.what());
     } catch (const std::exception& failure) {
         Log::Error(std::string("Saving the game failed while ") + when + ": " + failure.what());
     }

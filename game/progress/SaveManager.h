@@ -54,6 +54,7 @@ public:
     // World and level are 1-based numbers; outside the save, std::out_of_range.
     engine::async::Task<LevelSave> GetLevelSave(int world, int level);
 
+    // A store that fails its write is reported to StorageHealth, not thrown: the game plays on.
     void SaveGame();
     void ClearSaves();
 

@@ -98,6 +98,23 @@ TEST(CommandLineRunTest, ARunOnItsOwnClockLeavesNoExitTimeInTheFuture) {
     EXPECT_LE(Save::FromText(*text).exitTime, now);
 }
 
+// A profile whose store cannot be opened is still played, from memory, and the log says why once.
+TEST(CommandLineRunTest, AStoreThatCannotBeOpenedIsPlayedInMemoryAndSaidOnce) {
+    const fs::path folder = Folder("unopenable");
+    const fs::path profile = folder / "profile";
+    fs::create_directories(profile / "device.db"); // a folder where the database should be
+    const Ran ran = RunGame("--headless --run-for 4 --profile '" + profile.string() + "' --report '" +
+                            (folder / "report.json").string() + "'");
+    ASSERT_EQ(ran.status, 0) << ran.errors;
+    std::ifstream in(folder / "report.json");
+    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(report.find("\"initialized\": true"), std::string::npos) << report;
+    const std::string told = "Progress cannot be saved on this device: ";
+    const size_t first = report.find(told);
+    EXPECT_NE(first, std::string::npos) << report;
+    EXPECT_EQ(report.find(told, first + 1), std::string::npos) << report;
+}
+
 // A run started in the menu goes through the start-up first, so the menu works and is heard: its
 // music, and the world shown.
 TEST(CommandLineRunTest, ARunStartedInTheMenuPlaysItsMusic) {

@@ -1,10 +1,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ApplicationLifecycle.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/platform/StorageHealth.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/GlobalManagerBuilder.h"
 #include "game/core/LoaderUIController.h"
+#include "game/presentation/common/ToastManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
@@ -23,6 +27,7 @@ class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() {
         GlobalManager::ResetForTests();
+        engine::platform::StorageHealth::Reset();
         configs.worldConfigs = Worlds({3, 2});
         configs.triesConfig.maxTries = 15;
         configs.triesConfig.timeForRestoration = 600.0f;
@@ -31,10 +36,14 @@ protected:
                 name, [this, name](engine::core::Scene&) { built.push_back(name); });
         }
     }
-    ~StartUpTest() override { GlobalManager::ResetForTests(); }
+    ~StartUpTest() override {
+        GlobalManager::ResetForTests();
+        engine::platform::StorageHealth::Reset();
+        engine::platform::ApplicationLifecycle::Current().Reset();
+    }
 
-    GlobalManager& Build() {
-        GameObject& root = GlobalManagerBuilder::Build(configs, &harness.Store());
+    GlobalManager& Build(engine::platform::IKeyValueStore* store = nullptr) {
+        GameObject& root = GlobalManagerBuilder::Build(configs, store != nullptr ? store : &harness.Store());
         auto* manager = root.GetComponent<GlobalManager>();
         manager->StartingService.Subscribe([this](const std::string& name) { started.push_back(name); });
         root.GetComponentInChildren<CloudServicesManager>()->UseService(auth);
@@ -130,6 +139,58 @@ TEST_F(StartUpTest, AFailureIsShownOnTheLoadingScreenLoggedAndEndsStartUp) {
     EXPECT_EQ(manager.Loader()->errorMessageText->text, "A service is missing from the global manager.");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "A service is missing from the global manager."));
     EXPECT_FLOAT_EQ(manager.Loader()->Alpha(), 1.0f);
+}
+
+// A full disk or a read-only profile: every write fails, from the first preferences on.
+TEST_F(StartUpTest, AStoreThatFailsItsWritesIsToldOnceInAToastAndPlayGoesOn) {
+    engine::platform::MemoryKeyValueStore failing;
+    failing.SetFailWrites(true);
+    engine::platform::KeyValueStore::SetDevice(&failing); // the analytics queue writes there too
+    engine::core::LogCapture log;
+    GlobalManager& manager = Build(&failing);
+    std::vector<Toast> shown;
+    manager.StartingService.Subscribe([&](const std::string& name) {
+        if (name == "ToastManager") {
+            manager.ToastManager()->NotificationShown.Subscribe(
+                [&shown](const Toast& toast) { shown.push_back(toast); });
+        }
+    });
+    RunUntilStarted();
+    EXPECT_EQ(built, std::vector<std::string>{"WorldTutorial"});
+    EXPECT_TRUE(shown.empty()); // not under the loading screen, where nobody could read it
+    manager.Loader()->TurnOff().Forget(); // as the first scene does when it is ready
+
+    // A setting changed, the background and the quit all fail to write again: still one toast.
+    SaveManager::Preferences().SetMusicVolume(0.3f);
+    EXPECT_FLOAT_EQ(SaveManager::Preferences().musicVolume, 0.3f);
+    engine::platform::ApplicationLifecycle::Current().NotifyBackground();
+    engine::platform::ApplicationLifecycle::Current().NotifyForeground();
+    manager.SaveManager()->SaveGame();
+    harness.RunFor(10.0);
+    engine::platform::ApplicationLifecycle::Current().NotifyQuit();
+    engine::platform::KeyValueStore::SetDevice(&harness.Store());
+
+    EXPECT_EQ(shown, (std::vector<Toast>{{"str_toast_cannot_save", true, Toast::Type::Error}}));
+    size_t told = 0;
+    for (const auto& [level, text] : log.Lines()) {
+        told += text.starts_with("Progress cannot be saved on this device: ") ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1u);
+    EXPECT_EQ(failing.Size(), 0u);
+}
+
+// A store whose save cannot be read stops start-up, as any failure does, but the player reads why.
+TEST_F(StartUpTest, AStoreThatCannotBeReadPutsTheLocalisedLineAboveTheMessage) {
+    engine::platform::MemoryKeyValueStore locked;
+    locked.FailReadsOf("save");
+    GlobalManager& manager = Build(&locked);
+    harness.RunFor(2.0);
+    EXPECT_FALSE(GlobalManager::Initialized());
+    EXPECT_TRUE(built.empty());
+    ASSERT_TRUE(manager.Loader()->errorMessageText);
+    EXPECT_EQ(manager.Loader()->errorMessageText->text,
+              "Progress cannot be saved on this device\nmemory store: read of 'save' failed (simulated)");
+    EXPECT_TRUE(engine::platform::StorageHealth::Failed());
 }
 
 TEST_F(StartUpTest, DebugCanvasOnlyWhenEnabled) {

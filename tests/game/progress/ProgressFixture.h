@@ -152,6 +152,7 @@ private:
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/platform/ScopedClock.h"
+#include "engine/platform/StorageHealth.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/progress/SaveManager.h"
@@ -168,6 +169,7 @@ public:
 
     ProgressRig() : _scopedClock(clock) {
         engine::platform::ApplicationLifecycle::Current().Reset();
+        engine::platform::StorageHealth::Reset();
         engine::platform::DeviceLanguage::Override("de");
         auto table = std::make_shared<Localization>();
         table->Import(Texts);
@@ -180,6 +182,7 @@ public:
     }
     ~ProgressRig() {
         engine::platform::ApplicationLifecycle::Current().Reset();
+        engine::platform::StorageHealth::Reset();
         engine::platform::DeviceLanguage::ClearOverride();
         Localization::DestroyInstance();
     }
