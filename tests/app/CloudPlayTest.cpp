@@ -1,0 +1,150 @@
+// The game itself against a real server: a signed-in player's results reach the account's node,
+// also when they were made with the server down and the game closed in between.
+
+#include "engine/net/AuthClient.h"
+#include "engine/net/OfflineCache.h"
+#include "engine/testing/Harness.h"
+#include "support/ServerProcess.h"
+#include "support/TestProcess.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+using nlohmann::json;
+
+namespace {
+
+class CloudPlayTest : public ::testing::Test {
+protected:
+    CloudPlayTest() : server("cloud-play"), profile(servertest::TempDir("cloud-play-profile")) {}
+    ~CloudPlayTest() override { servertest::RemoveTree(profile); }
+
+    // One run of the game, as a player starts and quits it; its report.
+    json Play(std::vector<std::string> arguments) {
+        const std::string report = profile + "/report.json";
+        std::vector<std::string> argv = {std::string(BRISTLE_BINARY_DIR) + "/app/bristle-dash",
+                                         "--headless",
+                                         "--profile",
+                                         profile,
+                                         "--cloud",
+                                         server.Url(),
+                                         "--report",
+                                         report};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::filesystem::remove(report);
+        const int status = servertest::RunToEnd(argv, profile + "/game.log");
+        EXPECT_EQ(status, 0) << Text(profile + "/game.log");
+        std::ifstream file(report);
+        std::stringstream text;
+        text << file.rdbuf();
+        return json::parse(text.str(), nullptr, false);
+    }
+    // The planner's play depends on when the save's answers arrive, which the network decides, so
+    // it may need another go (each one a new start of the game).
+    void PassLevel(const std::string& level) {
+        json report;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            report = Play({"--level", level, "--autoplay", "--until", "passed", "--run-for", "150"});
+            if (report.value("result", "") == "passed") {
+                return;
+            }
+        }
+        ADD_FAILURE() << level << " was not passed: " << report.dump();
+    }
+    static std::string Text(const std::string& path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    int NormalStars(const json& node, int level) {
+        const json& levels = node["worldSaves"][0]["levelSaves"];
+        return levels.size() > static_cast<size_t>(level) ? levels[level].value("normalStars", 0) : 0;
+    }
+
+    servertest::ServerProcess server;
+    std::string profile;
+};
+
+TEST_F(CloudPlayTest, ResultsMadeOfflineReachTheAccountOnceEachAndInOrder) {
+    server.Start();
+    std::string uid;
+    {
+        // The player signed in on an earlier run.
+        engine::testing::Harness harness;
+        engine::net::AuthClient auth({server.Url(), profile + "/account.json"});
+        auto registered = auth.Register("player@example.test", "secret-pass");
+        for (int i = 0; i < 5000 && !registered.IsCompleted(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            harness.RunFrames(1);
+        }
+        registered.Result();
+        uid = auth.CurrentUser()->uid;
+    }
+    const std::string token = server
+                                  .Call("POST", "/v1/accounts/signin",
+                                        {{"credential",
+                                          {{"providerId", "password"},
+                                           {"email", "player@example.test"},
+                                           {"password", "secret-pass"}}}})
+                                  .body["accessToken"];
+    const std::string root = "userSaves/" + uid;
+
+    PassLevel("1-1");
+    Play({"--run-for", "10"});
+    ASSERT_GE(NormalStars(server.Tree(root, token), 0), 1) << server.Tree(root, token).dump();
+
+    server.Stop();
+    for (const char* level : {"1-2", "1-3", "1-4"}) {
+        PassLevel(level);
+    }
+    std::vector<engine::net::OfflineCache::Write> queued;
+    {
+        engine::net::OfflineCache cache(profile + "/cloud-cache.db");
+        queued = cache.Pending();
+    }
+    ASSERT_FALSE(queued.empty());
+    const size_t logStart = server.Log().size();
+
+    server.Start();
+    Play({"--run-for", "30"});
+    {
+        // Only what the last run wrote as it quit may still wait for the next start.
+        engine::net::OfflineCache cache(profile + "/cloud-cache.db");
+        for (const auto& write : cache.Pending()) {
+            EXPECT_GT(write.seq, queued.back().seq) << write.path;
+        }
+    }
+    // The server's own log of the writes it took, in the order it took them.
+    std::vector<std::string> taken;
+    std::istringstream lines(server.Log().substr(logStart));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string time, method, path, status;
+        words >> time >> method >> path >> status;
+        if ((method == "PUT" || method == "DELETE") && path.rfind("/v1/tree/", 0) == 0) {
+            EXPECT_EQ(status, "200") << line;
+            taken.push_back(method + " " + path);
+        }
+    }
+    std::string queuedText;
+    for (const auto& write : queued) {
+        queuedText += write.method + " " + write.path + " " + write.body + "\n";
+    }
+    ASSERT_GE(taken.size(), queued.size()) << "queued:\n"
+                                           << queuedText << "server:\n"
+                                           << server.Log().substr(logStart);
+    for (size_t i = 0; i < queued.size(); ++i) {
+        EXPECT_EQ(taken[i], queued[i].method + " /v1/tree/" + queued[i].path) << "write " << i;
+    }
+    const json node = server.Tree(root, token);
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_GE(NormalStars(node, level), 1) << "level 1-" << level + 1 << ": " << node.dump();
+    }
+}
+
+} // namespace
