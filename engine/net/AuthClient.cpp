@@ -1,5 +1,7 @@
 #include "engine/net/AuthClient.h"
 
+#include "engine/async/WorkerResults.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/CloudError.h"
 #include "engine/net/HttpClient.h"
@@ -49,6 +51,10 @@ AuthClient::AuthClient(Settings settings)
 }
 
 AuthClient::~AuthClient() {
+    // A refresh under way has already replaced the stored token on the server: its answer is kept.
+    if (_http->Pending() > 0 && core::Engine::CurrentOrNull() != nullptr && _http->WaitIdle(2.0)) {
+        async::WorkerResults::Current().RunArrived();
+    }
     *_alive = false;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/net/TreeDatabase.h"
 
 #include "engine/async/WaitForSecondsRealtime.h"
+#include "engine/async/WorkerResults.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/CloudError.h"
 #include "engine/net/HttpClient.h"
@@ -33,7 +35,7 @@ int64_t VersionOf(const HttpResponse& response, const json& body) {
 TreeDatabase::TreeDatabase(Settings settings, TokenSource tokens)
     : _settings(std::move(settings)), _tokens(std::move(tokens)),
       _cache(std::make_unique<OfflineCache>(_settings.cacheFile)), _http(std::make_unique<HttpClient>()),
-      _alive(std::make_shared<bool>(true)) {
+      _pollHttp(std::make_unique<HttpClient>()), _alive(std::make_shared<bool>(true)) {
     // Writes left from an earlier run go out first.
     if (_cache->First()) {
         Resume();
@@ -41,6 +43,11 @@ TreeDatabase::TreeDatabase(Settings settings, TokenSource tokens)
 }
 
 TreeDatabase::~TreeDatabase() {
+    // A write the server may already have taken is let finish, so it is not sent again next time.
+    _closing = true;
+    if (_http->Pending() > 0 && core::Engine::CurrentOrNull() != nullptr && _http->WaitIdle(2.0)) {
+        async::WorkerResults::Current().RunArrived();
+    }
     *_alive = false;
 }
 
@@ -241,7 +248,13 @@ Task<> TreeDatabase::FlushLoop() {
                 backoff = _settings.firstBackoffSeconds;
                 refreshed = false;
                 WriteSent.Raise(write->path);
+                if (_closing) {
+                    co_return;
+                }
                 continue;
+            }
+            if (_closing) {
+                co_return;
             }
             const CloudError error = CloudError::FromResponse(response);
             if (response.status == 401 && !refreshed) {
@@ -295,7 +308,7 @@ Task<> TreeDatabase::SyncLoop(std::string root) {
                                              std::to_string(static_cast<int>(_settings.pollSeconds)));
             request.headers.emplace_back("Authorization", "Bearer " + token);
             request.timeoutSeconds = _settings.pollSeconds + 15.0;
-            const HttpResponse response = co_await _http->Send(std::move(request));
+            const HttpResponse response = co_await _pollHttp->Send(std::move(request));
             if (!*alive) {
                 co_return;
             }

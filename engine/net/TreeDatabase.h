@@ -79,10 +79,13 @@ private:
     TokenSource _tokens;
     std::unique_ptr<OfflineCache> _cache;
     std::unique_ptr<HttpClient> _http;
+    // The long poll has its own, so that closing waits only for reads and writes.
+    std::unique_ptr<HttpClient> _pollHttp;
     std::shared_ptr<bool> _alive;
     std::shared_ptr<int> _reads = std::make_shared<int>(0);
     std::set<std::string> _synced;
     bool _flushing = false;
+    bool _closing = false;
     bool _kickAgain = false;
 };
 

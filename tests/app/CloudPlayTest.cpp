@@ -7,6 +7,7 @@
 #include "support/ServerProcess.h"
 #include "support/TestProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -111,14 +112,18 @@ TEST_F(CloudPlayTest, ResultsMadeOfflineReachTheAccountOnceEachAndInOrder) {
     const size_t logStart = server.Log().size();
 
     server.Start();
-    Play({"--run-for", "30"});
-    {
-        // Only what the last run wrote as it quit may still wait for the next start.
+    // A headless run's seconds are frames, not the network's time: start the game until the queue
+    // made offline is through (each start sends on from where the last one stopped).
+    auto offlineWritesLeft = [&] {
         engine::net::OfflineCache cache(profile + "/cloud-cache.db");
-        for (const auto& write : cache.Pending()) {
-            EXPECT_GT(write.seq, queued.back().seq) << write.path;
-        }
+        const auto pending = cache.Pending();
+        return std::count_if(pending.begin(), pending.end(),
+                             [&](const auto& write) { return write.seq <= queued.back().seq; });
+    };
+    for (int start = 0; start < 10 && offlineWritesLeft() > 0; ++start) {
+        Play({"--run-for", "30"});
     }
+    EXPECT_EQ(offlineWritesLeft(), 0);
     // The server's own log of the writes it took, in the order it took them.
     std::vector<std::string> taken;
     std::istringstream lines(server.Log().substr(logStart));

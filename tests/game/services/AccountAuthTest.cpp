@@ -77,6 +77,29 @@ TEST(AccountAuthTest, GoogleSignsInAndAppleThenLinksToTheSameAccount) {
     EXPECT_FALSE(rig.Auth().MultipleLinksPlatform());
 }
 
+// Linking is a sensitive change: with an old sign-in the service asks for a fresh one, which the linked
+// Google account gives without a page, and the link then goes through.
+TEST(AccountAuthTest, ALinkThatNeedsARecentSignInReauthenticatesWithGoogleFirst) {
+    CloudRig rig(true, {"--recent-auth", "2"});
+    Events events(rig.Auth());
+    Outcome google;
+    rig.Auth().SignInGoogle(google.Done(), google.Failed());
+    rig.RunUntil([&] { return google.Finished(); });
+    ASSERT_EQ(google.succeeded, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    rig.opened.clear();
+
+    Outcome apple;
+    rig.Auth().SignInApple(apple.Done(), apple.Failed());
+    rig.RunUntil([&] { return apple.Finished(); });
+    ASSERT_EQ(apple.succeeded, 1) << (apple.errors.empty() ? "" : apple.errors[0]);
+    EXPECT_EQ(events.links, 1);
+    EXPECT_TRUE(rig.Auth().AppleLinked());
+    // Apple's page, then Google's quiet one for the fresh sign-in.
+    ASSERT_EQ(rig.opened.size(), 2u);
+    EXPECT_EQ(QueryOf(rig.opened[1]).at("prompt"), "none");
+}
+
 TEST(AccountAuthTest, ACancelledGoogleDialogSaysCanceledAndRaisesNothing) {
     CloudRig rig;
     Events events(rig.Auth());

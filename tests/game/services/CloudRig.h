@@ -42,8 +42,9 @@ public:
     // What the player does on the provider's page.
     enum class Player { SignsIn, Cancels };
 
-    explicit CloudRig(bool appleOnThisDevice = true)
+    explicit CloudRig(bool appleOnThisDevice = true, std::vector<std::string> serverArguments = {})
         : server("cloud-rig"), profile(servertest::TempDir("cloud-rig-profile")) {
+        server.arguments = std::move(serverArguments);
         server.Start();
         engine::platform::ProfileDirectory::Override(profile);
         engine::core::GameObject& object = engine::core::GameObject::Create("CloudServices");

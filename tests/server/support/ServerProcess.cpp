@@ -23,9 +23,11 @@ void ServerProcess::Start() {
     if (_pid > 0) {
         return;
     }
-    _pid = Spawn({BRISTLE_SERVER_EXE, "--data", _dir, "--listen", "127.0.0.1:" + std::to_string(_port),
-                  "--dev-issuer", "--sync", "normal"},
-                 _dir + "/server.log");
+    std::vector<std::string> argv = {
+        BRISTLE_SERVER_EXE, "--data", _dir,    "--listen", "127.0.0.1:" + std::to_string(_port),
+        "--dev-issuer",     "--sync", "normal"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    _pid = Spawn(argv, _dir + "/server.log");
     for (int i = 0; i < 400; ++i) {
         httplib::Client client("127.0.0.1", _port);
         const auto answer = client.Get("/health");

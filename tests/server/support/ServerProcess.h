@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace servertest {
 
@@ -14,6 +15,9 @@ public:
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // More options for the next Start (such as "--recent-auth", "1").
+    std::vector<std::string> arguments;
 
     // Waits until it answers /health; throws when it does not within a few seconds.
     void Start();
