@@ -1,7 +1,5 @@
 #include "engine/net/AuthClient.h"
 
-#include "engine/async/WorkerResults.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/CloudError.h"
 #include "engine/net/HttpClient.h"
@@ -51,10 +49,6 @@ AuthClient::AuthClient(Settings settings)
 }
 
 AuthClient::~AuthClient() {
-    // A refresh under way has already replaced the stored token on the server: its answer is kept.
-    if (_http->Pending() > 0 && core::Engine::CurrentOrNull() != nullptr && _http->WaitIdle(2.0)) {
-        async::WorkerResults::Current().RunArrived();
-    }
     *_alive = false;
 }
 

@@ -1,8 +1,6 @@
 #include "engine/net/TreeDatabase.h"
 
 #include "engine/async/WaitForSecondsRealtime.h"
-#include "engine/async/WorkerResults.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/CloudError.h"
 #include "engine/net/HttpClient.h"
@@ -43,11 +41,7 @@ TreeDatabase::TreeDatabase(Settings settings, TokenSource tokens)
 }
 
 TreeDatabase::~TreeDatabase() {
-    // A write the server may already have taken is let finish, so it is not sent again next time.
     _closing = true;
-    if (_http->Pending() > 0 && core::Engine::CurrentOrNull() != nullptr && _http->WaitIdle(2.0)) {
-        async::WorkerResults::Current().RunArrived();
-    }
     *_alive = false;
 }
 
