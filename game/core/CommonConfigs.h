@@ -5,6 +5,7 @@
 
 #include "game/audio/AudioConfig.h"
 #include "game/level/contents/WorldConfig.h"
+#include "game/level/tutorial/TutorialWorldConfig.h"
 #include "game/progress/TriesConfig.h"
 #include "game/services/CloudSettings.h"
 
@@ -29,6 +30,7 @@ struct CommonConfigs {
     AudioConfig audioConfig;
     TriesConfig triesConfig;
     std::vector<WorldConfig> worldConfigs;
+    TutorialWorldConfig tutorialWorldConfig;
 
     // The server and providers in use: the test ones when enableTestDatabase is set.
     CloudSettings Cloud() const {
