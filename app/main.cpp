@@ -135,6 +135,12 @@ int main(int argc, char** argv) {
 
         CommonConfigs configs = CommonConfigs::Load();
         configs.enableDebug = configs.enableDebug || app.debug;
+        if (!run.cloud.empty()) {
+            configs.enableTestDatabase = true;
+            configs.debugDatabaseUrl = run.cloud;
+            configs.debugSignIn.googleIssuer = run.cloud + "/dev/issuer/google";
+            configs.debugSignIn.googleClientId = "bristle-dev-google";
+        }
         engine::scene::SceneLoader& scenes = engine::scene::SceneLoader::Install(loop.GetEngine());
         GameScenes::Register(scenes.Registry(), configs);
         const std::string first = options.scene.empty() ? GameScenes::FirstScene() : options.scene;

@@ -46,6 +46,7 @@ struct HttpClient::Worker {
     std::mutex mutex;
     std::deque<std::unique_ptr<Job>> incoming;
     std::atomic<bool> stopping{false};
+    std::atomic<int> unanswered{0}; // added and not yet handed to `done`
     CURLM* multi = nullptr;
     std::thread thread;
 
@@ -62,6 +63,7 @@ struct HttpClient::Worker {
     }
 
     void Add(std::unique_ptr<Job> job) {
+        ++unanswered;
         {
             const std::lock_guard lock(mutex);
             incoming.push_back(std::move(job));
@@ -179,6 +181,7 @@ struct HttpClient::Worker {
                     waiting.push_back(std::move(done));
                 } else {
                     done->done(std::move(done->response));
+                    --unanswered;
                 }
             }
             int waitMs = 1000;
@@ -203,6 +206,18 @@ HttpClient::~HttpClient() = default;
 
 int HttpClient::Pending() const {
     return *_pending;
+}
+
+bool HttpClient::WaitIdle(double seconds) const {
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (_worker->unanswered > 0) {
+        if (Clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 async::Task<HttpResponse> HttpClient::Send(HttpRequest request) {

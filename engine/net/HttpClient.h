@@ -23,6 +23,9 @@ public:
     async::Task<HttpResponse> Send(HttpRequest request);
     // Exchanges sent and not yet answered on the main thread.
     int Pending() const;
+    // Blocks until the worker has every exchange answered, at most `seconds`; true when it has. The
+    // answers still resume their tasks only when the engine runs what arrived.
+    bool WaitIdle(double seconds) const;
 
     // Percent-encodes one path segment or query value.
     static std::string Escape(const std::string& text);

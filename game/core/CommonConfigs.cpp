@@ -48,6 +48,12 @@ CommonConfigs CommonConfigs::Load(std::string_view resourcePath) {
     ReadScalar(json, "releaseDatabaseUrl", configs.releaseDatabaseUrl, file);
     ReadScalar(json, "debugDatabaseUrl", configs.debugDatabaseUrl, file);
     ReadScalar(json, "analyticsUrl", configs.analyticsUrl, file);
+    if (json.contains("releaseSignIn")) {
+        engine::assets::FromJson(json.at("releaseSignIn"), configs.releaseSignIn, file + ": releaseSignIn");
+    }
+    if (json.contains("debugSignIn")) {
+        engine::assets::FromJson(json.at("debugSignIn"), configs.debugSignIn, file + ": debugSignIn");
+    }
     if (json.contains("audioConfig")) {
         ReadLinked(json.at("audioConfig"), configs.audioConfig, file, "audioConfig");
     }

@@ -7,6 +7,7 @@
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/tutorial/TutorialWorldConfig.h"
 #include "game/progress/TriesConfig.h"
+#include "game/services/CloudSettings.h"
 
 #include <string>
 #include <string_view>
@@ -21,12 +22,21 @@ struct CommonConfigs {
     float timeBetweenNotificationsInMinutes = 0.0f;
     std::string releaseDatabaseUrl;
     std::string debugDatabaseUrl;
+    // The sign-in providers that go with each database.
+    SignInSettings releaseSignIn;
+    SignInSettings debugSignIn;
     // The server's address for analytics batches; empty keeps them queued on the device.
     std::string analyticsUrl;
     AudioConfig audioConfig;
     TriesConfig triesConfig;
     std::vector<WorldConfig> worldConfigs;
     TutorialWorldConfig tutorialWorldConfig;
+
+    // The server and providers in use: the test ones when enableTestDatabase is set.
+    CloudSettings Cloud() const {
+        return enableTestDatabase ? CloudSettings{debugDatabaseUrl, debugSignIn}
+                                  : CloudSettings{releaseDatabaseUrl, releaseSignIn};
+    }
 
     // Throws engine::assets::AssetError naming the file and the field for a bad asset.
     static CommonConfigs Load(std::string_view resourcePath = ResourcePath);

@@ -123,7 +123,16 @@ Task<> GlobalManager::StartUp() {
         }
 
         StartingService.Raise("CloudServicesManager");
+        _cloudServicesManager->UseSettings(commonConfigs.Cloud());
+        _cloudServicesManager->UseCrashReports(_analyticsClient.get());
         co_await _cloudServicesManager->Init();
+        if (!_saveManager->HasCloudSaveProviders()) {
+            ::CloudServicesManager* cloud = _cloudServicesManager;
+            _saveManager->UseCloudSaveProviders(
+                [cloud](const std::vector<WorldConfig>& worlds, uint32_t maxFree) {
+                    return cloud->MakeSaveProvider(worlds, maxFree);
+                });
+        }
         _saveManager->SetConfigs(&commonConfigs.worldConfigs, &commonConfigs.triesConfig);
         StartingService.Raise("SaveManager");
         co_await _saveManager->Init();
@@ -226,18 +235,28 @@ Task<> GlobalManager::SignedIn() {
     if (!self) {
         co_return;
     }
-    if (co_await _saveManager->HasCloudSave()) {
-        _saveManager->SaveGame();
-        co_await ReopenSave();
-        if (_loader != nullptr) {
-            co_await _loader->InGameTurnOff();
+    bool failed = false;
+    try {
+        if (co_await _saveManager->HasCloudSave()) {
+            _saveManager->SaveGame();
+            co_await ReopenSave();
+            if (_loader != nullptr) {
+                co_await _loader->InGameTurnOff();
+            }
+            co_await LoadFirstScene();
+        } else {
+            co_await _saveManager->LoadLocalSaveToCloud();
+            if (_loader != nullptr) {
+                co_await _loader->InGameTurnOff();
+            }
         }
-        co_await LoadFirstScene();
-    } else {
-        co_await _saveManager->LoadLocalSaveToCloud();
-        if (_loader != nullptr) {
-            co_await _loader->InGameTurnOff();
-        }
+    } catch (const std::exception& failure) {
+        // Nothing was switched yet or the device save is back: the player goes on where they were.
+        engine::core::Log::Error(std::string("Switching to the account's save failed: ") + failure.what());
+        failed = true;
+    }
+    if (failed && self && _loader != nullptr) {
+        co_await _loader->InGameTurnOff();
     }
 }
 

@@ -33,18 +33,18 @@ void DebugEmailAuthUI::Done(const std::string& error) {
 }
 
 void DebugEmailAuthUI::Register() {
-    errorText.clear();
-    SetButtonsInteractable(false);
-    AccountAuth* auth = Auth();
-    if (auth == nullptr) {
-        Done("The account service is not running.");
-        return;
-    }
-    auth->RegisterWithEmail(
-        email, password, [this] { Done({}); }, [this](const std::string& error) { Done(error); });
+    Send([this](AccountAuth& auth, AccountAuth::Callback done, AccountAuth::ErrorCallback failed) {
+        auth.RegisterEmail(email, password, std::move(done), std::move(failed));
+    });
 }
 
 void DebugEmailAuthUI::Login() {
+    Send([this](AccountAuth& auth, AccountAuth::Callback done, AccountAuth::ErrorCallback failed) {
+        auth.SignInEmail(email, password, std::move(done), std::move(failed));
+    });
+}
+
+void DebugEmailAuthUI::Send(const Request& request) {
     errorText.clear();
     SetButtonsInteractable(false);
     AccountAuth* auth = Auth();
@@ -52,8 +52,8 @@ void DebugEmailAuthUI::Login() {
         Done("The account service is not running.");
         return;
     }
-    auth->SignInWithEmail(
-        email, password, [this] { Done({}); }, [this](const std::string& error) { Done(error); });
+    request(
+        *auth, [this] { Done({}); }, [this](const std::string& error) { Done(error); });
 }
 
 void DebugEmailAuthUI::Draw() {

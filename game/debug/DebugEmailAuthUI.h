@@ -2,7 +2,9 @@
 // Registers or signs in an e-mail account from the debug panel, through the account service.
 
 #include "game/debug/DebugButton.h"
+#include "game/services/AccountAuth.h"
 
+#include <functional>
 #include <string>
 
 class DebugEmailAuthUI final {
@@ -24,6 +26,8 @@ public:
     void Draw();
 
 private:
+    using Request = std::function<void(AccountAuth&, AccountAuth::Callback, AccountAuth::ErrorCallback)>;
+    void Send(const Request& request);
     void Done(const std::string& error);
     bool _open = false;
 };

@@ -14,6 +14,7 @@
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/progress/SaveManager.h"
+#include "game/services/CloudServicesManager.h"
 
 #include <charconv>
 #include <sstream>
@@ -225,6 +226,15 @@ void LevelRun::Begin() {
 }
 
 void LevelRun::Update() {
+    if (_quitWhenSettled) {
+        const CloudServicesManager* cloud = CloudServicesManager::I();
+        const bool busy = cloud != nullptr && cloud->Busy();
+        _settledFrames = busy ? 0 : _settledFrames + 1;
+        if (_settledFrames >= 3 || ++_waitedFrames > 600) {
+            _quitWhenSettled = false;
+            engine::core::Engine::Current().RequestQuit();
+        }
+    }
     if (!_launched) {
         if (GlobalManager::Initialized() && GlobalManager::Instance() != nullptr &&
             GlobalManager::Instance()->SceneManager() != nullptr) {
@@ -274,7 +284,12 @@ void LevelRun::Outcome(const std::string& result) {
     Snapshot();
     _result = result;
     if (_until == result) {
-        engine::core::Engine::Current().RequestQuit();
+        const SaveManager* saves = SaveManager::I();
+        if (saves != nullptr && dynamic_cast<const ICloudSaveProvider*>(saves->Provider()) != nullptr) {
+            _quitWhenSettled = true;
+        } else {
+            engine::core::Engine::Current().RequestQuit();
+        }
     }
 }
 

@@ -76,5 +76,10 @@ private:
     int _bombsPlanted = 0;
     double _gameSeconds = 0.0;
     std::string _deathSource;
+    // On the cloud save the outcome's writes follow a read of the account's save: the run ends once
+    // that has answered, so the results are kept as a player who stays a moment would keep them.
+    bool _quitWhenSettled = false;
+    int _settledFrames = 0;
+    int _waitedFrames = 0;
     engine::core::ConnectionList _connections;
 };

@@ -50,6 +50,19 @@ void RunOptions::Register(CommandLine& line, RunOptions& options) {
     line.AddValue("record", "FILE", "record the run onto a replay tape in FILE", options.record);
     line.AddValue("replay", "FILE", "play the replay tape in FILE back, stopping where play differs",
                   options.replay);
+    line.AddValue("cloud", "URL",
+                  "use the game server at URL (accounts, cloud save, its development sign-in) instead of the "
+                  "configured one",
+                  [&options](const std::string& value) {
+                      if (!value.starts_with("http://") && !value.starts_with("https://")) {
+                          throw OptionError("--cloud needs an http:// or https:// address, not '" + value +
+                                            "'.");
+                      }
+                      options.cloud = value;
+                      while (!options.cloud.empty() && options.cloud.back() == '/') {
+                          options.cloud.pop_back();
+                      }
+                  });
     line.AddFlag("autoplay", "with --level: the autoplay planner plays the level with the player's controls",
                  options.autoplay);
 }

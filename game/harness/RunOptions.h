@@ -21,6 +21,8 @@ struct RunOptions {
     std::filesystem::path audioLog; // every sound event and parameter change of the run; empty: none
     std::filesystem::path record;   // a replay tape of the run is written here; empty: none
     std::filesystem::path replay;   // the run plays this tape back and checks it; empty: none
+    // A game server (with its development issuer) in place of the configured one; empty: as configured.
+    std::string cloud;
 
     static void Register(engine::runtime::CommandLine& line, RunOptions& options);
     // The rules between options, once all are read. Throws OptionError.

@@ -69,14 +69,28 @@ Task<> SaveManager::InitSave() {
         return services == nullptr || services->Ready();
     });
     std::shared_ptr<ISaveProvider> provider;
+    _cloudUnavailable = false;
     if (SignedIn()) {
         provider = MakeCloudProvider();
-    } else {
+        std::string failure;
+        try {
+            co_await provider->InitAsync();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (!failure.empty()) {
+            Log::Error("The account's save cannot be read now (" + failure +
+                       "); playing on the device save until the next try.");
+            _cloudUnavailable = true;
+            provider.reset();
+        }
+    }
+    if (!provider) {
         provider = std::make_shared<LocalSaveProvider>(Store(), WorldConfigs(), Config().maxFreeTryRestors);
+        co_await provider->InitAsync();
     }
     // The previous backend goes without a save: the caller saved it if it wanted to.
     _provider = provider;
-    co_await provider->InitAsync();
     co_await AddMissingLevels();
     co_await OpenFirstLevel();
     co_await RestoreTries();

@@ -40,9 +40,15 @@ public:
     void SetConfigs(const std::vector<WorldConfig>* worldConfigs, TriesConfig* triesConfig);
     // The cloud backend; without one, preparing the save while signed in fails.
     void UseCloudSaveProviders(CloudSaveProviderFactory factory) { _cloudFactory = std::move(factory); }
+    bool HasCloudSaveProviders() const { return static_cast<bool>(_cloudFactory); }
 
     engine::async::Task<> Init();
+    // Signed in, it opens the account's save; when that cannot be read (no connection and no copy on
+    // the device), it says so and opens the device save instead, touching neither, until the next
+    // preparation.
     engine::async::Task<> InitSave();
+    // The account's save could not be opened at the last preparation, so the device save is in use.
+    bool CloudUnavailable() const { return _cloudUnavailable; }
     engine::async::Task<bool> HasCloudSave();
     // Fails with "No local save provider" unless the device save is the current one.
     engine::async::Task<> LoadLocalSaveToCloud();
@@ -98,6 +104,7 @@ private:
     const std::vector<WorldConfig>* _worldConfigs = nullptr;
     TriesConfig* _triesConfig = nullptr;
     CloudSaveProviderFactory _cloudFactory;
+    bool _cloudUnavailable = false;
     engine::core::ScopedConnection _wentToBackground;
     engine::core::ScopedConnection _cameBack;
     engine::core::ScopedConnection _quitting;

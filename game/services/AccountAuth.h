@@ -1,10 +1,15 @@
 #pragma once
-// The game's facade over the authentication service: who is signed in, signing in, linking and
-// unlinking Google and Apple, and the events that make the global manager switch saves.
+// The game's facade over the authentication service: who is signed in, signing in with Google, Apple
+// or e-mail (linking when someone is signed in already), unlinking, signing out, and the events that
+// make the global manager switch saves. Every request reports through `callback` or `onError` (both
+// may be empty) with one of the short texts the profile screen knows.
 
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
+#include "game/services/AuthCredential.h"
 #include "game/services/IAuthService.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +20,13 @@ public:
     static constexpr const char* GoogleProviderId = "google.com";
     static constexpr const char* EmailProviderId = "password";
 
-    using Callback = IAuthService::Callback;
-    using ErrorCallback = IAuthService::ErrorCallback;
+    using Callback = std::function<void()>;
+    using ErrorCallback = std::function<void(const std::string& message)>;
 
     explicit AccountAuth(std::shared_ptr<IAuthService> service);
+    ~AccountAuth();
+    AccountAuth(const AccountAuth&) = delete;
+    AccountAuth& operator=(const AccountAuth&) = delete;
 
     engine::core::Event<> OnSignIn;
     engine::core::Event<> OnLink;
@@ -32,32 +40,42 @@ public:
     // More than one link besides the service's own entry.
     bool MultipleLinks() const { return CountLinks(true) > 1; }
     // The same, counting an Apple link only where this device can sign in with Apple.
-    bool MultipleLinksPlatform() const { return CountLinks(_service->AppleSupported()) > 1; }
-    bool AppleSupported() const { return _service->AppleSupported(); }
-    std::string AppleUsername() const { return _service->AppleUsername(); }
+    bool MultipleLinksPlatform() const;
+    bool AppleSupported() const;
+    std::string AppleUsername() const;
 
-    // Signed in already, the provider is linked to the same account and OnLink follows; otherwise
-    // OnSignIn does. Both come after the callback.
-    void SignInGoogle(Callback callback, ErrorCallback onError);
+    void SignInGoogle(Callback callback, ErrorCallback onError, bool silently = false);
     void SignInApple(Callback callback, ErrorCallback onError);
+    void SignInEmail(const std::string& email, const std::string& password, Callback callback,
+                     ErrorCallback onError);
+    // A new e-mail account, signed in; OnSignIn follows when nobody was signed in before.
+    void RegisterEmail(const std::string& email, const std::string& password, Callback callback,
+                       ErrorCallback onError);
     void UnlinkGoogle(Callback callback, ErrorCallback onError);
     void UnlinkApple(Callback callback, ErrorCallback onError);
+    void UnlinkEmail(Callback callback, ErrorCallback onError);
     // While nobody is signed in nothing happens: neither callback is called.
     void UnlinkProvider(const std::string& provider, Callback callback, ErrorCallback onError);
-    // Signs out of the service and tells everyone.
     void SignOut();
-    // E-mail accounts; a success signs the new account in and raises OnSignIn.
-    void RegisterWithEmail(const std::string& email, const std::string& password,
-                           IAuthService::Success onSuccess, IAuthService::Failure onError);
-    void SignInWithEmail(const std::string& email, const std::string& password,
-                         IAuthService::Success onSuccess, IAuthService::Failure onError);
+    void DeleteAccount();
+
+    // Signs in with the credential, or links it when someone is signed in; OnLink or OnSignIn follow
+    // the callback.
+    engine::async::Task<> AuthenticateWithCredential(AuthCredential credential, Callback callback,
+                                                     ErrorCallback onError);
 
     IAuthService& Service() const { return *_service; }
 
 private:
     bool HasProvider(const std::string& id) const;
     int CountLinks(bool countApple) const;
-    void SignIn(const std::string& provider, Callback callback, ErrorCallback onError);
+    engine::async::Task<> SignInGoogleAsync(bool silently, Callback callback, ErrorCallback onError);
+    engine::async::Task<> RegisterEmailAsync(std::string email, std::string password, Callback callback,
+                                             ErrorCallback onError);
+    engine::async::Task<> UnlinkAsync(std::string provider, Callback callback, ErrorCallback onError);
+    engine::async::Task<bool> Reauthenticate();
+    void SignedInAs(bool alreadySigned, const Callback& callback);
 
     std::shared_ptr<IAuthService> _service;
+    std::shared_ptr<bool> _alive;
 };

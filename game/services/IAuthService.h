@@ -1,11 +1,15 @@
 #pragma once
-// The hosted authentication service as the game sees it. The real backend arrives with the account
-// screens; until then the offline service (nobody ever signed in) stands in, and tests use doubles.
-//
-// Requests answer later, on the main thread, through exactly one of their two callbacks.
+// The hosted authentication service as the game sees it: the signed-in user, signing in or linking
+// with a credential, e-mail accounts, unlinking, signing out. Requests are tasks that finish on the
+// main thread; a failure's message is the service's, and a request the player called off fails with
+// OperationCanceledException. The offline service (nobody is ever signed in) stands in on builds
+// without a backend, and tests use doubles.
 
-#include <functional>
+#include "engine/async/Task.h"
+#include "game/services/AuthCredential.h"
+
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,44 +21,34 @@ struct AuthUser {
 
 class IAuthService {
 public:
-    using Callback = std::function<void()>;
-    using ErrorCallback = std::function<void(const std::string& message)>;
-
     virtual ~IAuthService() = default;
     virtual std::optional<AuthUser> CurrentUser() const = 0;
     virtual void SignOut() = 0;
 
     // The provider id of the service's own entry among a user's links, lower-cased.
     virtual std::string ServiceName() const { return "bristle"; }
-    // Signs in with the provider's sign-in, or links it to the current user when one is signed in.
-    virtual void SignIn(const std::string& providerId, Callback callback, ErrorCallback onError) {
-        (void)providerId;
-        (void)callback;
-        if (onError) {
-            onError("Platform not supported");
-        }
-    }
-    virtual void Unlink(const std::string& providerId, Callback callback, ErrorCallback onError) {
-        (void)providerId;
-        (void)callback;
-        if (onError) {
-            onError("Unexpected error");
-        }
-    }
-    // Whether this device offers Apple sign-in.
-    virtual bool AppleSupported() const { return false; }
-    // The name Apple gave at the last Apple sign-in on this device; empty when none.
-    virtual std::string AppleUsername() const { return {}; }
 
-    using Success = std::function<void()>;
-    using Failure = std::function<void(const std::string& message)>;
-    // E-mail accounts (the debug panel's). A service without them answers with the failure.
-    virtual void RegisterWithEmail(const std::string& /*email*/, const std::string& /*password*/,
-                                   const Success& /*onSuccess*/, const Failure& onError) {
-        onError("E-mail accounts are not available without the cloud service.");
+    virtual engine::async::Task<> SignInWithCredential(AuthCredential /*credential*/) {
+        return Unavailable("Accounts are not available without the cloud service.");
     }
-    virtual void SignInWithEmail(const std::string& /*email*/, const std::string& /*password*/,
-                                 const Success& /*onSuccess*/, const Failure& onError) {
-        onError("E-mail accounts are not available without the cloud service.");
+    // Adds the credential to the current user.
+    virtual engine::async::Task<> LinkWithCredential(AuthCredential /*credential*/) {
+        return Unavailable("Accounts are not available without the cloud service.");
+    }
+    // A fresh sign-in of the current user, for the requests that need a recent one.
+    virtual engine::async::Task<> Reauthenticate(AuthCredential /*credential*/) {
+        return Unavailable("Accounts are not available without the cloud service.");
+    }
+    virtual engine::async::Task<> CreateUserWithEmail(std::string /*email*/, std::string /*password*/) {
+        return Unavailable("E-mail accounts are not available without the cloud service.");
+    }
+    virtual engine::async::Task<> Unlink(std::string /*providerId*/) {
+        return Unavailable("Accounts are not available without the cloud service.");
+    }
+    virtual void DeleteUser() {}
+
+protected:
+    static engine::async::Task<> Unavailable(const char* message) {
+        return engine::async::Task<>::FromException(std::make_exception_ptr(std::runtime_error(message)));
     }
 };

@@ -5,7 +5,9 @@
 #include "server/auth/RsaKey.h"
 #include "server/core/Clock.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -25,7 +27,27 @@ public:
     std::string IssueToken(const std::string& provider, const nlohmann::json& request,
                            const std::string& defaultAudience) const;
 
+    // The browser step of a sign-in with PKCE: checks the request and gives the code that the
+    // loopback redirect carries. The identity is `login_hint` ("player" when absent).
+    struct AuthorizeRequest {
+        std::string clientId, redirectUri, state, codeChallenge, codeChallengeMethod, nonce, loginHint;
+    };
+    // Throws ApiError `invalid-argument` for a redirect off this machine or a request without PKCE.
+    std::string Authorize(const std::string& provider, const AuthorizeRequest& request,
+                          const std::string& audience);
+    // The token endpoint's code exchange; each code works once, within a minute. Throws ApiError
+    // `invalid-grant` for a wrong, used or expired code or verifier.
+    std::string ExchangeCode(const std::string& provider, const std::string& code,
+                             const std::string& verifier, const std::string& redirectUri,
+                             const std::string& clientId, const std::string& audience);
+
 private:
+    struct PendingCode {
+        std::string provider, clientId, redirectUri, codeChallenge, nonce, identity;
+        int64_t expiresAt = 0;
+    };
+    std::mutex _codesMutex;
+    std::map<std::string, PendingCode> _codes;
     std::string _baseUrl;
     const Clock& _clock;
     std::shared_ptr<RsaKey> _key;

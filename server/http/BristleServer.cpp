@@ -364,17 +364,48 @@ void BristleServer::Routes() {
               [this](const httplib::Request&, httplib::Response& res) {
                   SendJson(res, 200, _devIssuer->Jwks());
               });
-        Route(
-            "POST", "/dev/issuer/(google|apple)/token",
-            [this](const httplib::Request& req, httplib::Response& res) {
-                std::string provider = req.matches[1];
-                std::string audience =
-                    provider == "google" ? (_config.GoogleClientIds.empty() ? "bristle-dev-google"
-                                                                            : _config.GoogleClientIds.front())
-                                         : (_config.AppleClientIds.empty() ? "bristle-dev-apple"
-                                                                           : _config.AppleClientIds.front());
-                SendJson(res, 200, {{"idToken", _devIssuer->IssueToken(provider, ParseBody(req), audience)}});
-            });
+        auto audienceOf = [this](const std::string& provider) -> std::string {
+            return provider == "google" ? (_config.GoogleClientIds.empty() ? "bristle-dev-google"
+                                                                           : _config.GoogleClientIds.front())
+                                        : (_config.AppleClientIds.empty() ? "bristle-dev-apple"
+                                                                          : _config.AppleClientIds.front());
+        };
+        Route("GET", "/dev/issuer/(google|apple)/authorize",
+              [this, audienceOf](const httplib::Request& req, httplib::Response& res) {
+                  std::string provider = req.matches[1];
+                  DevIssuer::AuthorizeRequest request{req.get_param_value("client_id"),
+                                                      req.get_param_value("redirect_uri"),
+                                                      req.get_param_value("state"),
+                                                      req.get_param_value("code_challenge"),
+                                                      req.get_param_value("code_challenge_method"),
+                                                      req.get_param_value("nonce"),
+                                                      req.get_param_value("login_hint")};
+                  std::string code = _devIssuer->Authorize(provider, request, audienceOf(provider));
+                  std::string location = request.redirectUri +
+                                         (request.redirectUri.find('?') == std::string::npos ? "?" : "&") +
+                                         "code=" + httplib::detail::encode_query_param(code) +
+                                         "&state=" + httplib::detail::encode_query_param(request.state);
+                  res.status = 302;
+                  res.set_header("Location", location);
+              });
+        Route("POST", "/dev/issuer/(google|apple)/token",
+              [this, audienceOf](const httplib::Request& req, httplib::Response& res) {
+                  std::string provider = req.matches[1];
+                  // The standard code exchange comes as a form; test tools may ask by identity in JSON.
+                  if (req.has_param("grant_type")) {
+                      if (req.get_param_value("grant_type") != "authorization_code")
+                          throw ApiError(400, "invalid-argument", "Only authorization_code is supported.");
+                      std::string token = _devIssuer->ExchangeCode(
+                          provider, req.get_param_value("code"), req.get_param_value("code_verifier"),
+                          req.get_param_value("redirect_uri"), req.get_param_value("client_id"),
+                          audienceOf(provider));
+                      SendJson(res, 200, {{"id_token", token}, {"token_type", "Bearer"}});
+                      return;
+                  }
+                  SendJson(
+                      res, 200,
+                      {{"idToken", _devIssuer->IssueToken(provider, ParseBody(req), audienceOf(provider))}});
+              });
     }
 }
 

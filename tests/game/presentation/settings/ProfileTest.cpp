@@ -39,28 +39,44 @@ public:
         calls.push_back("signOut");
         user.reset();
     }
-    void SignIn(const std::string& provider, Callback callback, ErrorCallback onError) override {
-        calls.push_back("signIn " + provider);
-        if (!nextError.empty()) {
-            onError(nextError);
-            return;
-        }
-        if (!user) {
+    engine::async::Task<> SignInWithCredential(AuthCredential credential) override {
+        return Answer("signIn " + credential.providerId, [this, credential] {
             user = AuthUser{"u1", "Rosie", {"bristle"}};
-        }
-        user->providerIds.push_back(provider);
-        callback();
+            user->providerIds.push_back(credential.providerId);
+        });
     }
-    void Unlink(const std::string& provider, Callback callback, ErrorCallback onError) override {
-        calls.push_back("unlink " + provider);
+    engine::async::Task<> LinkWithCredential(AuthCredential credential) override {
+        return Answer("signIn " + credential.providerId,
+                      [this, credential] { user->providerIds.push_back(credential.providerId); });
+    }
+    engine::async::Task<> Unlink(std::string provider) override {
+        return Answer("unlink " + provider, [this, provider] { std::erase(user->providerIds, provider); });
+    }
+
+private:
+    engine::async::Task<> Answer(const std::string& call, const std::function<void()>& change) {
+        calls.push_back(call);
         if (!nextError.empty()) {
-            onError(nextError);
-            return;
+            return engine::async::Task<>::FromException(
+                std::make_exception_ptr(std::runtime_error(nextError)));
         }
-        std::erase(user->providerIds, provider);
-        callback();
+        change();
+        return engine::async::Task<>::CompletedTask();
     }
-    bool AppleSupported() const override { return appleSupported; }
+};
+
+// The provider's page: answers at once with a token, where the device supports the provider.
+class FakeDialog final : public ISignInDialog {
+public:
+    explicit FakeDialog(const bool& supported) : _supported(supported) {}
+    bool Supported() const override { return _supported; }
+    engine::async::Task<SignInDialogResult> SignIn(SignInDialogRequest) override {
+        return engine::async::Task<SignInDialogResult>::FromResult(
+            {"id-token", "code", "sub", "rosie@example.test", ""});
+    }
+
+private:
+    const bool& _supported;
 };
 
 class ProfileTest : public ::testing::Test {
@@ -70,6 +86,8 @@ protected:
         GameObject& services = GameObject::Create("Services");
         cloud = &services.AddComponent<CloudServicesManager>();
         cloud->UseService(service);
+        cloud->UseDialogs(std::make_shared<FakeDialog>(googleSupported),
+                          std::make_shared<FakeDialog>(service->appleSupported));
         cloud->Init().Forget();
         toasts = &GameObject::Create("Toasts").AddComponent<ToastManager>();
         toasts->Init(false);
@@ -107,6 +125,7 @@ protected:
 
     engine::testing::Harness harness;
     std::shared_ptr<FakeAuthService> service = std::make_shared<FakeAuthService>();
+    bool googleSupported = true;
     CloudServicesManager* cloud = nullptr;
     ToastManager* toasts = nullptr;
     SettingsUIManager* settings = nullptr;
