@@ -128,6 +128,9 @@ int main(int argc, char** argv) {
         }
         // Every refusal comes before the profile is touched: a refused run leaves no crash marker.
         harness.CheckAgainst(configs);
+        if (harness.UsesVirtualPads()) {
+            loop.ConnectVirtualPads();
+        }
         engine::platform::CrashMarker::Begin(engine::platform::ProfileDirectory::Path());
         store = std::make_unique<engine::platform::KeyValueStore>(
             engine::platform::ProfileDirectory::File(kStoreFile));

@@ -2,15 +2,18 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/presentation/common/MenuWindow.h"
+#include "game/presentation/common/UIBuilder.h"
 
 #include <algorithm>
 
+using engine::input::GamepadButton;
 using engine::input::Input;
 using engine::input::KeyCode;
 
@@ -31,6 +34,22 @@ bool Open(const MenuWindow* window) {
 }
 
 } // namespace
+
+KeyboardNavigator& KeyboardNavigator::Add(engine::core::GameObject& owner, MenuWindow& window,
+                                          std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
+                                          engine::ui::Button* escape) {
+    auto& navigator = owner.AddComponent<KeyboardNavigator>();
+    navigator.window = &window;
+    navigator.items = std::move(items);
+    navigator.escapeButton = escape;
+    engine::core::GameObject& frame = UIBuilder::Place(owner, "KeyboardFocus", {0.5f, 0.5f}, {10.0f, 10.0f});
+    auto& image = frame.AddComponent<engine::ui::Image>();
+    image.sprite = UIBuilder::Sprite("ui/Focus");
+    image.raycastTarget = false;
+    frame.SetActive(false);
+    navigator.highlight = &frame;
+    return navigator;
+}
 
 void KeyboardNavigator::Awake() {
     _all.push_back(this);
@@ -99,7 +118,7 @@ void KeyboardNavigator::Activate() {
 void KeyboardNavigator::Escape() {
     if (engine::ui::Button* button = escapeButton.Get(); button != nullptr && button->IsInteractable()) {
         button->Press();
-    } else if (MenuWindow* shown = window.Get()) {
+    } else if (MenuWindow* shown = window.Get(); shown != nullptr && closes) {
         shown->Close();
     }
 }
@@ -119,18 +138,25 @@ void KeyboardNavigator::Update() {
         return;
     }
     _wasOpen = open;
-    if (!open || Top() != this || items.empty()) {
+    if (!open || Top() != this || items.empty() || _suspended) {
         return;
     }
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    // Alt+Enter switches full screen; it presses nothing.
+    const bool alt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
     auto* slider = dynamic_cast<engine::ui::Slider*>(FocusedItem());
+    auto pad = [](GamepadButton button) { return Input::GetGamepadButtonDown(button); };
+    const bool right = Input::GetKeyDown(KeyCode::RightArrow) || pad(GamepadButton::DPadRight);
+    const bool left = Input::GetKeyDown(KeyCode::LeftArrow) || pad(GamepadButton::DPadLeft);
     bool used = true;
-    if (Input::GetKeyDown(KeyCode::DownArrow) || (Input::GetKeyDown(KeyCode::Tab) && !shift)) {
+    if (Input::GetKeyDown(KeyCode::DownArrow) || pad(GamepadButton::DPadDown) ||
+        (Input::GetKeyDown(KeyCode::Tab) && !shift)) {
         Move(1);
-    } else if (Input::GetKeyDown(KeyCode::UpArrow) || (Input::GetKeyDown(KeyCode::Tab) && shift)) {
+    } else if (Input::GetKeyDown(KeyCode::UpArrow) || pad(GamepadButton::DPadUp) ||
+               (Input::GetKeyDown(KeyCode::Tab) && shift)) {
         Move(-1);
-    } else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow)) {
-        const int step = Input::GetKeyDown(KeyCode::RightArrow) ? 1 : -1;
+    } else if (left || right) {
+        const int step = right ? 1 : -1;
         if (slider != nullptr) {
             slider->SetValue(slider->Value() +
                              static_cast<float>(step) * sliderStep * (slider->maxValue - slider->minValue));
@@ -139,12 +165,13 @@ void KeyboardNavigator::Update() {
         } else {
             used = false;
         }
-    } else if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
+    } else if ((Input::GetKeyDown(KeyCode::Return) && !alt) || Input::GetKeyDown(KeyCode::Space) ||
+               pad(GamepadButton::A)) {
         if (!_keyboardInUse && FocusedItem() == nullptr) {
             Move(1);
         }
         Activate();
-    } else if (Input::GetKeyDown(KeyCode::Escape)) {
+    } else if (Input::GetKeyDown(KeyCode::Escape) || pad(GamepadButton::B)) {
         Escape();
     } else {
         used = false;

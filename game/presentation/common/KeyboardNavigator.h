@@ -1,7 +1,7 @@
 #pragma once
 // Lets a window be used from the keyboard alone: Up and Down (and Tab) move a frame between its
 // controls, Left and Right move along a row or change the value of a slider, Enter and Space press,
-// Escape leaves. Only the navigator of the window opened last among those open hears the keys, so a
+// Escape leaves; a pad's d-pad, A and B do the same. Only the navigator of the window opened last among those open hears the keys, so a
 // dialog over a screen takes them from the screen below. The frame shows only once a key was used.
 
 #include "engine/core/Component.h"
@@ -26,6 +26,9 @@ public:
     engine::core::WeakRef<engine::core::GameObject> highlight;
     // Pressed on Escape; without one Escape closes the window.
     engine::core::WeakRef<engine::ui::Button> escapeButton;
+    // Without an escape button, whether Escape closes the window; a screen that has no way back but
+    // its buttons (the death screen) stays.
+    bool closes = true;
     // Left and Right move between items as well as Up and Down (a row of buttons).
     bool horizontal = false;
     float sliderStep = 0.1f;
@@ -39,8 +42,15 @@ public:
     void Activate();
     bool IsTop() const { return Top() == this; }
 
+    // A navigator on `owner` over `items` of `window`, with its focus frame; `escape` as escapeButton.
+    static KeyboardNavigator& Add(engine::core::GameObject& owner, MenuWindow& window,
+                                  std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
+                                  engine::ui::Button* escape);
+
     // The navigator that hears the keys this frame, if any.
     static KeyboardNavigator* Top();
+    // While a control waits for its new key, no navigator hears the keys.
+    static void SetSuspended(bool value) { _suspended = value; }
     // Whether the player is using the keyboard (a key pressed since the last pointer press).
     static bool KeyboardInUse() { return _keyboardInUse; }
 
@@ -59,6 +69,7 @@ private:
     static inline std::vector<KeyboardNavigator*> _all;
     static inline uint64_t _openings = 0;
     static inline bool _keyboardInUse = false;
+    static inline bool _suspended = false;
     uint64_t _openedAt = 0;
     bool _wasOpen = false;
     int _focused = 0;

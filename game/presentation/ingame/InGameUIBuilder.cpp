@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/MenuWindowAudioObserver.h"
+#include "game/presentation/common/KeyboardNavigator.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
@@ -128,6 +129,7 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
 
     GameObject& input = FullScreen(canvas, "Input");
     ui.input = &input;
+    ui.inputGroup = &input.AddComponent<engine::ui::CanvasGroup>();
     GameObject& stick = GameObject::Create("Joystick", &input);
     auto& stickRect = engine::ui::RectTransform::Of(stick);
     // The left part of the screen below the panels: wherever the thumb lands there.
@@ -158,6 +160,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     engine::ui::RectTransform::Of(settings.GetGameObject()).anchoredPosition = {30.0f, -30.0f};
     pause.openSettingsButton = &settings;
     ui.pauseMenuUI = &pause;
+    KeyboardNavigator::Add(pause.GetGameObject(), pause,
+                           {pause.closeButton.Get(), pause.toMainMenuButton.Get(), pause.restartButton.Get(),
+                            &settings},
+                           pause.closeButton.Get());
 
     auto& death = Screen<DeathScreenUIController>(canvas, "DeathScreen", "str_death_title", card);
     Body(*card, "str_death_text");
@@ -165,6 +171,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
     MenuAndRestart(*card, death, 0.17f);
     ui.deathScreenUI = &death;
+    KeyboardNavigator::Add(death.GetGameObject(), death,
+                           {death.reviveButton.Get(), death.toMainMenuButton.Get(), death.restartButton.Get()},
+                           nullptr)
+        .closes = false;
 
     auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
     Body(*card, "str_time_expired_text");
@@ -172,6 +182,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, BigButton);
     MenuAndRestart(*card, expired, 0.17f);
     ui.timeExpiredUI = &expired;
+    KeyboardNavigator::Add(
+        expired.GetGameObject(), expired,
+        {expired.restoreTimeButton.Get(), expired.toMainMenuButton.Get(), expired.restartButton.Get()}, nullptr)
+        .closes = false;
 
     auto& passed = Screen<LevelPassedUIController>(canvas, "LevelPassed", "str_level_passed_title", card,
                                                    {1250.0f, 720.0f});
@@ -196,6 +210,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     passed.continueButton =
         &W::Button(holder, "Continue", "ui/ButtonGreen", "str_continue", {0.8f, 0.17f}, WideButton);
     ui.levelPassedUI = &passed;
+    KeyboardNavigator::Add(passed.GetGameObject(), passed,
+                           {passed.continueButton.Get(), passed.toMainMenuButton.Get(), passed.restartButton.Get()},
+                           nullptr)
+        .closes = false;
 
     // Taller than the other cards: two rows of buttons under the text, both clear of the bottom frame.
     auto& noTries =
@@ -206,21 +224,26 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     noTries.toMainMenuButton =
         &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.5f, 0.17f}, WideButton);
     ui.noTriesLeftUI = &noTries;
+    KeyboardNavigator::Add(noTries.GetGameObject(), noTries,
+                           {noTries.restoreTryButton.Get(), noTries.toMainMenuButton.Get()}, nullptr)
+        .closes = false;
 
     auto& soon = Screen<MenuWindow>(canvas, "ComingSoon", "str_coming_soon_title", card);
     Body(*card, "str_coming_soon_text", 0.58f);
     ui.comingSoonToMainMenuButton =
         &W::Button(*card, "ToMainMenu", "ui/ButtonGreen", "str_to_menu", {0.5f, 0.2f}, BigButton);
     ui.comingSoonScreen = &soon;
+    KeyboardNavigator::Add(soon.GetGameObject(), soon, {ui.comingSoonToMainMenuButton.Get()}, nullptr).closes =
+        false;
 
     ui.rateUsMenu = &SettingsUIBuilder::BuildRateUs(canvas);
 
     auto& tutorial = Screen<MenuWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
     Body(*card, "str_tutorial_first_level", 0.58f);
-    W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton).onClick.Subscribe([&ui] {
-        ui.ClickFirstLevelTutorial();
-    });
+    engine::ui::Button& ok = W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton);
+    ok.onClick.Subscribe([&ui] { ui.ClickFirstLevelTutorial(); });
     ui.firstLevelTutorial = &tutorial;
+    KeyboardNavigator::Add(tutorial.GetGameObject(), tutorial, {&ok}, &ok);
 }
 
 void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
