@@ -508,9 +508,8 @@ void AudioEngine::UpdateLayers() {
 }
 
 void AudioEngine::UpdateMusicGain() {
-    const float gain = _music.event.empty() || _muted
-                           ? 0.0f
-                           : std::clamp(_music.volume * BusGain(Bus::Music), 0.0f, 1.0f);
+    const float gain =
+        _music.event.empty() || _muted ? 0.0f : std::clamp(_music.volume * BusGain(Bus::Music), 0.0f, 1.0f);
     if (_output && std::fabs(gain - _musicGainSent) > 1e-4f) {
         _output->SetMusicGain(gain);
         _musicGainSent = gain;

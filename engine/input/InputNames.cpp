@@ -5,21 +5,44 @@
 namespace engine::input {
 namespace {
 
-constexpr std::array<std::string_view, kKeyCodeCount> kKeys = {
-    "",          "A",          "B",         "C",          "D",           "E",            "F",
-    "G",         "H",          "I",         "J",          "K",           "L",            "M",
-    "N",         "O",          "P",         "Q",          "R",           "S",            "T",
-    "U",         "V",          "W",         "X",          "Y",           "Z",            "Alpha0",
-    "Alpha1",    "Alpha2",     "Alpha3",    "Alpha4",     "Alpha5",      "Alpha6",       "Alpha7",
-    "Alpha8",    "Alpha9",     "UpArrow",   "DownArrow",  "LeftArrow",   "RightArrow",   "Space",
-    "Escape",    "Return",     "Backspace", "Tab",        "BackQuote",   "LeftShift",    "RightShift",
-    "LeftControl", "RightControl", "LeftAlt", "RightAlt", "F1",          "F2",           "F3",
-    "F4",        "F5",         "F6",        "F7",         "F8",          "F9",           "F10",
-    "F11",       "F12"};
+constexpr std::array<std::string_view, kKeyCodeCount> kKeys = {"",           "A",           "B",
+                                                               "C",          "D",           "E",
+                                                               "F",          "G",           "H",
+                                                               "I",          "J",           "K",
+                                                               "L",          "M",           "N",
+                                                               "O",          "P",           "Q",
+                                                               "R",          "S",           "T",
+                                                               "U",          "V",           "W",
+                                                               "X",          "Y",           "Z",
+                                                               "Alpha0",     "Alpha1",      "Alpha2",
+                                                               "Alpha3",     "Alpha4",      "Alpha5",
+                                                               "Alpha6",     "Alpha7",      "Alpha8",
+                                                               "Alpha9",     "UpArrow",     "DownArrow",
+                                                               "LeftArrow",  "RightArrow",  "Space",
+                                                               "Escape",     "Return",      "Backspace",
+                                                               "Tab",        "BackQuote",   "LeftShift",
+                                                               "RightShift", "LeftControl", "RightControl",
+                                                               "LeftAlt",    "RightAlt",    "F1",
+                                                               "F2",         "F3",          "F4",
+                                                               "F5",         "F6",          "F7",
+                                                               "F8",         "F9",          "F10",
+                                                               "F11",        "F12"};
 
-constexpr std::array<std::string_view, kGamepadButtonCount> kButtons = {
-    "A",          "B",           "X",            "Y",      "Back",     "Start",    "Guide",     "LeftStick",
-    "RightStick", "LeftShoulder", "RightShoulder", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+constexpr std::array<std::string_view, kGamepadButtonCount> kButtons = {"A",
+                                                                        "B",
+                                                                        "X",
+                                                                        "Y",
+                                                                        "Back",
+                                                                        "Start",
+                                                                        "Guide",
+                                                                        "LeftStick",
+                                                                        "RightStick",
+                                                                        "LeftShoulder",
+                                                                        "RightShoulder",
+                                                                        "DPadUp",
+                                                                        "DPadDown",
+                                                                        "DPadLeft",
+                                                                        "DPadRight"};
 
 } // namespace
 

@@ -255,7 +255,8 @@ KeyCode SdlInputTranslator::KeyFromScancode(int scancode) {
 }
 
 std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event) {
-    if (_impl->virtualOnly && (event.type < SDL_CONTROLLERAXISMOTION || event.type > SDL_CONTROLLERDEVICEREMOVED)) {
+    if (_impl->virtualOnly &&
+        (event.type < SDL_CONTROLLERAXISMOTION || event.type > SDL_CONTROLLERDEVICEREMOVED)) {
         return std::nullopt;
     }
     switch (event.type) {

@@ -225,7 +225,8 @@ bool RenderDevice::IsFullscreen() const {
     if (IsHeadless()) {
         return _impl->fullscreen;
     }
-    return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void RenderDevice::BeginFrame(math::Color background) {

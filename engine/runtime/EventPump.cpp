@@ -65,7 +65,8 @@ void EventPump::ConnectInput(input::InputSystem& system, Source source) {
         _translator = std::make_unique<input::SdlInputTranslator>(
             source == Source::Player ? input::SdlInputTranslator::Pads::All
                                      : input::SdlInputTranslator::Pads::VirtualOnly);
-        const std::filesystem::path mappings = assets::ContentPaths::Root() / "input" / "gamecontrollerdb.txt";
+        const std::filesystem::path mappings =
+            assets::ContentPaths::Root() / "input" / "gamecontrollerdb.txt";
         const int added = _translator->LoadMappings(mappings.string());
         if (added > 0) {
             core::Log::Info("Pad mappings from content: " + std::to_string(added));
@@ -73,7 +74,8 @@ void EventPump::ConnectInput(input::InputSystem& system, Source source) {
     }
     _translator->SetFrameSize(_frameWidth, _frameHeight);
     input::SdlInputTranslator* translator = _translator.get();
-    system.SetRumbler([translator](float strength, double seconds) { translator->Rumble(strength, seconds); });
+    system.SetRumbler(
+        [translator](float strength, double seconds) { translator->Rumble(strength, seconds); });
 }
 
 void EventPump::SetFrameSize(int widthPixels, int heightPixels) {

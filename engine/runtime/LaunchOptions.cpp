@@ -44,7 +44,8 @@ LaunchOptions::Size LaunchOptions::ReadSize(const std::string& option, const std
         !side(std::string_view(value).substr(x + 1), size.height)) {
         throw OptionError(option + ": expected WIDTHxHEIGHT such as 1280x720, not '" + value + "'.");
     }
-    if (size.width < kSmallest || size.height < kSmallest || size.width > kLargest || size.height > kLargest) {
+    if (size.width < kSmallest || size.height < kSmallest || size.width > kLargest ||
+        size.height > kLargest) {
         throw OptionError(option + ": each side is from " + std::to_string(kSmallest) + " to " +
                           std::to_string(kLargest) + ", not '" + value + "'.");
     }

@@ -206,8 +206,8 @@ bool MainLoop::Run() {
                                              : 0.0;
     bool wentAway = false;
     // Away from the player (minimised, another window in front) the game is not heard either.
-    core::ScopedConnection muteAway = lifecycle.WentToBackground.Subscribe(
-        [] { audio::AudioEngine::Current().SetMuted(true); });
+    core::ScopedConnection muteAway =
+        lifecycle.WentToBackground.Subscribe([] { audio::AudioEngine::Current().SetMuted(true); });
     core::ScopedConnection unmuteBack =
         lifecycle.CameBack.Subscribe([] { audio::AudioEngine::Current().SetMuted(false); });
     // Nobody sees a headless frame: only the one a screenshot is taken of is drawn. Where the run will

@@ -7,11 +7,11 @@
 //
 // Everything is deterministic: the same script gives the same frames, steps and state on every run.
 
+#include "engine/core/Connection.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInputTranslator.h"
-#include "engine/core/Connection.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/ScopedClock.h"

@@ -26,7 +26,8 @@ bool WindowModeController::Fullscreen() const {
 
 void WindowModeController::SetFullscreen(bool value) {
     engine::render::RenderSystem* render = engine::render::RenderSystem::Current();
-    if (render != nullptr && render->Device().IsFullscreen() != value && !render->Device().SetFullscreen(value)) {
+    if (render != nullptr && render->Device().IsFullscreen() != value &&
+        !render->Device().SetFullscreen(value)) {
         return;
     }
     if (SaveManager::I() != nullptr && SaveManager::Preferences().Initialized() &&

@@ -63,7 +63,8 @@ KeyCode Key(const std::string& name) {
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
     }
-    throw std::invalid_argument("unknown key '" + name + "' (Up, Down, Left, Right, Space, Escape, Enter, Tab, A to Z)");
+    throw std::invalid_argument("unknown key '" + name +
+                                "' (Up, Down, Left, Right, Space, Escape, Enter, Tab, A to Z)");
 }
 
 bool Down(const std::string& state) {
@@ -79,12 +80,18 @@ bool Down(const std::string& state) {
 std::optional<engine::input::GamepadButton> PadButton(const std::string& name) {
     using engine::input::GamepadButton;
     static const std::pair<const char*, GamepadButton> kNames[] = {
-        {"A", GamepadButton::A},           {"B", GamepadButton::B},
-        {"X", GamepadButton::X},           {"Y", GamepadButton::Y},
-        {"Back", GamepadButton::Back},     {"Start", GamepadButton::Start},
-        {"DPadUp", GamepadButton::DPadUp}, {"DPadDown", GamepadButton::DPadDown},
-        {"DPadLeft", GamepadButton::DPadLeft}, {"DPadRight", GamepadButton::DPadRight},
-        {"LeftShoulder", GamepadButton::LeftShoulder}, {"RightShoulder", GamepadButton::RightShoulder}};
+        {"A", GamepadButton::A},
+        {"B", GamepadButton::B},
+        {"X", GamepadButton::X},
+        {"Y", GamepadButton::Y},
+        {"Back", GamepadButton::Back},
+        {"Start", GamepadButton::Start},
+        {"DPadUp", GamepadButton::DPadUp},
+        {"DPadDown", GamepadButton::DPadDown},
+        {"DPadLeft", GamepadButton::DPadLeft},
+        {"DPadRight", GamepadButton::DPadRight},
+        {"LeftShoulder", GamepadButton::LeftShoulder},
+        {"RightShoulder", GamepadButton::RightShoulder}};
     for (const auto& [text, button] : kNames) {
         if (name == text) {
             return button;

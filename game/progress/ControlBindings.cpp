@@ -43,8 +43,8 @@ const std::string* ControlBindings::PadName(Action action) const {
 }
 
 bool ControlBindings::Reserved(KeyCode key) {
-    return key == KeyCode::None || key == KeyCode::Count || key == KeyCode::Escape || key == KeyCode::Return ||
-           key == KeyCode::Tab || key == KeyCode::F11;
+    return key == KeyCode::None || key == KeyCode::Count || key == KeyCode::Escape ||
+           key == KeyCode::Return || key == KeyCode::Tab || key == KeyCode::F11;
 }
 
 namespace {
@@ -99,7 +99,8 @@ std::optional<ControlBindings::Refusal> ControlBindings::AssignKey(Action action
     return std::nullopt;
 }
 
-std::optional<ControlBindings::Refusal> ControlBindings::AssignPadButton(Action action, GamepadButton button) {
+std::optional<ControlBindings::Refusal> ControlBindings::AssignPadButton(Action action,
+                                                                         GamepadButton button) {
     std::string* name = PadName(action);
     if (name == nullptr || !PadChoice(button)) {
         return Refusal{};

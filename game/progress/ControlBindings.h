@@ -17,8 +17,8 @@
 
 struct ControlBindings {
     enum class Action { Up, Down, Left, Right, PlaceBomb, Pause };
-    static constexpr std::array<Action, 6> Actions = {Action::Up,        Action::Down,  Action::Left,
-                                                      Action::Right,     Action::PlaceBomb, Action::Pause};
+    static constexpr std::array<Action, 6> Actions = {Action::Up,    Action::Down,      Action::Left,
+                                                      Action::Right, Action::PlaceBomb, Action::Pause};
     // The actions a pad button can be chosen for; the stick and the d-pad always steer.
     static constexpr std::array<Action, 2> PadActions = {Action::PlaceBomb, Action::Pause};
 

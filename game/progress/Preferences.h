@@ -4,8 +4,8 @@
 // one (audio, notifications, texts) are called by whoever changed it.
 
 #include "engine/platform/IKeyValueStore.h"
-#include "game/progress/ControlBindings.h"
 #include "game/presentation/localisation/LanguageId.h"
+#include "game/progress/ControlBindings.h"
 
 #include <cstdint>
 #include <string>
@@ -86,5 +86,4 @@ private:
 
     engine::platform::IKeyValueStore* _store;
     bool _initialized = false;
-
 };

@@ -23,7 +23,11 @@ void TutorialGate::Init() {
 }
 
 void TutorialGate::Update() {
-    if (_ready && !_passed && (engine::input::Input::AnyKey() || engine::input::Input::PointerDown())) {
+    using engine::input::Input;
+    if (_ready && !_passed &&
+        (Input::AnyKey() || Input::PointerDown() ||
+         Input::GetGamepadButtonDown(engine::input::GamepadButton::A) ||
+         Input::GetGamepadButtonDown(engine::input::GamepadButton::Start))) {
         Pass();
     }
 }

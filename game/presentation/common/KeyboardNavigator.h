@@ -1,8 +1,9 @@
 #pragma once
 // Lets a window be used from the keyboard alone: Up and Down (and Tab) move a frame between its
 // controls, Left and Right move along a row or change the value of a slider, Enter and Space press,
-// Escape leaves; a pad's d-pad, A and B do the same. Only the navigator of the window opened last among those open hears the keys, so a
-// dialog over a screen takes them from the screen below. The frame shows only once a key was used.
+// Escape leaves; a pad's d-pad, A and B do the same. Only the navigator of the window opened last among those
+// open hears the keys, so a dialog over a screen takes them from the screen below. The frame shows only once
+// a key was used.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/MenuWindowAudioObserver.h"
-#include "game/presentation/common/KeyboardNavigator.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/level/timer/TimerFlicker.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
+#include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
 #include "game/presentation/common/UIBuilder.h"
@@ -100,8 +100,12 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
 
     GameObject& key = W::Place(panels, "KeyPanel", {0.0f, 1.0f}, {130.0f, 110.0f}, {455.0f, -85.0f});
     key.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
-    W::Icon(key, "Key", "Key", {0.5f, 0.5f}, {80.0f, 80.0f});
+    ui.keyIcon = &W::Icon(key, "Key", "Key", {0.5f, 0.5f}, {80.0f, 80.0f});
     ui.keyPanel = &key;
+    GameObject& held =
+        W::Icon(key, "Held", "ui/Check", {1.0f, 0.0f}, {56.0f, 56.0f}, {-8.0f, 8.0f}).GetGameObject();
+    held.SetActive(false);
+    ui.keyHeldMark = &held;
 
     GameObject& timer = W::Place(panels, "Timer", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -85.0f});
     timer.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
@@ -112,7 +116,11 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     // The level timer sets "flicking" for the last tenth of the time; the clip blinks the digits, and
     // stops with the game when it is frozen.
     GameObject& time = ui.levelTimer->GetGameObject();
-    time.AddComponent<TimerFlicker>();
+    auto& flicker = time.AddComponent<TimerFlicker>();
+    GameObject& warning = W::Place(timer, "Warning", {0.0f, 0.5f}, {70.0f, 70.0f}, {-20.0f, 0.0f});
+    warning.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Warning");
+    warning.SetActive(false);
+    flicker.warningMark = &warning;
     time.AddComponent<engine::anim::Animator>().LoadController("animators/Timer");
     auto& stars = timer.AddComponent<TimerStarsController>();
     stars.normalStarFill = W::Sprite("ui/Star");
@@ -168,10 +176,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     engine::ui::RectTransform::Of(settings.GetGameObject()).anchoredPosition = {30.0f, -30.0f};
     pause.openSettingsButton = &settings;
     ui.pauseMenuUI = &pause;
-    KeyboardNavigator::Add(pause.GetGameObject(), pause,
-                           {pause.closeButton.Get(), pause.toMainMenuButton.Get(), pause.restartButton.Get(),
-                            &settings},
-                           pause.closeButton.Get());
+    KeyboardNavigator::Add(
+        pause.GetGameObject(), pause,
+        {pause.closeButton.Get(), pause.toMainMenuButton.Get(), pause.restartButton.Get(), &settings},
+        pause.closeButton.Get());
 
     auto& death = Screen<DeathScreenUIController>(
         canvas, "DeathScreen", DeathScreenUIController::TitleKey(DeathSource::Farmer), card);
@@ -181,9 +189,9 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
     MenuAndRestart(*card, death, 0.17f);
     ui.deathScreenUI = &death;
-    KeyboardNavigator::Add(death.GetGameObject(), death,
-                           {death.reviveButton.Get(), death.toMainMenuButton.Get(), death.restartButton.Get()},
-                           nullptr)
+    KeyboardNavigator::Add(
+        death.GetGameObject(), death,
+        {death.reviveButton.Get(), death.toMainMenuButton.Get(), death.restartButton.Get()}, nullptr)
         .closes = false;
 
     auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
@@ -194,7 +202,8 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     ui.timeExpiredUI = &expired;
     KeyboardNavigator::Add(
         expired.GetGameObject(), expired,
-        {expired.restoreTimeButton.Get(), expired.toMainMenuButton.Get(), expired.restartButton.Get()}, nullptr)
+        {expired.restoreTimeButton.Get(), expired.toMainMenuButton.Get(), expired.restartButton.Get()},
+        nullptr)
         .closes = false;
 
     auto& passed = Screen<LevelPassedUIController>(canvas, "LevelPassed", "str_level_passed_title", card,
@@ -220,9 +229,9 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     passed.continueButton =
         &W::Button(holder, "Continue", "ui/ButtonGreen", "str_continue", {0.8f, 0.17f}, WideButton);
     ui.levelPassedUI = &passed;
-    KeyboardNavigator::Add(passed.GetGameObject(), passed,
-                           {passed.continueButton.Get(), passed.toMainMenuButton.Get(), passed.restartButton.Get()},
-                           nullptr)
+    KeyboardNavigator::Add(
+        passed.GetGameObject(), passed,
+        {passed.continueButton.Get(), passed.toMainMenuButton.Get(), passed.restartButton.Get()}, nullptr)
         .closes = false;
 
     // Taller than the other cards: two rows of buttons under the text, both clear of the bottom frame.
@@ -243,8 +252,8 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     ui.comingSoonToMainMenuButton =
         &W::Button(*card, "ToMainMenu", "ui/ButtonGreen", "str_to_menu", {0.5f, 0.2f}, BigButton);
     ui.comingSoonScreen = &soon;
-    KeyboardNavigator::Add(soon.GetGameObject(), soon, {ui.comingSoonToMainMenuButton.Get()}, nullptr).closes =
-        false;
+    KeyboardNavigator::Add(soon.GetGameObject(), soon, {ui.comingSoonToMainMenuButton.Get()}, nullptr)
+        .closes = false;
 
     ui.rateUsMenu = &SettingsUIBuilder::BuildRateUs(canvas);
 
@@ -312,6 +321,11 @@ InGameUIManager& InGameUIBuilder::Build() {
     BuildScreens(canvasObject, ui);
     ui.shopUI = &ShopUIBuilder::Build(canvasObject);
     BuildTopBar(canvasObject, ui);
+    // The shop's button sits on the top bar, which shows with the pause menu: reached from it.
+    if (auto* keys = ui.pauseMenuUI->GetGameObject().GetComponent<KeyboardNavigator>();
+        keys != nullptr && ui.topUI) {
+        keys->items.emplace_back(ui.topUI->openShopButton.Get());
+    }
     ui.settingsUI = &SettingsUIBuilder::Build(canvasObject);
     BuildStarsAnimation(canvasObject, ui);
 

@@ -342,8 +342,15 @@ void InGameUIManager::ShowKeyPanel(bool value) {
         animator->SetBool("showKey", value);
     }
     // Code-built panels have no clip for "showKey": the panel's object stands for it.
+    const bool shapes = ComfortPreferences::ShapeCues();
     if (engine::core::GameObject* panel = keyPanel.Get()) {
-        panel->SetActive(value);
+        panel->SetActive(value || shapes);
+    }
+    if (engine::ui::Image* icon = keyIcon.Get()) {
+        icon->color.a = value || !shapes ? 1.0f : 0.35f;
+    }
+    if (engine::core::GameObject* mark = keyHeldMark.Get()) {
+        mark->SetActive(value && shapes);
     }
 }
 

@@ -80,6 +80,9 @@ public:
     Ref<ShopMenuUIController> shopUI;
     Ref<MenuWindow> rateUsMenu;
     Ref<engine::core::GameObject> keyPanel;
+    // With cues by shape the panel stays, the key faint until it is held and a tick beside it then.
+    Ref<engine::ui::Image> keyIcon;
+    Ref<engine::core::GameObject> keyHeldMark;
     Ref<StarsUIAnimator> starsAnimator;
     Ref<UIParticles> confettiParticles;
     Ref<MenuWindow> firstLevelTutorial;

@@ -88,7 +88,8 @@ void ComfortUI::Refresh() {
     Show(shapeCuesToggle.Get(), shown.shapeCues);
     if (engine::ui::Text* text = textSizeText.Get()) {
         char percent[16];
-        std::snprintf(percent, sizeof percent, "%d %%", static_cast<int>(std::lround(shown.textScale * 100.0f)));
+        std::snprintf(percent, sizeof percent, "%d %%",
+                      static_cast<int>(std::lround(shown.textScale * 100.0f)));
         text->text = percent;
     }
 }

@@ -58,7 +58,8 @@ std::string ControlsUI::KeyLabel(KeyCode key) {
         break;
     }
     if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) {
-        return std::string(1, static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(KeyCode::Alpha0))));
+        return std::string(
+            1, static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(KeyCode::Alpha0))));
     }
     return std::string(engine::input::InputNames::Key(key));
 }
@@ -83,7 +84,8 @@ void ControlsUI::Refresh() {
             continue;
         }
         if (_capturing == i) {
-            text->text = Localization::HasInstance() ? Localization::Instance().Get("str_controls_press") : "...";
+            text->text =
+                Localization::HasInstance() ? Localization::Instance().Get("str_controls_press") : "...";
         } else if (rows[i].pad) {
             const auto button = controls.PadButton(rows[i].action);
             text->text = button ? PadLabel(*button) : "";

@@ -326,15 +326,17 @@ void BuildPrivacy(GameObject& settingsObject, SettingsUIManager& settings) {
 }
 
 // A control's name and the key cap that shows (and takes) its key.
-void ControlRow(GameObject& parent, ControlsUI& controls, ControlBindings::Action action, bool pad, Vector2 at,
-                std::vector<engine::core::WeakRef<engine::ui::Selectable>>& items) {
-    GameObject& row = W::Place(parent, std::string(pad ? "Pad" : "Key") + ControlBindings::ActionTextKey(action),
-                               at, {640.0f, 110.0f});
-    W::Label(row, "Label", ControlBindings::ActionTextKey(action), true, {0.3f, 0.5f}, {370.0f, 100.0f}, 38.0f,
-             W::Ink)
+void ControlRow(GameObject& parent, ControlsUI& controls, ControlBindings::Action action, bool pad,
+                Vector2 at, std::vector<engine::core::WeakRef<engine::ui::Selectable>>& items) {
+    GameObject& row =
+        W::Place(parent, std::string(pad ? "Pad" : "Key") + ControlBindings::ActionTextKey(action), at,
+                 {640.0f, 110.0f});
+    W::Label(row, "Label", ControlBindings::ActionTextKey(action), true, {0.3f, 0.5f}, {370.0f, 100.0f},
+             38.0f, W::Ink)
         .alignment = engine::ui::TextAlignment::MiddleLeft;
     engine::ui::Button& cap = W::Button(row, "Cap", "ui/ButtonBlue", "", {0.8f, 0.5f}, {240.0f, 100.0f});
-    engine::ui::Text& text = W::Label(cap.GetGameObject(), "Label", "", false, {0.5f, 0.55f}, {210.0f, 70.0f}, 40.0f);
+    engine::ui::Text& text =
+        W::Label(cap.GetGameObject(), "Label", "", false, {0.5f, 0.55f}, {210.0f, 70.0f}, 40.0f);
     text.wrapping = false;
     controls.rows.push_back({action, pad, &cap, &text});
     items.emplace_back(&cap);
@@ -343,7 +345,8 @@ void ControlRow(GameObject& parent, ControlsUI& controls, ControlBindings::Actio
 void BuildControls(ControlsUI& controls, std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
                    engine::ui::Button& close) {
     GameObject& content = controls.GetGameObject();
-    W::Label(content, "Keyboard", "str_controls_keyboard", true, {0.27f, 0.95f}, {640.0f, 80.0f}, 42.0f, W::Ink);
+    W::Label(content, "Keyboard", "str_controls_keyboard", true, {0.27f, 0.95f}, {640.0f, 80.0f}, 42.0f,
+             W::Ink);
     float y = 0.83f;
     for (ControlBindings::Action action : ControlBindings::Actions) {
         ControlRow(content, controls, action, false, {0.27f, y}, items);
@@ -362,7 +365,8 @@ void BuildControls(ControlsUI& controls, std::vector<engine::core::WeakRef<engin
     controls.resetButton = &reset;
     items.emplace_back(&reset);
     items.emplace_back(&close);
-    KeyboardNavigator::Add(content, controls, std::move(items), &close);
+    // Opened from its own tab's button, where the focus stays.
+    KeyboardNavigator::Add(content, controls, std::move(items), &close).Focus(1);
 }
 
 void BuildComfort(ComfortUI& comfort, std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
@@ -379,15 +383,15 @@ void BuildComfort(ComfortUI& comfort, std::vector<engine::core::WeakRef<engine::
     comfort.shapeCuesToggle = &Switch(*row, {0.74f, 0.5f}, slide);
     Row(content, "TextSize", "ui/TextSize", "str_comfort_text_size", 0.18f, row);
     comfort.textSizeButton = &W::Button(*row, "Size", "ui/ButtonBlue", "", {0.74f, 0.5f}, {220.0f, 100.0f});
-    comfort.textSizeText =
-        &W::Label(comfort.textSizeButton->GetGameObject(), "Label", "", false, {0.5f, 0.55f}, {190.0f, 70.0f}, 40.0f);
-    for (engine::ui::Selectable* each :
-         std::initializer_list<engine::ui::Selectable*>{comfort.fullscreenToggle.Get(), comfort.reducedMotionToggle.Get(),
-                                                        comfort.shapeCuesToggle.Get(), comfort.textSizeButton.Get()}) {
+    comfort.textSizeText = &W::Label(comfort.textSizeButton->GetGameObject(), "Label", "", false,
+                                     {0.5f, 0.55f}, {190.0f, 70.0f}, 40.0f);
+    for (engine::ui::Selectable* each : std::initializer_list<engine::ui::Selectable*>{
+             comfort.fullscreenToggle.Get(), comfort.reducedMotionToggle.Get(), comfort.shapeCuesToggle.Get(),
+             comfort.textSizeButton.Get()}) {
         items.emplace_back(each);
     }
     items.emplace_back(&close);
-    KeyboardNavigator::Add(content, comfort, std::move(items), &close);
+    KeyboardNavigator::Add(content, comfort, std::move(items), &close).Focus(2);
 }
 
 } // namespace

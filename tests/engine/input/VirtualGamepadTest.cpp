@@ -1,8 +1,9 @@
 // A pad plugged in through SDL's virtual joystick goes the whole way a real one does: SDL's game
 // controller layer maps it, the translator opens it, and the frame's input reads it.
+#include "engine/input/VirtualGamepad.h"
+
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputTranslator.h"
-#include "engine/input/VirtualGamepad.h"
 #include "engine/testing/Harness.h"
 
 #include <cstdio>
