@@ -203,6 +203,21 @@ bool InputSystem::AnyKey() const {
     return false;
 }
 
+void InputSystem::ConsumeKeyDown(KeyCode key) {
+    if (key != KeyCode::None && key != KeyCode::Count) {
+        _keys.down[Index(key)] = false;
+    }
+}
+
+void InputSystem::ConsumeGamepadButtonDown(GamepadButton button) {
+    if (button == GamepadButton::Count) {
+        return;
+    }
+    for (auto& [id, pad] : _pads) {
+        pad.buttons.down[Index(button)] = false;
+    }
+}
+
 std::optional<KeyCode> InputSystem::KeyPressedThisFrame() const {
     for (size_t i = 1; i < kKeyCodeCount; ++i) {
         if (_keys.down[i]) {

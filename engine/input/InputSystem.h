@@ -49,6 +49,11 @@ public:
     bool GetKeyDown(KeyCode key) const { return _keys.down[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return _keys.up[Index(key)]; }
     bool AnyKey() const;
+    // A press that an interface control has answered reads as not pressed for the rest of the frame,
+    // so the Enter or the pad's A that closes the pause menu does not also plant a bomb.
+    void ConsumeKeyDown(KeyCode key);
+    void ConsumeGamepadButtonDown(GamepadButton button);
+
     // The first key (in KeyCode order) and pad button pressed this frame: a control being remapped
     // takes it.
     std::optional<KeyCode> KeyPressedThisFrame() const;

@@ -1,6 +1,8 @@
 #include "game/presentation/common/KeyboardNavigator.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/UIBuilder.h"
+#include "game/presentation/common/UIConfig.h"
 
 #include <algorithm>
 
@@ -130,6 +133,7 @@ void KeyboardNavigator::Update() {
     }
     if (open && !_wasOpen) {
         _openedAt = ++_openings;
+        _openedTime = engine::core::Time::UnscaledTime();
         if (!Usable(_focused)) {
             Move(1);
         }
@@ -139,6 +143,10 @@ void KeyboardNavigator::Update() {
     }
     _wasOpen = open;
     if (!open || Top() != this || items.empty() || _suspended) {
+        return;
+    }
+    // Keys mashed as a window appears (bombs planted as the pig dies) do not press what it shows.
+    if (engine::core::Time::UnscaledTime() - _openedTime < UIConfig::I().uiFadeTime) {
         return;
     }
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
@@ -165,8 +173,8 @@ void KeyboardNavigator::Update() {
         } else {
             used = false;
         }
-    } else if ((Input::GetKeyDown(KeyCode::Return) && !alt) || Input::GetKeyDown(KeyCode::Space) ||
-               pad(GamepadButton::A)) {
+    } else if ((Input::GetKeyDown(KeyCode::Return) && !alt) ||
+               (spacePresses && Input::GetKeyDown(KeyCode::Space)) || pad(GamepadButton::A)) {
         if (!_keyboardInUse && FocusedItem() == nullptr) {
             Move(1);
         }
@@ -178,6 +186,18 @@ void KeyboardNavigator::Update() {
     }
     if (used) {
         _keyboardInUse = true;
+        if (auto* input = engine::input::InputSystem::Current()) {
+            for (KeyCode key :
+                 {KeyCode::Return, KeyCode::Space, KeyCode::Escape, KeyCode::Tab, KeyCode::UpArrow,
+                  KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow}) {
+                input->ConsumeKeyDown(key);
+            }
+            for (GamepadButton button :
+                 {GamepadButton::A, GamepadButton::B, GamepadButton::DPadUp, GamepadButton::DPadDown,
+                  GamepadButton::DPadLeft, GamepadButton::DPadRight}) {
+                input->ConsumeGamepadButtonDown(button);
+            }
+        }
     }
 }
 

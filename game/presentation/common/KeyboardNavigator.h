@@ -33,6 +33,8 @@ public:
     // Left and Right move between items as well as Up and Down (a row of buttons).
     bool horizontal = false;
     float sliderStep = 0.1f;
+    // Space presses like Enter; off where Space plants bombs (the screens over a level).
+    bool spacePresses = true;
     // Raised with the new index whenever the focus moves.
     engine::core::Event<int> FocusChanged;
 
@@ -72,6 +74,7 @@ private:
     static inline bool _keyboardInUse = false;
     static inline bool _suspended = false;
     uint64_t _openedAt = 0;
+    double _openedTime = 0.0;
     bool _wasOpen = false;
     int _focused = 0;
     engine::core::GameObject* _highlightOn = nullptr;

@@ -334,5 +334,13 @@ InGameUIManager& InGameUIBuilder::Build() {
     ui.noPauseWindows = {ui.pauseMenuUI,      ui.deathScreenUI, ui.timeExpiredUI,
                          ui.levelPassedUI,    ui.noTriesLeftUI, ui.shopUI,
                          ui.comingSoonScreen, ui.rateUsMenu,    ui.firstLevelTutorial};
+    // Over a level Space plants bombs; Enter and the pad's A press.
+    for (const auto& window : ui.noPauseWindows) {
+        if (window) {
+            if (auto* keys = window->GetGameObject().GetComponent<KeyboardNavigator>()) {
+                keys->spacePresses = false;
+            }
+        }
+    }
     return ui;
 }

@@ -1,5 +1,6 @@
 #include "game/presentation/settings/ControlsUI.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputNames.h"
@@ -136,8 +137,29 @@ void ControlsUI::Refuse(const ControlBindings::Refusal& refusal) {
     }
 }
 
+bool ControlsUI::Shown() const {
+    if (!IsOpened()) {
+        return false;
+    }
+    for (const engine::core::GameObject* above = GetGameObject().Parent(); above != nullptr;
+         above = above->Parent()) {
+        if (const auto* outer = above->GetComponent<MenuWindow>(); outer != nullptr && !outer->IsOpened()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ControlsUI::Update() {
-    if (!_capturing || engine::core::Time::FrameCount() <= _capturedFrom) {
+    if (!_capturing) {
+        return;
+    }
+    // The settings closed under a waiting control: the next key is the game's again.
+    if (!Shown()) {
+        EndCapture();
+        return;
+    }
+    if (engine::core::Time::FrameCount() <= _capturedFrom) {
         return;
     }
     const engine::input::InputSystem* input = engine::input::InputSystem::Current();

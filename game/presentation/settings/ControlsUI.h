@@ -51,6 +51,8 @@ protected:
 
 private:
     void EndCapture();
+    // Open, and so is every window it lies in.
+    bool Shown() const;
     void Refuse(const ControlBindings::Refusal& refusal);
     ToastManager* Toasts() const;
 

@@ -406,7 +406,8 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     GameObject& common = FullScreen(object, "Common");
     auto& commonWindow = common.AddComponent<MenuWindow>();
     settings.hideableElements.emplace_back(&commonWindow);
-    GameObject& card = CardOn(common, "Card", {1560.0f, 960.0f}, "str_settings_title");
+    // The tabs' row is the card's title band: each tab names what it shows.
+    GameObject& card = CardOn(common, "Card", {1560.0f, 960.0f}, "");
     engine::ui::Button& close = CloseButton(card);
     settings.closeSettingsButton = &close;
 
@@ -415,13 +416,14 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     // The one tab's content lives beside the common part, so hiding one leaves the other alone.
     GameObject& content = W::Place(object, "GeneralContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
     auto& general = content.AddComponent<MenuWindow>();
-    Tab& tab = TabButton(card, tabs, "str_settings_tab_general", {0.14f, 0.9f}, general);
-    GameObject& controlsContent = W::Place(object, "ControlsContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
+    Tab& tab = TabButton(card, tabs, "str_settings_tab_general", {0.18f, 0.9f}, general);
+    // These lie on the card and hide with it.
+    GameObject& controlsContent = W::Place(common, "ControlsContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
     auto& controls = controlsContent.AddComponent<ControlsUI>();
-    Tab& controlsTab = TabButton(card, tabs, "str_settings_tab_controls", {0.14f, 0.79f}, controls);
-    GameObject& comfortContent = W::Place(object, "ComfortContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
+    Tab& controlsTab = TabButton(card, tabs, "str_settings_tab_controls", {0.44f, 0.9f}, controls);
+    GameObject& comfortContent = W::Place(common, "ComfortContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
     auto& comfort = comfortContent.AddComponent<ComfortUI>();
-    Tab& comfortTab = TabButton(card, tabs, "str_settings_tab_comfort", {0.14f, 0.68f}, comfort);
+    Tab& comfortTab = TabButton(card, tabs, "str_settings_tab_comfort", {0.7f, 0.9f}, comfort);
     settings.controlsUI = &controls;
     settings.comfortUI = &comfort;
     std::vector<engine::core::WeakRef<engine::ui::Selectable>> tabItems;

@@ -11,6 +11,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
+#include "game/level/camera/CameraShake.h"
 #include "game/level/flow/InGameManager.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/ingame/InGameUIManager.h"
@@ -22,6 +23,7 @@
 #include "game/progress/SaveManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -63,7 +65,7 @@ TEST(PadScript, TheFirstLevelIsPassedWithAPadAlone) {
     EXPECT_EQ(report["result"], "passed");
 }
 
-class PadPlay : public ::testing::Test {
+class LevelPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobalManager::ResetForTests();
@@ -124,7 +126,7 @@ protected:
     LevelRun* run = nullptr;
 };
 
-TEST_F(PadPlay, APadPluggedInMidLevelSteersBombsPausesAndItsLossPauses) {
+TEST_F(LevelPlay, APadPluggedInMidLevelSteersBombsPausesAndItsLossPauses) {
     pad->Attach();
     harness->RunFrames(2);
 
@@ -164,7 +166,7 @@ TEST_F(PadPlay, APadPluggedInMidLevelSteersBombsPausesAndItsLossPauses) {
     EXPECT_TRUE(Paused());
 }
 
-TEST_F(PadPlay, TheTouchControlsHideWhileAPadSteersAndComeBackOnATouch) {
+TEST_F(LevelPlay, TheTouchControlsHideWhileAPadSteersAndComeBackOnATouch) {
     InGameUIManager& ui = *InGameManager::Instance()->uiManager.Get();
     ASSERT_TRUE(ui.inputGroup);
     harness->RunFrames(1);
@@ -184,7 +186,7 @@ TEST_F(PadPlay, TheTouchControlsHideWhileAPadSteersAndComeBackOnATouch) {
     EXPECT_EQ(ui.inputGroup->alpha, 0.0f);
 }
 
-TEST_F(PadPlay, AHitRumblesThePad) {
+TEST_F(LevelPlay, AHitRumblesThePad) {
     pad->Attach();
     harness->RunFrames(2);
     PigController& pig = *InGameManager::Instance()->Pig();
@@ -195,7 +197,7 @@ TEST_F(PadPlay, AHitRumblesThePad) {
     EXPECT_EQ(pad->RumbleCount(), 1) << "no loss, no rumble";
 }
 
-TEST_F(PadPlay, TheKeyboardAloneGoesThroughPauseSettingsControlsAndShop) {
+TEST_F(LevelPlay, TheKeyboardAloneGoesThroughPauseSettingsControlsAndShop) {
     Tap(KeyCode::Escape);
     ASSERT_TRUE(Paused());
     Tap(KeyCode::DownArrow, 3); // continue, menu, restart, settings
@@ -242,7 +244,7 @@ TEST_F(PadPlay, TheKeyboardAloneGoesThroughPauseSettingsControlsAndShop) {
     EXPECT_GT(PigY() - before, 0.5f);
 }
 
-TEST_F(PadPlay, ThePadAloneGoesThroughPauseSettingsAndShop) {
+TEST_F(LevelPlay, ThePadAloneGoesThroughPauseSettingsAndShop) {
     pad->Attach();
     harness->RunFrames(2);
     Press(GamepadButton::Start);
@@ -259,6 +261,27 @@ TEST_F(PadPlay, ThePadAloneGoesThroughPauseSettingsAndShop) {
     EXPECT_FALSE(ShopOpen());
     Press(GamepadButton::B);
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(LevelPlay, LessMotionLeavesTheCameraStillAndTheDefaultShakesIt) {
+    auto* shake = harness->GetEngine().FindObjectOfType<CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    auto moved = [&] {
+        const auto rest = shake->GetTransform().LocalPosition();
+        shake->Shake(CameraShake::ShakePower::High, CameraShake::ShakeDuration::Long);
+        float most = 0.0f;
+        for (int frame = 0; frame < 20; ++frame) {
+            harness->RunFrames(1);
+            const auto now = shake->GetTransform().LocalPosition();
+            most = std::max(most, std::fabs(now.x - rest.x) + std::fabs(now.y - rest.y));
+        }
+        harness->RunFor(1.5);
+        return most;
+    };
+    EXPECT_GT(moved(), 0.01f);
+    SaveManager::Preferences().SetReducedMotion(true);
+    EXPECT_EQ(moved(), 0.0f);
+    SaveManager::Preferences().SetReducedMotion(false);
 }
 
 } // namespace
