@@ -68,7 +68,8 @@ KeyboardNavigator* KeyboardNavigator::Top() {
         if (!navigator->IsActiveAndEnabled() || !Open(navigator->window.Get())) {
             continue;
         }
-        if (top == nullptr || navigator->_openedAt > top->_openedAt) {
+        if (top == nullptr || (navigator->modal && !top->modal) ||
+            (navigator->modal == top->modal && navigator->_openedAt > top->_openedAt)) {
             top = navigator;
         }
     }
@@ -88,6 +89,13 @@ engine::ui::Selectable* KeyboardNavigator::FocusedItem() const {
 }
 
 void KeyboardNavigator::Focus(int index) {
+    if (index != _focused && index >= 0 && index < static_cast<int>(items.size())) {
+        _chosen = true;
+    }
+    SetFocus(index);
+}
+
+void KeyboardNavigator::SetFocus(int index) {
     if (index == _focused || index < 0 || index >= static_cast<int>(items.size())) {
         return;
     }
@@ -95,12 +103,23 @@ void KeyboardNavigator::Focus(int index) {
     FocusChanged.Raise(index);
 }
 
+void KeyboardNavigator::FocusFirstUsable() {
+    const int count = static_cast<int>(items.size());
+    for (int tried = 0; tried < count; ++tried) {
+        const int i = ((firstItem + tried) % count + count) % count;
+        if (Usable(i)) {
+            SetFocus(i);
+            return;
+        }
+    }
+}
+
 void KeyboardNavigator::Move(int step) {
     const int count = static_cast<int>(items.size());
     for (int tried = 1; tried <= count; ++tried) {
         const int next = ((_focused + step * tried) % count + count) % count;
         if (Usable(next)) {
-            Focus(next);
+            SetFocus(next);
             return;
         }
     }
@@ -126,6 +145,10 @@ void KeyboardNavigator::Escape() {
     }
 }
 
+void KeyboardNavigator::KeyUsedThisFrame() {
+    _keyUsedOnFrame = engine::core::Time::FrameCount() + 1;
+}
+
 void KeyboardNavigator::Update() {
     const bool open = Open(window.Get());
     if (Input::PointerDown()) {
@@ -134,15 +157,20 @@ void KeyboardNavigator::Update() {
     if (open && !_wasOpen) {
         _openedAt = ++_openings;
         _openedTime = engine::core::Time::UnscaledTime();
-        if (!Usable(_focused)) {
-            Move(1);
-        }
+        _chosen = false;
+        FocusFirstUsable();
         // The key that opened this window is not also its first key.
         _wasOpen = true;
         return;
     }
     _wasOpen = open;
-    if (!open || Top() != this || items.empty() || _suspended) {
+    if (open && !_chosen) {
+        // Until the player moves the focus it rests on the first control that can be used, also when
+        // the window's body shows only after the window opened (the level window under the tutorial).
+        FocusFirstUsable();
+    }
+    if (!open || Top() != this || items.empty() || _suspended ||
+        _keyUsedOnFrame == engine::core::Time::FrameCount() + 1) {
         return;
     }
     // Keys mashed as a window appears (bombs planted as the pig dies) do not press what it shows.
@@ -160,16 +188,20 @@ void KeyboardNavigator::Update() {
     if (Input::GetKeyDown(KeyCode::DownArrow) || pad(GamepadButton::DPadDown) ||
         (Input::GetKeyDown(KeyCode::Tab) && !shift)) {
         Move(1);
+        _chosen = true;
     } else if (Input::GetKeyDown(KeyCode::UpArrow) || pad(GamepadButton::DPadUp) ||
                (Input::GetKeyDown(KeyCode::Tab) && shift)) {
         Move(-1);
+        _chosen = true;
     } else if (left || right) {
         const int step = right ? 1 : -1;
         if (slider != nullptr) {
             slider->SetValue(slider->Value() +
                              static_cast<float>(step) * sliderStep * (slider->maxValue - slider->minValue));
+            _chosen = true;
         } else if (horizontal) {
             Move(step);
+            _chosen = true;
         } else {
             used = false;
         }

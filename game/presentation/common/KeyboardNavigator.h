@@ -32,9 +32,14 @@ public:
     bool closes = true;
     // Left and Right move between items as well as Up and Down (a row of buttons).
     bool horizontal = false;
+    // A card over the whole screen (a tutorial step): while its window is open it hears the keys, even
+    // when a window below it opened later, and those windows hear none.
+    bool modal = false;
     float sliderStep = 0.1f;
     // Space presses like Enter; off where Space plants bombs (the screens over a level).
     bool spacePresses = true;
+    // Where the focus rests until the player moves it: the first usable item from here on.
+    int firstItem = 0;
     // Raised with the new index whenever the focus moves.
     engine::core::Event<int> FocusChanged;
 
@@ -56,6 +61,8 @@ public:
     static void SetSuspended(bool value) { _suspended = value; }
     // Whether the player is using the keyboard (a key pressed since the last pointer press).
     static bool KeyboardInUse() { return _keyboardInUse; }
+    // Someone else acted on this frame's key (closing a card over a window): no navigator acts on it too.
+    static void KeyUsedThisFrame();
 
 protected:
     void Awake() override;
@@ -65,6 +72,8 @@ protected:
 
 private:
     bool Usable(int index) const;
+    void SetFocus(int index);
+    void FocusFirstUsable();
     void Move(int step);
     void Escape();
     void PlaceHighlight();
@@ -73,9 +82,11 @@ private:
     static inline uint64_t _openings = 0;
     static inline bool _keyboardInUse = false;
     static inline bool _suspended = false;
+    static inline uint64_t _keyUsedOnFrame = 0;
     uint64_t _openedAt = 0;
     double _openedTime = 0.0;
     bool _wasOpen = false;
+    bool _chosen = false; // the player moved the focus since the window opened
     int _focused = 0;
     engine::core::GameObject* _highlightOn = nullptr;
 };

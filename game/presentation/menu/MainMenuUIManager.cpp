@@ -667,8 +667,9 @@ void MainMenuUIManager::HandleKeys() {
                        Input::GetGamepadButtonDown(GamepadButton::A);
     for (const auto& tutorial : tutorials) {
         if (tutorial && tutorial->IsOpened()) {
-            if (press) {
-                tutorial->Press();
+            if (press && tutorial->Press()) {
+                // The card may have uncovered a window whose navigator would take the same key.
+                KeyboardNavigator::KeyUsedThisFrame();
             }
             return;
         }
