@@ -12,7 +12,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/UIBuilder.h"
-#include "game/presentation/common/UIConfig.h"
 
 #include <algorithm>
 
@@ -173,8 +172,7 @@ void KeyboardNavigator::Update() {
         _keyUsedOnFrame == engine::core::Time::FrameCount() + 1) {
         return;
     }
-    // Keys mashed as a window appears (bombs planted as the pig dies) do not press what it shows.
-    if (engine::core::Time::UnscaledTime() - _openedTime < UIConfig::I().uiFadeTime) {
+    if (engine::core::Time::UnscaledTime() - _openedTime < static_cast<double>(settleSeconds)) {
         return;
     }
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);

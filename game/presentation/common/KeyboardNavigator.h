@@ -38,6 +38,9 @@ public:
     float sliderStep = 0.1f;
     // Space presses like Enter; off where Space plants bombs (the screens over a level).
     bool spacePresses = true;
+    // Keys in the first seconds after the window opens do nothing: over a level the bomb button is
+    // mashed as the pig dies, and the screen that appears must not take it for a press.
+    float settleSeconds = 0.0f;
     // Where the focus rests until the player moves it: the first usable item from here on.
     int firstItem = 0;
     // Raised with the new index whenever the focus moves.

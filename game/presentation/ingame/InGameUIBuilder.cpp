@@ -334,11 +334,12 @@ InGameUIManager& InGameUIBuilder::Build() {
     ui.noPauseWindows = {ui.pauseMenuUI,      ui.deathScreenUI, ui.timeExpiredUI,
                          ui.levelPassedUI,    ui.noTriesLeftUI, ui.shopUI,
                          ui.comingSoonScreen, ui.rateUsMenu,    ui.firstLevelTutorial};
-    // Over a level Space plants bombs; Enter and the pad's A press.
+    // Over a level Space plants bombs; Enter and the pad's A press, once the screen has faded in.
     for (const auto& window : ui.noPauseWindows) {
         if (window) {
             if (auto* keys = window->GetGameObject().GetComponent<KeyboardNavigator>()) {
                 keys->spacePresses = false;
+                keys->settleSeconds = UIConfig::I().uiFadeTime;
             }
         }
     }

@@ -443,7 +443,7 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     BuildControls(controls, tabItems, close);
     BuildComfort(comfort, tabItems, close);
 
-    std::vector<engine::core::WeakRef<engine::ui::Selectable>> items = tabItems;
+    std::vector<engine::core::WeakRef<engine::ui::Selectable>> items;
     GameObject* row = nullptr;
     Row(content, "Music", "ui/Music", "str_settings_music", 0.84f, row);
     settings.musicVolumeSlider = &VolumeSlider(*row, {0.74f, 0.5f}, "uiMusicSlider");
@@ -487,6 +487,8 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
         items.emplace_back(button);
     }
     items.emplace_back(&close);
+    // The tabs come after the rows: the focus starts on the first setting, and Up from it reaches them.
+    items.insert(items.end(), tabItems.begin(), tabItems.end());
     Navigator(object, settings, items, &close);
 
     BuildLanguageMenu(object, settings);

@@ -204,7 +204,7 @@ TEST_F(LevelPlay, TheKeyboardAloneGoesThroughPauseSettingsControlsAndShop) {
     Tap(KeyCode::Return);
     ASSERT_TRUE(SettingsOpen());
 
-    Tap(KeyCode::DownArrow); // from the general tab to the controls tab
+    Tap(KeyCode::UpArrow, 2); // from the first setting up past the comfort tab to the controls tab
     Tap(KeyCode::Return);
     auto* settings = dynamic_cast<SettingsUIManager*>(Ui().settingsUI.Get());
     ASSERT_NE(settings, nullptr);
