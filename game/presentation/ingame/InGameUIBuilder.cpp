@@ -13,6 +13,7 @@
 #include "game/level/timer/TimerFlicker.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
+#include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
@@ -257,12 +258,14 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
 
     ui.rateUsMenu = &SettingsUIBuilder::BuildRateUs(canvas);
 
-    auto& tutorial = Screen<MenuWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
+    // A tap anywhere dismisses the tip, once its short delay is over; Enter presses its button.
+    auto& tutorial = Screen<TutorialWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
     Body(*card, "str_tutorial_first_level", 0.58f);
     engine::ui::Button& ok = W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton);
-    ok.onClick.Subscribe([&ui] { ui.ClickFirstLevelTutorial(); });
+    ok.onClick.Subscribe([&tutorial] { tutorial.Press(); });
+    tutorial.OnClick.Subscribe([&ui](engine::ui::PointerEventData&) { ui.ClickFirstLevelTutorial(); });
     ui.firstLevelTutorial = &tutorial;
-    KeyboardNavigator::Add(tutorial.GetGameObject(), tutorial, {&ok}, &ok);
+    KeyboardNavigator::Add(tutorial.GetGameObject(), tutorial, {&ok}, nullptr);
 }
 
 void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
@@ -308,7 +311,7 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
 
 } // namespace
 
-InGameUIManager& InGameUIBuilder::Build() {
+InGameUIManager& InGameUIBuilder::Build(const Screens& extraScreens) {
     GameObject& canvasObject = GameObject::Create("InGameUI");
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
     canvas.sortOrder = 10;
@@ -319,6 +322,9 @@ InGameUIManager& InGameUIBuilder::Build() {
     // Drawn in this order: the HUD, the screens over it, the shop, then the top bar over the shop.
     BuildHud(canvasObject, ui);
     BuildScreens(canvasObject, ui);
+    if (extraScreens) {
+        extraScreens(canvasObject, ui);
+    }
     ui.shopUI = &ShopUIBuilder::Build(canvasObject);
     BuildTopBar(canvasObject, ui);
     // The shop's button sits on the top bar, which shows with the pause menu: reached from it.
