@@ -151,6 +151,9 @@ int main(int argc, char** argv) {
         }
         // Every refusal comes before the profile is touched: a refused run leaves no crash marker.
         harness.CheckAgainst(configs);
+        if (harness.UsesVirtualPads()) {
+            loop.ConnectVirtualPads();
+        }
         engine::platform::CrashMarker::Begin(engine::platform::ProfileDirectory::Path());
         store = OpenDeviceStore();
         engine::platform::KeyValueStore::SetDevice(store.get());

@@ -509,7 +509,7 @@ void AudioEngine::UpdateLayers() {
 
 void AudioEngine::UpdateMusicGain() {
     const float gain =
-        _music.event.empty() ? 0.0f : std::clamp(_music.volume * BusGain(Bus::Music), 0.0f, 1.0f);
+        _music.event.empty() || _muted ? 0.0f : std::clamp(_music.volume * BusGain(Bus::Music), 0.0f, 1.0f);
     if (_output && std::fabs(gain - _musicGainSent) > 1e-4f) {
         _output->SetMusicGain(gain);
         _musicGainSent = gain;
@@ -523,6 +523,9 @@ void AudioEngine::Mix(size_t frames) {
     if (_output && frames > 0) {
         _block.assign(frames * 2, 0.0f);
         _mixer.Render(_block.data(), frames);
+        if (_muted) {
+            std::fill(_block.begin(), _block.end(), 0.0f);
+        }
         _output->Submit(_block.data(), frames);
     } else {
         _mixer.Advance(frames);

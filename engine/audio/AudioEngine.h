@@ -65,6 +65,10 @@ public:
     AudioOutput* Output() const { return _output.get(); }
     // Stops every voice and the music at once.
     void StopAll();
+    // Silences the output while the application is away; voices and music go on unheard, so the
+    // game's sound is where it would be when it comes back.
+    void SetMuted(bool value) { _muted = value; }
+    bool Muted() const { return _muted; }
 
     // Raised for every post and parameter change, in order (the sound log).
     core::Event<const AudioLogEntry&> Logged;
@@ -122,6 +126,7 @@ private:
     std::vector<Voice> _voices;
     std::map<std::string, uint32_t, std::less<>> _layers; // parameter -> mixer voice
     std::array<bool, kBusCount> _busPaused{};
+    bool _muted = false;
     Music _music;
     float _musicGainSent = -1.0f;
     std::set<std::string, std::less<>> _warned;

@@ -40,6 +40,20 @@ float Input::GetAxisRaw(const std::string& name) {
 bool Input::GetGamepadButton(GamepadButton button) {
     return Read([&](const InputSystem& s) { return s.GetGamepadButton(button); }, false);
 }
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+    return Read([&](const InputSystem& s) { return s.GetGamepadButtonDown(button); }, false);
+}
+size_t Input::GamepadCount() {
+    return Read([](const InputSystem& s) { return s.GamepadCount(); }, size_t{0});
+}
+InputDevice Input::LastDevice() {
+    return Read([](const InputSystem& s) { return s.LastDevice(); }, InputDevice::Pointer);
+}
+void Input::Rumble(float strength, double seconds) {
+    if (InputSystem* system = InputSystem::Current()) {
+        system->Rumble(strength, seconds);
+    }
+}
 float Input::GetGamepadAxis(GamepadAxis axis) {
     return Read([&](const InputSystem& s) { return s.GetGamepadAxis(axis); }, 0.0f);
 }

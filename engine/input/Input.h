@@ -4,6 +4,7 @@
 
 #include "engine/input/GamepadAxis.h"
 #include "engine/input/GamepadButton.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
@@ -25,6 +26,10 @@ public:
     static float GetAxisRaw(const std::string& name);
 
     static bool GetGamepadButton(GamepadButton button);
+    static bool GetGamepadButtonDown(GamepadButton button);
+    static size_t GamepadCount();
+    static InputDevice LastDevice();
+    static void Rumble(float strength, double seconds);
     static float GetGamepadAxis(GamepadAxis axis);
 
     // The primary pointer (mouse or first finger) in screen pixels, origin top-left, y down.

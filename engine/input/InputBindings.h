@@ -1,6 +1,7 @@
 #pragma once
 // What drives the named axes and buttons. The defaults are the game's: "Horizontal" and "Vertical"
-// from the arrows, WASD, the left stick and the d-pad; "PlaceBomb" from Space and pad A.
+// from the arrows, WASD, the left stick and the d-pad; "PlaceBomb" from Space and pad A; "Pause" from P,
+// Escape and pad Start.
 
 #include "engine/input/GamepadAxis.h"
 #include "engine/input/GamepadButton.h"
@@ -64,6 +65,7 @@ struct InputBindings {
                                  {GamepadButton::DPadUp},
                                  {GamepadAxis::LeftY}});
         bindings.buttons.push_back({"PlaceBomb", {KeyCode::Space}, {GamepadButton::A}});
+        bindings.buttons.push_back({"Pause", {KeyCode::P, KeyCode::Escape}, {GamepadButton::Start}});
         return bindings;
     }
 };

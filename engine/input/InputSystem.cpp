@@ -46,8 +46,44 @@ void InputSystem::BeginFrame() {
     // A handler of EventApplied may queue more input; that belongs to the next frame.
     auto events = std::exchange(_queue, {});
     for (const InputEvent& event : events) {
+        const bool known = _pads.count(event.gamepad) != 0 && _pads.at(event.gamepad).connected;
         Apply(event);
+        NoteDevice(event);
         EventApplied.Raise(event);
+        if (event.type == InputEvent::Type::GamepadConnected && !known) {
+            GamepadAdded.Raise(event.gamepad);
+        } else if (event.type == InputEvent::Type::GamepadDisconnected && known) {
+            GamepadRemoved.Raise(event.gamepad);
+        }
+    }
+}
+
+void InputSystem::NoteDevice(const InputEvent& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+    case Type::KeyDown:
+        _lastDevice = InputDevice::Keyboard;
+        break;
+    case Type::GamepadButtonDown:
+        _lastDevice = InputDevice::Gamepad;
+        break;
+    case Type::GamepadAxisMoved:
+        // A resting stick drifts; only a push past the dead zone is the player.
+        if (DeadZoned(event.value) != 0.0f) {
+            _lastDevice = InputDevice::Gamepad;
+        }
+        break;
+    case Type::PointerDown:
+        _lastDevice = InputDevice::Pointer;
+        break;
+    default:
+        break;
+    }
+}
+
+void InputSystem::Rumble(float strength, double seconds) {
+    if (_rumbler && std::isfinite(strength) && std::isfinite(seconds) && seconds > 0.0) {
+        _rumbler(std::clamp(strength, 0.0f, 1.0f), seconds);
     }
 }
 
@@ -165,6 +201,39 @@ bool InputSystem::AnyKey() const {
         }
     }
     return false;
+}
+
+void InputSystem::ConsumeKeyDown(KeyCode key) {
+    if (key != KeyCode::None && key != KeyCode::Count) {
+        _keys.down[Index(key)] = false;
+    }
+}
+
+void InputSystem::ConsumeGamepadButtonDown(GamepadButton button) {
+    if (button == GamepadButton::Count) {
+        return;
+    }
+    for (auto& [id, pad] : _pads) {
+        pad.buttons.down[Index(button)] = false;
+    }
+}
+
+std::optional<KeyCode> InputSystem::KeyPressedThisFrame() const {
+    for (size_t i = 1; i < kKeyCodeCount; ++i) {
+        if (_keys.down[i]) {
+            return static_cast<KeyCode>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<GamepadButton> InputSystem::GamepadButtonPressedThisFrame() const {
+    for (size_t i = 0; i < kGamepadButtonCount; ++i) {
+        if (GetGamepadButtonDown(static_cast<GamepadButton>(i))) {
+            return static_cast<GamepadButton>(i);
+        }
+    }
+    return std::nullopt;
 }
 
 bool InputSystem::GetGamepadButton(GamepadButton button) const {

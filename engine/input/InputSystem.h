@@ -10,11 +10,14 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/input/InputBindings.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vector2.h"
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +49,15 @@ public:
     bool GetKeyDown(KeyCode key) const { return _keys.down[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return _keys.up[Index(key)]; }
     bool AnyKey() const;
+    // A press that an interface control has answered reads as not pressed for the rest of the frame,
+    // so the Enter or the pad's A that closes the pause menu does not also plant a bomb.
+    void ConsumeKeyDown(KeyCode key);
+    void ConsumeGamepadButtonDown(GamepadButton button);
+
+    // The first key (in KeyCode order) and pad button pressed this frame: a control being remapped
+    // takes it.
+    std::optional<KeyCode> KeyPressedThisFrame() const;
+    std::optional<GamepadButton> GamepadButtonPressedThisFrame() const;
 
     // Any connected pad.
     bool GetGamepadButton(GamepadButton button) const;
@@ -76,6 +88,15 @@ public:
     int PrimaryPointerId() const { return _pointer.id; }
     size_t TouchCount() const { return _pointersHeld.size(); }
 
+    // The kind of control that was pressed or pushed last (a pointer until anything else is).
+    InputDevice LastDevice() const { return _lastDevice; }
+
+    // Asks every pad that can to rumble; `strength` 0..1. Nothing happens without a rumbler (headless
+    // runs without pads, plain tests).
+    void Rumble(float strength, double seconds);
+    using Rumbler = std::function<void(float strength, double seconds)>;
+    void SetRumbler(Rumbler rumbler) { _rumbler = std::move(rumbler); }
+
     const InputBindings& Bindings() const { return _bindings; }
     void SetBindings(InputBindings bindings) { _bindings = std::move(bindings); }
 
@@ -84,6 +105,9 @@ public:
     core::Event<> Polling;
     // Raised for each event as it is applied (the interface routes pointer events from here).
     core::Event<const InputEvent&> EventApplied;
+    // Raised with the pad's id as a pad comes or goes (a level pauses when one goes).
+    core::Event<int> GamepadAdded;
+    core::Event<int> GamepadRemoved;
 
 private:
     template <size_t N> struct Switches {
@@ -133,6 +157,7 @@ private:
     static size_t Index(GamepadButton button) { return static_cast<size_t>(button); }
     void Apply(const InputEvent& event);
     void ApplyPointer(const InputEvent& event);
+    void NoteDevice(const InputEvent& event);
     void ReleaseEverything();
     Gamepad& Pad(int id);
     float DeadZoned(float value) const;
@@ -147,6 +172,8 @@ private:
     Pointer _pointer;
     std::set<int> _pointersHeld;
     mutable std::set<std::string> _warnedNames;
+    InputDevice _lastDevice = InputDevice::Pointer;
+    Rumbler _rumbler;
 };
 
 } // namespace engine::input

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -79,6 +80,7 @@ int PointerIdOf(SDL_FingerID finger) {
 
 struct SdlInputTranslator::Impl {
     bool controllersStarted = false;
+    bool virtualOnly = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     int frameWidth = 0;
     int frameHeight = 0;
@@ -93,6 +95,9 @@ struct SdlInputTranslator::Impl {
     }
 
     std::optional<InputEvent> Added(int deviceIndex) {
+        if (virtualOnly && SDL_JoystickIsVirtual(deviceIndex) != SDL_TRUE) {
+            return std::nullopt;
+        }
         SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
         if (controller == nullptr) {
             core::Log::Warning(std::string("Could not open a game controller: ") + SDL_GetError());
@@ -119,7 +124,8 @@ struct SdlInputTranslator::Impl {
     }
 };
 
-SdlInputTranslator::SdlInputTranslator() : _impl(std::make_unique<Impl>()) {
+SdlInputTranslator::SdlInputTranslator(Pads pads) : _impl(std::make_unique<Impl>()) {
+    _impl->virtualOnly = pads == Pads::VirtualOnly;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         core::Log::Warning(std::string("Game controllers are not available: ") + SDL_GetError());
     } else {
@@ -136,6 +142,22 @@ SdlInputTranslator::~SdlInputTranslator() {
     }
 }
 
+int SdlInputTranslator::PumpPads(InputSystem& system) {
+    SDL_PumpEvents();
+    int fed = 0;
+    SDL_Event events[32];
+    int count = 0;
+    while ((count = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
+                                   SDL_CONTROLLERDEVICEREMOVED)) > 0) {
+        for (int i = 0; i < count; ++i) {
+            fed += Feed(events[i], system) ? 1 : 0;
+        }
+    }
+    // The raw joystick events behind them are nobody's; left alone they would fill the queue.
+    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+    return fed;
+}
+
 void SdlInputTranslator::SetFrameSize(int widthPixels, int heightPixels) {
     _impl->frameWidth = std::max(0, widthPixels);
     _impl->frameHeight = std::max(0, heightPixels);
@@ -148,6 +170,33 @@ void SdlInputTranslator::SetPointScale(float pixelsPerPointX, float pixelsPerPoi
 
 size_t SdlInputTranslator::OpenControllerCount() const {
     return _impl->controllers.size();
+}
+
+int SdlInputTranslator::LoadMappings(const std::string& path) {
+    std::error_code error;
+    if (!_impl->controllersStarted || !std::filesystem::is_regular_file(path, error)) {
+        return 0;
+    }
+    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    if (added < 0) {
+        core::Log::Warning("Could not read the pad mappings in " + path + ": " + SDL_GetError());
+        return 0;
+    }
+    return added;
+}
+
+int SdlInputTranslator::Rumble(float strength, double seconds) {
+    const float level = std::clamp(strength, 0.0f, 1.0f);
+    const auto motor = static_cast<Uint16>(level * 65535.0f);
+    const auto milliseconds = static_cast<Uint32>(std::clamp(seconds, 0.0, 10.0) * 1000.0);
+    int rumbled = 0;
+    for (auto& [id, controller] : _impl->controllers) {
+        if (SDL_GameControllerHasRumble(controller) == SDL_TRUE &&
+            SDL_GameControllerRumble(controller, motor, motor, milliseconds) == 0) {
+            ++rumbled;
+        }
+    }
+    return rumbled;
 }
 
 KeyCode SdlInputTranslator::KeyFromScancode(int scancode) {
@@ -206,6 +255,10 @@ KeyCode SdlInputTranslator::KeyFromScancode(int scancode) {
 }
 
 std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event) {
+    if (_impl->virtualOnly &&
+        (event.type < SDL_CONTROLLERAXISMOTION || event.type > SDL_CONTROLLERDEVICEREMOVED)) {
+        return std::nullopt;
+    }
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

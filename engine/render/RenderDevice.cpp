@@ -108,6 +108,7 @@ struct RenderDevice::Impl {
     int width = 0;
     int height = 0;
     bool videoStarted = false;
+    bool fullscreen = false;
     // The software renderer scales every scaled copy pixel by pixel; a graphics card does it for nothing.
     bool software = false;
     uint64_t frameNumber = 0;
@@ -298,6 +299,27 @@ int RenderDevice::Width() const {
 }
 int RenderDevice::Height() const {
     return _impl->height;
+}
+
+bool RenderDevice::SetFullscreen(bool value) {
+    if (IsHeadless()) {
+        _impl->fullscreen = value;
+        return true;
+    }
+    if (SDL_SetWindowFullscreen(_impl->window, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        core::Log::Warning(std::string("Could not change the window's full screen: ") + SDL_GetError());
+        return false;
+    }
+    _impl->fullscreen = value;
+    return true;
+}
+
+bool RenderDevice::IsFullscreen() const {
+    if (IsHeadless()) {
+        return _impl->fullscreen;
+    }
+    return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void RenderDevice::BeginFrame(math::Color background) {

@@ -51,6 +51,11 @@ public:
     };
     void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, const math::Rect& clip);
+    // Borderless full screen on the window's display, or back to the window it was; offscreen frames
+    // only remember the wish. False when the system refused (logged).
+    bool SetFullscreen(bool value);
+    bool IsFullscreen() const;
+
     // The window's own handle for libraries that talk to it (null offscreen).
     void* NativeWindow() const;
     // Shows the frame in the window; nothing to do offscreen.

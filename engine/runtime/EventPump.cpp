@@ -1,10 +1,12 @@
 #include "engine/runtime/EventPump.h"
 
+#include "engine/assets/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputTranslator.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -57,12 +59,23 @@ EventPump::~EventPump() {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-void EventPump::ConnectInput(input::InputSystem& system) {
+void EventPump::ConnectInput(input::InputSystem& system, Source source) {
     _input = &system;
     if (_translator == nullptr) {
-        _translator = std::make_unique<input::SdlInputTranslator>();
+        _translator = std::make_unique<input::SdlInputTranslator>(
+            source == Source::Player ? input::SdlInputTranslator::Pads::All
+                                     : input::SdlInputTranslator::Pads::VirtualOnly);
+        const std::filesystem::path mappings =
+            assets::ContentPaths::Root() / "input" / "gamecontrollerdb.txt";
+        const int added = _translator->LoadMappings(mappings.string());
+        if (added > 0) {
+            core::Log::Info("Pad mappings from content: " + std::to_string(added));
+        }
     }
     _translator->SetFrameSize(_frameWidth, _frameHeight);
+    input::SdlInputTranslator* translator = _translator.get();
+    system.SetRumbler(
+        [translator](float strength, double seconds) { translator->Rumble(strength, seconds); });
 }
 
 void EventPump::SetFrameSize(int widthPixels, int heightPixels) {

@@ -24,9 +24,11 @@ public:
     EventPump(const EventPump&) = delete;
     EventPump& operator=(const EventPump&) = delete;
 
-    // From now on the player's keys, pads and pointers reach `system`. Headless runs leave this out, so
-    // a pad plugged into the machine can't change a scripted run.
-    void ConnectInput(input::InputSystem& system);
+    // From now on the player's keys, pads and pointers reach `system`, and its rumbles reach the pads.
+    // Headless runs connect only the virtual pads their scripts attach, so a pad plugged into the
+    // machine can't change a scripted run.
+    enum class Source { Player, VirtualPadsOnly };
+    void ConnectInput(input::InputSystem& system, Source source = Source::Player);
     // The drawn frame's size in pixels, which pointer positions are given in.
     void SetFrameSize(int widthPixels, int heightPixels);
 

@@ -26,7 +26,17 @@ struct LaunchOptions {
     // Halfway through the run the application goes to the background for this many seconds of the
     // run's device clock, which then jumps ahead, and comes back.
     std::optional<double> backgroundFor;
+    // The window's size in points (headless: the frame's in pixels); none: 1280x720.
+    struct Size {
+        int width = 0;
+        int height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    std::optional<Size> size;
     bool help = false; // set by Parse only
+
+    // "WxH", each side a whole number from 240 to 8192. Throws OptionError naming `option`.
+    static Size ReadSize(const std::string& option, const std::string& value);
 
     // Adds the engine's options to `line`, read into `options` when it parses.
     static void Register(CommandLine& line, LaunchOptions& options);

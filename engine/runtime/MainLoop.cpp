@@ -3,6 +3,7 @@
 #include "engine/assets/ContentPaths.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudioOutput.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ApplicationLifecycle.h"
@@ -107,10 +108,12 @@ void MainLoop::Open(const std::string& title) {
         return;
     }
     std::unique_ptr<render::RenderDevice> device;
+    const int width = _options.size ? _options.size->width : kWindowWidth;
+    const int height = _options.size ? _options.size->height : kWindowHeight;
     if (!_headless) {
         try {
             if (MayHaveDisplay()) {
-                device = render::RenderDevice::CreateWindowed(title, kWindowWidth, kWindowHeight);
+                device = render::RenderDevice::CreateWindowed(title, width, height);
             }
         } catch (const render::RenderError&) {
             // The caller tells the player, in one line; the reason is nothing they can act on.
@@ -125,13 +128,19 @@ void MainLoop::Open(const std::string& title) {
         }
     }
     if (device == nullptr) {
-        device = render::RenderDevice::CreateHeadless(kWindowWidth, kWindowHeight);
+        device = render::RenderDevice::CreateHeadless(width, height);
     }
     _render = &_engine->AddSystem<render::RenderSystem>(std::move(device));
     OpenSound();
     _events->SetFrameSize(_render->Width(), _render->Height());
     if (!_headless) {
         _events->ConnectInput(*_engine->GetSystem<input::InputSystem>());
+    }
+}
+
+void MainLoop::ConnectVirtualPads() {
+    if (_headless) {
+        _events->ConnectInput(*_engine->GetSystem<input::InputSystem>(), EventPump::Source::VirtualPadsOnly);
     }
 }
 
@@ -196,6 +205,11 @@ bool MainLoop::Run() {
                              : limit         ? static_cast<double>(*limit) * TargetFrameSeconds()
                                              : 0.0;
     bool wentAway = false;
+    // Away from the player (minimised, another window in front) the game is not heard either.
+    core::ScopedConnection muteAway =
+        lifecycle.WentToBackground.Subscribe([] { audio::AudioEngine::Current().SetMuted(true); });
+    core::ScopedConnection unmuteBack =
+        lifecycle.CameBack.Subscribe([] { audio::AudioEngine::Current().SetMuted(false); });
     // Nobody sees a headless frame: only the one a screenshot is taken of is drawn. Where the run will
     // end is known ahead for --frames and --run-for; a run that ends on an outcome or a quit draws its
     // last state once the loop is over.

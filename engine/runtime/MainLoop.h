@@ -46,6 +46,10 @@ public:
     // A window was wanted but there is no display.
     bool FellBackToHeadless() const { return _fellBack; }
 
+    // Headless, the virtual pads an input script attaches reach the game from now on (a window takes
+    // every pad already). After Open.
+    void ConnectVirtualPads();
+
     core::Engine& GetEngine() { return *_engine; }
     render::RenderSystem& Render() { return *_render; }
     const LaunchOptions& Options() const { return _options; }

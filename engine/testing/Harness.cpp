@@ -74,7 +74,19 @@ Harness::Harness(Options options)
     _script = std::make_unique<input::ScriptedInput>(_input);
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    _input.SetRumbler({});
+}
+
+void Harness::ConnectVirtualPads() {
+    if (_pads != nullptr) {
+        return;
+    }
+    _pads = std::make_unique<input::SdlInputTranslator>(input::SdlInputTranslator::Pads::VirtualOnly);
+    input::SdlInputTranslator* pads = _pads.get();
+    _padPolling = _input.Polling.Subscribe([this, pads] { pads->PumpPads(_input); });
+    _input.SetRumbler([pads](float strength, double seconds) { pads->Rumble(strength, seconds); });
+}
 
 void Harness::SetFrameSeconds(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0) {

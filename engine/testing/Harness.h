@@ -7,9 +7,11 @@
 //
 // Everything is deterministic: the same script gives the same frames, steps and state on every run.
 
+#include "engine/core/Connection.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInputTranslator.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/ScopedClock.h"
@@ -57,6 +59,9 @@ public:
     // Throws std::invalid_argument unless positive and finite.
     void SetFrameSeconds(double seconds);
 
+    // From now on the pads a test attaches (VirtualGamepad) reach the input at the start of each frame.
+    void ConnectVirtualPads();
+
     void RunFrames(int count);
     // The whole frames that cover `seconds` (60 for one second at 1/60 s); gives back how many ran.
     int RunFor(double seconds);
@@ -93,6 +98,8 @@ private:
     scene::SceneLoader& _scenes;
     render::RenderSystem* _render = nullptr;
     std::unique_ptr<input::ScriptedInput> _script;
+    std::unique_ptr<input::SdlInputTranslator> _pads;
+    core::ScopedConnection _padPolling;
     double _frameSeconds;
     double _elapsed = 0.0;
     uint64_t _framesRun = 0;

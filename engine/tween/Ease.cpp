@@ -4,8 +4,22 @@
 #include <numbers>
 
 namespace engine::tween {
+namespace {
+bool gentleEasing = false;
+} // namespace
+
+void SetGentleEasing(bool gentle) {
+    gentleEasing = gentle;
+}
+
+bool GentleEasing() {
+    return gentleEasing;
+}
 
 float Evaluate(Ease ease, float t) {
+    if (gentleEasing && ease == Ease::OutBack) {
+        ease = Ease::OutCubic;
+    }
     if (t <= 0.0f) {
         return 0.0f;
     }

@@ -22,4 +22,9 @@ enum class Ease {
 // `t` outside 0..1 is clamped.
 float Evaluate(Ease ease, float t);
 
+// For players who asked for less motion: curves that overshoot run as OutCubic instead, so nothing
+// springs past where it is going.
+void SetGentleEasing(bool gentle);
+bool GentleEasing();
+
 } // namespace engine::tween

@@ -96,14 +96,15 @@ Text::Cached& Text::Fitted(const UIDrawState& state) {
     const math::Rect box = state.ScreenRect();
     const math::Vector2 align = AlignmentFactors(alignment);
     render::RichTextLayout::Settings settings;
-    settings.fontSize = fontSize;
+    const float size = ScaledSize();
+    settings.fontSize = size;
     settings.pixelsPerUnit = pixelsPerUnit;
     settings.wrapWidth = wrapping ? box.width / pixelsPerUnit : 0.0f;
     settings.alignX = align.x;
     const math::Vector2Int pixels{static_cast<int>(std::lround(box.width)),
                                   static_cast<int>(std::lround(box.height))};
     const float minScale =
-        bestFit && fontSize > 0.0f && minFontSize < fontSize ? std::max(0.0f, minFontSize) / fontSize : 1.0f;
+        bestFit && size > 0.0f && minFontSize < size ? std::max(0.0f, minFontSize) / size : 1.0f;
     return Layout(_drawn, settings, pixels, minScale);
 }
 
@@ -113,6 +114,10 @@ Text::Fit Text::FitAt(const UIDrawState& state) {
         return {};
     }
     return Fitted(state).fit;
+}
+
+void Text::SetSizeScale(float scale) {
+    _sizeScale = std::isfinite(scale) ? std::clamp(scale, 1.0f, 2.0f) : 1.0f;
 }
 
 float Text::MeasureScale() {
@@ -156,7 +161,7 @@ math::Vector2 Text::Measure(float wrapWidth) {
     }
     const float scale = MeasureScale();
     render::RichTextLayout::Settings settings;
-    settings.fontSize = fontSize;
+    settings.fontSize = ScaledSize();
     settings.pixelsPerUnit = scale;
     settings.wrapWidth = wrapWidth;
     const render::RichTextLayout& layout = Layout(_measured, settings).layout;

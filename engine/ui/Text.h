@@ -43,6 +43,11 @@ public:
 
     Text() { raycastTarget = false; } // labels let clicks through to their buttons
 
+    // Every text is drawn this many times its fontSize (the player's interface text size, 1 to 2); with
+    // bestFit it still shrinks to fit, down to its own minFontSize.
+    static void SetSizeScale(float scale);
+    static float SizeScale() { return _sizeScale; }
+
     // 0..1 across (left to right) and down (top to bottom) for an alignment.
     static math::Vector2 AlignmentFactors(TextAlignment alignment);
 
@@ -91,8 +96,11 @@ private:
     // Content width and height in canvas units, laid out at the canvas scale.
     math::Vector2 Measure(float wrapWidth);
 
+    float ScaledSize() const { return fontSize * _sizeScale; }
+
     std::optional<Cached> _drawn;
     std::optional<Cached> _measured;
+    static inline float _sizeScale = 1.0f;
 };
 
 } // namespace engine::ui

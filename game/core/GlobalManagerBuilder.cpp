@@ -10,6 +10,7 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/LoaderBuilder.h"
 #include "game/core/SceneManager.h"
+#include "game/core/WindowModeController.h"
 #include "game/debug/DebugBuilder.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/common/UIBuilder.h"
@@ -42,6 +43,7 @@ GameObject& GlobalManagerBuilder::Build(const CommonConfigs& configs,
     GameObject::Create("TriesManager", &root).AddComponent<TriesManager>();
     GameObject::Create("CloudServicesManager", &root).AddComponent<CloudServicesManager>();
     GameObject::Create("PlayerAnalyticsManager", &root).AddComponent<PlayerAnalyticsManager>();
+    GameObject::Create("WindowMode", &root).AddComponent<WindowModeController>();
     root.SetActive(true);
     return root;
 }

@@ -1,9 +1,11 @@
 #include "game/harness/LevelRun.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/VirtualGamepad.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/GlobalManager.h"
@@ -17,6 +19,8 @@
 #include "game/services/CloudServicesManager.h"
 
 #include <charconv>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -50,7 +54,20 @@ KeyCode Key(const std::string& name) {
     if (name == "Space") {
         return KeyCode::Space;
     }
-    throw std::invalid_argument("unknown key '" + name + "' (Up, Down, Left, Right, Space)");
+    if (name == "Escape") {
+        return KeyCode::Escape;
+    }
+    if (name == "Enter") {
+        return KeyCode::Return;
+    }
+    if (name == "Tab") {
+        return KeyCode::Tab;
+    }
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    }
+    throw std::invalid_argument("unknown key '" + name +
+                                "' (Up, Down, Left, Right, Space, Escape, Enter, Tab, A to Z)");
 }
 
 bool Down(const std::string& state) {
@@ -61,6 +78,82 @@ bool Down(const std::string& state) {
         return false;
     }
     throw std::invalid_argument("a key or button is 'down' or 'up', not '" + state + "'");
+}
+
+std::optional<engine::input::GamepadButton> PadButton(const std::string& name) {
+    using engine::input::GamepadButton;
+    static const std::pair<const char*, GamepadButton> kNames[] = {
+        {"A", GamepadButton::A},
+        {"B", GamepadButton::B},
+        {"X", GamepadButton::X},
+        {"Y", GamepadButton::Y},
+        {"Back", GamepadButton::Back},
+        {"Start", GamepadButton::Start},
+        {"DPadUp", GamepadButton::DPadUp},
+        {"DPadDown", GamepadButton::DPadDown},
+        {"DPadLeft", GamepadButton::DPadLeft},
+        {"DPadRight", GamepadButton::DPadRight},
+        {"LeftShoulder", GamepadButton::LeftShoulder},
+        {"RightShoulder", GamepadButton::RightShoulder}};
+    for (const auto& [text, button] : kNames) {
+        if (name == text) {
+            return button;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::input::GamepadAxis> PadAxis(const std::string& name) {
+    using engine::input::GamepadAxis;
+    if (name == "LeftX") {
+        return GamepadAxis::LeftX;
+    }
+    if (name == "LeftY") {
+        return GamepadAxis::LeftY;
+    }
+    return std::nullopt;
+}
+
+float AxisValue(const std::string& value) {
+    size_t used = 0;
+    const float amount = std::stof(value, &used);
+    // Written so that nan, which compares false both ways, is refused too.
+    if (used != value.size() || !(amount >= -1.0f && amount <= 1.0f)) {
+        throw std::invalid_argument("an axis value is a number from -1 to 1");
+    }
+    return amount;
+}
+
+// One virtual pad per script, plugged in by its first "pad attach".
+using SharedPad = std::shared_ptr<engine::input::VirtualGamepad>;
+
+LevelRun::Step PadStep(const SharedPad& pad, const std::string& name, const std::string& value) {
+    LevelRun::Step step;
+    step.pad = true;
+    if (name == "attach" || name == "detach") {
+        if (!value.empty()) {
+            throw std::invalid_argument("'pad " + name + "' takes nothing after it");
+        }
+        const bool attach = name == "attach";
+        step.apply = [pad, attach](ScriptedInput&) {
+            try {
+                attach ? pad->Attach() : pad->Detach();
+            } catch (const std::runtime_error& error) {
+                engine::core::Log::Error(error.what());
+            }
+        };
+    } else if (const auto button = PadButton(name)) {
+        const bool down = Down(value);
+        step.apply = [pad, button, down](ScriptedInput&) { pad->SetButton(*button, down); };
+    } else if (const auto axis = PadAxis(name)) {
+        const float amount = AxisValue(value);
+        step.apply = [pad, axis, amount](ScriptedInput&) { pad->SetAxis(*axis, amount); };
+    } else {
+        throw std::invalid_argument("unknown pad part '" + name +
+                                    "' (attach, detach, A, B, X, Y, Back, Start, DPadUp, DPadDown, DPadLeft, "
+                                    "DPadRight, LeftShoulder, RightShoulder, LeftX, LeftY)");
+    }
+    return step;
 }
 
 } // namespace
@@ -81,6 +174,7 @@ void LevelRun::ParseLevel(const std::string& text, int& world, int& level, bool&
 
 std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
     std::vector<Step> steps;
+    SharedPad pad;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -99,13 +193,22 @@ std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
         std::string value;
         std::string extra;
         try {
-            if (!(words >> kind >> name >> value) || (words >> extra)) {
-                throw std::invalid_argument("expected '<frame> <key|button|axis> <name> <value>' or "
-                                            "'<frame> tap <x> <y>'");
+            words >> kind >> name;
+            const bool padLine = kind == "pad" && (name == "attach" || name == "detach");
+            if (name.empty() || (!padLine && !(words >> value)) || (words >> extra)) {
+                throw std::invalid_argument("expected '<frame> <key|button|axis|pad> <name> <value>', "
+                                            "'<frame> pad attach|detach' or '<frame> tap <x> <y>'");
             }
             Step step;
             step.frame = static_cast<uint64_t>(frame == "0" ? 0 : Number(frame));
-            if (kind == "key") {
+            if (kind == "pad") {
+                if (pad == nullptr) {
+                    pad = std::make_shared<engine::input::VirtualGamepad>();
+                }
+                const uint64_t at = step.frame;
+                step = PadStep(pad, name, value);
+                step.frame = at;
+            } else if (kind == "key") {
                 const KeyCode key = Key(name);
                 const bool down = Down(value);
                 step.apply = [key, down](ScriptedInput& input) {
@@ -117,12 +220,7 @@ std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
                     down ? input.PressButton(name) : input.ReleaseButton(name);
                 };
             } else if (kind == "axis") {
-                size_t used = 0;
-                const float amount = std::stof(value, &used);
-                // Written so that nan, which compares false both ways, is refused too.
-                if (used != value.size() || !(amount >= -1.0f && amount <= 1.0f)) {
-                    throw std::invalid_argument("an axis value is a number from -1 to 1");
-                }
+                const float amount = AxisValue(value);
                 step.apply = [name, amount](ScriptedInput& input) { input.SetAxis(name, amount); };
             } else if (kind == "tap") {
                 // A press on the screen, let go one frame later: the way a finger taps a button.
@@ -137,7 +235,7 @@ std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
                 step.frame += 1;
                 step.apply = [at](ScriptedInput& input) { input.PointerUp(at); };
             } else {
-                throw std::invalid_argument("unknown kind '" + kind + "' (key, button, axis, tap)");
+                throw std::invalid_argument("unknown kind '" + kind + "' (key, button, axis, pad, tap)");
             }
             steps.push_back(std::move(step));
         } catch (const std::exception& error) {

@@ -28,6 +28,8 @@ public:
     struct Step {
         uint64_t frame = 0;
         std::function<void(engine::input::ScriptedInput&)> apply;
+        // Drives the script's virtual pad, which a headless run must connect first.
+        bool pad = false;
     };
 
     // "W-L" or "W-Lc". Throws std::invalid_argument.

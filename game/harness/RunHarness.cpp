@@ -22,6 +22,7 @@
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,10 @@ void RunHarness::CheckAgainst(const CommonConfigs& configs) {
     } catch (const std::invalid_argument& failure) {
         throw OptionError(std::string("--input: ") + failure.what());
     }
+}
+
+bool RunHarness::UsesVirtualPads() const {
+    return std::any_of(_steps.begin(), _steps.end(), [](const LevelRun::Step& step) { return step.pad; });
 }
 
 void RunHarness::Start(engine::core::Engine& engine) {

@@ -54,6 +54,8 @@ public:
     // tape's, when replaying) against the content and reads the input script. Throws OptionError
     // naming the level or the script.
     void CheckAgainst(const CommonConfigs& configs);
+    // The input script plugs in a virtual pad: a headless run must connect those (after CheckAgainst).
+    bool UsesVirtualPads() const;
     // Creates the run's objects once the first scene is on its way; after CheckAgainst. Throws
     // OptionError for a sound log that can't be written.
     void Start(engine::core::Engine& engine);

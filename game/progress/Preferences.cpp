@@ -4,14 +4,24 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/Record.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/StorageHealth.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/progress/SetAside.h"
 #include "game/progress/SystemLanguage.h"
 
 using engine::core::Log;
+
+namespace {
+// A stored size the interface was never laid out for (0, huge, not a number) reads as the normal one.
+float ClampedTextScale(float value) {
+    return value >= 1.0f && value <= 1.3f ? value : 1.0f;
+}
+} // namespace
 
 void Preferences::Init() {
     if (_initialized) {
@@ -32,6 +42,9 @@ void Preferences::Init() {
         SetDefaultPrefs();
     }
     Localization::Instance().SetLanguage(language);
+    ApplyControls();
+    engine::ui::Text::SetSizeScale(textScale);
+    engine::tween::SetGentleEasing(reducedMotion);
     _initialized = true;
 }
 
@@ -65,6 +78,40 @@ void Preferences::SetRated(bool value) {
     SavePreferences();
 }
 
+void Preferences::SetControls(const ControlBindings& value) {
+    controls = value;
+    SavePreferences();
+    ApplyControls();
+}
+
+void Preferences::SetFullscreen(bool value) {
+    fullscreen = value;
+    SavePreferences();
+}
+
+void Preferences::SetReducedMotion(bool value) {
+    reducedMotion = value;
+    SavePreferences();
+    engine::tween::SetGentleEasing(reducedMotion);
+}
+
+void Preferences::SetShapeCues(bool value) {
+    shapeCues = value;
+    SavePreferences();
+}
+
+void Preferences::SetTextScale(float value) {
+    textScale = ClampedTextScale(value);
+    SavePreferences();
+    engine::ui::Text::SetSizeScale(textScale);
+}
+
+void Preferences::ApplyControls() const {
+    if (auto* input = engine::input::InputSystem::Current()) {
+        input->SetBindings(controls.ToInputBindings());
+    }
+}
+
 void Preferences::SavePreferences() {
     // A setting changed on a full disk or a broken store still holds for this run; the player is told
     // once that nothing is kept.
@@ -81,6 +128,11 @@ void Preferences::Copy(const Preferences& other) {
     effectsVolume = other.effectsVolume;
     bananaSkinEnabled = other.bananaSkinEnabled;
     rated = other.rated;
+    controls = other.controls;
+    fullscreen = other.fullscreen;
+    reducedMotion = other.reducedMotion;
+    shapeCues = other.shapeCues;
+    textScale = ClampedTextScale(other.textScale);
     // A language the table lacks (another build's, a damaged number) would make every text a miss:
     // such a player starts from the device's language like a new one.
     const bool chosen = static_cast<int32_t>(other.language) != 0;

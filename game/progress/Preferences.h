@@ -5,6 +5,7 @@
 
 #include "engine/platform/IKeyValueStore.h"
 #include "game/presentation/localisation/LanguageId.h"
+#include "game/progress/ControlBindings.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,15 @@ public:
     LanguageId language = static_cast<LanguageId>(0);
     bool bananaSkinEnabled = false;
     bool rated = false;
+    ControlBindings controls;
+    // The desktop window fills its screen (borderless).
+    bool fullscreen = false;
+    // No camera shake or confetti, gentler interface tweens.
+    bool reducedMotion = false;
+    // The timer's last seconds and the key's state are shown by shape and text too, not by colour alone.
+    bool shapeCues = false;
+    // Interface text drawn at this multiple of its size (1, 1.15 or 1.3).
+    float textScale = 1.0f;
 
     template <class V> void Describe(V& v) {
         v("notificationsEnabled", notificationsEnabled);
@@ -35,6 +45,11 @@ public:
         language = static_cast<LanguageId>(number);
         v("bananaSkinEnabled", bananaSkinEnabled);
         v("rated", rated);
+        v("controls", controls);
+        v("fullscreen", fullscreen);
+        v("reducedMotion", reducedMotion);
+        v("shapeCues", shapeCues);
+        v("textScale", textScale);
     }
 
     // Loads the stored record once a run and applies its language to the texts; later calls do nothing.
@@ -47,6 +62,13 @@ public:
     void SetLanguage(LanguageId value);
     void SetBananaSkinEnabled(bool enabled);
     void SetRated(bool value);
+    void SetControls(const ControlBindings& value);
+    void SetFullscreen(bool value);
+    void SetReducedMotion(bool value);
+    void SetShapeCues(bool value);
+    void SetTextScale(float value);
+    // The keys and buttons of `controls` to the running input system.
+    void ApplyControls() const;
 
     void SavePreferences();
     // Takes every stored field; a language of 0 is replaced by the device's.

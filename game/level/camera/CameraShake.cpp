@@ -3,6 +3,7 @@
 #include "engine/async/NextFrame.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "game/progress/ComfortPreferences.h"
 
 #include <algorithm>
 
@@ -23,6 +24,9 @@ float Amount(CameraShake::ShakePower power) {
 } // namespace
 
 void CameraShake::Shake(ShakePower power, ShakeDuration duration) {
+    if (ComfortPreferences::ReducedMotion()) {
+        return;
+    }
     const float amount = Amount(power);
     if (_shakeCoroutine.IsRunning()) {
         _shakeAmount = std::min(_shakeAmount + amount, MaxShakeAmount);

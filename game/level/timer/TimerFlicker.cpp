@@ -1,8 +1,10 @@
 #include "game/level/timer/TimerFlicker.h"
 
 #include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/progress/ComfortPreferences.h"
 
 void TimerFlicker::Awake() {
     auto& events = engine::anim::AnimationEvents::Of(GetGameObject());
@@ -10,6 +12,19 @@ void TimerFlicker::Awake() {
         "FlickOn", [this] { FlickOn(); }, LifeToken());
     events.RegisterEvent(
         "FlickOff", [this] { FlickOff(); }, LifeToken());
+}
+
+void TimerFlicker::Update() {
+    engine::core::GameObject* mark = warningMark.Get();
+    if (mark == nullptr) {
+        return;
+    }
+    const auto* animator = GetComponent<engine::anim::Animator>();
+    const bool warning =
+        animator != nullptr && animator->GetBool("flicking") && ComfortPreferences::ShapeCues();
+    if (mark->ActiveSelf() != warning) {
+        mark->SetActive(warning);
+    }
 }
 
 void TimerFlicker::FlickOn() {

@@ -4,6 +4,7 @@
 // look. Size and colour both change, so the warning does not rest on colour alone.
 
 #include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "engine/math/Color.h"
 
 #include <optional>
@@ -13,6 +14,8 @@ public:
     // Reads 5:1 against the HUD's dark pill.
     engine::math::Color warningColor{1.0f, 0.42f, 0.38f, 1.0f};
     float warningScale = 1.15f;
+    // Shown for as long as the warning lasts when the player asked for cues by shape.
+    engine::core::WeakRef<engine::core::GameObject> warningMark;
 
     void FlickOn();
     void FlickOff();
@@ -20,6 +23,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     std::optional<engine::math::Color> _ownColor;

@@ -2,16 +2,20 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/presentation/common/MenuWindow.h"
+#include "game/presentation/common/UIBuilder.h"
 
 #include <algorithm>
 
+using engine::input::GamepadButton;
 using engine::input::Input;
 using engine::input::KeyCode;
 
@@ -32,6 +36,22 @@ bool Open(const MenuWindow* window) {
 }
 
 } // namespace
+
+KeyboardNavigator& KeyboardNavigator::Add(engine::core::GameObject& owner, MenuWindow& window,
+                                          std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
+                                          engine::ui::Button* escape) {
+    auto& navigator = owner.AddComponent<KeyboardNavigator>();
+    navigator.window = &window;
+    navigator.items = std::move(items);
+    navigator.escapeButton = escape;
+    engine::core::GameObject& frame = UIBuilder::Place(owner, "KeyboardFocus", {0.5f, 0.5f}, {10.0f, 10.0f});
+    auto& image = frame.AddComponent<engine::ui::Image>();
+    image.sprite = UIBuilder::Sprite("ui/Focus");
+    image.raycastTarget = false;
+    frame.SetActive(false);
+    navigator.highlight = &frame;
+    return navigator;
+}
 
 void KeyboardNavigator::Awake() {
     _all.push_back(this);
@@ -83,7 +103,9 @@ void KeyboardNavigator::SetFocus(int index) {
 }
 
 void KeyboardNavigator::FocusFirstUsable() {
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const int count = static_cast<int>(items.size());
+    for (int tried = 0; tried < count; ++tried) {
+        const int i = ((firstItem + tried) % count + count) % count;
         if (Usable(i)) {
             SetFocus(i);
             return;
@@ -117,7 +139,7 @@ void KeyboardNavigator::Activate() {
 void KeyboardNavigator::Escape() {
     if (engine::ui::Button* button = escapeButton.Get(); button != nullptr && button->IsInteractable()) {
         button->Press();
-    } else if (MenuWindow* shown = window.Get()) {
+    } else if (MenuWindow* shown = window.Get(); shown != nullptr && closes) {
         shown->Close();
     }
 }
@@ -133,6 +155,7 @@ void KeyboardNavigator::Update() {
     }
     if (open && !_wasOpen) {
         _openedAt = ++_openings;
+        _openedTime = engine::core::Time::UnscaledTime();
         _chosen = false;
         FocusFirstUsable();
         // The key that opened this window is not also its first key.
@@ -145,20 +168,31 @@ void KeyboardNavigator::Update() {
         // the window's body shows only after the window opened (the level window under the tutorial).
         FocusFirstUsable();
     }
-    if (!open || Top() != this || items.empty() || _keyUsedOnFrame == engine::core::Time::FrameCount() + 1) {
+    if (!open || Top() != this || items.empty() || _suspended ||
+        _keyUsedOnFrame == engine::core::Time::FrameCount() + 1) {
+        return;
+    }
+    if (engine::core::Time::UnscaledTime() - _openedTime < static_cast<double>(settleSeconds)) {
         return;
     }
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    // Alt+Enter switches full screen; it presses nothing.
+    const bool alt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
     auto* slider = dynamic_cast<engine::ui::Slider*>(FocusedItem());
+    auto pad = [](GamepadButton button) { return Input::GetGamepadButtonDown(button); };
+    const bool right = Input::GetKeyDown(KeyCode::RightArrow) || pad(GamepadButton::DPadRight);
+    const bool left = Input::GetKeyDown(KeyCode::LeftArrow) || pad(GamepadButton::DPadLeft);
     bool used = true;
-    if (Input::GetKeyDown(KeyCode::DownArrow) || (Input::GetKeyDown(KeyCode::Tab) && !shift)) {
+    if (Input::GetKeyDown(KeyCode::DownArrow) || pad(GamepadButton::DPadDown) ||
+        (Input::GetKeyDown(KeyCode::Tab) && !shift)) {
         Move(1);
         _chosen = true;
-    } else if (Input::GetKeyDown(KeyCode::UpArrow) || (Input::GetKeyDown(KeyCode::Tab) && shift)) {
+    } else if (Input::GetKeyDown(KeyCode::UpArrow) || pad(GamepadButton::DPadUp) ||
+               (Input::GetKeyDown(KeyCode::Tab) && shift)) {
         Move(-1);
         _chosen = true;
-    } else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow)) {
-        const int step = Input::GetKeyDown(KeyCode::RightArrow) ? 1 : -1;
+    } else if (left || right) {
+        const int step = right ? 1 : -1;
         if (slider != nullptr) {
             slider->SetValue(slider->Value() +
                              static_cast<float>(step) * sliderStep * (slider->maxValue - slider->minValue));
@@ -169,18 +203,31 @@ void KeyboardNavigator::Update() {
         } else {
             used = false;
         }
-    } else if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
+    } else if ((Input::GetKeyDown(KeyCode::Return) && !alt) ||
+               (spacePresses && Input::GetKeyDown(KeyCode::Space)) || pad(GamepadButton::A)) {
         if (!_keyboardInUse && FocusedItem() == nullptr) {
             Move(1);
         }
         Activate();
-    } else if (Input::GetKeyDown(KeyCode::Escape)) {
+    } else if (Input::GetKeyDown(KeyCode::Escape) || pad(GamepadButton::B)) {
         Escape();
     } else {
         used = false;
     }
     if (used) {
         _keyboardInUse = true;
+        if (auto* input = engine::input::InputSystem::Current()) {
+            for (KeyCode key :
+                 {KeyCode::Return, KeyCode::Space, KeyCode::Escape, KeyCode::Tab, KeyCode::UpArrow,
+                  KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow}) {
+                input->ConsumeKeyDown(key);
+            }
+            for (GamepadButton button :
+                 {GamepadButton::A, GamepadButton::B, GamepadButton::DPadUp, GamepadButton::DPadDown,
+                  GamepadButton::DPadLeft, GamepadButton::DPadRight}) {
+                input->ConsumeGamepadButtonDown(button);
+            }
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Lets a window be used from the keyboard alone: Up and Down (and Tab) move a frame between its
 // controls, Left and Right move along a row or change the value of a slider, Enter and Space press,
-// Escape leaves. Only the navigator of the window opened last among those open hears the keys, so a
-// dialog over a screen takes them from the screen below. The frame shows only once a key was used.
+// Escape leaves; a pad's d-pad, A and B do the same. Only the navigator of the window opened last among those
+// open hears the keys, so a dialog over a screen takes them from the screen below. The frame shows only once
+// a key was used.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -26,12 +27,22 @@ public:
     engine::core::WeakRef<engine::core::GameObject> highlight;
     // Pressed on Escape; without one Escape closes the window.
     engine::core::WeakRef<engine::ui::Button> escapeButton;
+    // Without an escape button, whether Escape closes the window; a screen that has no way back but
+    // its buttons (the death screen) stays.
+    bool closes = true;
     // Left and Right move between items as well as Up and Down (a row of buttons).
     bool horizontal = false;
     // A card over the whole screen (a tutorial step): while its window is open it hears the keys, even
     // when a window below it opened later, and those windows hear none.
     bool modal = false;
     float sliderStep = 0.1f;
+    // Space presses like Enter; off where Space plants bombs (the screens over a level).
+    bool spacePresses = true;
+    // Keys in the first seconds after the window opens do nothing: over a level the bomb button is
+    // mashed as the pig dies, and the screen that appears must not take it for a press.
+    float settleSeconds = 0.0f;
+    // Where the focus rests until the player moves it: the first usable item from here on.
+    int firstItem = 0;
     // Raised with the new index whenever the focus moves.
     engine::core::Event<int> FocusChanged;
 
@@ -42,8 +53,15 @@ public:
     void Activate();
     bool IsTop() const { return Top() == this; }
 
+    // A navigator on `owner` over `items` of `window`, with its focus frame; `escape` as escapeButton.
+    static KeyboardNavigator& Add(engine::core::GameObject& owner, MenuWindow& window,
+                                  std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
+                                  engine::ui::Button* escape);
+
     // The navigator that hears the keys this frame, if any.
     static KeyboardNavigator* Top();
+    // While a control waits for its new key, no navigator hears the keys.
+    static void SetSuspended(bool value) { _suspended = value; }
     // Whether the player is using the keyboard (a key pressed since the last pointer press).
     static bool KeyboardInUse() { return _keyboardInUse; }
     // Someone else acted on this frame's key (closing a card over a window): no navigator acts on it too.
@@ -66,8 +84,10 @@ private:
     static inline std::vector<KeyboardNavigator*> _all;
     static inline uint64_t _openings = 0;
     static inline bool _keyboardInUse = false;
+    static inline bool _suspended = false;
     static inline uint64_t _keyUsedOnFrame = 0;
     uint64_t _openedAt = 0;
+    double _openedTime = 0.0;
     bool _wasOpen = false;
     bool _chosen = false; // the player moved the focus since the window opened
     int _focused = 0;

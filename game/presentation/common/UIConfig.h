@@ -19,6 +19,9 @@ public:
     float toastTime = 2.0f;                                           // seconds a toast stays fully shown
     // Canvas units the screens are laid out in: a phone held in landscape.
     engine::math::Vector2 referenceResolution{1920.0f, 1080.0f};
+    // A pad that can rumbles this hard (0..1) for this long when the pig is hit.
+    float hitRumbleStrength = 0.6f;
+    float hitRumbleSeconds = 0.25f;
 
     // Loaded on first use. An asset that cannot be read is logged and the defaults above are used,
     // so the interface still opens and closes.
@@ -33,5 +36,7 @@ public:
         v("delayBetweenTutorialClicks", delayBetweenTutorialClicks);
         v("toastTime", toastTime);
         v("referenceResolution", referenceResolution);
+        v("hitRumbleStrength", hitRumbleStrength);
+        v("hitRumbleSeconds", hitRumbleSeconds);
     }
 };

@@ -101,8 +101,12 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
 
     GameObject& key = W::Place(panels, "KeyPanel", {0.0f, 1.0f}, {130.0f, 110.0f}, {455.0f, -85.0f});
     key.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
-    W::Icon(key, "Key", "Key", {0.5f, 0.5f}, {80.0f, 80.0f});
+    ui.keyIcon = &W::Icon(key, "Key", "Key", {0.5f, 0.5f}, {80.0f, 80.0f});
     ui.keyPanel = &key;
+    GameObject& held =
+        W::Icon(key, "Held", "ui/Check", {1.0f, 0.0f}, {56.0f, 56.0f}, {-8.0f, 8.0f}).GetGameObject();
+    held.SetActive(false);
+    ui.keyHeldMark = &held;
 
     GameObject& timer = W::Place(panels, "Timer", {0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -85.0f});
     timer.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
@@ -113,7 +117,11 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     // The level timer sets "flicking" for the last tenth of the time; the clip blinks the digits, and
     // stops with the game when it is frozen.
     GameObject& time = ui.levelTimer->GetGameObject();
-    time.AddComponent<TimerFlicker>();
+    auto& flicker = time.AddComponent<TimerFlicker>();
+    GameObject& warning = W::Place(timer, "Warning", {0.0f, 0.5f}, {70.0f, 70.0f}, {-20.0f, 0.0f});
+    warning.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Warning");
+    warning.SetActive(false);
+    flicker.warningMark = &warning;
     time.AddComponent<engine::anim::Animator>().LoadController("animators/Timer");
     auto& stars = timer.AddComponent<TimerStarsController>();
     stars.normalStarFill = W::Sprite("ui/Star");
@@ -138,6 +146,7 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
 
     GameObject& input = FullScreen(canvas, "Input");
     ui.input = &input;
+    ui.inputGroup = &input.AddComponent<engine::ui::CanvasGroup>();
     GameObject& stick = GameObject::Create("Joystick", &input);
     auto& stickRect = engine::ui::RectTransform::Of(stick);
     // The left part of the screen below the panels: wherever the thumb lands there.
@@ -168,6 +177,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     engine::ui::RectTransform::Of(settings.GetGameObject()).anchoredPosition = {30.0f, -30.0f};
     pause.openSettingsButton = &settings;
     ui.pauseMenuUI = &pause;
+    KeyboardNavigator::Add(
+        pause.GetGameObject(), pause,
+        {pause.closeButton.Get(), pause.toMainMenuButton.Get(), pause.restartButton.Get(), &settings},
+        pause.closeButton.Get());
 
     auto& death = Screen<DeathScreenUIController>(
         canvas, "DeathScreen", DeathScreenUIController::TitleKey(DeathSource::Farmer), card);
@@ -177,6 +190,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
     MenuAndRestart(*card, death, 0.17f);
     ui.deathScreenUI = &death;
+    KeyboardNavigator::Add(
+        death.GetGameObject(), death,
+        {death.reviveButton.Get(), death.toMainMenuButton.Get(), death.restartButton.Get()}, nullptr)
+        .closes = false;
 
     auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
     expired.body = Body(*card, TimeExpiredUIController::ExitClosedKey);
@@ -184,6 +201,11 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, BigButton);
     MenuAndRestart(*card, expired, 0.17f);
     ui.timeExpiredUI = &expired;
+    KeyboardNavigator::Add(
+        expired.GetGameObject(), expired,
+        {expired.restoreTimeButton.Get(), expired.toMainMenuButton.Get(), expired.restartButton.Get()},
+        nullptr)
+        .closes = false;
 
     auto& passed = Screen<LevelPassedUIController>(canvas, "LevelPassed", "str_level_passed_title", card,
                                                    {1250.0f, 720.0f});
@@ -208,6 +230,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     passed.continueButton =
         &W::Button(holder, "Continue", "ui/ButtonGreen", "str_continue", {0.8f, 0.17f}, WideButton);
     ui.levelPassedUI = &passed;
+    KeyboardNavigator::Add(
+        passed.GetGameObject(), passed,
+        {passed.continueButton.Get(), passed.toMainMenuButton.Get(), passed.restartButton.Get()}, nullptr)
+        .closes = false;
 
     // Taller than the other cards: two rows of buttons under the text, both clear of the bottom frame.
     auto& noTries =
@@ -218,12 +244,17 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     noTries.toMainMenuButton =
         &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.5f, 0.17f}, WideButton);
     ui.noTriesLeftUI = &noTries;
+    KeyboardNavigator::Add(noTries.GetGameObject(), noTries,
+                           {noTries.restoreTryButton.Get(), noTries.toMainMenuButton.Get()}, nullptr)
+        .closes = false;
 
     auto& soon = Screen<MenuWindow>(canvas, "ComingSoon", "str_coming_soon_title", card);
     Body(*card, "str_coming_soon_text", 0.58f);
     ui.comingSoonToMainMenuButton =
         &W::Button(*card, "ToMainMenu", "ui/ButtonGreen", "str_to_menu", {0.5f, 0.2f}, BigButton);
     ui.comingSoonScreen = &soon;
+    KeyboardNavigator::Add(soon.GetGameObject(), soon, {ui.comingSoonToMainMenuButton.Get()}, nullptr)
+        .closes = false;
 
     ui.rateUsMenu = &SettingsUIBuilder::BuildRateUs(canvas);
 
@@ -233,16 +264,8 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     engine::ui::Button& ok = W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton);
     ok.onClick.Subscribe([&tutorial] { tutorial.Press(); });
     tutorial.OnClick.Subscribe([&ui](engine::ui::PointerEventData&) { ui.ClickFirstLevelTutorial(); });
-    auto& keys = tutorial.GetGameObject().AddComponent<KeyboardNavigator>();
-    keys.window = &tutorial;
-    keys.items = {&ok};
-    GameObject& frame = W::Place(tutorial.GetGameObject(), "KeyboardFocus", {0.5f, 0.5f}, {10.0f, 10.0f});
-    auto& frameImage = frame.AddComponent<engine::ui::Image>();
-    frameImage.sprite = W::Sprite("ui/Focus");
-    frameImage.raycastTarget = false;
-    frame.SetActive(false);
-    keys.highlight = &frame;
     ui.firstLevelTutorial = &tutorial;
+    KeyboardNavigator::Add(tutorial.GetGameObject(), tutorial, {&ok}, nullptr);
 }
 
 void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
@@ -304,6 +327,11 @@ InGameUIManager& InGameUIBuilder::Build(const Screens& extraScreens) {
     }
     ui.shopUI = &ShopUIBuilder::Build(canvasObject);
     BuildTopBar(canvasObject, ui);
+    // The shop's button sits on the top bar, which shows with the pause menu: reached from it.
+    if (auto* keys = ui.pauseMenuUI->GetGameObject().GetComponent<KeyboardNavigator>();
+        keys != nullptr && ui.topUI) {
+        keys->items.emplace_back(ui.topUI->openShopButton.Get());
+    }
     ui.settingsUI = &SettingsUIBuilder::Build(canvasObject);
     BuildStarsAnimation(canvasObject, ui);
 
@@ -312,5 +340,14 @@ InGameUIManager& InGameUIBuilder::Build(const Screens& extraScreens) {
     ui.noPauseWindows = {ui.pauseMenuUI,      ui.deathScreenUI, ui.timeExpiredUI,
                          ui.levelPassedUI,    ui.noTriesLeftUI, ui.shopUI,
                          ui.comingSoonScreen, ui.rateUsMenu,    ui.firstLevelTutorial};
+    // Over a level Space plants bombs; Enter and the pad's A press, once the screen has faded in.
+    for (const auto& window : ui.noPauseWindows) {
+        if (window) {
+            if (auto* keys = window->GetGameObject().GetComponent<KeyboardNavigator>()) {
+                keys->spacePresses = false;
+                keys->settleSeconds = UIConfig::I().uiFadeTime;
+            }
+        }
+    }
     return ui;
 }

@@ -3,9 +3,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/async/WaitForSeconds.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/platform/ApplicationLifecycle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +19,7 @@
 #include "game/core/SceneManager.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
+#include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
 #include "game/presentation/common/UIConfig.h"
@@ -30,6 +34,7 @@
 #include "game/presentation/settings/RateUsMenu.h"
 #include "game/presentation/settings/SettingsUIManager.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
+#include "game/progress/ComfortPreferences.h"
 #include "game/progress/TriesManager.h"
 
 #include <algorithm>
@@ -149,6 +154,12 @@ void InGameUIManager::Init(bool isChallenge, PigController* pig, InGameFlowLinks
     }
     _cameBack = engine::platform::ApplicationLifecycle::Current().CameBack.Subscribe(
         [this] { OnApplicationReturned(); });
+    // Paused as the player looks away, not only once they are back.
+    _wentAway = engine::platform::ApplicationLifecycle::Current().WentToBackground.Subscribe(
+        [this] { OnApplicationReturned(); });
+    if (auto* devices = engine::input::InputSystem::Current()) {
+        _padRemoved = devices->GamepadRemoved.Subscribe([this](int) { PauseFromDevice(); });
+    }
 }
 
 void InGameUIManager::WireScreens() {
@@ -331,8 +342,15 @@ void InGameUIManager::ShowKeyPanel(bool value) {
         animator->SetBool("showKey", value);
     }
     // Code-built panels have no clip for "showKey": the panel's object stands for it.
+    const bool shapes = ComfortPreferences::ShapeCues();
     if (engine::core::GameObject* panel = keyPanel.Get()) {
-        panel->SetActive(value);
+        panel->SetActive(value || shapes);
+    }
+    if (engine::ui::Image* icon = keyIcon.Get()) {
+        icon->color.a = value || !shapes ? 1.0f : 0.35f;
+    }
+    if (engine::core::GameObject* mark = keyHeldMark.Get()) {
+        mark->SetActive(value && shapes);
     }
 }
 
@@ -349,6 +367,10 @@ void InGameUIManager::SetHP(int amount) {
     if (engine::ui::Text* text = hpAmountText.Get()) {
         text->text = TopUIManager::CountText(amount, _maxHp);
     }
+    if (_shownHp >= 0 && amount < _shownHp) {
+        engine::input::Input::Rumble(UIConfig::I().hitRumbleStrength, UIConfig::I().hitRumbleSeconds);
+    }
+    _shownHp = amount;
 }
 
 void InGameUIManager::SetBombButtonCooldown(bool value) {
@@ -376,6 +398,9 @@ engine::async::Task<> InGameUIManager::ShowComingSoonScreen(bool value, int star
 }
 
 void InGameUIManager::PlayConfetti() {
+    if (ComfortPreferences::ReducedMotion()) {
+        return;
+    }
     if (UIParticles* confetti = confettiParticles.Get()) {
         confetti->Play();
     }
@@ -436,7 +461,25 @@ void InGameUIManager::OnApplicationReturned() {
     }
 }
 
+void InGameUIManager::PauseFromDevice() {
+    if (!_inputActive || FreezeMenuOpened() || KeyboardNavigator::Top() != nullptr) {
+        return;
+    }
+    OnApplicationReturned();
+}
+
+void InGameUIManager::FollowInputDevice() {
+    using engine::input::Input;
+    if (engine::ui::CanvasGroup* group = inputGroup.Get()) {
+        group->alpha = Input::LastDevice() == engine::input::InputDevice::Pointer ? 1.0f : 0.0f;
+    }
+    if (Input::GetButtonDown("Pause")) {
+        PauseFromDevice();
+    }
+}
+
 void InGameUIManager::Update() {
+    FollowInputDevice();
     // The stick takes presses only inside its own rectangle, so taps on buttons stay with them.
     JoystickManager* joystick = joystickManager.Get();
     if (joystick == nullptr || joystick->joystick == nullptr) {
@@ -458,6 +501,8 @@ void InGameUIManager::Update() {
 
 void InGameUIManager::OnDestroy() {
     _cameBack.Disconnect();
+    _padRemoved.Disconnect();
+    _wentAway.Disconnect();
     _connections.DisconnectAll();
     _pigConnections.DisconnectAll();
 }

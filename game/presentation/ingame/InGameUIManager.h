@@ -20,6 +20,7 @@ class Animator;
 }
 namespace engine::ui {
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace engine::ui
@@ -61,6 +62,9 @@ public:
     Ref<engine::ui::Text> hpAmountText;
     Ref<TimerUI> hpTimer;
     Ref<engine::core::GameObject> input;
+    // Fades the on-screen stick and bomb button out while a pad or the keyboard steers; still hit by
+    // touches, which bring them back.
+    Ref<engine::ui::CanvasGroup> inputGroup;
     Ref<JoystickManager> joystickManager;
     Ref<engine::ui::Button> placeBombButton;
     Ref<engine::ui::Image> placeBombImage;
@@ -76,6 +80,9 @@ public:
     Ref<ShopMenuUIController> shopUI;
     Ref<MenuWindow> rateUsMenu;
     Ref<engine::core::GameObject> keyPanel;
+    // With cues by shape the panel stays, the key faint until it is held and a tick beside it then.
+    Ref<engine::ui::Image> keyIcon;
+    Ref<engine::core::GameObject> keyHeldMark;
     Ref<StarsUIAnimator> starsAnimator;
     Ref<UIParticles> confettiParticles;
     Ref<MenuWindow> firstLevelTutorial;
@@ -139,13 +146,19 @@ private:
     void WireShop();
     void OnShopButton();
     void OnApplicationReturned();
+    // Escape or a pad's Start in play, or the pad in use unplugged: the pause menu, as the button.
+    void PauseFromDevice();
+    void FollowInputDevice();
 
     InGameFlowLinks _flow;
     engine::core::ConnectionList _connections;
     engine::core::ConnectionList _pigConnections;
     engine::core::ScopedConnection _cameBack;
+    engine::core::ScopedConnection _padRemoved;
+    engine::core::ScopedConnection _wentAway;
     bool _shopButtonDetours = false;
     bool _inputActive = true;
     bool _keyPanelShown = false;
     int _maxHp = 0;
+    int _shownHp = -1;
 };

@@ -662,7 +662,9 @@ void MainMenuUIManager::Update() {
 }
 
 void MainMenuUIManager::HandleKeys() {
-    const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+    using engine::input::GamepadButton;
+    const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
+                       Input::GetGamepadButtonDown(GamepadButton::A);
     for (const auto& tutorial : tutorials) {
         if (tutorial && tutorial->IsOpened()) {
             if (press && tutorial->Press()) {
@@ -676,15 +678,17 @@ void MainMenuUIManager::HandleKeys() {
     if (KeyboardNavigator::Top() != nullptr || !ShowingMainScreen()) {
         return;
     }
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+    if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetGamepadButtonDown(GamepadButton::DPadLeft)) {
         SwipeDetector_OnSwipe(SwipeDirection::Right);
-    } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
+    } else if (Input::GetKeyDown(KeyCode::RightArrow) ||
+               Input::GetGamepadButtonDown(GamepadButton::DPadRight)) {
         SwipeDetector_OnSwipe(SwipeDirection::Left);
     } else if (press && !_animatingTransition && playButtonObject && playButtonObject->IsOpened() &&
                playButton) {
         playButton->Press();
-    } else if ((Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::S)) && openSettingsButton &&
-               openSettingsButton->IsOpened() && settingsUI) {
+    } else if ((Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::S) ||
+                Input::GetGamepadButtonDown(GamepadButton::Start)) &&
+               openSettingsButton && openSettingsButton->IsOpened() && settingsUI) {
         settingsUI->Open();
     }
 }

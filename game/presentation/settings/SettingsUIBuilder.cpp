@@ -20,7 +20,9 @@
 #include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/common/UIConfig.h"
 #include "game/presentation/localisation/Localizable.h"
+#include "game/presentation/settings/ComfortUI.h"
 #include "game/presentation/settings/ConnectionsUI.h"
+#include "game/presentation/settings/ControlsUI.h"
 #include "game/presentation/settings/DevelopersUIController.h"
 #include "game/presentation/settings/LinksConfig.h"
 #include "game/presentation/settings/PrivacyPolicyUI.h"
@@ -333,6 +335,75 @@ void BuildPrivacy(GameObject& settingsObject, SettingsUIManager& settings) {
     Navigator(privacy->GetGameObject(), *privacy, {&close}, &close);
 }
 
+// A control's name and the key cap that shows (and takes) its key.
+void ControlRow(GameObject& parent, ControlsUI& controls, ControlBindings::Action action, bool pad,
+                Vector2 at, std::vector<engine::core::WeakRef<engine::ui::Selectable>>& items) {
+    GameObject& row =
+        W::Place(parent, std::string(pad ? "Pad" : "Key") + ControlBindings::ActionTextKey(action), at,
+                 {640.0f, 110.0f});
+    W::Label(row, "Label", ControlBindings::ActionTextKey(action), true, {0.3f, 0.5f}, {370.0f, 100.0f},
+             38.0f, W::Ink)
+        .alignment = engine::ui::TextAlignment::MiddleLeft;
+    engine::ui::Button& cap = W::Button(row, "Cap", "ui/ButtonBlue", "", {0.8f, 0.5f}, {240.0f, 100.0f});
+    engine::ui::Text& text =
+        W::Label(cap.GetGameObject(), "Label", "", false, {0.5f, 0.55f}, {210.0f, 70.0f}, 40.0f);
+    text.wrapping = false;
+    controls.rows.push_back({action, pad, &cap, &text});
+    items.emplace_back(&cap);
+}
+
+void BuildControls(ControlsUI& controls, std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
+                   engine::ui::Button& close) {
+    GameObject& content = controls.GetGameObject();
+    W::Label(content, "Keyboard", "str_controls_keyboard", true, {0.27f, 0.95f}, {640.0f, 80.0f}, 42.0f,
+             W::Ink);
+    float y = 0.83f;
+    for (ControlBindings::Action action : ControlBindings::Actions) {
+        ControlRow(content, controls, action, false, {0.27f, y}, items);
+        y -= 0.14f;
+    }
+    W::Label(content, "Pad", "str_controls_pad", true, {0.73f, 0.95f}, {640.0f, 80.0f}, 42.0f, W::Ink);
+    y = 0.83f;
+    for (ControlBindings::Action action : ControlBindings::PadActions) {
+        ControlRow(content, controls, action, true, {0.73f, y}, items);
+        y -= 0.14f;
+    }
+    W::Label(content, "PadSteer", "str_controls_pad_steer", true, {0.73f, 0.48f}, {640.0f, 120.0f}, 34.0f,
+             W::Ink);
+    engine::ui::Button& reset =
+        W::Button(content, "Reset", "ui/ButtonOrange", "str_controls_reset", {0.73f, 0.2f}, RowButton);
+    controls.resetButton = &reset;
+    items.emplace_back(&reset);
+    items.emplace_back(&close);
+    // Opened from its own tab's button, where the focus stays.
+    KeyboardNavigator::Add(content, controls, std::move(items), &close).firstItem = 1;
+}
+
+void BuildComfort(ComfortUI& comfort, std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
+                  engine::ui::Button& close) {
+    GameObject& content = comfort.GetGameObject();
+    GameObject* row = nullptr;
+    SlideToggle* slide = nullptr;
+    Row(content, "Fullscreen", "ui/Fullscreen", "str_comfort_fullscreen", 0.84f, row);
+    comfort.fullscreenToggle = &Switch(*row, {0.74f, 0.5f}, slide);
+    comfort.fullscreenRow = row;
+    Row(content, "ReducedMotion", "ui/Motion", "str_comfort_reduced_motion", 0.62f, row);
+    comfort.reducedMotionToggle = &Switch(*row, {0.74f, 0.5f}, slide);
+    Row(content, "ShapeCues", "ui/Shapes", "str_comfort_shape_cues", 0.4f, row);
+    comfort.shapeCuesToggle = &Switch(*row, {0.74f, 0.5f}, slide);
+    Row(content, "TextSize", "ui/TextSize", "str_comfort_text_size", 0.18f, row);
+    comfort.textSizeButton = &W::Button(*row, "Size", "ui/ButtonBlue", "", {0.74f, 0.5f}, {220.0f, 100.0f});
+    comfort.textSizeText = &W::Label(comfort.textSizeButton->GetGameObject(), "Label", "", false,
+                                     {0.5f, 0.55f}, {190.0f, 70.0f}, 40.0f);
+    for (engine::ui::Selectable* each : std::initializer_list<engine::ui::Selectable*>{
+             comfort.fullscreenToggle.Get(), comfort.reducedMotionToggle.Get(), comfort.shapeCuesToggle.Get(),
+             comfort.textSizeButton.Get()}) {
+        items.emplace_back(each);
+    }
+    items.emplace_back(&close);
+    KeyboardNavigator::Add(content, comfort, std::move(items), &close).firstItem = 2;
+}
+
 } // namespace
 
 SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
@@ -345,7 +416,8 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     GameObject& common = FullScreen(object, "Common");
     auto& commonWindow = common.AddComponent<MenuWindow>();
     settings.hideableElements.emplace_back(&commonWindow);
-    GameObject& card = CardOn(common, "Card", {1560.0f, 960.0f}, "str_settings_title");
+    // The tabs' row is the card's title band: each tab names what it shows.
+    GameObject& card = CardOn(common, "Card", {1560.0f, 960.0f}, "");
     engine::ui::Button& close = CloseButton(card);
     settings.closeSettingsButton = &close;
 
@@ -354,8 +426,22 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     // The one tab's content lives beside the common part, so hiding one leaves the other alone.
     GameObject& content = W::Place(object, "GeneralContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
     auto& general = content.AddComponent<MenuWindow>();
-    Tab& tab = TabButton(card, tabs, "str_settings_tab_general", {0.14f, 0.9f}, general);
-    (void)tab;
+    Tab& tab = TabButton(card, tabs, "str_settings_tab_general", {0.18f, 0.9f}, general);
+    // These lie on the card and hide with it.
+    GameObject& controlsContent = W::Place(common, "ControlsContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
+    auto& controls = controlsContent.AddComponent<ControlsUI>();
+    Tab& controlsTab = TabButton(card, tabs, "str_settings_tab_controls", {0.44f, 0.9f}, controls);
+    GameObject& comfortContent = W::Place(common, "ComfortContent", {0.5f, 0.44f}, {1480.0f, 760.0f});
+    auto& comfort = comfortContent.AddComponent<ComfortUI>();
+    Tab& comfortTab = TabButton(card, tabs, "str_settings_tab_comfort", {0.7f, 0.9f}, comfort);
+    settings.controlsUI = &controls;
+    settings.comfortUI = &comfort;
+    std::vector<engine::core::WeakRef<engine::ui::Selectable>> tabItems;
+    for (Tab* each : {&tab, &controlsTab, &comfortTab}) {
+        tabItems.emplace_back(each->GetGameObject().GetComponent<engine::ui::Button>());
+    }
+    BuildControls(controls, tabItems, close);
+    BuildComfort(comfort, tabItems, close);
 
     std::vector<engine::core::WeakRef<engine::ui::Selectable>> items;
     GameObject* row = nullptr;
@@ -402,6 +488,8 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
         items.emplace_back(button);
     }
     items.emplace_back(&close);
+    // The tabs come after the rows: the focus starts on the first setting, and Up from it reaches them.
+    items.insert(items.end(), tabItems.begin(), tabItems.end());
     Navigator(object, settings, items, &close);
 
     BuildLanguageMenu(object, settings);

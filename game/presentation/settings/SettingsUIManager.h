@@ -24,6 +24,8 @@ class DevelopersUIController;
 class Localizable;
 class PrivacyPolicyUI;
 class ProfileUI;
+class ControlsUI;
+class ComfortUI;
 class RedirectionWarningUI;
 class TabContainer;
 
@@ -55,6 +57,8 @@ public:
     Ref<PrivacyPolicyUI> privacyPolicyUI;
     Ref<RedirectionWarningUI> marketRedirectionWarning;
     Ref<Localizable> marketLocalizable;
+    Ref<ControlsUI> controlsUI;
+    Ref<ComfortUI> comfortUI;
 
     // Once per scene, by the scene's manager; the screen starts closed.
     void Init();

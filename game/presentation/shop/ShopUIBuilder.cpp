@@ -8,6 +8,7 @@
 #include "game/analytics/ShopAnalyticsObserver.h"
 #include "game/audio/ButtonAudioObserver.h"
 #include "game/audio/ShopButtonAudioObserver.h"
+#include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
@@ -91,5 +92,6 @@ ShopMenuUIController& ShopUIBuilder::Build(GameObject& canvas) {
     free.checkMark = &check.GetGameObject();
 
     shop.tabContainer = &tabs;
+    KeyboardNavigator::Add(object, shop, {&take, &close}, &close);
     return shop;
 }

@@ -23,6 +23,12 @@ TEST(LaunchOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(options.help);
 }
 
+TEST(LaunchOptionsTest, ReadsTheSize) {
+    const LaunchOptions options = LaunchOptions::Parse(std::vector<std::string>{"--size=2560x1080"});
+    EXPECT_EQ(options.size, (LaunchOptions::Size{2560, 1080}));
+    EXPECT_FALSE(LaunchOptions::Parse(std::vector<std::string>{}).size);
+}
+
 TEST(LaunchOptionsTest, ReadsTheRunClockOptions) {
     const LaunchOptions options =
         LaunchOptions::Parse(std::vector<std::string>{"--run-for", "90.5", "--background-for=1200"});
@@ -72,6 +78,12 @@ TEST(LaunchOptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--background-for=inf"}, "--background-for needs a number of seconds above zero, not 'inf'."},
         {{"--level", "1-1"}, "Unknown option '--level'; see --help."},
         {{"--report=out.json"}, "Unknown option '--report'; see --help."},
+        {{"--size", "1280"}, "--size: expected WIDTHxHEIGHT such as 1280x720, not '1280'."},
+        {{"--size", "1280x"}, "--size: expected WIDTHxHEIGHT such as 1280x720, not '1280x'."},
+        {{"--size", "-800x600"}, "--size: each side is from 240 to 8192, not '-800x600'."},
+        {{"--size", "800x600x2"}, "--size: expected WIDTHxHEIGHT such as 1280x720, not '800x600x2'."},
+        {{"--size", "100x100"}, "--size: each side is from 240 to 8192, not '100x100'."},
+        {{"--size", "99999x600"}, "--size: each side is from 240 to 8192, not '99999x600'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -88,7 +100,7 @@ TEST(LaunchOptionsTest, UsageListsEveryOption) {
     const std::string usage = LaunchOptions::Usage("bristle-dash");
     for (const char* option :
          {"--headless", "--frames N", "--screenshot FILE", "--profile DIR", "--content DIR", "--scene NAME",
-          "--run-for SECONDS", "--background-for S", "--help"}) {
+          "--run-for SECONDS", "--background-for S", "--size WxH", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/runtime/MainLoop.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -285,6 +286,35 @@ TEST(MainLoopTest, MinimisingAndFocusPauseAndResumeOncePerChange) {
     EXPECT_EQ(loop.FramesRun(), 6u);
     EXPECT_EQ(heard, (std::vector<std::string>{"background", "back", "background"}));
     EXPECT_EQ(inBackground, (std::map<uint64_t, bool>{{2, true}, {4, false}, {5, true}}));
+}
+
+TEST(MainLoopTest, TheSoundIsMutedWhileTheApplicationIsAway) {
+    MainLoop loop(Headless(5));
+    loop.Open("test");
+    std::map<uint64_t, bool> muted;
+    auto& script = GameObject::Create("Script").AddComponent<FrameScript>();
+    script.steps[1] = [] { EventPump::Post(SystemEvent::FocusLost); };
+    script.steps[2] = [&] {
+        muted[2] = audio::AudioEngine::Current().Muted();
+        EventPump::Post(SystemEvent::FocusGained);
+    };
+    script.steps[3] = [&] { muted[3] = audio::AudioEngine::Current().Muted(); };
+    EXPECT_TRUE(loop.Run());
+    EXPECT_EQ(muted, (std::map<uint64_t, bool>{{2, true}, {3, false}}));
+}
+
+TEST(MainLoopTest, TheSizeOptionSizesTheHeadlessFrame) {
+    const fs::path shot = TempFolder("sized") / "sized.png";
+    LaunchOptions options = Headless(2);
+    options.size = LaunchOptions::Size{800, 600};
+    options.screenshot = shot;
+    MainLoop loop(options);
+    loop.Open("test");
+    BuildSquareScene();
+    ASSERT_TRUE(loop.Run());
+    const auto image = render::ImageFile::Load(shot);
+    EXPECT_EQ(image->Width(), 800);
+    EXPECT_EQ(image->Height(), 600);
 }
 
 TEST(MainLoopTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

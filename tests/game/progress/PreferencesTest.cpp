@@ -54,10 +54,14 @@ TEST_F(PreferencesTest, AFirstStartWritesTheDefaultsWithTheDeviceLanguageIfTheTe
         LogCapture log;
         const Preferences preferences = Started(c.device);
         EXPECT_EQ(preferences.language, c.expected) << c.device;
-        EXPECT_EQ(store.Get("preferences"),
-                  R"({"notificationsEnabled":true,"musicVolume":0.9,"effectsVolume":0.9,"language":)" +
-                      std::to_string(static_cast<int>(c.expected)) +
-                      R"(,"bananaSkinEnabled":false,"rated":false})")
+        EXPECT_EQ(
+            store.Get("preferences"),
+            R"({"notificationsEnabled":true,"musicVolume":0.9,"effectsVolume":0.9,"language":)" +
+                std::to_string(static_cast<int>(c.expected)) +
+                R"(,"bananaSkinEnabled":false,"rated":false,)"
+                R"("controls":{"up":"UpArrow","down":"DownArrow","left":"LeftArrow","right":"RightArrow",)"
+                R"("placeBomb":"Space","pause":"P","padPlaceBomb":"A","padPause":"Start"},)"
+                R"("fullscreen":false,"reducedMotion":false,"shapeCues":false,"textScale":1.0})")
             << c.device;
         EXPECT_TRUE(
             log.Contains(c.expected == LanguageId::English ? LogLevel::Warning : LogLevel::Info, c.logged))

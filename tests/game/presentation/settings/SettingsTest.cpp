@@ -82,9 +82,13 @@ TEST_F(SettingsTest, ChoosingFrenchShowsFraAndRendersTheVisibleTextsAgain) {
     EXPECT_EQ(settings->languageAbbreviationText->text, "FRA");
     EXPECT_FALSE(settings->languageMenu->IsOpened());
     EXPECT_TRUE(settings->hideableElements[0]->IsOpened());
-    GameObject* title = settings->GetGameObject().FindChild("Common")->FindChild("Card")->FindChild("Title");
+    GameObject* title = settings->GetGameObject()
+                            .FindChild("Common")
+                            ->FindChild("Card")
+                            ->FindChild("str_settings_tab_general")
+                            ->FindChild("Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetComponent<engine::ui::Text>()->text, "Paramètres");
+    EXPECT_EQ(title->GetComponent<engine::ui::Text>()->text, "Général");
 }
 
 TEST_F(SettingsTest, AbbreviationsOfEveryLanguage) {
