@@ -11,6 +11,7 @@
 #include "game/level/flow/InGameManager.h"
 #include "game/level/grid/GridManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -62,6 +63,7 @@ void AutoplayDriver::Update() {
 
     _decision = AutoplayPlanner::Plan(grid);
     ++_decisions;
+    CountDodge(grid);
     if (_decision.intent != _lastIntent) {
         _lastIntent = _decision.intent;
         engine::core::Log::Info("Autoplay: " + _lastIntent + " at (" + std::to_string(grid.pig.x) + ", " +
@@ -72,6 +74,27 @@ void AutoplayDriver::Update() {
         ++_bombsAsked;
     }
     Steer(*level->GetGridManager(), *pig, _decision.target);
+}
+
+void AutoplayDriver::CountDodge(const PlanGrid& grid) {
+    std::vector<Vector2Int> still;
+    for (const PlanBomb& bomb : grid.bombs) {
+        still.push_back(bomb.tile);
+    }
+    still.push_back({-1, grid.hasKey ? 1 : 0});
+    still.insert(still.end(), grid.keys.begin(), grid.keys.end());
+    const std::vector<Vector2Int>& route = _decision.route;
+    if (!_route.empty() && !route.empty() && route.back() == _route.back() && grid.tiles == _lastTiles &&
+        still == _lastBombsAndKeys) {
+        // Walking on along the old way is no change: the new way is what is left of it.
+        const auto from = std::find(_route.begin(), _route.end(), route.front());
+        if (from == _route.end() || !std::equal(route.begin(), route.end(), from, _route.end())) {
+            ++_dodges;
+        }
+    }
+    _route = route;
+    _lastTiles = grid.tiles;
+    _lastBombsAndKeys = std::move(still);
 }
 
 void AutoplayDriver::Steer(const GridManager& grid, const PigController& pig, Vector2Int target) {

@@ -8,9 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "game/autoplay/AutoplayDecision.h"
+#include "game/autoplay/PlanGrid.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine::core {
 class GameObject;
@@ -34,6 +36,9 @@ public:
     const AutoplayDecision& LastDecision() const { return _decision; }
     int Decisions() const { return _decisions; }
     int BombsAsked() const { return _bombsAsked; }
+    // How often the plan changed its way to the same goal while only the enemies had moved: the
+    // dodges it needed. A level whose enemies never cross the pig's way counts none.
+    int Dodges() const { return _dodges; }
 
 protected:
     void Update() override;
@@ -43,6 +48,7 @@ private:
     void Steer(const GridManager& grid, const PigController& pig, engine::math::Vector2Int target);
     void SetAxes(float horizontal, float vertical);
     void SetBomb(bool down);
+    void CountDodge(const PlanGrid& grid);
 
     static inline AutoplayDriver* _current = nullptr;
 
@@ -53,6 +59,11 @@ private:
     AutoplayDecision _decision;
     int _decisions = 0;
     int _bombsAsked = 0;
+    int _dodges = 0;
+    // The last plan's way and what stood still on the grid when it was made.
+    std::vector<engine::math::Vector2Int> _route;
+    std::vector<PlanTile> _lastTiles;
+    std::vector<engine::math::Vector2Int> _lastBombsAndKeys;
     std::string _lastIntent;
     // When each bomb on the grid was first seen, game seconds; forgotten once it is gone.
     std::map<const engine::core::GameObject*, double> _bombsSeen;

@@ -30,8 +30,10 @@ AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, i
         harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
         LevelRun& run = engine::core::GameObject::Create("LevelRun").AddComponent<LevelRun>();
         run.Init(world, level, challenge, "", {}, nullptr);
-        engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(&harness.Script());
+        AutoplayDriver& driver = engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>();
+        driver.Init(&harness.Script());
         harness.RunUntil([&run] { return run.Result() != "running"; }, limitSeconds);
+        outcome.dodges = driver.Dodges();
         const nlohmann::ordered_json report = run.Report();
         outcome.result = report["result"].get<std::string>();
         outcome.stars = report["stars"].get<int>();

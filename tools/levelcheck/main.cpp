@@ -1,9 +1,11 @@
 // bristle-levelcheck: checks every world the game ships (or the world files given) for authoring
-// faults, and with --solve lets the autoplay planner play each level headless and tells how it went.
+// faults, and with --solve lets the autoplay planner play each level headless and tells how it went;
+// --stats adds what made each level hard and checks that every row's difficulty rises.
 // The exit status is 1 when any level has a fault or is not passed, 2 for a bad command line.
 
 #include "engine/assets/ContentPaths.h"
 #include "engine/core/Log.h"
+#include "game/autoplay/DifficultyCurve.h"
 #include "game/autoplay/LevelChecker.h"
 #include "game/core/CommonConfigs.h"
 #include "game/harness/AutoplaySession.h"
@@ -26,10 +28,13 @@ constexpr double kStartUpSeconds = 15.0;
 
 void Usage(std::ostream& out) {
     out << "usage: " << kProgram
-        << " [--solve] [--content DIR] [--verbose] [--only W-L[c]] [WORLD.json ...]\n"
+        << " [--solve] [--stats] [--content DIR] [--verbose] [--only W-L[c]] [WORLD.json ...]\n"
         << "  Checks the levels of every world in content/worlds/ (or of the files given) for authoring "
            "faults.\n"
         << "  --solve        also play every level with the autoplay planner, headless: result, stars, time\n"
+        << "  --stats        solve, and print per level the dodges, enemies, grid size and difficulty "
+           "score;\n"
+        << "                 each row's score must rise (breathers aside), challenge levels above normal\n"
         << "  --only W-L     solve just that level (W-Lc: its challenge level)\n"
         << "  --content DIR  read content from DIR\n"
         << "  --verbose      print the game's whole log (the planner's decisions among it), not only errors\n"
@@ -46,6 +51,7 @@ struct World {
 
 int main(int argc, char** argv) {
     bool solve = false;
+    bool stats = false;
     bool verbose = false;
     std::string only; // "W-L" or "W-Lc": solve just that level
     std::vector<std::filesystem::path> files;
@@ -53,6 +59,9 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--solve") {
             solve = true;
+        } else if (arg == "--stats") {
+            solve = true;
+            stats = true;
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
             solve = true;
@@ -130,7 +139,10 @@ int main(int argc, char** argv) {
         const auto started = std::chrono::steady_clock::now();
         int played = 0;
         int passed = 0;
+        size_t curveFaults = 0;
         for (const World& world : worlds) {
+            std::vector<LevelDifficulty> normal;
+            std::vector<LevelDifficulty> challenges;
             auto solveRow = [&](const std::vector<LevelConfig>& row, bool challenge) {
                 for (size_t i = 0; i < row.size(); ++i) {
                     const std::string name = std::to_string(world.config.number) + "-" +
@@ -149,8 +161,28 @@ int main(int argc, char** argv) {
                                   outcome.result.c_str(), outcome.stars, outcome.stars == 1 ? "" : "s",
                                   outcome.gameSeconds, static_cast<double>(outcome.timeLeft), outcome.hp,
                                   outcome.bombsPlanted, outcome.bombsPlanted == 1 ? "" : "s");
-                    std::cout << line
-                              << (outcome.deathSource.empty() ? ""
+                    std::cout << line;
+                    if (stats) {
+                        const LevelConfig& config = row[i];
+                        LevelDifficulty difficulty{name,
+                                                   config.breather,
+                                                   outcome.gameSeconds,
+                                                   outcome.hp,
+                                                   config.pigConfig.maxHealthPoints,
+                                                   outcome.bombsPlanted,
+                                                   outcome.dodges,
+                                                   static_cast<int>(config.spawnConfig.enemies.size()),
+                                                   config.gridConfig.gridSize.x *
+                                                       config.gridConfig.gridSize.y};
+                        std::snprintf(line, sizeof line, ", %d dodge%s, %d enem%s, %dx%d, score %.1f%s",
+                                      outcome.dodges, outcome.dodges == 1 ? "" : "s", difficulty.enemies,
+                                      difficulty.enemies == 1 ? "y" : "ies", config.gridConfig.gridSize.x,
+                                      config.gridConfig.gridSize.y, difficulty.Score(),
+                                      config.breather ? " (breather)" : "");
+                        std::cout << line;
+                        (challenge ? challenges : normal).push_back(std::move(difficulty));
+                    }
+                    std::cout << (outcome.deathSource.empty() ? ""
                                                               : " (killed by " + outcome.deathSource + ")")
                               << '\n';
                     if (outcome.Passed()) {
@@ -162,6 +194,13 @@ int main(int argc, char** argv) {
             };
             solveRow(world.config.levelConfigs, false);
             solveRow(world.config.challangeLevelConfigs, true);
+            // One level alone has no curve.
+            if (stats && only.empty()) {
+                for (const std::string& fault : DifficultyCurve::Check(normal, challenges)) {
+                    std::cout << world.name << ": difficulty: " << fault << '\n';
+                    ++curveFaults;
+                }
+            }
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -169,6 +208,12 @@ int main(int argc, char** argv) {
         std::snprintf(summary, sizeof summary, "%d of %d levels passed by autoplay in %.1f s\n", passed,
                       played, seconds);
         std::cout << summary;
+        if (stats && only.empty()) {
+            std::cout << (curveFaults == 0
+                              ? std::string("the difficulty rises in every row\n")
+                              : std::to_string(curveFaults) + " places where the difficulty does not rise\n");
+            failed = failed || curveFaults > 0;
+        }
     }
     return failed ? 1 : 0;
 }
