@@ -86,9 +86,11 @@ void AutoplayDriver::CountDodge(const PlanGrid& grid) {
     const std::vector<Vector2Int>& route = _decision.route;
     if (!_route.empty() && !route.empty() && route.back() == _route.back() && grid.tiles == _lastTiles &&
         still == _lastBombsAndKeys) {
-        // Walking on along the old way is no change: the new way is what is left of it.
+        // Only a turn off the old way is a dodge: a new way that differs further on, where the pig has
+        // not got to, is the search trading equal ways as the enemies' costs move.
         const auto from = std::find(_route.begin(), _route.end(), route.front());
-        if (from == _route.end() || !std::equal(route.begin(), route.end(), from, _route.end())) {
+        const bool onOldWay = from != _route.end() && from + 1 != _route.end();
+        if (route.size() > 1 && onOldWay && *(from + 1) != route[1]) {
             ++_dodges;
         }
     }

@@ -8,7 +8,7 @@ namespace {
 // A hit costs the player more than any few seconds of walking; a bomb is a small task of its own.
 constexpr double kPerHpLost = 8.0;
 constexpr double kPerBomb = 1.5;
-constexpr double kPerDodge = 0.5;
+constexpr double kPerDodge = 2.0;
 constexpr double kPerEnemy = 2.0;
 constexpr double kPerTile = 0.05;
 
@@ -47,7 +47,7 @@ void CheckRow(const std::vector<LevelDifficulty>& row, std::vector<std::string>&
 } // namespace
 
 double LevelDifficulty::Score() const {
-    return seconds + kPerHpLost * std::max(0, maxHp - hpLeft) + kPerBomb * bombs + kPerDodge * dodges +
+    return seconds + kPerHpLost * std::max(0.0, maxHp - hpLeft) + kPerBomb * bombs + kPerDodge * dodges +
            kPerEnemy * enemies + kPerTile * tiles;
 }
 

@@ -10,11 +10,12 @@
 struct LevelDifficulty {
     std::string name; // "2-4", "2-4c"
     bool breather = false;
+    // Means over the planner's runs of the level (a death counts as no hit point left).
     double seconds = 0.0; // game seconds the planner needed
-    int hpLeft = 0;
+    double hpLeft = 0.0;
     int maxHp = 0;
-    int bombs = 0;
-    int dodges = 0; // times the plan changed its way because enemies moved
+    double bombs = 0.0;
+    double dodges = 0.0; // times the plan changed its way because enemies moved
     int enemies = 0;
     int tiles = 0; // grid width x height
 

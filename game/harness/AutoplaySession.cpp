@@ -12,7 +12,7 @@
 #include "game/harness/LevelRun.h"
 
 AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, int level, bool challenge,
-                                      double limitSeconds) {
+                                      double limitSeconds, uint32_t seed) {
     AutoplayOutcome outcome;
     const int listener =
         engine::core::Log::AddListener([&outcome](engine::core::LogLevel logLevel, const std::string& text) {
@@ -22,7 +22,7 @@ AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, i
         });
     GlobalManager::ResetForTests();
     // Each level draws the same dog walks whichever levels were played before it in this process.
-    engine::platform::Random::Shared().SetSeed(engine::platform::Random::DefaultSeed);
+    engine::platform::Random::Shared().SetSeed(seed);
     {
         engine::platform::MemoryKeyValueStore device;
         engine::testing::Harness harness;

@@ -5,13 +5,16 @@
 
 #include "engine/assets/ContentPaths.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Random.h"
 #include "game/autoplay/DifficultyCurve.h"
 #include "game/autoplay/LevelChecker.h"
 #include "game/core/CommonConfigs.h"
 #include "game/harness/AutoplaySession.h"
 #include "game/level/contents/WorldConfig.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,6 +28,9 @@ constexpr const char* kProgram = "bristle-levelcheck";
 constexpr int kBadCommandLine = 2;
 // Start-up and the loading screen come before play; the level's own time decides the rest.
 constexpr double kStartUpSeconds = 15.0;
+// One run is one draw of the dogs' walks: the difficulty is the mean of a few, so that a level's
+// score does not jump with a neighbour's bushes.
+constexpr uint32_t kStatsRuns = 3;
 
 void Usage(std::ostream& out) {
     out << "usage: " << kProgram
@@ -131,9 +137,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!shipped) {
-            configs.worldConfigs.clear();
+            // The game finds a world by its number: each file given takes its number's place, and the
+            // shipped worlds keep the others (world 2 alone must not be played as world 1).
             for (const World& world : worlds) {
-                configs.worldConfigs.push_back(world.config);
+                const size_t index = static_cast<size_t>(std::max(1, world.config.number) - 1);
+                if (configs.worldConfigs.size() <= index) {
+                    configs.worldConfigs.resize(index + 1);
+                }
+                configs.worldConfigs[index] = world.config;
             }
         }
         const auto started = std::chrono::steady_clock::now();
@@ -155,7 +166,7 @@ int main(int argc, char** argv) {
                     const AutoplayOutcome outcome = AutoplaySession::Play(
                         configs, world.config.number, static_cast<int>(i + 1), challenge,
                         static_cast<double>(row[i].timeFor1Star) + kStartUpSeconds);
-                    char line[160];
+                    char line[256];
                     std::snprintf(line, sizeof line,
                                   "%s, %d star%s, %.1f s needed, %.1f s left, hp %d, %d bomb%s",
                                   outcome.result.c_str(), outcome.stars, outcome.stars == 1 ? "" : "s",
@@ -164,22 +175,40 @@ int main(int argc, char** argv) {
                     std::cout << line;
                     if (stats) {
                         const LevelConfig& config = row[i];
-                        LevelDifficulty difficulty{name,
-                                                   config.breather,
-                                                   outcome.gameSeconds,
-                                                   outcome.hp,
-                                                   config.pigConfig.maxHealthPoints,
-                                                   outcome.bombsPlanted,
-                                                   outcome.dodges,
-                                                   static_cast<int>(config.spawnConfig.enemies.size()),
-                                                   config.gridConfig.gridSize.x *
-                                                       config.gridConfig.gridSize.y};
-                        std::snprintf(line, sizeof line, ", %d dodge%s, %d enem%s, %dx%d, score %.1f%s",
-                                      outcome.dodges, outcome.dodges == 1 ? "" : "s", difficulty.enemies,
+                        LevelDifficulty difficulty;
+                        difficulty.name = name;
+                        difficulty.breather = config.breather;
+                        difficulty.maxHp = config.pigConfig.maxHealthPoints;
+                        difficulty.enemies = static_cast<int>(config.spawnConfig.enemies.size());
+                        difficulty.tiles = config.gridConfig.gridSize.x * config.gridConfig.gridSize.y;
+                        int lost = 0;
+                        for (uint32_t run = 0; run < kStatsRuns; ++run) {
+                            const AutoplayOutcome other =
+                                run == 0
+                                    ? outcome
+                                    : AutoplaySession::Play(
+                                          configs, world.config.number, static_cast<int>(i + 1), challenge,
+                                          static_cast<double>(config.timeFor1Star) + kStartUpSeconds,
+                                          engine::platform::Random::DefaultSeed + run);
+                            difficulty.seconds += other.gameSeconds / kStatsRuns;
+                            difficulty.hpLeft += std::max(0, other.hp) / static_cast<double>(kStatsRuns);
+                            difficulty.bombs += other.bombsPlanted / static_cast<double>(kStatsRuns);
+                            difficulty.dodges += other.dodges / static_cast<double>(kStatsRuns);
+                            lost += other.Passed() ? 0 : 1;
+                        }
+                        std::snprintf(line, sizeof line,
+                                      ", %d dodge%s; over %u runs: %.1f s, hp %.1f, %.1f bombs, %.1f dodges, "
+                                      "%d enem%s, %dx%d, score %.1f%s",
+                                      outcome.dodges, outcome.dodges == 1 ? "" : "s", kStatsRuns,
+                                      difficulty.seconds, difficulty.hpLeft, difficulty.bombs,
+                                      difficulty.dodges, difficulty.enemies,
                                       difficulty.enemies == 1 ? "y" : "ies", config.gridConfig.gridSize.x,
                                       config.gridConfig.gridSize.y, difficulty.Score(),
                                       config.breather ? " (breather)" : "");
                         std::cout << line;
+                        if (lost > 0) {
+                            std::cout << ", " << lost << " not passed";
+                        }
                         (challenge ? challenges : normal).push_back(std::move(difficulty));
                     }
                     std::cout << (outcome.deathSource.empty() ? ""

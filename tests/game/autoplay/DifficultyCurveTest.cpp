@@ -36,7 +36,7 @@ TEST(DifficultyCurve, ScoreWeighsHitsAboveSecondsAndCountsWhatTheLevelHolds) {
     level.dodges = 4;
     level.enemies = 3;
     level.tiles = 100;
-    EXPECT_DOUBLE_EQ(level.Score(), 10.0 + 3.0 + 2.0 + 6.0 + 5.0);
+    EXPECT_DOUBLE_EQ(level.Score(), 10.0 + 3.0 + 8.0 + 6.0 + 5.0);
 }
 
 TEST(DifficultyCurve, RowsMustRiseExceptAtBreathersSpacedFourApart) {
