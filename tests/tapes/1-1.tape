@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
 level 1-1
 seed 5489
 frame 1280 720

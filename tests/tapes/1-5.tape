@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
 level 1-5
 seed 5489
 frame 1280 720
@@ -12,72 +12,73 @@ input 75 ax 0 -1 -1
 input 104 ax 0 0 -1
 input 104 ax 1 -1 -1
 input 119 ax 1 0 -1
-input 192 ax 1 -1 -1
-input 198 ax 1 1 -1
-input 199 ax 1 0 -1
-input 220 ax 1 1 -1
-input 236 ax 0 1 -1
-input 236 ax 1 0 -1
-input 360 kd 41
-input 360 ax 0 -1 -1
-input 361 ku 41
-input 362 ax 0 0 -1
-input 362 ax 1 -1 -1
-input 409 ax 1 0 -1
-input 485 ax 1 1 -1
-input 532 ax 0 1 -1
-input 532 ax 1 0 -1
-input 565 ax 0 0 -1
-input 565 ax 1 1 -1
-input 577 kd 41
-input 578 ku 41
-input 579 ax 1 -1 -1
-input 587 ax 0 -1 -1
-input 587 ax 1 0 -1
-input 622 ax 0 0 -1
-input 732 ax 1 1 -1
-input 762 ax 0 1 -1
-input 762 ax 1 0 -1
-input 811 kd 41
-input 812 ku 41
-input 813 ax 0 -1 -1
-input 822 ax 0 0 -1
-input 822 ax 1 -1 -1
-input 852 ax 0 1 -1
-input 852 ax 1 0 -1
-input 881 kd 41
-input 882 ku 41
-input 883 ax 0 -1 -1
-input 935 ax 0 0 -1
-input 936 ax 0 -1 -1
-input 956 ax 0 0 -1
-input 956 ax 1 1 -1
-input 986 ax 0 1 -1
-input 986 ax 1 0 -1
-input 1061 ax 0 0 -1
-input 1061 ax 1 -1 -1
-input 1124 ax 0 1 -1
-input 1124 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252e85a3f28c3aa4e6c748cc413d112965ca76d2011ad1e9d9105cb4bdf6248a080ed3eb29
-steps 51 9b27ffc0da5aceee5ce6ffc95755d31b1fd6b8dd553d212a8f41b81ae32eb7c7a3dae3dfb9755950c860cccf473bb536602cf67292af75b7a239fa247955599055b501254a2f249f655df67f0718ca16d7623291e91f37f93f20ff836fda44903199d05f
-steps 101 dd5c1c554d02995db032cce7acef9f45819d12564356847ff927273a49e3e4d933722170385f2c73cb7e12d0f8a980689f011eb5b84ad32096f217367cc6004a4d2cc0c55a7233182c8b901c43cf3a575e052bcc614c0cc004c2d2cf21c41bb5751a1e0c
-steps 151 0d08202484027195a842bec7ef7085bb971bad199e704ada515a6d10b2ae90c0769af63139421cf0f022096dfd3c6a9ff52fbb632d22039d1418832c555dc2b39eec8e351df76a2dacce45019341ee7eaf96f885041cc0d73451f253022429d5625d6a16
-steps 201 79f380e1b9bb1111aec4440ced7d9007ae377c5992cd633490b7e0b1dab9655a4c5165dcd7010509a4c0bd8fdb28a5c5265ce3a151798f988d33f9d28016e1748986d628ec49ab4375ed686b94a12ca0aa2b8de1b0705ebd5c30ed4b2926f3c904df9a0d
-steps 251 46dad13b793ce52ec229516986c8f4af092a57ea8a9ea028cebe2133c2cdc9de18f6b8f951c8671cd45fad79b6a6764796cf58fdc3aebddc437666b7d4eeee276dca7d48dc34469e79160dba825c9bfdd68db5293c11d2d6a577d99247e53cf0a9d6488a
-steps 301 2e10f4fc87b586467bd7c531049d045f1d000e7833898628381c5e7f01dcf5377375609fed57617b8a0e58847160357b60b3a0edf9892def429e35ae3642b4b8f58d4f90f52282a5ffd8b2bd4405aa276c3e442688adebd2e5667f37dcbc02966a374492
-steps 351 9d5659f51aa9d962c8f26061ea39b6a2d27e7cb1f6192f36e7efad88b52f0e5604d0f2307119b303e590064273923fcd657d3e120a54f00a048d9d8be3409672a69a83e14dca5cbdab76cc5553083381314c4a20c3402722ef37a78878ebc6c7e8a65e78
-steps 401 91b6c916fd10b3e85e753bd20af78d93701d136252ae0641ecd3e478bcf09700dfb3bbe066dfa3e3eb31e8faa3f2aa673f5dc2ff6e328c50e715d676c16b729827b0e3345c22e9f34012aff77482b2a552b6a5fc1aa7c974ced94eaac919c17a465861ed
-steps 451 399ff1c5a10ef1382450f9731771675094ae3e62eb5e77e3543c67555fc08a55c64be354117ff439c6e4365c62c0a9b8b80e422ab5704dd54daa1884712b2e1ffde9e3c8d01abfab53fd0535250b18cf276721220c1d461f650d26437b8de9163cd232b6
-steps 501 ea6a963a096b0913fe5a12127c0d7a583a7a140eeb694860e7a0ca0e2c2ac0bf554f0b56750d7adb022e910f44ec7f886cf2d3afeb719e19d79ce064f71629b348c6632e7747414d92a4d3f47e29d51f63985536222a6896dbe4c92d7f16ef2cb0ae1316
-steps 551 b42e13e068cfa9131da00a455eaa4c1d3cda3770ce349d55ac076c652efe9a121207982a46b7300b8cdf65842ec7058a7b9a5e8f06dc54df9cd50ae1ea493728f6a51399d157a8a169be33a3a0b8cad2f1a740dd70dd934d2c5fafaadf047b3c842367d4
-steps 601 73aa2778ddc0ccdbcd12ac9b583067f33abcb48c13a30fa60c09bd14b46bdfa1e1fc30c2c619e7d13e6fe94f36bcbe063210ce12de69dce384d83355ab792c6bc4f982d7a58db021dc6e41e84aed9a65638b0143d483a1e2ab55a724583221f505787b74
-steps 651 95fa3792a630393da2e65664fcf75fc9518d7c3ce99d4111832bee168ede0917387beaa76c9a2d869a79cdf96ff5c39268afb239a059a430a929e6a66830b1317d099883017f67b6e9ad763929d375ba94eb743757157a78909249c9d484c9142377b04b
-steps 701 2b729d145f424c9d050dba7563b9430395ad2926b8bdb5dca6ddd97ca2653a775521ebe3eb7668c16bd5d31f9f073c4c77f7d37ca177b661375cdff5c81b694a271b93800450ad3c8582f39c26a7afe3940e28cef2e11a818ef7c164cfc583c8e774f0a5
-steps 751 8989ad9dda1a33235954d6b1c4d65ad9039ac50b0ec488faa281582a069020df6c122b641b00e55025a88a4c93368c5292531b2bb938c4ea5be58cffae9bd1402170a2405b287670037e518120a317f3e7f5b74e238bdf020eb557aa4b2d46333aef397c
-steps 801 9b941ead5db8e04c1d14625d4feaf7c1104f3473ea4879705b5c754952173f95484412bc2792c0b4fbde47adab085f32165eedb1c9241daf9a0417c841fed0d07e4ad56079ecf612a6dfc58743b989ff4c0896bda8767c789c40c36d7abc8f015729e5e9
-steps 851 d81ac19492b2b3d238120cf2bc1c5ffe867049e8429b6f04125f1c59657038f0fcbe75a71c1e00a1a61f191257343d7a814eb5a449bb984df27396b1ab71a82d9976706f200780105d29ce8ad0b2434cd33027db88a0c241ba0cd81ac9f3678a2ba06941
-steps 901 35880dad489ad042d4e9c8f294c77c35ab937f0f4b2182819bea79dfbe3b6c390f4239d93e781c29793c5460d3c63d6cfbd7df8d179790c2f290d57bd02e6247178190c01785d02ef76b06662c61237156d5d6e2
-check 61 50 d1487929a9a4eb29
+input 228 ax 1 1 -1
+input 274 ax 0 1 -1
+input 274 ax 1 0 -1
+input 403 kd 41
+input 404 ku 41
+input 405 ax 0 -1 -1
+input 414 ax 0 0 -1
+input 414 ax 1 -1 -1
+input 426 ax 1 0 -1
+input 432 ax 1 -1 -1
+input 454 ax 1 0 -1
+input 558 kd 41
+input 559 ku 41
+input 560 ax 0 -1 -1
+input 620 ax 0 0 -1
+input 676 kd 41
+input 677 ku 41
+input 678 ax 0 -1 -1
+input 698 ax 0 0 -1
+input 698 ax 1 -1 -1
+input 728 ax 0 -1 -1
+input 728 ax 1 0 -1
+input 768 ax 0 0 -1
+input 768 ax 1 1 -1
+input 832 ax 0 1 -1
+input 832 ax 1 0 -1
+input 1001 kd 41
+input 1002 ku 41
+input 1003 ax 0 -1 -1
+input 1015 ax 0 0 -1
+input 1015 ax 1 -1 -1
+input 1045 ax 0 1 -1
+input 1045 ax 1 0 -1
+input 1074 kd 41
+input 1075 ku 41
+input 1076 ax 0 -1 -1
+input 1147 ax 0 0 -1
+input 1147 ax 1 1 -1
+input 1177 ax 0 1 -1
+input 1177 ax 1 0 -1
+input 1252 ax 0 0 -1
+input 1252 ax 1 -1 -1
+input 1315 ax 0 1 -1
+input 1315 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325e5e2225fe5c7b19b88010b76ed6625828d8be6b62ca6b9ce548de21aed5529416234167e
+steps 51 432053599227aea3599becde3d920746d62a8bc08353404278d3574fe396b2713d126e3101dbffdf7be3b750195a90c650b200371bc86e09f5366244a29429e10c2e131f0384af8edfd04811ed3295200014c56dbab0aa903269b32291f67776677cf97e
+steps 101 39d3ce22c92631da557cc06b61479b9c17d2c37d431097842f84d0a958f9b262d1ef5c78da75f93960d4ee0c7689b43486def8e84a8c6bf0411bb9a18f937aaf2dd00df186649042b9c7676030915dfde22b2f219ab055beb48b629626c145bfa4d0beb0
+steps 151 01099d82985326c321e5adc2a01c59302a6f836322667e215708f75daccbe03476e9a8f7ec9b8da7402f6f4c15df56592f365d491ed4a049fc102cefac388cf814fbdb950d1a5a9041a58e020c388b5af7403230499889573e1dabb4cdc86462c450e9b8
+steps 201 107b9acdb6dfc8591c06622efcc166eb6e927ba325bc969756f0927963fcf9a6a1cb1650b84674c998a4c88dcbd78960622806ea91612d5afc6c3d7cf154a5261835fd3e470e492e01fd54cc052690cd16db1778853e4a98165933b4a878ccc7189dbe1b
+steps 251 c2894e58a03e3732cb53a71db0c8a776485297d571237bc15eaa5527cb6f0ba6a0b28a722eeaa451ee31a7489b907878c19fc6cb0c182904c7d6378d49b921d391a1a6e2909e3111458bb53701e1e4f4e47ddb24f9298fdcafcad8f41a4aaa10faa6a383
+steps 301 0d1984a409db1765ba2098b3e0f6e11dde14761be7175e6a39aaeb71a930afb9991fc4e6d2bf9c5e33f7a08056f1a737cdc1386dc785944c7231f2e40a5ce060065651b71a25c70d173fe4017e2678f9afbe85849dafc08f0bf3b2ea8a6b01140027b1c4
+steps 351 9604ad77380be834fc211b76ed80129acd4315695990dffa5d4fff9b1f36c609ddc4032342ce8db1ea574c6f70e56f48e2b17b6241f8c45500c4e50e2094ec31c581e016093838c1647842f92bf51f5620a1f9c7b9a83a3edcb4e01329e11259a89e665e
+steps 401 0f6f63ae6a088c404020a5f7070fb4c5d904280896cb594d3e974dfd4410593b90cc578a132889290fd38c44da9e49d990c96298e0a422c8341821e8e053669ecca5288f964be5205c7f191e86c420d87fad8569ff3c5959fba8c9c7430cc1230ab66f08
+steps 451 b75121be32317d1de54ea3198d1c1d61ab392aea36a14cdde1682625ffb6026e32e56a2043366e33b485153dce854e7366b282c5474bd434af3e808f1939cb4b38d61fe4754706e6f91e60a0d4c5b96e567bf7103a7ad311738c04d057f6f7464d107ff3
+steps 501 04a02d40ac637cfaaf61f1be7e840b0a04b33252de593d4c4b35969cea345ece10989a91d7fa976b67fc8e1ce9af2535b2aa555a4001cb0717c85a501c7b1eb02f0b4b738884f2563685cbb52862a6dc6d299f1f3c1be2f7fb21bcde184b2e9d50a752e7
+steps 551 ae4be602d43a7f1542c1cff166150a5ccc4327ba1890633033c3854a79e03f6e66788cf66ded33809b179a1f1824c5cd0c20ac4df2e7f87fec4b7766d4be0cb751406dc26d7287d09df73339e7259ee5ee0e97326cb88370add7209e8bc09016ca1d2244
+steps 601 24b601e8fe8fecda3c88425768b38077f0a8b69da9850fe8c95caa6aea09f6111885b65e79276c1f363893c4cdcbae345921323784defaaaa38da57f774ac2bb65cfcad0509b29ae8af0138233dde1bd93e638beba1cdf4d4557e4730b28e4e09b7eed61
+steps 651 b44ead9a7f51d449d0b26797b50e23b52fd2ae75e29889010d7ea4c652dca8858838ed446106693fe241a0b21dd25e249b14f6e3a71e986899ca2ec531728fafbc97a25f194910da90f040c15ab56b0b63eef292edfffac93d2a59d858f667dfe2439a7f
+steps 701 dfacd0d00f761ca682d42f61fa7223841a0d10535ab489a3a61971823dd10f6fecce7875ecf34be4cb740a91aa23a32870e782a80d2a060bc2ca12405ec8e67dbd6a7ab905f40f61940fe44ef3621da0ee5805f0b50a01399662bdffdc7ac34395d04447
+steps 751 e1d5ddc2a3e006fe98eb62fdb1ad22c584b7d84478044c8c5324182126213c8e7e7045502ea8d4ab6a6747087fcce4a0a04e3659c2920fddf1807f847362c218cac8ade04f2d5ed94ef892747ef6e28ff3be499d712d72b0089d128d9f9ddccd27cef4fc
+steps 801 d160320ab54761e66159bcd3db8fac51dcd302223f487c280afabc506bf5e3abe42a6f54ed17aaa4e236e0780b979b9a41e5b770047874a3d95019a91cc5bb6e35a63a1db05e855b9611ee7763ac7a3e1da532fcc8ed6cafdf0182989edc45703f69bcc1
+steps 851 c398d075b15cc52ecaeebcd76d454ed91ff2a4d084953eddaf384eb4a251c3c01f474db03d081330bb6c63e30754a552c323568692c22103b4e9ff03e4a7ec390b10dcd798a7c25f4d732ffcf68bc343ff6dea4ddc0d6d4e6925e1bd02fa4a13ecf4ef25
+steps 901 ca666d322bb2067190f7c8b287ccb64516145c213eb80c5974951721bfbbc0848b247a955292f4c087d6f24c0af72c755d334fa12b28e02a88ef1ebb8750cbe7704834b5bc87b9b2b9067807030f261cea2bff946d7fb7fb810a7a3f3363f37b058cdbc8
+steps 951 750bb9e6f80321d842cf5054266060f200115a4aff51af36da17e81027967db38a527e19b319710263109e7dfbe77b3ed704f3bd8ec03622deaf90379768a80ccf382ba511715cb8b61afdaed3e41711ce3ab1b8f7b83304da8a8e6203add78754e4f138
+steps 1001 e0cf0dcc4fdb83fd43c44bc316966240e4a11056c83a917fda04fae5bb19c34cf11d83daab7839896f5f1d557d7eded3d197d5c8451fcef1c68f01f8bc8fe2df6407f7d73a3346f1f0a5e68be4c17709a92033f743173f11edad00594962c4525268eb34
+steps 1051 cc03eac1badf0f6047b22cc6765db59918a5881422990106a3f0ad82a85aebefefd066220adc18ca0e716b3a8c2d0dd6b2c86409645f0482dc4b0782c562def8365c11a07235827c0b65d680d9d075cfd049650eba1a58aad5edab51a77b1d05f36dd7ff
+check 61 50 001beb1241e1167e
 set L4.bush(0,6) exploded 0
 set L4.bush(2,1) exploded 0
 set L4.bush(4,4) exploded 0
@@ -130,50 +131,58 @@ set L5.dog2 tx 8
 set L5.dog2 ty 4
 set L5.dog2 x 45.9432678
 set L5.dog2 y 3.84869266
-set L6.bush(0,5) exploded 0
-set L6.bush(0,6) exploded 0
-set L6.bush(1,6) exploded 0
-set L6.bush(10,2) exploded 0
-set L6.bush(3,4) exploded 0
-set L6.bush(5,2) exploded 0
+set L6.bush(10,1) exploded 0
+set L6.bush(10,5) exploded 0
+set L6.bush(2,0) exploded 0
+set L6.bush(2,5) exploded 0
+set L6.bush(3,2) exploded 0
+set L6.bush(3,6) exploded 0
+set L6.bush(4,1) exploded 0
+set L6.bush(5,3) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(6,0) exploded 0
+set L6.bush(6,2) exploded 0
 set L6.bush(6,4) exploded 0
+set L6.bush(6,6) exploded 0
 set L6.bush(7,5) exploded 0
-set L6.bush(8,4) exploded 0
+set L6.bush(8,6) exploded 0
+set L6.bush(9,0) exploded 0
+set L6.bush(9,5) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 0
 set L6.dog1 on 0
 set L6.dog1 smells 0
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 56.25
-set L6.dog1 y 2
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 4
+set L6.dog1 ty 0
+set L6.dog1 x 52.6500015
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 0
 set L6.dog2 on 0
 set L6.dog2 smells 0
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 4
-set L6.dog2 ty 6
-set L6.dog2 x 54.4499969
-set L6.dog2 y 5.20000029
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 8
+set L6.dog2 ty 4
+set L6.dog2 x 57.8499985
+set L6.dog2 y 3.60000014
 set L6.dog3 dead 0
 set L6.dog3 moving 0
 set L6.dog3 on 0
 set L6.dog3 smells 0
-set L6.dog3 speed 1.79999995
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.1499977
-set L6.dog3 y 4.4000001
+set L6.dog3 speed 2.01999998
+set L6.dog3 tx 10
+set L6.dog3 ty 0
+set L6.dog3 x 58.6500015
+set L6.dog3 y 0.400000095
 set L6.farmer1 moving 0
 set L6.farmer1 on 0
-set L6.farmer1 speed 1.5
+set L6.farmer1 speed 1.52999997
 set L6.farmer1 state -1
-set L6.farmer1 tx 2
-set L6.farmer1 ty 4
-set L6.farmer1 x 51.8499985
-set L6.farmer1 y 3.60000014
+set L6.farmer1 tx 10
+set L6.farmer1 ty 2
+set L6.farmer1 x 59.25
+set L6.farmer1 y 2
 set flow expired 0
 set flow level 5
 set flow limited 0
@@ -191,10 +200,10 @@ set pig x 38.8100204
 set pig y 3.60000014
 set timer left 43.6399918
 set timer running 1
-check 121 100 b3f627e16f40d05f
-set L4.dog1 ty 0
-set L4.dog1 x 34.7713356
-set L4.dog1 y 0.72358346
+check 121 100 a6446d6c77aff97e
+set L4.dog1 tx 7
+set L4.dog1 x 33.8775711
+set L4.dog1 y 2.00025201
 set L4.dog2 ty 0
 set L4.dog2 x 30.7249966
 set L4.dog2 y 0.59999752
@@ -204,154 +213,154 @@ set L5.bomb1 y 3.60000014
 set L5.dog1 tx 2
 set L5.dog1 x 40.3283348
 set L5.dog1 y 3.59996271
-set L5.dog2 moving 0
-set L5.dog2 speed 0
-set L5.dog2 tx 7
-set L5.dog2 x 44.8591995
-set L5.dog2 y 3.60006928
+set L5.dog2 tx 10
+set L5.dog2 x 47.4352264
+set L5.dog2 y 3.60001135
 set pig cooldown 1
 set pig tx 0
 set pig ty 3
 set pig x 37.7171783
 set pig y 2.925843
 set timer left 42.6399689
-check 181 150 5cb654add5bf1e0c
+check 181 150 c7d9620f7b9cbeb0
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 tx 7
-set L4.dog1 x 33.6789703
-set L4.dog1 y 0.400259018
+set L4.dog1 tx 6
+set L4.dog1 x 33.2727737
+set L4.dog1 y 2.0000093
 set L4.dog2 ty 2
 set L4.dog2 x 31.2250004
 set L4.dog2 y 1.93333352
 set L5.dog1 tx 4
 set L5.dog1 x 41.5160065
 set L5.dog1 y 3.59999943
-set L5.dog2 moving 1
-set L5.dog2 speed 1.84000003
-set L5.dog2 tx 6
-set L5.dog2 x 43.9148903
-set L5.dog2 y 3.73869658
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 x 47.8400307
+set L5.dog2 y 3.60000086
 set pig cooldown 0
 set timer left 41.639946
-check 241 200 69ce296784ae6a16
+check 241 200 dd3aecd63e5be9b8
 drop L5.bomb1
 drop L5.bush(2,6)
 drop L5.dog1
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 tx 8
-set L4.dog1 x 34.5189667
-set L4.dog1 y 0.400034666
+set L4.dog1 ty 1
+set L4.dog1 x 33.0716286
+set L4.dog1 y 1.50145662
 set L4.dog2 tx 2
 set L4.dog2 x 29.4936352
 set L4.dog2 y 1.99978387
-set L5.dog2 ty 6
-set L5.dog2 x 44.7406311
-set L5.dog2 y 5.19295311
+set L5.dog2 moving 1
+set L5.dog2 speed 1.84000003
+set L5.dog2 tx 8
+set L5.dog2 x 46.2208138
 set pig ty 4
-set pig x 38.1678696
-set pig y 3.48764062
+set pig x 37.9489326
+set pig y 3.54382038
 set timer left 40.6399231
-check 301 250 ef7ec8a01e7a9a0d
-set L4.dog1 ty 2
-set L4.dog1 x 35.2004852
-set L4.dog1 y 1.86834753
+check 301 250 7bcfacb7ebb5be1b
+set L4.dog1 tx 7
+set L4.dog1 ty 0
+set L4.dog1 x 33.1552162
+set L4.dog1 y 0.40160346
 set L4.dog2 ty 4
 set L4.dog2 x 29.8036556
 set L4.dog2 y 3.47604942
 set L5.dog2 moving 0
 set L5.dog2 speed 0
-set L5.dog2 tx 7
-set L5.dog2 x 45.4397659
-set L5.dog2 y 5.19989824
-set pig tx 3
-set pig x 41.1667938
-set pig y 3.50037551
+set L5.dog2 ty 5
+set L5.dog2 x 46.1475525
+set L5.dog2 y 4.39341974
+set pig tx 1
+set pig ty 6
+set pig x 39.8878708
+set pig y 5.09995794
 set timer left 39.6399002
-check 361 300 28191ab4007e488a
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 x 35.2477989
-set L4.dog1 y 1.99414504
+check 361 300 a32f7f924680a383
+set L4.dog1 x 33.4912148
+set L4.dog1 y 0.400068045
 set L4.dog2 moving 0
 set L4.dog2 speed 0
 set L4.dog2 tx 1
 set L4.dog2 x 28.8801498
 set L4.dog2 y 3.5992732
-set L5.bomb2 exploded 0
-set L5.bomb2 x 43.8499985
-set L5.bomb2 y 3.60000014
 set L5.dog2 moving 1
-set L5.dog2 smells 1
-set L5.dog2 speed 2.72320008
-set L5.dog2 tx 6
-set L5.dog2 ty 5
-set L5.dog2 x 44.2576599
-set L5.dog2 y 4.66214848
-set pig cooldown 1
-set pig tx 6
-set pig x 44.0468597
+set L5.dog2 speed 1.84000003
+set L5.dog2 ty 4
+set L5.dog2 x 45.7728195
+set L5.dog2 y 3.3941772
+set pig tx 4
+set pig x 42.8879356
+set pig y 5.10013771
 set timer left 38.6398773
-check 421 350 258f0cfdcab54492
-set L4.dog1 moving 1
-set L4.dog1 speed 1.67999995
+check 421 350 5bd8bb5bdfd9b1c4
 set L4.dog1 tx 6
-set L4.dog1 x 33.6686058
-set L4.dog1 y 1.99994457
+set L4.dog1 ty 1
+set L4.dog1 x 32.9451141
+set L4.dog1 y 1.18691397
 set L4.dog2 moving 1
 set L4.dog2 speed 1.77999997
 set L4.dog2 x 29.0225525
 set L4.dog2 y 3.59938002
-set L5.dog2 moving 0
-set L5.dog2 smells 0
-set L5.dog2 speed 0
-set L5.dog2 tx 7
-set L5.dog2 ty 4
-set L5.dog2 x 44.8445816
-set L5.dog2 y 3.60025048
-set pig cooldown 0
-set pig ty 1
-set pig x 43.165184
-set pig y 1.3093648
+set L5.bomb2 exploded 0
+set L5.bomb2 x 45.4499969
+set L5.bomb2 y 5.20000029
+set L5.dog2 ty 3
+set L5.dog2 x 45.6048355
+set L5.dog2 y 2.94624233
+set pig cooldown 1
+set pig tx 6
+set pig ty 5
+set pig x 44.4415627
+set pig y 4.76306057
 set timer left 37.6398544
-check 481 400 f5ed604dc9ff5e78
+check 481 400 85e54b49622b665e
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 ty 1
-set L4.dog1 x 32.9573097
-set L4.dog1 y 1.21853626
+set L4.dog1 ty 2
+set L4.dog1 x 33.2400398
+set L4.dog1 y 1.97343969
 set L4.dog2 tx 2
 set L4.dog2 ty 3
 set L4.dog2 x 29.5112076
 set L4.dog2 y 2.69728565
-set L5.dog2 moving 1
-set L5.dog2 speed 1.84000003
-set L5.dog2 tx 6
-set L5.dog2 x 43.9025154
-set L5.dog2 y 3.73788357
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 tx 9
+set L5.dog2 ty 4
+set L5.dog2 x 46.8197594
+set L5.dog2 y 3.59916162
+set pig cooldown 0
+set pig ty 4
+set pig x 43.978054
+set pig y 3.52710891
 set timer left 36.6398315
-check 541 450 3c4318ecc36861ed
+check 541 450 ec4e530f9cf06f08
 drop L5.bomb2
-drop L5.dog2
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 ty 2
-set L4.dog1 x 33.4080925
-set L4.dog1 y 1.97807562
+set L4.dog1 tx 5
+set L4.dog1 x 32.60186
+set L4.dog1 y 1.99056065
 set L4.dog2 tx 3
 set L4.dog2 ty 2
 set L4.dog2 x 30.3289948
 set L4.dog2 y 2.00076914
-set pig tx 7
-set pig ty 4
-set pig x 44.4668694
-set pig y 3.50037551
+set L5.bush(8,6) exploded 1
+set L5.dog2 moving 1
+set L5.dog2 smells 1
+set L5.dog2 speed 2.16384077
+set L5.dog2 tx 8
+set L5.dog2 x 45.9445038
+set L5.dog2 y 3.59991717
 set timer left 35.6398087
-check 601 500 700fa5b90ece32b6
-set L4.dog1 tx 8
-set L4.dog1 x 35.0877991
-set L4.dog1 y 1.99999034
+check 601 500 81c077b3683f7ff3
+drop L5.bush(8,6)
+set L4.dog1 tx 4
+set L4.dog1 x 31.373188
+set L4.dog1 y 2.31562662
 set L4.dog2 moving 0
 set L4.dog2 speed 0
 set L4.dog2 tx 4
@@ -359,145 +368,211 @@ set L4.dog2 ty 3
 set L4.dog2 x 31.5456638
 set L4.dog2 y 2.78952003
 set L5.bomb3 exploded 0
-set L5.bomb3 x 46.1499977
-set L5.bomb3 y 4.4000001
+set L5.bomb3 x 43.8499985
+set L5.bomb3 y 3.60000014
+set L5.dog2 speed 2.72320008
+set L5.dog2 tx 5
+set L5.dog2 x 43.312027
+set L5.dog2 y 3.60000014
 set pig cooldown 1
-set pig x 45.0357246
-set pig y 3.70395803
+set pig tx 4
+set pig x 41.9380074
 set timer left 34.6397858
-check 661 550 b56c398a46b11316
+check 661 550 16e8cdea62fd52e7
 set L4.dog1 moving 0
 set L4.dog1 speed 0
 set L4.dog1 ty 3
-set L4.dog1 x 35.5406914
-set L4.dog1 y 2.77728128
+set L4.dog1 x 31.5460091
+set L4.dog1 y 2.78907037
 set L4.dog2 moving 1
 set L4.dog2 speed 1.77999997
 set L4.dog2 x 31.4332943
 set L4.dog2 y 2.48946881
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 x 42.8763275
 set pig cooldown 0
-set pig tx 6
-set pig x 44.0157013
+set pig tx 3
+set pig x 40.9779854
 set timer left 33.6397629
-check 721 600 9adad146dcc567d4
+check 721 600 3ab6a27567a22244
 drop L5.bomb3
+drop L5.dog2
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 ty 2
-set L4.dog1 x 34.9222984
-set L4.dog1 y 2.01465559
+set L4.dog1 x 31.4043922
+set L4.dog1 y 2.41155934
 set L4.dog2 ty 1
 set L4.dog2 x 30.8085117
 set L4.dog2 y 0.822717309
-set L5.bush(8,6) exploded 1
+set L5.bomb4 exploded 0
+set L5.bomb4 x 40.8499985
+set L5.bomb4 y 3.60000014
+set pig cooldown 1
+set pig tx 2
+set pig ty 3
+set pig x 39.5576591
+set pig y 2.45969343
 set timer left 32.63974
-check 781 650 107d14e8ef967b74
-drop L5.bush(8,6)
+check 781 650 91ff169df535ed61
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 tx 7
-set L4.dog1 x 34.2504539
-set L4.dog1 y 2.00000954
+set L4.dog1 tx 5
+set L4.dog1 ty 2
+set L4.dog1 x 32.2253685
+set L4.dog1 y 2.0000639
 set L4.dog2 ty 2
 set L4.dog2 x 31.1335201
 set L4.dog2 y 1.68938327
-set pig tx 7
-set pig ty 6
-set pig x 45.5024376
-set pig y 5.10844755
+set pig cooldown 0
+set pig tx 0
+set pig x 37.6875191
+set pig y 2.71820855
 set timer left 31.6397171
-check 841 700 33af202566b3b04b
+check 841 700 dd7621bea9e39a7f
+drop L5.bomb4
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 x 34.0824547
-set L4.dog1 y 2.00000834
+set L4.dog1 tx 4
+set L4.dog1 x 31.4861717
+set L4.dog1 y 2.00001669
 set L4.dog2 tx 3
 set L4.dog2 x 29.7864437
 set L4.dog2 y 1.999807
-set L5.bomb4 exploded 0
-set L5.bomb4 x 47.4499969
-set L5.bomb4 y 5.20000029
-set pig cooldown 1
-set pig tx 8
-set pig ty 5
-set pig x 46.2453651
-set pig y 4.20957518
+set pig tx 1
+set pig ty 6
+set pig x 39.0493317
+set pig y 5.09098959
 set timer left 30.6396942
-check 901 750 b1f1a195987cf0a5
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 6
-set L4.dog1 ty 3
-set L4.dog1 x 33.5481834
-set L4.dog1 y 2.79469872
+check 901 750 7b506ac779e44447
+set L4.dog1 ty 0
+set L4.dog1 x 30.742815
+set L4.dog1 y 0.647507429
 set L4.dog2 tx 2
 set L4.dog2 ty 3
 set L4.dog2 x 29.687851
 set L4.dog2 y 3.16745043
-set L5.bomb5 exploded 0
-set L5.bomb5 x 47.8499985
-set L5.bomb5 y 3.60000014
-set pig tx 9
-set pig ty 4
-set pig x 46.7150879
-set pig y 3.6976316
+set pig tx 4
+set pig x 42.0481529
+set pig y 5.09970903
 set timer left 29.6396713
-check 961 800 9766d120fa55397c
-drop L5.bomb4
+check 961 800 c9f21e38ea58f4fc
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 5
+set L4.dog1 x 31.6342392
+set L4.dog1 y 0.400434256
 set L4.dog2 moving 0
 set L4.dog2 speed 0
 set L4.dog2 tx 1
 set L4.dog2 ty 4
 set L4.dog2 x 28.8771019
 set L4.dog2 y 3.59910774
-set L5.bush(10,6) exploded 1
-set L5.key1 on 1
-set L5.key1 x 48.4499969
-set L5.key1 y 5.20000029
-set pig cooldown 0
-set pig tx 6
-set pig x 44.0993004
-set pig y 3.92235065
+set pig tx 7
+set pig x 45.0482216
 set timer left 28.6396484
-check 1021 850 999ab9fa659fe5e9
-drop L5.bomb5
-drop L5.bush(10,6)
+check 1021 850 3161f794edf5bcc1
+set L5.bomb5 exploded 0
+set L5.bomb5 x 47.4499969
+set L5.bomb5 y 5.20000029
+set pig cooldown 1
+set pig tx 8
+set pig x 46.4429131
+set pig y 4.81881142
+set timer left 27.6396255
+check 1081 900 43c2cf17ac62ef25
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 ty 2
-set L4.dog1 x 33.6898918
-set L4.dog1 y 2.004632
-set L5.bush(10,5) exploded 1
-set pig tx 8
-set pig ty 6
-set pig x 46.2817802
-set pig y 5.10212088
-set timer left 27.6396255
-check 1081 900 83cfdfa2b84d6941
-drop L5.bush(10,5)
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 8
-set L4.dog1 x 35.2354851
-set L4.dog1 y 2.00000238
+set L4.dog1 tx 6
+set L4.dog1 ty 1
+set L4.dog1 x 32.8352623
+set L4.dog1 y 0.901755095
 set L4.dog2 moving 1
 set L4.dog2 speed 1.77999997
 set L4.dog2 tx 2
 set L4.dog2 ty 3
 set L4.dog2 x 29.6331253
 set L4.dog2 y 3.0306375
+set L5.bomb6 exploded 0
+set L5.bomb6 x 47.8499985
+set L5.bomb6 y 3.60000014
+set pig tx 9
+set pig ty 4
+set pig x 47.3415718
+set pig y 3.69521952
+set timer left 26.6396027
+check 1141 950 efc0e5b31922dbc8
+drop L5.bomb5
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 x 32.94384
+set L4.dog1 y 1.18398988
+set L4.dog2 tx 3
+set L4.dog2 ty 2
+set L4.dog2 x 29.9727364
+set L4.dog2 y 2.00828433
+set L5.bush(10,6) exploded 1
+set L5.key1 on 1
+set L5.key1 x 48.4499969
+set L5.key1 y 5.20000029
+set pig cooldown 0
+set pig tx 6
+set pig x 44.3415031
+set timer left 25.6395798
+check 1201 1000 fe0a8797c106f138
+drop L5.bomb6
+drop L5.bush(10,6)
+set L4.dog1 moving 1
+set L4.dog1 speed 1.67999995
+set L4.dog1 ty 2
+set L4.dog1 x 32.7687302
+set L4.dog1 y 1.98450112
+set L4.dog2 tx 4
+set L4.dog2 ty 3
+set L4.dog2 x 31.4229927
+set L4.dog2 y 2.4933784
+set L5.bush(10,5) exploded 1
+set pig tx 7
+set pig ty 6
+set pig x 45.7682381
+set pig y 5.09970903
+set timer left 24.6395569
+check 1261 1050 9e08f353d905eb34
+drop L5.bush(10,5)
+set L4.dog1 tx 5
+set L4.dog1 x 31.9961624
+set L4.dog1 y 1.9996711
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 x 31.5456047
+set L4.dog2 y 2.78938985
 set L5.key1 on 0
 set pig key 1
 set pig tx 10
 set pig ty 5
-set pig x 47.9036598
-set pig y 4.14706898
-set timer left 26.6396027
-check 1132 942 2209ecca99cbe243
+set pig x 48.1197472
+set pig y 4.65042114
+set timer left 23.639534
+check 1321 1100 6afc2f5b1d56d7ff
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 4
+set L4.dog1 ty 3
+set L4.dog1 x 31.5458794
+set L4.dog1 y 2.78875113
+set L4.dog2 moving 1
+set L4.dog2 speed 1.77999997
+set L4.dog2 ty 1
+set L4.dog2 x 30.9334698
+set L4.dog2 y 1.15592015
+set pig ty 2
+set pig x 47.4716682
+set pig y 2.12233448
+set timer left 22.6395111
+check 1321 1100 985d09ba633f86c8
 drop L5.key1
-set L4.dog2 ty 2
-set L4.dog2 x 29.7236519
-set L4.dog2 y 2.01572776
+set L4.dog2 x 30.920969
+set L4.dog2 y 1.12258685
 set L7.bush(10,2) exploded 0
 set L7.bush(11,2) exploded 0
 set L7.bush(11,6) exploded 0
@@ -545,6 +620,5 @@ set pig tx -1
 set pig ty -1
 set pig x 47.25
 set pig y 2
-set timer left 25.7995834
 set timer running 0
-end 1132
+end 1321

@@ -1,81 +1,81 @@
 bristle-replay 1
 game 0.1.0
-content b02a4c46681c2730ea858c8b0a68da5e7fdd5f6b8c3e136b20d279714ae2ce48
+content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
 level 1-6
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 1 1 -1
-input 53 kd 41
-input 54 ku 41
-input 55 ax 1 -1 -1
-input 66 ax 0 1 -1
-input 66 ax 1 0 -1
-input 83 ax 0 0 -1
-input 208 ax 0 -1 -1
-input 222 ax 0 0 -1
-input 222 ax 1 1 -1
-input 264 kd 41
-input 265 ku 41
-input 266 ax 1 -1 -1
-input 276 ax 0 1 -1
-input 276 ax 1 0 -1
-input 311 ax 0 0 -1
-input 311 ax 1 1 -1
-input 336 kd 41
-input 337 ku 41
-input 338 ax 1 -1 -1
-input 366 ax 0 -1 -1
-input 366 ax 1 0 -1
-input 380 ax 0 0 -1
-input 389 ax 0 -1 -1
-input 409 ax 0 0 -1
-input 409 ax 1 1 -1
-input 430 ax 1 -1 -1
-input 457 kd 41
-input 457 ax 1 1 -1
-input 458 ku 41
-input 459 ax 1 -1 -1
-input 521 ax 0 1 -1
-input 521 ax 1 0 -1
-input 582 ax 0 -1 -1
-input 602 ax 0 0 -1
-input 602 ax 1 1 -1
-input 701 ax 0 1 -1
-input 701 ax 1 0 -1
-input 733 kd 41
-input 734 ku 41
-input 734 ax 0 0 -1
-input 735 ax 0 -1 -1
-input 809 ax 0 0 -1
-input 809 ax 1 -1 -1
-input 858 ax 1 1 -1
-input 907 ax 0 1 -1
-input 907 ax 1 0 -1
-input 1102 ax 0 0 -1
-input 1102 ax 1 -1 -1
-input 1132 ax 0 1 -1
-input 1132 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325f45d4cc14cea5ef3cf1919c16027e934cac2a1ed2f8b317f7ad851023ec8e4de57afe409
-steps 51 1c75862d5c6b9143d46e8da551d2d3f120e471855e81f482f05d9b9b13896e583526c0d6de5d12f67f623806eb975d2d4134e267946761b9bf52ee751e35c04670db6a1464098419a4aedfb8fdb17c4838942add342361c62866e79c1868e1e5a97caa95
-steps 101 c4372edd6e8d8ff47d842648c68e6a56472e6f4ba704f129c3aba2da7fd8d7679436c58733d1c5a68da29ad320865293b82191820e3df3674a9d88f66d4a6cdb20254924d0528d08a35b9ef4e56030dab2491c39908df27fcfbb92423e8f0b148b21bbf3
-steps 151 1371194e6d902494dc9ad684645f409146a9f7cf73aa18cd90b6b4dc1fa128faf874e21986e9d66ab9fca194f8ae5ec2dc3d3b9a5c8ade4842214f32093cf109ced6af2dd5f1a42c6c59090c90944a856b4c31d7d77d5c796857a58dc076239873b1743f
-steps 201 b941cb20f7a4175750d485e898dd6d050cb0e1f7ee36303db1384682184dd980d53e100516f176936cb3712fa58a14c2eb2db9fad69ea769d20df67d34f7f3cf8cb640a2401785c29cf2b3a9e225e4b2bc83bc356574811f9508fa777b102abc32c7a56a
-steps 251 f3c620a4efafd724c105fb93d333ba8202cdd8e432b3fcee6bc1ce52794640156a4cf51bcb118659f7ee55e08f93ac8606362d06e94dbf98379a9fed9a1698220631df08e93804aee7ab63cd016f89310ae9a73a98a6231d28d979bccd02b82616fa2abb
-steps 301 8e4a6039dc0935aac1bb036878ef38dbe082189394fad1cf3a2f257de4e828ed4c5df9a7096e45f29185b2af621b92452471fe2a4f5bd7b74610f32dd3aef99cbb1c539d446bbcc287f9dfa294be10c72420fde1574574aed6a9dc90fe58b6c4fa0fa3f0
-steps 351 045b803001e921f733e0300ad1e3974336a15cbf17f8c93e0b8ecee39eea4411c17861f4f1ec5fdd170bee1efc003dd3c25e4494c9a119bc709ffaa9b10808fbd63e1a498ce43e328ae86168d1715ba79b9e55233d6014f0dece795556ea77e60a9e31f6
-steps 401 5bc20c1bbd829c512c7790c8e6f3963cfee2474cd2e79ea2a17179e06239ca3f46eb7a9b67de96c1699c9307108842add83da3f54b8e1b82d2217275c26c1fee7b6420c988f68b584b1df75ee5ca632f392e9e0099f38605981ad07abb02a9c841066c2a
-steps 451 600d017a8a9d2d6446b63c4cdd36a85ae3d4f7a6211d3fc318f7faaba248410c526f11b5bea4133f3363f4b668c3a408a891f70c23b6db8cadd24fe5bda7b278e68fa21a5e0c15a1ac24975b3d8f129256247f213356c72be3886c9124b353c1c866d082
-steps 501 54c7e24c0e12476c7a048d57b917511580eef7d4329c5439702b2f3c9f53966757dc7761c4fa138a27c6c4288e70b46630b6985fd224cf238a87bf024aba71c91ce23d4f03100f20d4024f18fa65a86e47d50c444d2ae31404b6ac374af10a23f0c0fbf0
-steps 551 2ddb45c2f1bc9d017a969778437e45fa0e90cb6dbc580b20ba5e4dba70ce3a23c78e2f1056d3ef94d2255631b83d7e87701ccc14a8a330d5b8255b1a2076dc2681225ac43a12043d2b9ec515d035c9220624ceb7fdbab63df27d5d2f21553153de5a7421
-steps 601 261f0a850f186d06d256e92b1f3a350812260755fc6b9baa5016f67df3185da8e3685602b1d4a67628932188cd67af2aaa1df7e6f9ed65c04543048492ed3372c5837ee646a986a1bb50e4b4e128ee2720a7b3bc757613804df3f49e8f5aa17cb731d4aa
-steps 651 520d41be053a7cde2dfc457e5bde47bca988a1dd0aa8d747eeb986bd8c50b254263c0f75012e8574cb34c70519022db7345100f66dcdfda9737641ab57ffb1b60799b2970aede3055190d463a52dd7015557dec6fa2fe086f73106c169c4d5d2322142b2
-steps 701 3a6313fed8851663a2aea518072f79abe3524fdd0a60b38569059f099125ba6c21b6ba3a43e38d7644c4764fe15d10c14f8ef8e8122bfa8bf0667998a0e803ef1bf3d62bf29d9fe92c089f9dd27f5cf203cfaa0e156e390071f84002d95aecd1d099004a
-steps 751 56f4378881322f7d00498abdd4d999cac9e892de0078d2bb764343d913310817f3268ac835ed9e55f5c4ab1002bdd020b09f3febd27675fb7d5fd848e575a4cdea9f8711c5181771706b3417f4ad8dd7e40bd9e7d67c9df1f5468b2d2af50166a8768887
-steps 801 093a5002d2c6801b9e48db70c7319048acc3f9c127b70a528544828659b106f005d67596473d5f2901b874b27372c75e11b2befc18f47e810cbb828b55971d69a1e508e7783673ee1931033c62fa82dd8ba3435458e04b0689f6f5e137749a431ea4c156
-steps 851 3053b6e6811034506e00bd4cb382cada2fb4bc8b882ad3a508a540e1f37a2a0936a9c19102a93ad55a09079c015c2946182fc95f527a4863e7be52a7f24b6bc584eec04624a63de5ff7bf71cbf16752e33121b0bf8635c694f4cc3fcdbf2b4885b519f5f
-steps 901 543dcb7fcc9da1a2a8589043a576852114d9c2f0cef866183f1ed2d77d05029c3b3c04bfa262f5c353a2a6a15ab802f758f12ff660f17b735e2976984984eee801330ae415cba49477666e4846ad73beb7fcaa2c025a0822b3f96dbc015d0ce7
-check 61 50 33183c537839e409
+input 73 ax 0 1 -1
+input 73 ax 1 0 -1
+input 151 ax 0 0 -1
+input 151 ax 1 1 -1
+input 184 ax 0 1 -1
+input 184 ax 1 0 -1
+input 198 kd 41
+input 199 ku 41
+input 200 ax 0 -1 -1
+input 211 ax 0 0 -1
+input 211 ax 1 -1 -1
+input 223 ax 1 0 -1
+input 353 ax 1 1 -1
+input 365 ax 0 1 -1
+input 365 ax 1 0 -1
+input 394 kd 41
+input 395 ku 41
+input 396 ax 0 -1 -1
+input 407 ax 0 0 -1
+input 407 ax 1 -1 -1
+input 419 ax 1 0 -1
+input 456 kd 41
+input 457 ku 41
+input 458 ax 0 -1 -1
+input 479 ax 0 0 -1
+input 479 ax 1 -1 -1
+input 497 ax 1 0 -1
+input 581 ax 1 1 -1
+input 611 ax 0 1 -1
+input 611 ax 1 0 -1
+input 678 ax 0 -1 -1
+input 685 ax 0 0 -1
+input 685 ax 1 -1 -1
+input 709 kd 41
+input 709 ax 1 1 -1
+input 710 ku 41
+input 710 ax 1 -1 -1
+input 711 ax 1 1 -1
+input 716 ax 0 -1 -1
+input 716 ax 1 0 -1
+input 736 ax 0 0 -1
+input 826 kd 41
+input 827 ku 41
+input 828 ax 1 1 -1
+input 834 ax 1 -1 -1
+input 835 ax 0 -1 -1
+input 835 ax 1 0 -1
+input 856 ax 0 0 -1
+input 856 ax 1 -1 -1
+input 874 ax 1 0 -1
+input 951 ax 0 1 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325b07295bcd012b758d58dd18c779775782033859dd1a9b2743e636e0e237ed450630857df
+steps 51 65e692ff1fbe11354a9ca9cf19ce730b133e9c87c63862a4908a890b2048029e82f8f2d7d1212d7a1d8ee55cfe29b4d0def7619eb98eb82ea3689d3f5716e86913ab4288e252fa0ac37702fd649f50aac9746d190f998ecd4170774df38a760bab2d82c5
+steps 101 5f25795fb10fa399f43849bd4de4e4a1839773394ed312567640d8d9339558a9302d727dfeaa22a9b188cd63ab48ee64a0a30ce2154ffce4ddbb7f936d9b845267146c54029872d7204bc9e7d8c82bc7aa0128cd12ae8a1ed6511af700c6827f75d97514
+steps 151 49f61174126f42b9c61ea39f3d1e547c70243273ca82b66c0994f904a22b817d439849a99c2915951bb90e8dea03a7773f16a4c0f573a518c6b675d08189da479156283a8db7adc8a0ef7b05e3f9c6d50c309644310254753060d756cc61946e92de3904
+steps 201 3e515065e8e1b8b929aa4b421cf7375ee7bd8842b4e42ffd08c97b98082882662d19e7dca8a51f1f8528cc8219ba6e778ed37b0637ad9b85663a824e2908e2877e626dcdc2dc2fea6d13aaaaec10e00c3bc42836cb0036338b4377607ff7cb8fbad90f08
+steps 251 5ce3278419f2824a799cd386788a26746cbaa13432ae6727fd1f5a6798b5f70862ecc76704a6cf3ef0e23fc5800b4133af7ab4ab84db215f47c46d420563409cb260c3cfa4e06d9feaf765e19cde82001413b17bfe5a8bbb77333c93a6ecfc73f7855cbd
+steps 301 404f195170a65dff4fc9aaaff022e4a6e32da519b6f166322152e2bebc413e301dd7fc842650fee9a999430c6961badcf96e1ccf3ccd3ec0c26dc3565c283146a0b171a7ba6fddcfc4ee73353466f5f21ca8ccc4a8a5005432f3f5ec630606705034c43d
+steps 351 16c393ec82043bc08134ae012cd33ed7ae33514d7cbaae78b455656d5e716b0f39f58ec484fe5c8da7ec59fb80e7068f12d0a4e3f605535dcd345cf3da485f03a99fb5047e63a971a639a7407e4b82d278fe3135e4cb759d2d231a7a01c86bace6f8ea81
+steps 401 db8b2e8127e728bc50ac099148620c64e7498a75e0cc4ed34bcc713a8ec763fbcc992c7905eff268da0fe26a72093352ec98d50c6daf8cff7685fe18aeaaf50cdf3a60e170abe7bfaf114bdd15124eb4b323db2161bad03cda09ea0ed49976c2c071e2d6
+steps 451 895926d5bc37182584a41e718b8fd573a9fb87f00347780108c2e0ea0c31d9c2731e9378b6acc06acc0857fa522438815096053327bc57e68dd11564bff4d7c2ae5eef4b99e39761df3c1ca6831751d2cad0abf9e4a5301a03927d1fb3abd19441f2746e
+steps 501 406883b8a0ae562b462145006121d32aecf9305e48e73944cf5afb009efdaaa2de4a763eca357b652768feec21b660de33b907564620cb656e5dfc030e0060bfb6a8eed65c86b9504deefd9c289b0e571ee096ea651f74b9c0c9746967e2ca2e5d5f4282
+steps 551 970d6796c5c5253c47d3e860e1cb4e9a48ba9ab451fe29ac71ed7673577055fa093990f465840807a9a86ab7c96ef61abc0a429294c15be22bf8b02432efb35e0455ca85ec711b8fc5ca53d84baa7fd90034e8632dd6d314e0557118410d704b2a82d1d9
+steps 601 9b70bec5f05a5416794bd26691cc357b2a6653928e0acdbad5760782843402689e7593d26955f6cb3e04e3258a80cd5e86a5f2422e643d7352e80c7af7d6adc7c79ddfbca7ab1cfe3f2bf4fc23ce3bb9a7ac6300714edfbd0b9d3fe9ce644cf19236eb90
+steps 651 f336c596379f0a6b7afdbcdebf8b65fc048f24c742f9cd7e29f6b049fb031b8fa01c8db3a7dffc346029dec4e53f95c95b75820be4cbca6204250944ae59a219ec9a1df1163b199cf39af54e88c72a604c081a3c5b1ced098d6b82b474ddc575a7e56e7f
+steps 701 26a47f8d92871a65dcbfb80b459e6896afd8ceb4b4048d7dd60748c6eb81660eac3f8d308c39d93e42b729bcc1e4feae140f83b6e85d80616dc37a63ab8fe660ab0417531ebb6fda4570f94b85d31832782b4a4bc57664829ab6134758341512cd4dfd78
+steps 751 6420e294f732621f13dfd7e3b55a43d8a67f9341279615356c8fd32cc76cd8e1912d327b4d5bef6a61fd2454358a15850200d126ef88fd137d74d0e3bb5a4c28b824dd2cc6000ff96f1d5cd40ab4f1236576695621fb49c323a82db09edde956cb0ed202
+steps 801 7c6c3c052ee27266bca97ad4dcdcc5eadeebe3fbc035db867925c72d2949c3aebaa49a37ec33ad59089f10075bbe5394b4a400e66cf6cde5f81d1b338ec2f91692be99b7d3331b1da24b4e2460e3fcd399d9b0ace020f2a2a3a9ad0826a88706e0b0f48b
+steps 851 df36de42fb72e4790d87d76e9ef143efed36898a931396d139bf33a349665bdc986f8c70efdb2b17f16fe7e41d261f84c3e0
+check 61 50 55fa2025fed557df
 set L5.bush(10,5) exploded 0
 set L5.bush(10,6) exploded 0
 set L5.bush(2,6) exploded 0
@@ -103,53 +103,58 @@ set L5.dog2 tx 8
 set L5.dog2 ty 4
 set L5.dog2 x 45.9432678
 set L5.dog2 y 3.84869266
-set L6.bomb1 exploded 0
-set L6.bomb1 x 49.5499992
-set L6.bomb1 y 2.79999995
-set L6.bush(0,5) exploded 0
-set L6.bush(0,6) exploded 0
-set L6.bush(1,6) exploded 0
-set L6.bush(10,2) exploded 0
-set L6.bush(3,4) exploded 0
-set L6.bush(5,2) exploded 0
+set L6.bush(10,1) exploded 0
+set L6.bush(10,5) exploded 0
+set L6.bush(2,0) exploded 0
+set L6.bush(2,5) exploded 0
+set L6.bush(3,2) exploded 0
+set L6.bush(3,6) exploded 0
+set L6.bush(4,1) exploded 0
+set L6.bush(5,3) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(6,0) exploded 0
+set L6.bush(6,2) exploded 0
 set L6.bush(6,4) exploded 0
+set L6.bush(6,6) exploded 0
 set L6.bush(7,5) exploded 0
-set L6.bush(8,4) exploded 0
+set L6.bush(8,6) exploded 0
+set L6.bush(9,0) exploded 0
+set L6.bush(9,5) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 ty 2
-set L6.dog1 x 56.8259888
-set L6.dog1 y 2
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 5
+set L6.dog1 ty 0
+set L6.dog1 x 53.2964249
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
 set L6.dog2 smells 0
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 4
-set L6.dog2 ty 5
-set L6.dog2 x 54.2365074
-set L6.dog2 y 4.63071012
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 58.4964218
+set L6.dog2 y 3.60000014
 set L6.dog3 dead 0
-set L6.dog3 moving 1
+set L6.dog3 moving 0
 set L6.dog3 on 1
 set L6.dog3 smells 0
-set L6.dog3 speed 1.79999995
-set L6.dog3 tx 6
-set L6.dog3 ty 6
-set L6.dog3 x 56.3522491
-set L6.dog3 y 4.93932772
-set L6.farmer1 moving 1
+set L6.dog3 speed 0
+set L6.dog3 tx 10
+set L6.dog3 ty 0
+set L6.dog3 x 58.6500015
+set L6.dog3 y 0.400000095
+set L6.farmer1 moving 0
 set L6.farmer1 on 1
-set L6.farmer1 speed 1.5
+set L6.farmer1 speed 0
 set L6.farmer1 state 0
-set L6.farmer1 tx 2
-set L6.farmer1 ty 5
-set L6.farmer1 x 52.018528
-set L6.farmer1 y 4.049438
+set L6.farmer1 tx 10
+set L6.farmer1 ty 2
+set L6.farmer1 x 59.25
+set L6.farmer1 y 2
 set L7.bush(10,2) exploded 0
 set L7.bush(11,2) exploded 0
 set L7.bush(11,6) exploded 0
@@ -196,226 +201,167 @@ set flow scale 1
 set flow stars 0
 set flow started 1
 set flow transition 0
-set pig cooldown 1
+set pig cooldown 0
 set pig dead 0
 set pig hp 3
 set pig key 0
 set pig tx 0
-set pig ty 2
-set pig x 49.3764114
-set pig y 2.33707857
-set timer left 43.6399918
+set pig ty 3
+set pig x 49.5870972
+set pig y 2.89887619
+set timer left 40.6399918
 set timer running 1
-check 121 100 96db764e8609aa95
+check 121 100 f427cef090a582c5
 set L5.dog1 tx 3
 set L5.dog1 x 40.3818054
 set L5.dog1 y 3.59981894
-set L5.dog2 moving 0
-set L5.dog2 speed 0
-set L5.dog2 ty 3
-set L5.dog2 x 45.5556221
-set L5.dog2 y 2.81499243
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 3
-set L6.dog1 x 57.5497551
-set L6.dog1 y 2.79940653
-set L6.dog2 ty 4
-set L6.dog2 x 53.8762589
-set L6.dog2 y 3.67003083
-set L6.dog3 tx 4
-set L6.dog3 x 54.8930664
-set L6.dog3 y 5.19979191
-set L6.farmer1 ty 6
-set L6.farmer1 x 52.7397919
-set L6.farmer1 y 5.18103313
-set pig cooldown 0
-set pig tx 1
-set pig x 50.1321564
-set pig y 2.11235952
-set timer left 42.6399689
-check 181 150 c6b3d3119b4abbf3
-drop L6.bomb1
+set L5.dog2 tx 10
+set L5.dog2 x 47.4352264
+set L5.dog2 y 3.60001135
+set L6.dog1 tx 4
+set L6.dog1 x 52.8116074
+set L6.dog2 tx 10
+set L6.dog2 ty 3
+set L6.dog2 x 59.6030197
+set L6.dog2 y 2.95167518
+set pig tx 2
+set pig ty 4
+set pig x 52.1878929
+set pig y 3.49996209
+set timer left 39.6399689
+check 181 150 04e94eebfed17514
 set L5.dog1 x 41.0778351
 set L5.dog1 y 3.59999871
-set L5.dog2 moving 1
-set L5.dog2 speed 1.84000003
-set L5.dog2 ty 4
-set L5.dog2 x 45.3616829
-set L5.dog2 y 3.58606482
-set L6.bush(0,5) exploded 1
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 ty 2
-set L6.dog1 x 57.3475266
-set L6.dog1 y 2.26007819
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 ty 6
-set L6.dog2 x 54.4499969
-set L6.dog2 y 5.19999933
-set L6.dog3 tx 3
-set L6.dog3 x 53.8130875
-set L6.dog3 y 5.20000029
-set L6.farmer1 tx 4
-set L6.farmer1 x 54.2395554
-set L6.farmer1 y 5.19989014
-set timer left 41.639946
-check 241 200 bb7b48a67483743f
-drop L6.bush(0,5)
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 x 47.8400307
+set L5.dog2 y 3.60000086
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 ty 4
+set L6.dog2 x 59.766758
+set L6.dog2 y 3.59403181
+set pig tx 4
+set pig ty 6
+set pig x 54.2015114
+set pig y 4.95411205
+set timer left 38.639946
+check 241 200 9ea9c0e1858e3904
 set L5.dog1 tx 5
 set L5.dog1 x 42.8179092
 set L5.dog1 y 3.60000014
-set L5.dog2 tx 6
-set L5.dog2 x 43.521862
-set L5.dog2 y 3.59999752
-set L6.dog1 ty 0
-set L6.dog1 x 56.7155075
-set L6.dog1 y 0.574680328
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 ty 5
-set L6.dog2 x 54.2498512
-set L6.dog2 y 4.66628981
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.0296288
-set L6.dog3 y 4.07984066
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.7394943
-set L6.farmer1 y 5.20000029
-set pig tx 0
-set pig ty 3
-set pig x 49.7492371
-set pig y 3.01123571
-set timer left 40.6399231
-check 301 250 14c207bc6992a56a
+set L5.dog2 moving 1
+set L5.dog2 speed 1.84000003
+set L5.dog2 tx 8
+set L5.dog2 x 46.2208138
+set L6.bomb1 exploded 0
+set L6.bomb1 x 55.4499969
+set L6.bomb1 y 5.20000029
+set L6.dog1 tx 5
+set L6.dog1 x 53.6196365
+set L6.dog2 tx 8
+set L6.dog2 x 57.746769
+set L6.dog2 y 3.59999752
+set pig cooldown 1
+set pig ty 5
+set pig x 54.3264694
+set pig y 4.53143501
+set timer left 37.6399231
+check 301 250 3b177527c6680f08
 set L5.dog1 tx 6
 set L5.dog1 ty 3
 set L5.dog1 x 43.587925
 set L5.dog1 y 2.90946841
 set L5.dog2 moving 0
 set L5.dog2 speed 0
-set L5.dog2 tx 5
-set L5.dog2 x 42.8594551
-set L5.dog2 y 3.5999999
-set L6.bomb2 exploded 0
-set L6.bomb2 x 50.1499977
-set L6.bomb2 y 4.4000001
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 x 57.6242867
-set L6.dog1 y 0.400157928
-set L6.dog2 tx 5
-set L6.dog2 ty 4
-set L6.dog2 x 54.6603966
-set L6.dog2 y 3.6066165
-set L6.dog3 ty 6
-set L6.dog3 x 54.3079948
-set L6.dog3 y 4.82131624
-set L6.farmer1 tx 7
-set L6.farmer1 x 57.2394333
-set pig cooldown 1
-set pig tx 1
-set pig ty 4
-set pig x 51.2726974
-set pig y 3.70377922
-set timer left 39.6399002
-check 361 300 5d054864fa122abb
+set L5.dog2 ty 5
+set L5.dog2 x 46.1475525
+set L5.dog2 y 4.39341974
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 4
+set L6.dog1 x 53.134819
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 7
+set L6.dog2 x 56.8579369
+set L6.dog2 y 3.60000038
+set pig cooldown 0
+set timer left 36.6399002
+check 361 300 95874b7569805cbd
+drop L6.bomb1
+drop L6.bush(3,6)
+drop L6.bush(5,5)
+drop L6.bush(6,6)
 set L5.dog1 ty 1
 set L5.dog1 x 42.9797287
 set L5.dog1 y 1.27926493
 set L5.dog2 moving 1
 set L5.dog2 speed 1.84000003
-set L5.dog2 tx 6
-set L5.dog2 x 43.7232933
-set L5.dog2 y 3.32066584
-set L6.bomb3 exploded 0
-set L6.bomb3 x 52.4499969
-set L6.bomb3 y 5.20000029
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 56.7904015
-set L6.dog1 y 0.771136284
-set L6.dog2 x 54.5463104
-set L6.dog2 y 3.60095167
-set L6.dog3 tx 6
-set L6.dog3 x 56.1522942
-set L6.dog3 y 5.19970608
-set L6.farmer1 speed 2.55000019
-set L6.farmer1 state 1
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.3259659
-set pig tx 2
-set pig x 51.8369827
-set pig y 3.92849827
-set timer left 38.6398773
-check 421 350 10324dd3b974a3f0
-drop L6.bomb2
-drop L6.bush(0,6)
+set L5.dog2 ty 4
+set L5.dog2 x 46.0711441
+set L5.dog2 y 3.60071588
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 9
+set L6.dog2 x 58.7568054
+set pig ty 6
+set pig x 54.4739494
+set pig y 4.92469168
+set timer left 35.6398773
+check 421 350 6dc676abfda0c43d
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 x 42.9552879
 set L5.dog1 y 1.21409702
-set L5.dog2 ty 3
-set L5.dog2 x 43.6773567
-set L5.dog2 y 3.14176583
-set L6.dog1 ty 3
-set L6.dog1 x 57.4213524
-set L6.dog1 y 2.45693111
-set L6.dog2 tx 4
-set L6.dog2 ty 5
-set L6.dog2 x 54.2941475
-set L6.dog2 y 4.78397465
-set L6.dog3 x 56.3982048
-set L6.dog3 y 5.06202602
-set L6.farmer1 tx 2
-set L6.farmer1 x 52.7760315
-set L6.key1 on 1
-set L6.key1 x 50.4499969
-set L6.key1 y 5.20000029
-set pig cooldown 0
-set pig tx 0
-set pig ty 5
-set pig x 50.2238388
-set pig y 4.26021576
-set timer left 37.6398544
-check 481 400 c146c898a5e231f6
-drop L6.bomb3
-drop L6.dog2
-set L5.dog2 tx 7
-set L5.dog2 ty 4
-set L5.dog2 x 45.207531
-set L5.dog2 y 3.599931
-set L6.bomb4 exploded 0
-set L6.bomb4 x 49.8499985
-set L6.bomb4 y 3.60000014
-set L6.bush(1,6) exploded 1
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 x 57.5389061
-set L6.dog1 y 2.77041507
-set L6.dog3 speed 2.06999993
-set L6.dog3 tx 4
-set L6.dog3 x 54.5605736
-set L6.dog3 y 5.19999456
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 state 2
-set L6.farmer1 ty 4
-set L6.farmer1 x 51.9200172
-set L6.farmer1 y 3.7860415
-set L6.key1 on 0
+set L5.dog2 tx 10
+set L5.dog2 x 47.8126678
+set L5.dog2 y 3.53073859
+set L6.bomb2 exploded 0
+set L6.bomb2 x 56.4499969
+set L6.bomb2 y 5.20000029
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 5
+set L6.dog1 x 53.4176292
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 ty 3
+set L6.dog2 x 59.5518036
+set L6.dog2 y 2.80485177
 set pig cooldown 1
-set pig key 1
-set pig ty 2
-set pig x 49.5075073
-set pig y 2.35010481
-set timer left 36.6398315
-check 541 450 7571765423c26c2a
-drop L6.bush(1,6)
+set pig tx 5
+set pig ty 5
+set pig x 55.3464928
+set pig y 4.53143501
+set timer left 34.6398544
+check 481 400 bb6823a19f0bea81
+set L5.dog2 ty 3
+set L5.dog2 x 47.5641823
+set L5.dog2 y 2.83795476
+set L6.bomb3 exploded 0
+set L6.bomb3 x 55.1499977
+set L6.bomb3 y 4.4000001
+set L6.dog1 tx 4
+set L6.dog1 x 52.4883957
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 ty 4
+set L6.dog2 x 59.4456978
+set L6.dog2 y 3.59954333
+set pig tx 4
+set pig x 54.2843323
+set pig y 4.41907597
+set timer left 33.6398315
+check 541 450 aa6662d7a9a0e2d6
+drop L6.bomb2
 set L5.dog1 moving 1
 set L5.dog1 speed 1.74000001
 set L5.dog1 ty 3
@@ -423,225 +369,237 @@ set L5.dog1 x 43.5173569
 set L5.dog1 y 2.71296597
 set L5.dog2 moving 0
 set L5.dog2 speed 0
-set L5.dog2 tx 8
-set L5.dog2 ty 5
-set L5.dog2 x 46.1448174
-set L5.dog2 y 4.38691902
-set L6.dog1 moving 1
-set L6.dog1 speed 2.06999993
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 56.2282372
-set L6.dog1 y 2.00063062
-set L6.dog3 x 54.4224167
-set L6.dog3 y 5.16102171
-set L6.farmer1 moving 1
-set L6.farmer1 speed 2.731251
-set L6.farmer1 ty 3
-set L6.farmer1 x 51.6562767
-set L6.farmer1 y 3.08339
+set L5.dog2 tx 9
+set L5.dog2 ty 4
+set L5.dog2 x 46.8548851
+set L5.dog2 y 3.59998059
+set L6.bush(6,4) exploded 1
+set L6.bush(8,6) exploded 1
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 y 3.59999061
+set L6.key1 on 1
+set L6.key1 x 58.4499969
+set L6.key1 y 5.20000029
 set pig cooldown 0
-set pig tx 1
-set pig ty 0
-set pig x 49.8322678
-set pig y 0.496172667
-set timer left 35.6398087
-check 601 500 c567f5b153a7d082
-drop L6.bomb4
+set pig ty 4
+set pig x 54.0104408
+set pig y 3.68874073
+set timer left 32.6398087
+check 601 500 9697eba22839746e
+drop L6.bomb3
+drop L6.bush(6,4)
+drop L6.bush(8,6)
 set L5.dog1 tx 7
 set L5.dog1 ty 4
 set L5.dog1 x 44.6476212
 set L5.dog1 y 3.59853601
 set L5.dog2 moving 1
 set L5.dog2 speed 1.84000003
-set L5.dog2 ty 4
-set L5.dog2 x 45.9640656
-set L5.dog2 y 3.90446734
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 6
-set L6.dog1 ty 3
-set L6.dog1 x 55.5442963
-set L6.dog1 y 2.78334785
-set L6.dog3 ty 4
-set L6.dog3 x 53.9977264
-set L6.dog3 y 3.99391866
-set L6.farmer1 speed 2.93250012
-set L6.farmer1 ty 0
-set L6.farmer1 x 50.787384
-set L6.farmer1 y 0.447579145
-set pig tx 2
-set pig x 50.9122925
-set timer left 34.6397858
-check 661 550 7598344d7265fbf0
+set L5.dog2 tx 8
+set L5.dog2 x 46.2660789
+set L5.dog2 y 3.59999204
+set L6.bomb4 exploded 0
+set L6.bomb4 x 54.5499992
+set L6.bomb4 y 2.79999995
+set L6.bush(5,3) exploded 1
+set L6.bush(7,5) exploded 1
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 5
+set L6.dog1 x 53.4984322
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 ty 3
+set L6.dog2 x 59.5520706
+set L6.dog2 y 2.80552506
+set pig ty 5
+set pig x 54.3686066
+set pig y 4.64379406
+set timer left 31.6397858
+check 661 550 6c0bd66c2c504282
+drop L6.bush(5,3)
+drop L6.bush(7,5)
 set L5.dog1 x 45.2740288
 set L5.dog1 y 3.5999999
-set L5.dog2 tx 10
-set L5.dog2 x 47.406002
-set L5.dog2 y 3.60040855
-set L6.dog1 moving 1
-set L6.dog1 speed 2.06999993
-set L6.dog1 ty 2
-set L6.dog1 x 55.296772
-set L6.dog1 y 2.12450671
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.2349663
-set L6.dog3 y 5.19905996
-set L6.farmer1 moving 0
-set L6.farmer1 on 0
-set L6.farmer1 speed 0
-set L6.farmer1 tx 4
-set L6.farmer1 ty 1
-set L6.farmer1 x 52.9300423
-set L6.farmer1 y 1.15382242
-set pig ty 4
-set pig x 51.8846512
-set pig y 3.248981
-set timer left 33.6397629
-check 721 600 529338996db47421
+set L5.dog2 tx 7
+set L5.dog2 x 44.4260597
+set L5.dog2 y 3.5999999
+set L6.dog1 tx 4
+set L6.dog1 x 53.134819
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 ty 4
+set L6.dog2 x 59.5671539
+set L6.dog2 y 3.59993529
+set pig tx 7
+set pig ty 6
+set pig x 57.0572128
+set pig y 5.09323025
+set timer left 30.6397629
+check 721 600 59bb8e7c8d98d1d9
+drop L6.bomb4
 set L5.dog1 tx 6
 set L5.dog1 x 43.5339546
 set L5.dog1 y 3.59999943
 set L5.dog2 moving 0
 set L5.dog2 speed 0
-set L5.dog2 x 47.8476067
-set L5.dog2 y 3.60000229
-set L6.dog1 tx 8
-set L6.dog1 x 57.1988449
-set L6.dog1 y 2.00000048
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.1717606
-set L6.dog3 y 4.45895481
-set pig tx 3
-set pig ty 6
-set pig x 53.5999374
-set pig y 5.10290861
-set timer left 32.63974
-check 781 650 052fbc8e3502d4aa
+set L5.dog2 tx 6
+set L5.dog2 x 43.874054
+set L6.bomb5 exploded 0
+set L6.bomb5 x 56.8499985
+set L6.bomb5 y 3.60000014
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6864738
+set L6.dog2 smells 1
+set L6.dog2 speed 3.48449993
+set L6.dog2 tx 8
+set L6.dog2 ty 5
+set L6.dog2 x 58.2954941
+set L6.dog2 y 4.78769732
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.9911499
+set L6.farmer1 state 1
+set L6.farmer1 tx 9
+set L6.farmer1 ty 4
+set L6.farmer1 x 59.2472
+set L6.farmer1 y 3.5950861
+set L6.key1 on 0
+set pig cooldown 1
+set pig key 1
+set pig ty 5
+set pig x 57.0022583
+set pig y 4.30671692
+set timer left 29.63974
+check 781 650 e40d54e1bf5deb90
 set L5.dog1 tx 4
 set L5.dog1 x 41.8380928
 set L5.dog1 y 3.53519773
 set L5.dog2 moving 1
 set L5.dog2 speed 1.84000003
-set L5.dog2 tx 8
-set L5.dog2 x 46.2283897
-set L5.dog2 y 3.60000038
-set L6.bomb5 exploded 0
-set L6.bomb5 x 54.4499969
-set L6.bomb5 y 5.20000029
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 x 57.2402458
-set L6.dog1 y 2
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.0505981
-set L6.dog3 y 5.19998407
-set pig cooldown 1
-set pig tx 2
-set pig x 51.919899
-set timer left 31.6397171
-check 841 700 d5295beb369442b2
+set L5.dog2 tx 7
+set L5.dog2 x 45.125267
+set L6.dog1 moving 1
+set L6.dog1 speed 2.32299995
+set L6.dog1 tx 5
+set L6.dog1 x 53.2660866
+set L6.dog2 x 58.1975174
+set L6.dog2 y 4.52672052
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 7
+set L6.farmer1 x 56.8543396
+set L6.farmer1 y 3.5999999
+set pig cooldown 0
+set pig tx 6
+set pig x 56.2822418
+set timer left 28.6397171
+check 841 700 098aa3ad99676e7f
+drop L6.bomb5
+drop L6.dog2
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 ty 3
 set L5.dog1 x 41.5587692
 set L5.dog1 y 2.82237554
-set L5.dog2 x 45.7131844
-set L6.dog1 moving 1
-set L6.dog1 speed 2.06999993
-set L6.dog1 ty 0
-set L6.dog1 x 56.9839935
-set L6.dog1 y 0.405017138
-set L6.dog3 tx 4
-set L6.dog3 x 53.9741745
-set L6.dog3 y 5.20000124
-set pig cooldown 0
-set pig tx 0
-set pig ty 4
-set pig x 49.9710159
-set pig y 3.58605957
-set timer left 30.6396942
-check 901 750 84c9fc7ecb59004a
-drop L6.bomb5
-drop L6.dog3
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 tx 8
+set L5.dog2 ty 5
+set L5.dog2 x 46.1434822
+set L5.dog2 y 4.38398695
+set L6.bomb6 exploded 0
+set L6.bomb6 x 56.1499977
+set L6.bomb6 y 4.4000001
+set L6.dog1 x 53.4519234
+set L6.farmer1 state 2
+set pig cooldown 1
+set pig x 56.0665092
+set pig y 4.53143501
+set timer left 27.6396942
+check 901 750 4cad21477adafd78
 set L5.dog1 moving 1
 set L5.dog1 speed 1.74000001
 set L5.dog1 x 41.6930313
 set L5.dog1 y 3.18086028
-set L5.dog2 tx 6
-set L5.dog2 x 43.8731651
+set L5.dog2 moving 1
+set L5.dog2 speed 1.84000003
+set L5.dog2 ty 4
+set L5.dog2 x 45.9757652
+set L5.dog2 y 3.93595028
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 x 57.646347
-set L6.dog1 y 0.400027514
-set pig ty 6
-set pig x 50.4345245
-set pig y 4.82201099
-set timer left 29.6396713
-check 961 800 161462526aa08887
+set L6.dog1 tx 3
+set L6.dog1 x 51.6864738
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.1187315
+set L6.farmer1 x 56.6236992
+set pig cooldown 0
+set pig tx 5
+set pig ty 4
+set pig x 55.0304642
+set pig y 3.68874073
+set timer left 26.6396713
+check 961 800 a9e36ec96daad202
+drop L6.bomb6
 set L5.dog1 tx 3
 set L5.dog1 ty 4
 set L5.dog1 x 40.5174599
 set L5.dog1 y 3.59971142
 set L5.dog2 moving 0
 set L5.dog2 speed 0
-set L5.dog2 ty 5
-set L5.dog2 x 44.1499519
-set L5.dog2 y 4.39986944
+set L5.dog2 tx 7
+set L5.dog2 x 44.8663483
+set L5.dog2 y 3.60041761
 set L6.dog1 moving 1
-set L6.dog1 speed 2.06999993
-set L6.dog1 tx 8
-set L6.dog1 x 56.1973152
-set L6.dog1 y 0.400000334
-set pig tx 3
-set pig x 53.2399292
-set pig y 5.10290861
-set timer left 28.6396484
-check 1021 850 f25b543b1ffcc156
+set L6.dog1 speed 2.32299995
+set L6.dog1 tx 4
+set L6.dog1 x 52.7085762
+set L6.farmer1 speed 2.9911499
+set L6.farmer1 tx 5
+set L6.farmer1 ty 3
+set L6.farmer1 x 54.4796944
+set L6.farmer1 y 2.52664208
+set pig tx 6
+set pig x 55.5704765
+set timer left 25.6396484
+check 1021 850 043654ef2cbbf48b
 set L5.dog1 x 40.9350777
 set L5.dog1 y 3.59999967
 set L5.dog2 moving 1
 set L5.dog2 speed 1.84000003
-set L5.dog2 tx 7
-set L5.dog2 ty 4
-set L5.dog2 x 44.8095703
-set L5.dog2 y 3.60029912
-set L6.dog1 tx 6
-set L6.dog1 ty 1
-set L6.dog1 x 54.845829
-set L6.dog1 y 0.907087088
-set pig tx 6
-set pig x 56.2399979
-set timer left 27.6396255
-check 1081 900 81757a4e51ca9f5f
-set L5.dog1 tx 5
-set L5.dog1 x 42.6751518
-set L5.dog1 y 3.60000014
-set L5.dog2 tx 9
-set L5.dog2 x 46.6495895
-set L5.dog2 y 3.60000062
-set L6.dog1 x 55.0155296
-set L6.dog1 y 1.37398386
+set L5.dog2 tx 6
+set L5.dog2 x 43.8968391
+set L5.dog2 y 3.66955161
+set L6.dog1 tx 5
+set L6.dog1 x 53.1731682
+set L6.farmer1 moving 0
+set L6.farmer1 on 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 4
+set L6.farmer1 ty 2
+set L6.farmer1 x 53.307785
+set L6.farmer1 y 2.00188708
 set pig tx 9
-set pig x 59.2400665
-set timer left 26.6396027
-check 1139 948 89a595d820bc169f
+set pig x 58.5705452
+set timer left 24.6396255
+check 1051 875 dd052b5896a41818
 drop L6.key1
-set L5.dog1 tx 6
-set L5.dog1 ty 3
-set L5.dog1 x 43.643425
-set L5.dog1 y 3.07315993
-set L5.dog2 tx 8
-set L5.dog2 x 46.2447853
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 56.6140976
-set L6.dog1 y 1.9999696
+set L5.dog1 tx 4
+set L5.dog1 x 41.8399162
+set L5.dog1 y 3.60000014
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 ty 5
+set L5.dog2 x 44.1499062
+set L5.dog2 y 4.39973879
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 3
+set L6.dog1 x 51.965229
 set L8.bush(0,8) exploded 0
 set L8.bush(1,8) exploded 0
 set L8.bush(10,6) exploded 0
@@ -701,6 +659,6 @@ set pig tx -1
 set pig ty -1
 set pig x 59.8499985
 set pig y 3.60000014
-set timer left 25.6795807
+set timer left 24.1396141
 set timer running 0
-end 1139
+end 1051

@@ -1,75 +1,110 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
 level 1-6c
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
-input 41 ax 1 1 -1
-input 108 ax 0 1 -1
-input 108 ax 1 0 -1
-input 220 kd 41
-input 221 ku 41
-input 222 ax 0 -1 -1
-input 293 ax 0 0 -1
-input 293 ax 1 -1 -1
-input 345 ax 1 0 -1
-input 375 ax 1 1 -1
-input 426 ax 0 1 -1
-input 426 ax 1 0 -1
-input 535 kd 41
-input 536 ku 41
-input 537 ax 0 -1 -1
-input 647 ax 0 0 -1
-input 647 ax 1 -1 -1
-input 660 ax 1 1 -1
-input 673 ax 0 1 -1
-input 673 ax 1 0 -1
-input 782 kd 41
-input 783 ku 41
-input 784 ax 0 -1 -1
-input 894 ax 0 0 -1
-input 894 ax 1 -1 -1
-input 907 ax 1 1 -1
-input 920 ax 0 1 -1
-input 920 ax 1 0 -1
-input 1090 kd 41
-input 1091 ku 41
-input 1092 ax 0 -1 -1
-input 1104 ax 0 0 -1
-input 1104 ax 1 -1 -1
-input 1116 ax 1 0 -1
-input 1215 ax 1 1 -1
-input 1226 ax 0 1 -1
+input 41 ax 1 -1 -1
+input 73 ax 0 1 -1
+input 73 ax 1 0 -1
+input 150 ax 0 0 -1
+input 150 ax 1 1 -1
+input 180 ax 0 1 -1
+input 180 ax 1 0 -1
+input 194 kd 41
+input 195 ku 41
+input 196 ax 0 -1 -1
+input 205 ax 0 0 -1
+input 205 ax 1 -1 -1
+input 235 ax 1 0 -1
+input 256 kd 41
+input 257 ku 41
+input 258 ax 0 -1 -1
+input 338 ax 0 0 -1
+input 338 ax 1 1 -1
+input 368 ax 0 1 -1
+input 368 ax 1 0 -1
+input 378 kd 41
+input 379 ku 41
+input 380 ax 0 -1 -1
+input 392 ax 0 0 -1
+input 392 ax 1 -1 -1
+input 404 ax 1 0 -1
+input 442 ax 1 -1 -1
+input 460 ax 0 1 -1
+input 460 ax 1 0 -1
+input 488 kd 41
+input 489 ku 41
+input 490 ax 0 -1 -1
+input 520 ax 0 0 -1
+input 520 ax 1 -1 -1
+input 536 ax 1 0 -1
+input 596 kd 41
+input 597 ku 41
+input 598 ax 1 -1 -1
+input 614 ax 0 1 -1
+input 614 ax 1 0 -1
+input 649 ax 0 0 -1
+input 649 ax 1 1 -1
+input 713 ax 0 1 -1
+input 713 ax 1 0 -1
+input 836 ax 0 -1 -1
+input 874 ax 0 0 -1
+input 874 ax 1 -1 -1
+input 904 ax 0 1 -1
+input 904 ax 1 0 -1
+input 944 kd 41
+input 944 ax 0 -1 -1
+input 945 ku 41
+input 946 ax 0 0 -1
+input 946 ax 1 -1 -1
+input 979 ax 0 -1 -1
+input 979 ax 1 0 -1
+input 1000 ax 0 0 -1
+input 1069 ax 0 1 -1
+input 1084 ax 0 0 -1
+input 1084 ax 1 1 -1
+input 1114 ax 0 1 -1
+input 1114 ax 1 0 -1
+input 1188 kd 41
+input 1189 ku 41
+input 1193 ax 0 0 -1
+input 1193 ax 1 1 -1
+input 1226 ax 0 -1 -1
 input 1226 ax 1 0 -1
-input 1261 ax 0 0 -1
-input 1261 ax 1 -1 -1
-input 1360 ax 0 1 -1
-input 1360 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523250e0726c04c7b3965e015a96c4aa5ff9f95d65c3b3b699b57e137cadf8b336a3e4b4a063f
-steps 51 0c3078703903ebc7418d6bf35e27f1ba0587986c6247072cd4c3736dac1b495363d0ce45ae7b0486e95ea3fb57845e763b0b9107b3de6eac1efb422e1dc6c9cac363016cad1eda56c2c97fa20fbbebe8f60a98ec34694747679d55967701141ae58e08ab
-steps 101 eab7ee775ae970a6f66bc5fa789ac4a8de887c9df171a12ab6cd577539ba3f844067677901174b1c0373db60721b2822374f35089cc075e5741bcfc836684e49b15f9940e2b3ce5b00b9eef3299fb4e348dda50738175f17d58d7d08687f7bd2fd8af618
-steps 151 ddf5645ba461dc6f163fd2c47a77e718a966db43f76519f8620283a29f5f095918d7d5ff14aaae634f1ede4671bde16b1c2888d1608070b913b75dc964468aaee7ef0d5d50267d5a3fb4d5ed87cc19f58614566a29d052ead0d33888c249112b8f9f71b7
-steps 201 dbfe28a2d9aca51f46884bb999fbefd8b511c4bf173f9e30180d8fba6b1944f0787032f3f930144eb3770683e94d98bbefbd60e1f8e38e39e0c75bb4bb7d3ef2765a9dcdd4132a1b05fbeb0e460de798c2662a34a6622c74f5387ad5a350281b9f00a7ef
-steps 251 aa55e8c2d4e5b06db7f1cf6eef6c917fee968915e6ad4d33dc7aa3368f8c5d98db7b7e22801d082290ec4f4ba2bdc38301449c6f165e0e60f11cd61b96d660d7e239058191108a359522ad326d160fdc9dfdf57a32104ed675e2cd0088310e53e8a170e6
-steps 301 f264d2a2ffd863124af006806d4c13eb7ad182399221ca03a83816e810142d2ae271e7c5cb43809d337239bda25acfdc29f50026f9ee6a0ed1b28c67aa0a8018ca8d1cadb0c102449f4ec633ce4c6f8d376a133dde75556572f6d53965f2f6c6ed18631b
-steps 351 789dc659e95d080be82a4e142f0052288ee68509b18e57af23da04e4eb6b9a2c7c840d44f31d36c526ee251a7c82a2c099ab555192f906ffdd3c2093244ef743bd86aca21db6de87b59bb0706e2f8f01905f20376bac7cbe31000aedc9f63333f53496e2
-steps 401 03ddf30f07dab3a0a2126bc2796677552064de2c8f0ecc825b7055472375c01d2d6e48adabd3672750e4bcfa6c2e8c4e1cc2c40da740dc1a0ef1631b52812b0f8ab16ae9393c913eb6df5bda71cbe92a8add9cebe6131012b3f6ad81767906ba76a048ca
-steps 451 bc61f021ada9cd715b755ff1c13b2d68193beb20adf671a3242935333630f5e5b61f46c01ff7c066bdbb09aba14d8585f3130933a1524237979a7275ad43cb7f4f3669839f16594d1329a1726748b86ae7ae1752e8eab61841b6c00a276911d76db7abd4
-steps 501 48e231ab02a4ee327b7be1b18a08a9b9bd05f27c29ddc5bc8f254e144524ad2d5d42562622926701e15f042a30efe455faf6af96b1af12fc2e3fce789f3d33c72b0de68f36825481aef5971facbb193a7211242fd97296fbb8d80b599c9d7d725d489640
-steps 551 70c786d78f528226fd83a1272b17d354ffb143f1e42507173edb3e48ea4c3dd01d03730ac4447b8e9166542049f8a42982f7669676833f21bd7ac9050f7f8538ec636759a86dcab9e3ecf7bc3bbf811b03a617f774c09ee926ae0661d728886fe354e40c
-steps 601 2bf2c834588febecb27a967f3c35c1adb0d1234483777d4e15c72d83e879abd77b0918bb6f844e681435b097af20fb60ff852ba4d5a509f2038dd56bf3c852fbac44711bec62b94dc84a42e702073be2b69644cb203c2de72bfd811021e52310f0771c25
-steps 651 50f818dd7ae966aa0da3375697d0ddac498363bca9a5fd8aea34dacda0c5436d96ff6e632c681796157e97f8622ba339043a00af520b4d3a13ab8cda440b2ebc9bda2eb0e5ac10225586278d54baae9fa9b9c3462c2eb2e11b6e0d8954ffb78dcdbb1514
-steps 701 cc9038d2147edbd0555e1820a34f154f2002cc87ab4e5a8e5fd88757e01a7cd2c227d9368f174a3f9b54ce62b14749ce65044dd7f06846ff53e2643b6ff2b48613d8570a8311160c5f8e03447085e02930be6fb76266cdca4b766c96f769376c5918c690
-steps 751 8af1ac2eb88c8b203a831f863ef1736374e3fe21919d485a044190f1f06e2094c29e046efe20bf74f48dc7d3f65b3736646b50b61972750161e55a89f122255f29b33fe42687181f3450e151ef63f5109321b8a256744baf8ee79f82463d38f262b3092f
-steps 801 83d986966d7f4e975dbaad73cc29fd90a4441a7c1c59457723b7fc5cae8a4aad2b20008e399f845dd51948bea171bbcca4bc798a0cd2bb3832ce79c94c58e1c57a199ba47a8b7e4f5f42b22dd8448b308efc3269d504a99a5e466d930c8203be23a2460f
-steps 851 79f908149e7c5b7cce246308118cd7c4fb241d117c0f02ed6a998e8ea0395e72885a69b11ddcf3ec3796b8455c04874b7458d6533d147464f31b963e64ac38c70206df71befed4ebd3dcd72e0c28b5d918bf0a2fcd56f1d9655886f1372b8811beda5c17
-steps 901 4a94c74d5bb75341a0729eb41d45c35c8ae2ae6b5c52e90030d2dae50448d594ad333ef94660a0b96a80d7df5ccdf544ad899788b7bbdf39be0da7ed338a25f1b1d7881653d6642a897e92f9b22b00b290287c7b1bae32c0ddb545d895692efda2b9fef3
-steps 951 62326803cb465913dc80adaa1da4de542be1e6bdadd2230da5445a64cbd9eb1f137cb2cc8cc58a1d0fd296696f082848cf97b6c8cfe6f73f14c3f437a11b2c44d46fd003cabc0f962d120ce367f11a282b95fe3b3a27c580c1dba32dc08e2162e7600e23
-steps 1001 f0354e00805d4ed1cc8635b3473204587fa4052e3588907540897ab258439cde016bc55941dc5398d325f3e1338c4acdf56ca79f8ba49ac0cb27bb71fc36cadbda16a685c02d91a2406e0d222ea9fa31abf34780887c2aa0a2b67f5d757aa2e09b6c51eb
-steps 1051 3df65056cb073a86830bf4581f7e0384521bc582f204fdc04cdac09388cf1f736fa903f020f4c563d987dd73e2660b3cf58cbc7cfdff6e7670f95137e4ec65e38616e6626a849a9edbf60470075e30932a55cbd5c42854f80ddb6dd36ea72d1d59675e64
-steps 1101 ed37f45326a580f249e957593176d4c2bafcf861e965bbb9d3fc2034badfc92d8e809af8e84100f4a1b72d3bd4967bccbd0532716da87079fc51a99cb0f9da143d6bd2ec6a62662f32ae
-check 61 50 29ccafabd895063f
+input 1240 ax 0 0 -1
+input 1313 ax 0 1 -1
+input 1326 ax 0 0 -1
+input 1326 ax 1 -1 -1
+input 1380 ax 1 1 -1
+input 1400 ax 0 1 -1
+input 1400 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325861106c1b0f54bf9fd4d865f7b1c4ed572ca13adb168f2c2417e5bf173fabba5347b65d4
+steps 51 bc735a4cc8257a147930db32440555ee1b942812ce5948d0bdf1882043366c8447b6823a9b20549af26f4c9f2531ff5a2a71f5d81a3a42d3a954bd2069a5e278ef545635f8f86237ecb456f5923a8a642e724eeab923b7aac37467f6b44e6a6e5d0885c7
+steps 101 688e62ac297eafd564f54bdc48acb220727cfb9029029281bcdc0c1e7cad7f07d076541b83995d444f432d7621d3c7e8471882363f9a4558109ddc294f458c982c538a27d3a5e3ae148deee5cc2e578a09a791ab19b01c0437cedc6883e25e87dd45895b
+steps 151 4251a88f29311c7d89b41b7b58fe30a75ed70b9131fbd3aa4ae29ce15871c685cb786a0144211322ccc194d35ca0cbfb60b9606a253aa908bf92fee7cc981dc72ddd7f22f0285d41f4b668b906dadd35737dd1888f96c1a5606ad3eca0d43d4db9110b41
+steps 201 d00ed9539f96abcfe44dde43a5f28b660aac2675157289384077256c5ef2c0f08fde881c00f4a993efbb641d0b39b740f4c1c3e3ef3e7f0f89dd9253ec5e4dc7364df2f9b2e3c9d5b6481209705b55273e55ee4127a95226bb053cadb639e2de7e2e7f0c
+steps 251 7fc6ff371f6da16db94f0b4b66f04e54d4b0797c4d2775a9874387610a5221747db1596a6687039efd11d3e7c2c322c978e6788392f7a670ab3b2bd9f9f7c4214f74d9c1673744025a23fd67bd31d1f612f1aded0be695586aad7b37c747c97b52af8976
+steps 301 e2197a5f001afb4805342a71dd84c8930a3fd593567aaadac096a08dc659d37da9fb3364280a9ec9d07502e41d1b19a04c1b990cc6bdefba5a532d4a4ee8d0d306c9700ae90ae7642433b5bf574955d10c1b30969e389077255c6abbcd24c667778d31b1
+steps 351 f29056fa3bd9b91d2398bb2426a9cc44575d09cf4b667d8b3c1ca1c8598b9d4cd806d2be33625f30a819a78e8fcbb2e02777f88a4077da0355a63796605fac402a92b1891319b831c06049a1094f5bccb68a25175678c8d3c2fa070c03df3b654046d86a
+steps 401 fb94670437ec28980b941c2aca59fb12f9ebdbeb8ba7608c71fb0f73867e77b024bd908f8c369f094bdd4961d7ba48d59872791cd823b9a36a5d237ebf6c698b7a38612f6098c2149b51f869d53d85cc214285aec68beea5b04d61f3fdd2b3d1212de494
+steps 451 d60b8e7e4790079ccb4b877d5bd612fc76a12d60c5d2cd666ecc7fc6ed6b0f31c38437bef2b3a05d9d2ae31ac57c626dde116e34cd0b482333c0b6243e9053a0091f797931a11400f13bc825837d166d104f8713f6673a29acf6da0d21f0b9ad27e41bc3
+steps 501 7a7b5d89234acc85b480316487b9a402048e72c995516afb915522b9963f8f326c475eb92e1cd2ea4201b6515629a6c827157b530f9d690ccc67d9944d3e73d701e02f38b346bd4e8a17d8d94512f2e264b05af829127ca9eb3eca838b062758a433836d
+steps 551 99127837a2419a9dd44d94e1ca47371b1b091ad43e75716e8ffbe54ef2ba9cfe452ece0a1c536d51ff46a5fbe2a553a478a8dabcace34ee3c108ff647ba299b734bbec47a0c58c7f3f3553e2fe966dedf9628c58d11692737c196dfdc46d25f03e1f9fc8
+steps 601 2ea55a10abe665438459f48e89c9999a12869da41f116931f10f7b9ece16cf78b6d744f1e0d03d9e6bba5115a7aa9655d8a6b53fa9ce55b088ec1c9bc61f17b9afb7417630de80eb7ce599dfd6d8f908cb7b04b4a3908a7a7007769bf148f5b5f986f2c9
+steps 651 c5ce23f9278db2047d4cbc93550ca440e5c0f098d1043ae4e9717f8b278c6105fc3c233447fd22956c00d43cf3afa73b5af809262b7c0615893275519d10b88047c225ff313a4b144e78c1320bfddfdc385989a537f932876d8b6252217868198ac98c93
+steps 701 1e65348f4a5568bfa9f2b856eca24c583abbf63494a3dd1dfda1d6b8c410fe548a2d41b4943b44b6ef05641ee268446a35b0f6d647fbb23141625a42de8c68b4be2c99c57ab3d5c2c914a168e5ea431f1989b2b8b00ccce457cafad433a8e2108ab0994e
+steps 751 be0f912ac5f20913c9e562c9cc23b9196ec2a5d7d737409d870a9e58116f158ca257048bbaedf533becb2c3a564dce937551b70688ec99186b949215d90f58b48ba89c9cc2408b28acc354a6cb10e2b2bb95ecab48a2d45aaae08dc4a0e3373398157ecf
+steps 801 31ca1c34cedf38ec361657adaf069d430cd9269047b679273f7b19affa62344952ec7dafa601bc674fdcffb4d10bab691a53f0cb66492d8fadb12c3be6c85c353c19ae416fa32a551105b6de77ad7bf5544599f84e07393954a04ee03cb1ba9fd1dd63c6
+steps 851 d6c8ac3cc2dcc8e36295efe361c1febba4fe839fcb6c276572f85048c04fa02c5dbcfd7a4f467d080fe4d100ca62e085a8471049472d1beaed15ba7d208c873dc9b10bd50666723cf61b4f126c72d50f8143e8ad281e5ac01e30d50c1a5a45a26ebf13de
+steps 901 4b50721210213d1f18204217235f23f6b4270c55221bfdad2023b098b0b132fb210773b30a2a9a4dfa911211ad5c260a481fcca1f3340d3b19ebd197bf2bfd7bf17eef4f205dc9007e6ed84b383243c4c2061413dbfed08bdf60bd3a3965959eb5956f6c
+steps 951 aec44b6acf065e572db89f6674b4d9e0aa7e065067d026a30bd2f990abe7986a5e26a5f18a66dd5bb728f3d42ff4b9e969bef511a97b3200860aa97b052e45a793262acb0c69a9d75c88c5c88a98d64de14efa86e9824c421274398de80e8531a4abd372
+steps 1001 e99d78b2f297772d2477abc0a6451dcb29463d82775f35255522c93992504ffb4fbbd532eb6bd3de2f9893e3fbeb4b84ec2b03c052c292bf5fbdbd4945608d1d607bdad28ee454cfd05712deb01a37c08056e7b355e1da094e2c2f282527b64f46d6019e
+steps 1051 47b66c4d7615120b944301de4223c3b06a241a3852c9beb42b60cd9638afb1fdd4e4adfbc9b3c8547be0f030e60c5c159854ebb4d7339ae678411f2c6d382d8e64595ca2da9637352be3ac6ed167807af1a82e61f1063b1bb02d965bfd5a4898ea3fcf9b
+steps 1101 c4df442c6301d1767e7471758aa06c2e4a15562f2d9d47a1302fa2d70d42030de06441d6e7114c8bf38189d852c66b75b6f2eef3d9743dcb87091e39e6fb36678c1c227eefa92a49c307b28ed4d92ad3d87615bf8fa274506ac44f5709a8b33c774de008
+steps 1151 73a8de4d3580c2258d91b2184899bff572e5731a0791c65a71c4c4c0d69f4632d63d3a64ef6efaa6ce3ad2fd49ca
+check 61 50 1497dde75e8f65d4
 set L5.bush(10,4) exploded 0
 set L5.bush(11,3) exploded 0
 set L5.bush(11,8) exploded 0
@@ -115,106 +150,155 @@ set L5.dog4 moving 1
 set L5.dog4 on 1
 set L5.dog4 smells 0
 set L5.dog4 speed 2.1400001
-set L5.dog4 tx 6
-set L5.dog4 ty 5
-set L5.dog4 x 52.0904541
-set L5.dog4 y 4.24119806
-set L6.bush(1,3) exploded 0
-set L6.bush(10,4) exploded 0
+set L5.dog4 tx 5
+set L5.dog4 ty 4
+set L5.dog4 x 51.165184
+set L5.dog4 y 3.5999999
+set L6.bush(10,7) exploded 0
+set L6.bush(11,1) exploded 0
+set L6.bush(11,3) exploded 0
 set L6.bush(11,5) exploded 0
+set L6.bush(11,8) exploded 0
 set L6.bush(12,0) exploded 0
-set L6.bush(12,8) exploded 0
-set L6.bush(2,2) exploded 0
-set L6.bush(4,6) exploded 0
+set L6.bush(12,6) exploded 0
+set L6.bush(2,4) exploded 0
+set L6.bush(3,0) exploded 0
+set L6.bush(3,1) exploded 0
+set L6.bush(4,1) exploded 0
+set L6.bush(4,5) exploded 0
 set L6.bush(5,3) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(5,7) exploded 0
 set L6.bush(6,0) exploded 0
-set L6.bush(7,5) exploded 0
-set L6.bush(8,8) exploded 0
-set L6.bush(9,3) exploded 0
+set L6.bush(6,2) exploded 0
+set L6.bush(6,4) exploded 0
+set L6.bush(6,6) exploded 0
+set L6.bush(6,8) exploded 0
+set L6.bush(8,3) exploded 0
+set L6.bush(9,0) exploded 0
+set L6.bush(9,6) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 66.5780029
-set L6.dog1 y 1.99999988
+set L6.dog1 speed 2.07999992
+set L6.dog1 tx 5
+set L6.dog1 ty 0
+set L6.dog1 x 63.3155899
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
 set L6.dog2 smells 0
-set L6.dog2 speed 2.04999995
-set L6.dog2 tx 7
-set L6.dog2 ty 6
-set L6.dog2 x 67.1060028
-set L6.dog2 y 5.19999981
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 8
+set L6.dog2 ty 7
+set L6.dog2 x 68.6893311
+set L6.dog2 y 5.83820486
 set L6.dog3 dead 0
 set L6.dog3 moving 1
 set L6.dog3 on 1
 set L6.dog3 smells 0
-set L6.dog3 speed 2.0999999
-set L6.dog3 tx 5
-set L6.dog3 ty 4
-set L6.dog3 x 64.5219955
-set L6.dog3 y 3.5999999
+set L6.dog3 speed 2.07999992
+set L6.dog3 tx 10
+set L6.dog3 ty 3
+set L6.dog3 x 69.6162949
+set L6.dog3 y 2.97677588
 set L6.dog4 dead 0
-set L6.dog4 moving 1
+set L6.dog4 moving 0
 set L6.dog4 on 1
 set L6.dog4 smells 0
-set L6.dog4 speed 2
-set L6.dog4 tx 3
+set L6.dog4 speed 0
+set L6.dog4 tx 10
 set L6.dog4 ty 0
-set L6.dog4 x 61.2900162
+set L6.dog4 x 68.6500015
 set L6.dog4 y 0.400000095
+set L6.farmer1 moving 1
+set L6.farmer1 on 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 state 0
+set L6.farmer1 tx 9
+set L6.farmer1 ty 2
+set L6.farmer1 x 67.7524414
+set L6.farmer1 y 1.99999988
+set L7.bush(10,0) exploded 0
+set L7.bush(10,4) exploded 0
 set L7.bush(10,8) exploded 0
 set L7.bush(11,5) exploded 0
-set L7.bush(12,0) exploded 0
-set L7.bush(12,4) exploded 0
-set L7.bush(2,4) exploded 0
-set L7.bush(3,3) exploded 0
-set L7.bush(4,8) exploded 0
-set L7.bush(5,5) exploded 0
+set L7.bush(11,7) exploded 0
+set L7.bush(12,2) exploded 0
+set L7.bush(12,7) exploded 0
+set L7.bush(2,0) exploded 0
+set L7.bush(2,3) exploded 0
+set L7.bush(2,6) exploded 0
+set L7.bush(3,2) exploded 0
+set L7.bush(4,7) exploded 0
+set L7.bush(5,1) exploded 0
+set L7.bush(6,0) exploded 0
+set L7.bush(6,2) exploded 0
+set L7.bush(6,4) exploded 0
 set L7.bush(6,6) exploded 0
+set L7.bush(6,8) exploded 0
 set L7.bush(7,1) exploded 0
-set L7.bush(8,2) exploded 0
-set L7.bush(9,3) exploded 0
+set L7.bush(7,3) exploded 0
+set L7.bush(8,1) exploded 0
+set L7.bush(8,7) exploded 0
+set L7.bush(9,2) exploded 0
+set L7.bush(9,5) exploded 0
 set L7.bush(9,7) exploded 0
 set L7.dog1 dead 0
 set L7.dog1 moving 0
 set L7.dog1 on 0
 set L7.dog1 smells 0
-set L7.dog1 speed 2.0999999
-set L7.dog1 tx 10
+set L7.dog1 speed 2.16000009
+set L7.dog1 tx 4
 set L7.dog1 ty 2
-set L7.dog1 x 83.25
+set L7.dog1 x 77.25
 set L7.dog1 y 1.99999988
 set L7.dog2 dead 0
 set L7.dog2 moving 0
 set L7.dog2 on 0
 set L7.dog2 smells 0
-set L7.dog2 speed 2.0999999
-set L7.dog2 tx 4
+set L7.dog2 speed 2.16000009
+set L7.dog2 tx 10
 set L7.dog2 ty 6
-set L7.dog2 x 78.4499969
+set L7.dog2 x 84.4499969
 set L7.dog2 y 5.19999981
 set L7.dog3 dead 0
 set L7.dog3 moving 0
 set L7.dog3 on 0
 set L7.dog3 smells 0
-set L7.dog3 speed 2.0999999
+set L7.dog3 speed 2.16000009
 set L7.dog3 tx 8
-set L7.dog3 ty 4
-set L7.dog3 x 81.8499985
-set L7.dog3 y 3.5999999
+set L7.dog3 ty 0
+set L7.dog3 x 80.6500015
+set L7.dog3 y 0.400000095
+set L7.dog4 dead 0
+set L7.dog4 moving 0
+set L7.dog4 on 0
+set L7.dog4 smells 0
+set L7.dog4 speed 2.1099999
+set L7.dog4 tx 10
+set L7.dog4 ty 2
+set L7.dog4 x 83.25
+set L7.dog4 y 1.99999988
+set L7.dog5 dead 0
+set L7.dog5 moving 0
+set L7.dog5 on 0
+set L7.dog5 smells 0
+set L7.dog5 speed 2.1099999
+set L7.dog5 tx 8
+set L7.dog5 ty 2
+set L7.dog5 x 81.25
+set L7.dog5 y 1.99999988
 set L7.farmer1 moving 0
 set L7.farmer1 on 0
-set L7.farmer1 speed 1.54999995
+set L7.farmer1 speed 1.59000003
 set L7.farmer1 state -1
-set L7.farmer1 tx 8
-set L7.farmer1 ty 8
-set L7.farmer1 x 83.0499954
-set L7.farmer1 y 6.79999971
+set L7.farmer1 tx 12
+set L7.farmer1 ty 4
+set L7.farmer1 x 85.8499985
+set L7.farmer1 y 3.5999999
 set flow expired 0
 set flow level 6
 set flow limited 0
@@ -227,76 +311,79 @@ set pig dead 0
 set pig hp 3
 set pig key 0
 set pig tx 0
-set pig ty 5
-set pig x 60.1870956
-set pig y 4.49887419
-set timer left 35.6399918
+set pig ty 3
+set pig x 59.5129013
+set pig y 2.70112371
+set timer left 36.6399918
 set timer running 1
-check 121 100 eed36295777708ab
+check 121 100 9feafa4ab5ec85c7
 set L5.dog1 tx 9
 set L5.dog1 x 55.1426811
 set L5.dog2 ty 8
 set L5.dog2 x 56.7372665
 set L5.dog2 y 6.77521801
-set L5.dog3 tx 7
-set L5.dog3 x 52.5573196
-set L5.dog4 ty 6
-set L5.dog4 x 52.8210297
-set L5.dog4 y 5.17699862
-set L6.dog1 tx 6
-set L6.dog1 ty 1
-set L6.dog1 x 64.9748611
-set L6.dog1 y 1.26100779
-set L6.dog2 tx 8
-set L6.dog2 ty 5
-set L6.dog2 x 68.1835861
-set L6.dog2 y 4.50022936
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 66.1251373
-set L6.dog3 y 4.3389926
-set L6.dog4 tx 4
-set L6.dog4 ty 1
-set L6.dog4 x 62.8759956
-set L6.dog4 y 1.0258379
-set pig tx 1
-set pig ty 8
-set pig x 61.6687851
-set pig y 6.6898756
-set timer left 34.6399689
-check 181 150 ec4385d23e26f618
+set L5.dog3 tx 8
+set L5.dog3 ty 1
+set L5.dog3 x 53.0067215
+set L5.dog3 y 1.35080194
+set L5.dog4 tx 3
+set L5.dog4 x 49.0251389
+set L6.dog1 x 63.4403877
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 ty 8
+set L6.dog2 x 69.048317
+set L6.dog2 y 6.79550934
+set L6.dog3 tx 9
+set L6.dog3 ty 2
+set L6.dog3 x 68.2110443
+set L6.dog3 y 2.00000763
+set L6.farmer1 tx 10
+set L6.farmer1 x 69.2634964
+set L6.farmer1 y 2.08740044
+set pig tx 2
+set pig ty 2
+set pig x 61.6937943
+set pig y 2.1053648
+set timer left 35.6399689
+check 181 150 c7f1fd58f81a895b
 set L5.dog1 tx 11
 set L5.dog1 x 57.1825905
 set L5.dog2 tx 8
 set L5.dog2 ty 7
 set L5.dog2 x 54.8943748
 set L5.dog2 y 6.36259413
-set L5.dog3 tx 6
-set L5.dog3 ty 3
-set L5.dog3 x 51.5083084
-set L5.dog3 y 2.68814397
-set L5.dog4 tx 9
-set L5.dog4 x 54.9606476
-set L5.dog4 y 5.19999599
-set L6.dog1 ty 2
-set L6.dog1 x 65.3860855
-set L6.dog1 y 2.36280155
+set L5.dog3 ty 2
+set L5.dog3 x 53.6435051
+set L5.dog3 y 1.97733271
+set L5.dog4 tx 2
+set L5.dog4 ty 5
+set L5.dog4 x 48.1985512
+set L5.dog4 y 4.52774525
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 4
+set L6.dog1 x 62.6576195
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
 set L6.dog2 ty 6
-set L6.dog2 x 68.6512299
-set L6.dog2 y 5.19202518
-set L6.dog3 tx 7
-set L6.dog3 ty 6
-set L6.dog3 x 67.6539841
-set L6.dog3 y 5.19983244
-set L6.dog4 tx 5
-set L6.dog4 ty 2
-set L6.dog4 x 64.2087479
-set L6.dog4 y 1.99986053
+set L6.dog2 x 68.4799118
+set L6.dog2 y 5.27977896
+set L6.dog3 tx 8
+set L6.dog3 ty 1
+set L6.dog3 x 66.8562088
+set L6.dog3 y 0.949663162
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 state 1
+set L6.farmer1 x 69.2986298
+set L6.farmer1 y 2.17480063
 set pig tx 4
-set pig x 64.6679306
-set pig y 6.6987381
-set timer left 33.639946
-check 241 200 d19b83f576bf71b7
+set pig ty 4
+set pig x 63.7198296
+set pig y 3.50335622
+set timer left 34.639946
+check 241 200 f4535f27b6b10b41
 set L5.dog1 tx 10
 set L5.dog1 ty 7
 set L5.dog1 x 56.7563705
@@ -305,35 +392,34 @@ set L5.dog2 tx 9
 set L5.dog2 ty 6
 set L5.dog2 x 55.3500404
 set L5.dog2 y 5.20032358
-set L5.dog3 ty 4
-set L5.dog3 x 51.9808388
-set L5.dog3 y 3.94890237
-set L5.dog4 tx 10
-set L5.dog4 ty 7
-set L5.dog4 x 56.6797943
-set L5.dog4 y 5.83190393
+set L5.dog3 tx 10
+set L5.dog3 x 55.6830406
+set L5.dog3 y 1.99998903
+set L5.dog4 x 48.2130127
+set L5.dog4 y 4.56803036
 set L6.bomb1 exploded 0
-set L6.bomb1 x 67.0500031
-set L6.bomb1 y 6.79999971
-set L6.dog1 tx 7
-set L6.dog1 ty 4
-set L6.dog1 x 66.6410751
-set L6.dog1 y 3.5962503
-set L6.dog2 tx 9
-set L6.dog2 x 69.5942383
-set L6.dog2 y 5.1998353
-set L6.dog3 tx 9
-set L6.dog3 x 69.7539749
-set L6.dog3 y 5.20000029
-set L6.dog4 tx 7
-set L6.dog4 x 66.2087936
-set L6.dog4 y 1.99999988
+set L6.bomb1 x 64.8499985
+set L6.bomb1 y 3.5999999
+set L6.dog1 smells 1
+set L6.dog1 tx 5
+set L6.dog1 x 63.6164856
+set L6.dog2 ty 7
+set L6.dog2 x 68.8688354
+set L6.dog2 y 6.31686068
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 0
+set L6.dog3 x 66.6516418
+set L6.dog3 y 0.404378414
+set L6.farmer1 ty 3
+set L6.farmer1 x 69.5455322
+set L6.farmer1 y 2.78818965
 set pig cooldown 1
-set pig tx 5
-set pig x 65.7478867
-set pig y 6.69891977
-set timer left 32.6399231
-check 301 250 1c0b4d39ed9ea7ef
+set pig ty 2
+set pig x 63.4331207
+set pig y 2.09886217
+set timer left 33.6399231
+check 301 250 a499000efb0a7f0c
 set L5.dog1 tx 9
 set L5.dog1 ty 8
 set L5.dog1 x 55.8181648
@@ -341,33 +427,41 @@ set L5.dog1 y 6.79978561
 set L5.dog2 tx 11
 set L5.dog2 x 57.4900856
 set L5.dog2 y 5.20000029
-set L5.dog3 ty 7
-set L5.dog3 x 52.6971321
-set L5.dog3 y 5.85901499
-set L5.dog4 tx 9
-set L5.dog4 ty 8
-set L5.dog4 x 56.4475479
-set L5.dog4 y 6.79650354
-set L6.dog1 tx 8
-set L6.dog1 x 67.8815842
-set L6.dog1 y 3.75507903
-set L6.dog2 tx 10
-set L6.dog2 ty 7
-set L6.dog2 x 70.8771133
-set L6.dog2 y 6.33938026
-set L6.dog3 x 68.9979782
-set L6.dog4 tx 8
-set L6.dog4 ty 1
-set L6.dog4 x 66.9127502
-set L6.dog4 y 1.10073948
-set pig cooldown 0
+set L5.dog3 moving 0
+set L5.dog3 speed 0
+set L5.dog3 tx 12
+set L5.dog3 x 57.2333717
+set L5.dog3 y 1.99999988
+set L5.dog4 moving 0
+set L5.dog4 speed 0
+set L5.dog4 tx 1
+set L5.dog4 ty 4
+set L5.dog4 x 46.8679161
+set L5.dog4 y 3.60011172
+set L6.bomb2 exploded 0
+set L6.bomb2 x 63.25
+set L6.bomb2 y 1.99999988
+set L6.dog1 tx 4
+set L6.dog1 x 62.6804733
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 9
+set L6.dog2 ty 8
+set L6.dog2 x 70.028183
+set L6.dog2 y 6.79990244
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 ty 2
+set L6.dog3 x 67.1482773
+set L6.dog3 y 1.72872579
 set pig tx 2
-set pig ty 7
-set pig x 63.0205002
-set pig y 6.30720329
-set timer left 31.6399002
-check 361 300 5bf6a2d7b80a70e6
+set pig x 61.2730713
+set timer left 32.6399002
+check 361 300 ad70cae56a6f8976
 drop L6.bomb1
+drop L6.bush(5,3)
+drop L6.bush(5,5)
+drop L6.bush(6,4)
 set L5.dog1 tx 8
 set L5.dog1 ty 6
 set L5.dog1 x 54.5960922
@@ -376,36 +470,49 @@ set L5.dog2 moving 0
 set L5.dog2 speed 0
 set L5.dog2 tx 12
 set L5.dog2 x 58.4317055
-set L5.dog3 moving 0
-set L5.dog3 speed 0
-set L5.dog3 tx 7
-set L5.dog3 ty 8
-set L5.dog3 x 54.0198326
-set L5.dog3 y 6.79927921
-set L5.dog4 tx 7
-set L5.dog4 x 54.3075371
-set L5.dog4 y 6.79999781
-set L6.bush(8,8) exploded 1
-set L6.dog1 tx 9
-set L6.dog1 ty 6
-set L6.dog1 x 69.0231476
-set L6.dog1 y 5.18387699
-set L6.dog2 ty 8
-set L6.dog2 x 70.9060287
-set L6.dog2 y 6.41611004
-set L6.dog3 tx 8
-set L6.dog3 ty 4
-set L6.dog3 x 67.9046173
-set L6.dog3 y 3.74560642
-set L6.dog4 ty 2
-set L6.dog4 x 67.1094131
-set L6.dog4 y 1.62507343
-set pig ty 5
-set pig x 62.2620316
-set pig y 4.28474045
-set timer left 30.6398773
-check 421 350 28332551abc8631b
-drop L6.bush(8,8)
+set L5.dog3 moving 1
+set L5.dog3 speed 2.03999996
+set L5.dog3 tx 10
+set L5.dog3 x 55.2750587
+set L5.dog4 moving 1
+set L5.dog4 speed 2.1400001
+set L5.dog4 tx 2
+set L5.dog4 ty 5
+set L5.dog4 x 48.1112251
+set L5.dog4 y 4.30888033
+set L6.bomb3 exploded 0
+set L6.bomb3 x 64.5500031
+set L6.bomb3 y 2.79999971
+set L6.bomb4 exploded 0
+set L6.bomb4 x 65.1500015
+set L6.bomb4 y 4.39999962
+set L6.dog1 smells 0
+set L6.dog1 tx 5
+set L6.dog1 x 63.611618
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 8
+set L6.dog2 x 68.9907227
+set L6.dog2 y 6.56485748
+set L6.dog3 tx 10
+set L6.dog3 x 69.0657196
+set L6.dog3 y 1.99989009
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 state 0
+set L6.farmer1 ty 5
+set L6.farmer1 x 70.1137238
+set L6.farmer1 y 4.3032856
+set pig cooldown 0
+set pig tx 0
+set pig ty 3
+set pig x 59.8133316
+set pig y 3.16627765
+set timer left 31.6398773
+check 421 350 068e4d4b5fd331b1
+drop L6.bomb2
+drop L6.bush(4,1)
+drop L6.bush(6,2)
 set L5.dog1 tx 6
 set L5.dog1 x 52.8207512
 set L5.dog1 y 5.20006037
@@ -413,138 +520,153 @@ set L5.dog2 moving 1
 set L5.dog2 speed 2.1400001
 set L5.dog2 tx 11
 set L5.dog2 x 57.1048775
-set L5.dog3 moving 1
-set L5.dog3 speed 2.03999996
-set L5.dog3 tx 6
-set L5.dog3 ty 7
-set L5.dog3 x 52.8940659
-set L5.dog3 y 6.34766817
-set L5.dog4 tx 6
-set L5.dog4 x 53.02351
-set L5.dog4 y 6.79999924
-set L6.dog1 tx 10
-set L6.dog1 ty 5
-set L6.dog1 x 70.1890335
-set L6.dog1 y 4.52065802
-set L6.dog2 tx 11
+set L5.dog3 tx 8
+set L5.dog3 x 53.2605515
+set L5.dog3 y 1.96221566
+set L5.dog4 ty 7
+set L5.dog4 x 48.6412201
+set L5.dog4 y 5.70991421
+set L6.bomb5 exploded 0
+set L6.bomb5 x 60.8499985
+set L6.bomb5 y 3.5999999
+set L6.dog1 tx 4
+set L6.dog1 x 62.6548347
+set L6.dog2 moving 0
+set L6.dog2 speed 0
 set L6.dog2 ty 6
-set L6.dog2 x 71.238472
-set L6.dog2 y 5.20555544
-set L6.dog3 ty 2
-set L6.dog3 x 67.5076752
-set L6.dog3 y 2.01139998
-set L6.dog4 ty 4
-set L6.dog4 x 67.8116684
-set L6.dog4 y 3.49775362
-set pig ty 8
-set pig x 63.0837059
-set pig y 6.47574186
-set timer left 29.6398544
-check 481 400 92638c14ad1a96e2
+set L6.dog2 x 68.4570389
+set L6.dog2 y 5.21873188
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 4
+set L6.dog3 x 69.846611
+set L6.dog3 y 3.59097624
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 6
+set L6.farmer1 x 70.4444809
+set L6.farmer1 y 5.18529749
+set pig cooldown 1
+set pig x 59.7290573
+set pig y 2.9415586
+set timer left 30.6398544
+check 481 400 e03560981d55d86a
+drop L6.bomb3
+drop L6.bomb4
+drop L6.bush(4,5)
+drop L6.bush(5,7)
 set L5.dog1 ty 4
 set L5.dog1 x 51.8630905
 set L5.dog1 y 3.63488746
 set L5.dog2 tx 9
 set L5.dog2 x 54.9648323
-set L5.dog3 ty 5
-set L5.dog3 x 52.1658478
-set L5.dog3 y 4.44225979
-set L5.dog4 tx 4
-set L5.dog4 x 50.9937401
-set L5.dog4 y 6.64000893
-set L6.dog1 x 70.2534866
-set L6.dog1 y 4.67605066
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 12
-set L6.dog2 x 72.4274063
-set L6.dog2 y 5.20000315
-set L6.dog3 tx 10
-set L6.dog3 x 68.8515396
-set L6.dog3 y 2.00000596
-set L6.dog4 ty 2
-set L6.dog4 x 66.984108
-set L6.dog4 y 2.02683806
-set pig tx 5
-set pig x 65.9279175
-set pig y 6.70045996
-set timer left 28.6398315
-check 541 450 561227cf6c9b48ca
+set L5.dog3 x 53.1530914
+set L5.dog3 y 1.74140716
+set L5.dog4 tx 3
+set L5.dog4 ty 8
+set L5.dog4 x 50.031311
+set L5.dog4 y 6.79984903
+set L6.dog1 ty 2
+set L6.dog1 x 63.2494698
+set L6.dog1 y 1.99858975
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 ty 8
+set L6.dog2 x 69.3384933
+set L6.dog2 y 6.78192425
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 x 69.7881927
+set L6.dog3 y 3.43517089
+set pig cooldown 0
+set pig tx 1
+set pig ty 2
+set pig x 60.4930534
+set pig y 2.09886217
+set timer left 29.6398315
+check 541 450 2d881d764169e494
+drop L6.bomb5
+drop L6.bush(2,4)
 set L5.dog1 ty 2
 set L5.dog1 x 50.9351349
 set L5.dog1 y 2.02059054
 set L5.dog2 tx 6
 set L5.dog2 x 52.8247871
 set L5.dog2 y 5.19999981
-set L5.dog3 moving 0
-set L5.dog3 speed 0
-set L5.dog3 tx 7
-set L5.dog3 ty 4
-set L5.dog3 x 52.829834
-set L5.dog3 y 3.60003591
-set L5.dog4 x 51.035553
-set L5.dog4 y 6.76147461
-set L6.bomb2 exploded 0
-set L6.bomb2 x 69.0500031
-set L6.bomb2 y 6.79999971
-set L6.dog1 speed 2.3099997
-set L6.dog1 ty 8
-set L6.dog1 x 70.9943237
-set L6.dog1 y 6.65150309
-set L6.dog2 moving 1
-set L6.dog2 speed 2.04999995
-set L6.dog2 tx 11
-set L6.dog2 x 71.0333939
-set L6.dog2 y 5.20000076
-set L6.dog3 tx 8
-set L6.dog3 ty 3
-set L6.dog3 x 67.4296417
-set L6.dog3 y 2.47297978
-set L6.dog4 tx 6
-set L6.dog4 x 64.9846115
-set L6.dog4 y 2.00000572
+set L5.dog3 tx 10
+set L5.dog3 x 55.0337486
+set L5.dog3 y 1.99980378
+set L5.dog4 tx 5
+set L5.dog4 x 51.5721436
+set L5.dog4 y 6.79999971
+set L6.bomb6 exploded 0
+set L6.bomb6 x 61.25
+set L6.bomb6 y 1.99999988
+set L6.dog1 moving 1
+set L6.dog1 speed 2.07999992
+set L6.dog1 tx 3
+set L6.dog1 x 62.0430908
+set L6.dog1 y 1.99999893
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 x 71.0423508
+set L6.dog2 y 6.79999399
+set L6.dog3 tx 9
+set L6.dog3 ty 2
+set L6.dog3 x 68.6802216
+set L6.dog3 y 2.01399302
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.66900015
+set L6.farmer1 state 1
+set L6.farmer1 ty 3
+set L6.farmer1 x 69.6905289
+set L6.farmer1 y 3.17476702
 set pig cooldown 1
-set pig tx 7
-set pig x 68.4478149
-set timer left 27.6398087
-check 601 500 81f1c03e5aafabd4
+set pig tx 0
+set pig ty 1
+set pig x 59.1180687
+set pig y 1.3123455
+set timer left 28.6398087
+check 601 500 dbde8b1734351bc3
 set L5.dog1 tx 4
 set L5.dog1 x 49.3867836
 set L5.dog1 y 2.34559536
 set L5.dog2 tx 8
 set L5.dog2 x 54.2800179
-set L5.dog3 moving 1
-set L5.dog3 speed 2.03999996
-set L5.dog3 tx 6
-set L5.dog3 x 51.7358398
-set L5.dog3 y 3.29446769
+set L5.dog3 tx 11
+set L5.dog3 x 56.1352997
+set L5.dog3 y 2
 set L5.dog4 tx 6
-set L5.dog4 x 53.1748962
-set L5.dog4 y 6.7999959
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 8
-set L6.dog1 x 69.0630646
-set L6.dog1 y 6.79999304
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 10
-set L6.dog2 ty 5
-set L6.dog2 x 70.16362
-set L6.dog2 y 4.43520451
-set L6.dog3 tx 7
-set L6.dog3 ty 4
-set L6.dog3 x 66.9169083
-set L6.dog3 y 3.59830189
-set L6.dog4 tx 4
-set L6.dog4 x 63.1621132
-set L6.dog4 y 1.73942161
-set pig cooldown 0
-set pig tx 4
-set pig x 65.447937
-set timer left 26.6397858
-check 661 550 98a57f748f349640
-drop L6.bomb2
+set L5.dog4 ty 7
+set L5.dog4 x 52.8030472
+set L5.dog4 y 6.15298939
+set L6.bomb7 exploded 0
+set L6.bomb7 x 58.9500008
+set L6.bomb7 y 1.19999981
+set L6.dog1 smells 1
+set L6.dog1 speed 3.11999989
+set L6.dog1 tx 0
+set L6.dog1 x 59.377224
+set L6.dog1 y 2
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 9
+set L6.dog2 x 70.1476974
+set L6.dog2 y 6.79999924
+set L6.dog3 tx 8
+set L6.dog3 ty 1
+set L6.dog3 x 67.0214386
+set L6.dog3 y 1.38093376
+set L6.farmer1 tx 9
+set L6.farmer1 ty 2
+set L6.farmer1 x 67.8185196
+set L6.farmer1 y 2.00066113
+set pig x 59.054863
+set pig y 1.14380622
+set timer left 27.6397858
+check 661 550 9cf26239db5e836d
+drop L6.bomb6
 drop L6.dog1
 set L5.dog1 tx 5
 set L5.dog1 ty 4
@@ -552,29 +674,37 @@ set L5.dog1 x 50.5730019
 set L5.dog1 y 3.59188581
 set L5.dog2 tx 10
 set L5.dog2 x 56.420063
+set L5.dog3 tx 10
 set L5.dog3 ty 1
-set L5.dog3 x 51.0191879
-set L5.dog3 y 1.38448668
-set L5.dog4 tx 8
-set L5.dog4 x 54.9210205
-set L5.dog4 y 6.51563358
-set L6.dog2 tx 11
-set L6.dog2 ty 6
-set L6.dog2 x 71.4202499
-set L6.dog2 y 5.19896507
-set L6.dog3 tx 5
-set L6.dog3 x 64.8169327
-set L6.dog3 y 3.5999999
-set L6.dog4 tx 3
-set L6.dog4 ty 0
-set L6.dog4 x 62.0622368
-set L6.dog4 y 0.412979603
+set L5.dog3 x 54.8383675
+set L5.dog3 y 0.901848316
+set L5.dog4 moving 0
+set L5.dog4 speed 0
+set L5.dog4 tx 7
+set L5.dog4 ty 6
+set L5.dog4 x 53.4451599
+set L5.dog4 y 5.20014668
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 8
+set L6.dog2 ty 7
+set L6.dog2 x 68.7555237
+set L6.dog2 y 6.01328421
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 0
+set L6.dog3 x 66.6531448
+set L6.dog3 y 0.408359528
+set L6.farmer1 tx 6
+set L6.farmer1 x 65.1493759
+set L6.farmer1 y 2.00000048
+set pig cooldown 0
 set pig tx 2
-set pig ty 7
-set pig x 62.9572906
-set pig y 6.13866472
-set timer left 25.6397629
-check 721 600 6d5fe050bde4e40c
+set pig x 60.7685318
+set pig y 1.05981958
+set timer left 26.6397629
+check 721 600 142059c6c50a9fc8
+drop L6.bomb7
 set L5.dog1 tx 6
 set L5.dog1 ty 5
 set L5.dog1 x 52.1195946
@@ -584,25 +714,31 @@ set L5.dog2 speed 0
 set L5.dog2 ty 5
 set L5.dog2 x 56.1599655
 set L5.dog2 y 4.42951632
-set L5.dog3 ty 2
-set L5.dog3 x 51.320015
-set L5.dog3 y 2.18673325
-set L5.dog4 x 54.8319397
-set L5.dog4 y 6.79150343
+set L5.dog3 x 54.9384956
+set L5.dog3 y 1.16932106
+set L5.dog4 moving 1
+set L5.dog4 speed 2.1400001
+set L5.dog4 tx 6
+set L5.dog4 x 52.3212814
+set L5.dog4 y 4.84093809
 set L6.dog2 moving 1
-set L6.dog2 speed 2.04999995
-set L6.dog2 tx 10
-set L6.dog2 x 70.6822433
-set L6.dog2 y 5.19975471
-set L6.dog3 x 64.9849319
-set L6.dog4 x 61.2624092
-set L6.dog4 y 0.400002003
-set pig tx 5
-set pig ty 8
-set pig x 65.5679321
-set pig y 6.70045996
-set timer left 24.63974
-check 781 650 925738aaf85b1c25
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 7
+set L6.dog2 ty 8
+set L6.dog2 x 68.3579941
+set L6.dog2 y 6.79106855
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 ty 1
+set L6.dog3 x 67.0037003
+set L6.dog3 y 1.34319377
+set L6.farmer1 tx 3
+set L6.farmer1 x 62.4803429
+set pig ty 4
+set pig x 62.0944901
+set pig y 3.47554922
+set timer left 25.63974
+check 781 650 6301f9858959f2c9
 set L5.dog1 tx 7
 set L5.dog1 ty 6
 set L5.dog1 x 53.5775185
@@ -611,27 +747,31 @@ set L5.dog2 moving 1
 set L5.dog2 speed 2.1400001
 set L5.dog2 x 56.295681
 set L5.dog2 y 4.7900219
-set L5.dog3 ty 5
-set L5.dog3 x 52.0363159
-set L5.dog3 y 4.09684229
-set L5.dog4 tx 6
-set L5.dog4 x 52.9313622
-set L5.dog4 y 6.44345903
-set L6.dog2 ty 8
-set L6.dog2 x 70.8795013
-set L6.dog2 y 6.7854228
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 66.2889175
-set L6.dog3 y 4.77135229
-set L6.dog4 tx 4
-set L6.dog4 ty 1
-set L6.dog4 x 62.8649406
-set L6.dog4 y 0.992272377
-set pig tx 8
-set pig x 68.5678101
-set timer left 23.6397171
-check 841 700 6f5f7ec6c86b1514
+set L5.dog3 tx 9
+set L5.dog3 ty 2
+set L5.dog3 x 54.0565567
+set L5.dog3 y 1.99975765
+set L5.dog4 tx 5
+set L5.dog4 ty 4
+set L5.dog4 x 51.0370026
+set L5.dog4 y 3.60010886
+set L6.dog2 tx 8
+set L6.dog2 x 68.9545898
+set L6.dog2 y 6.79997158
+set L6.dog3 tx 9
+set L6.dog3 ty 2
+set L6.dog3 x 68.6513596
+set L6.dog3 y 1.99971294
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 2
+set L6.farmer1 x 61.2526245
+set L6.farmer1 y 1.99999988
+set pig tx 5
+set pig x 65.090065
+set pig y 3.50048542
+set timer left 24.6397171
+check 841 700 98aac9b6e06d8c93
 set L5.dog1 tx 9
 set L5.dog1 x 55.6174278
 set L5.dog1 y 5.20000029
@@ -639,64 +779,62 @@ set L5.dog2 ty 8
 set L5.dog2 x 57.0475922
 set L5.dog2 y 6.79357767
 set L5.dog3 tx 7
-set L5.dog3 ty 6
-set L5.dog3 x 53.3345795
-set L5.dog3 y 5.19618177
-set L5.dog4 x 53.2951508
-set L5.dog4 y 6.77701426
-set L6.bomb3 exploded 0
-set L6.bomb3 x 69.0500031
-set L6.bomb3 y 6.79999971
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 x 69.1029587
-set L6.dog2 y 6.79997206
-set L6.dog3 speed 2.73000026
-set L6.dog3 tx 8
-set L6.dog3 ty 6
-set L6.dog3 x 68.7929916
-set L6.dog3 y 5.19999981
-set L6.dog4 tx 5
-set L6.dog4 ty 2
-set L6.dog4 x 64.1957245
-set L6.dog4 y 1.99805188
-set pig cooldown 1
-set pig tx 5
-set pig x 65.8079224
-set timer left 22.6396942
-check 901 750 51af79c3bdaec690
+set L5.dog3 x 52.0166473
+set L5.dog3 y 2.00000119
+set L5.dog4 tx 4
+set L5.dog4 x 50.2665863
+set L5.dog4 y 3.5999999
+set L6.dog2 smells 1
+set L6.dog2 speed 2.80449963
+set L6.dog2 ty 6
+set L6.dog2 x 67.9897079
+set L6.dog2 y 5.21272135
+set L6.dog3 smells 1
+set L6.dog3 speed 2.53066611
+set L6.dog3 tx 10
+set L6.dog3 ty 4
+set L6.dog3 x 69.7902374
+set L6.dog3 y 3.44095421
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.66900015
+set L6.farmer1 ty 3
+set L6.farmer1 x 61.5503426
+set L6.farmer1 y 2.80051112
+set pig tx 8
+set pig x 67.6099625
+set timer left 23.6396942
+check 901 750 8c7391a65ab2994e
 set L5.dog1 tx 11
 set L5.dog1 x 57.1677589
 set L5.dog2 tx 8
 set L5.dog2 x 55.0136719
 set L5.dog2 y 6.64164639
-set L5.dog3 tx 6
-set L5.dog3 x 52.338562
-set L5.dog3 y 4.86018467
-set L5.dog4 tx 8
-set L5.dog4 x 55.4348717
-set L5.dog4 y 6.79999924
-set L6.dog2 moving 1
-set L6.dog2 speed 2.04999995
-set L6.dog2 ty 7
-set L6.dog2 x 68.6832657
-set L6.dog2 y 5.82036304
-set L6.dog3 speed 2.0999999
-set L6.dog3 tx 9
-set L6.dog3 x 69.8976059
-set L6.dog4 tx 7
-set L6.dog4 x 66.1957474
-set L6.dog4 y 1.99999857
-set pig cooldown 0
-set pig tx 2
-set pig ty 7
-set pig x 63.0415649
-set pig y 6.36338282
-set timer left 21.6396713
-check 961 800 5b0e66d3990e092f
-drop L6.bomb3
-drop L6.dog2
+set L5.dog3 x 52.0574455
+set L5.dog3 y 2.00000048
+set L5.dog4 tx 6
+set L5.dog4 ty 5
+set L5.dog4 x 52.0433006
+set L5.dog4 y 4.15082264
+set L6.dog2 smells 0
+set L6.dog2 speed 2.52050066
+set L6.dog2 tx 7
+set L6.dog2 x 67.7704697
+set L6.dog2 y 5.20002699
+set L6.dog3 moving 0
+set L6.dog3 smells 0
+set L6.dog3 speed 0
+set L6.dog3 x 69.8448639
+set L6.dog3 y 3.58633661
+set L6.farmer1 tx 4
+set L6.farmer1 ty 4
+set L6.farmer1 x 63.6985283
+set L6.farmer1 y 3.5995872
+set pig tx 6
+set pig ty 2
+set pig x 65.5055389
+set pig y 2.2083509
+set timer left 22.6396713
+check 961 800 084eaa1ef0ec7ecf
 set L5.dog1 tx 10
 set L5.dog1 ty 8
 set L5.dog1 x 56.9259262
@@ -705,48 +843,79 @@ set L5.dog2 tx 9
 set L5.dog2 ty 6
 set L5.dog2 x 55.0517807
 set L5.dog2 y 5.20273113
-set L5.dog3 ty 3
-set L5.dog3 x 51.6083298
-set L5.dog3 y 2.95554519
-set L5.dog4 x 55.1352654
-set L6.dog3 tx 8
-set L6.dog3 ty 5
-set L6.dog3 x 68.2203064
-set L6.dog3 y 4.57596445
-set L6.dog4 tx 8
-set L6.dog4 ty 1
-set L6.dog4 x 66.9110794
-set L6.dog4 y 1.09657884
-set pig tx 4
-set pig ty 8
-set pig x 65.2079468
-set pig y 6.70045996
-set timer left 20.6396484
-check 1021 850 069d15a4fa63460f
+set L5.dog3 tx 9
+set L5.dog3 x 54.0973549
+set L5.dog3 y 2
+set L5.dog4 moving 0
+set L5.dog4 speed 0
+set L5.dog4 tx 5
+set L5.dog4 ty 6
+set L5.dog4 x 51.461216
+set L5.dog4 y 5.19986677
+set L6.bomb8 exploded 0
+set L6.bomb8 x 67.25
+set L6.bomb8 y 1.99999988
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 8
+set L6.dog2 ty 7
+set L6.dog2 x 68.7486954
+set L6.dog2 y 5.99655962
+set L6.dog3 moving 1
+set L6.dog3 smells 1
+set L6.dog3 speed 3.08533216
+set L6.dog3 ty 2
+set L6.dog3 x 68.8014755
+set L6.dog3 y 2.02449131
+set L6.dog4 smells 1
+set L6.farmer1 tx 5
+set L6.farmer1 ty 3
+set L6.farmer1 x 64.4782257
+set L6.farmer1 y 2.60810184
+set pig cooldown 1
+set pig tx 8
+set pig ty 1
+set pig x 67.169487
+set pig y 1.36565447
+set timer left 21.6396484
+check 1021 850 478eeda62ae863c6
 set L5.dog1 tx 8
 set L5.dog1 x 55.3270111
 set L5.dog1 y 6.79991531
 set L5.dog2 tx 11
 set L5.dog2 x 57.1918106
 set L5.dog2 y 5.20000219
-set L5.dog3 moving 0
-set L5.dog3 speed 0
-set L5.dog3 ty 1
-set L5.dog3 x 50.9636688
-set L5.dog3 y 1.23644876
-set L5.dog4 ty 6
-set L5.dog4 x 54.0692635
-set L5.dog4 y 5.20727682
-set L6.dog3 ty 3
-set L6.dog3 x 67.4791718
-set L6.dog3 y 2.61111951
-set L6.dog4 ty 2
-set L6.dog4 x 67.1078415
-set L6.dog4 y 1.62089109
+set L5.dog3 tx 10
+set L5.dog3 x 55.2119179
+set L5.dog3 y 1.92327571
+set L5.dog4 moving 1
+set L5.dog4 speed 2.1400001
+set L5.dog4 tx 6
+set L5.dog4 x 52.9164467
+set L5.dog4 y 5.19999933
+set L6.dog2 tx 7
+set L6.dog2 ty 6
+set L6.dog2 x 67.4853516
+set L6.dog2 y 5.20134878
+set L6.dog3 speed 3.11999989
+set L6.dog3 tx 8
+set L6.dog3 ty 0
+set L6.dog3 x 66.687706
+set L6.dog3 y 0.500514269
+set L6.dog4 smells 0
+set L6.farmer1 tx 7
+set L6.farmer1 ty 2
+set L6.farmer1 x 66.2815628
+set L6.farmer1 y 2.00000572
+set pig cooldown 0
 set pig tx 7
-set pig x 68.2078247
-set timer left 19.6396255
-check 1081 900 94030472b9235c17
+set pig ty 0
+set pig x 65.8361053
+set pig y 0.505160093
+set timer left 20.6396255
+check 1081 900 743c2a2313c513de
+drop L6.bomb8
+drop L6.dog3
 set L5.dog1 ty 6
 set L5.dog1 x 54.3708763
 set L5.dog1 y 5.20604467
@@ -755,26 +924,34 @@ set L5.dog2 speed 0
 set L5.dog2 tx 12
 set L5.dog2 x 58.4330368
 set L5.dog2 y 5.20000029
-set L5.dog3 moving 1
-set L5.dog3 speed 2.03999996
-set L5.dog3 tx 7
-set L5.dog3 ty 2
-set L5.dog3 x 52.0105171
-set L5.dog3 y 1.99109507
-set L5.dog4 tx 6
-set L5.dog4 x 52.8280907
-set L5.dog4 y 5.20008516
-set L6.dog3 tx 9
-set L6.dog3 ty 2
-set L6.dog3 x 68.7277756
-set L6.dog3 y 2.00028682
-set L6.dog4 ty 4
-set L6.dog4 x 67.8100967
-set L6.dog4 y 3.49356794
-set pig tx 10
-set pig x 71.2077026
-set timer left 18.6396027
-check 1141 950 89698d8f3ae4fef3
+set L5.dog3 moving 0
+set L5.dog3 speed 0
+set L5.dog3 ty 0
+set L5.dog3 x 54.6613731
+set L5.dog3 y 0.430372715
+set L5.dog4 tx 8
+set L5.dog4 ty 5
+set L5.dog4 x 54.2129555
+set L5.dog4 y 4.59044409
+set L6.bush(8,3) exploded 1
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 8
+set L6.dog2 x 68.0817871
+set L6.dog2 y 5.20051432
+set L6.dog4 smells 1
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 state 2
+set L6.farmer1 tx 8
+set L6.farmer1 x 67.2424545
+set L6.farmer1 y 2
+set pig tx 8
+set pig x 66.4357224
+set pig y 0.500534117
+set timer left 19.6396027
+check 1141 950 b5048ad514006f6c
+drop L6.bush(8,3)
 set L5.dog1 tx 6
 set L5.dog1 x 52.4099655
 set L5.dog1 y 5.08555174
@@ -782,49 +959,58 @@ set L5.dog2 moving 1
 set L5.dog2 speed 2.1400001
 set L5.dog2 tx 11
 set L5.dog2 x 57.4058151
-set L5.dog3 tx 6
-set L5.dog3 x 51.3553238
-set L5.dog3 y 2.23155975
-set L5.dog4 ty 8
-set L5.dog4 x 53.1686668
-set L5.dog4 y 6.77735281
-set L6.bomb4 exploded 0
-set L6.bomb4 x 72.0500031
-set L6.bomb4 y 6.79999971
-set L6.dog3 tx 8
-set L6.dog3 x 67.6357803
-set L6.dog3 y 2
-set L6.dog4 ty 2
-set L6.dog4 x 66.9824829
-set L6.dog4 y 2.02379322
-set pig cooldown 1
-set pig ty 7
-set pig x 70.9370575
-set pig y 6.13866472
-set timer left 17.6395798
-check 1201 1000 5ca994dfa18c0e23
+set L5.dog3 moving 1
+set L5.dog3 speed 2.03999996
+set L5.dog3 ty 2
+set L5.dog3 x 55.2200966
+set L5.dog3 y 1.9202559
+set L5.dog4 ty 6
+set L5.dog4 x 53.9750557
+set L5.dog4 y 5.19415236
+set L6.dog2 ty 8
+set L6.dog2 x 69.1300125
+set L6.dog2 y 6.78736687
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.11950064
+set L6.farmer1 x 67.3741913
+set L6.farmer1 y 2.34266853
+set pig tx 9
+set pig ty 2
+set pig x 68.4622803
+set pig y 1.9050281
+set timer left 18.6395798
+check 1201 1000 196061e90e61d372
 set L5.dog1 ty 3
 set L5.dog1 x 51.6911469
 set L5.dog1 y 3.17639875
 set L5.dog2 tx 9
 set L5.dog2 x 55.26577
-set L5.dog3 ty 4
-set L5.dog3 x 51.7974739
-set L5.dog3 y 3.45988011
-set L5.dog4 tx 7
-set L5.dog4 x 53.6391716
-set L5.dog4 y 6.79960394
-set L6.dog3 ty 4
-set L6.dog3 x 67.798851
-set L6.dog3 y 3.57659817
-set L6.dog4 tx 6
-set L6.dog4 x 64.9828491
-set L6.dog4 y 2.00000358
-set pig cooldown 0
-set timer left 16.6395569
-check 1261 1050 6a7e1bfa2a9e51eb
-drop L6.bomb4
-drop L6.bush(12,8)
+set L5.dog3 tx 8
+set L5.dog3 x 53.2904358
+set L5.dog3 y 1.99999702
+set L5.dog4 tx 5
+set L5.dog4 x 51.8350563
+set L5.dog4 y 5.19999552
+set L6.bomb9 exploded 0
+set L6.bomb9 x 71.25
+set L6.bomb9 y 1.99999988
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 x 71.0469666
+set L6.dog2 y 6.79999828
+set L6.farmer1 moving 0
+set L6.farmer1 on 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 4
+set L6.farmer1 x 67.8453369
+set L6.farmer1 y 3.58758187
+set pig cooldown 1
+set pig tx 12
+set pig x 71.1896286
+set pig y 2.29828644
+set timer left 17.6395569
+check 1261 1050 83eb7ddfe643019e
 set L5.dog1 tx 5
 set L5.dog1 ty 2
 set L5.dog1 x 50.4457169
@@ -832,84 +1018,109 @@ set L5.dog1 y 2.00587106
 set L5.dog2 tx 7
 set L5.dog2 x 53.1257248
 set L5.dog2 y 5.19999981
-set L5.dog3 ty 2
-set L5.dog3 x 51.7426529
-set L5.dog3 y 2.00417161
+set L5.dog3 moving 0
+set L5.dog3 speed 0
+set L5.dog3 tx 6
+set L5.dog3 x 51.2505264
+set L5.dog3 y 2
 set L5.dog4 tx 6
-set L5.dog4 ty 6
-set L5.dog4 x 52.4982376
-set L5.dog4 y 5.32846451
-set L6.dog3 speed 2.41499972
-set L6.dog3 tx 6
-set L6.dog3 x 65.8005753
-set L6.dog3 y 3.37837553
-set L6.dog4 speed 2.29999995
-set L6.dog4 tx 4
-set L6.dog4 x 63.1455574
-set L6.dog4 y 1.70010996
-set L6.key1 on 0
-set L6.key1 x 73.0500031
-set L6.key1 y 6.79999971
-set pig key 1
-set pig tx 12
-set pig ty 8
-set pig x 72.8876343
-set pig y 6.70045996
-set timer left 15.639534
-check 1321 1100 f00864fa83935e64
+set L5.dog4 x 52.4656944
+set L5.dog4 y 5.27962255
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 9
+set L6.dog2 x 70.0245056
+set L6.dog2 y 6.79999924
+set L6.dog4 smells 0
+set pig cooldown 0
+set pig tx 11
+set pig ty 4
+set pig x 70.9720154
+set pig y 3.47806144
+set timer left 16.639534
+check 1321 1100 ee8870017587cf9b
+drop L6.bomb9
 set L5.dog1 tx 4
 set L5.dog1 ty 3
 set L5.dog1 x 49.5527992
 set L5.dog1 y 2.80618167
 set L5.dog2 tx 8
 set L5.dog2 x 53.9817429
-set L5.dog3 moving 0
-set L5.dog3 speed 0
-set L5.dog3 tx 8
-set L5.dog3 x 53.2113876
-set L5.dog3 y 2.00000525
-set L5.dog4 ty 4
-set L5.dog4 x 52.151577
-set L5.dog4 y 3.60368276
-set L6.dog3 tx 7
-set L6.dog3 ty 2
-set L6.dog3 x 66.2279663
-set L6.dog3 y 2.00074577
-set L6.dog4 tx 3
-set L6.dog4 ty 0
-set L6.dog4 x 61.7340508
-set L6.dog4 y 0.400891781
-set pig ty 4
-set pig x 71.8343964
-set pig y 3.89148331
-set timer left 14.6395111
-check 1366 1137 67d11198512685fd
-set L5.dog1 tx 5
-set L5.dog1 ty 4
-set L5.dog1 x 50.572998
-set L5.dog1 y 3.59188604
-set L5.dog2 tx 9
-set L5.dog2 x 55.6081772
 set L5.dog3 moving 1
 set L5.dog3 speed 2.03999996
 set L5.dog3 tx 7
-set L5.dog3 x 51.9058456
-set L5.dog3 y 1.99999762
+set L5.dog3 x 52.7192612
 set L5.dog4 tx 7
-set L5.dog4 x 52.7079887
-set L5.dog4 y 3.60006237
-set L6.dog3 speed 2.0999999
-set L6.dog3 tx 9
-set L6.dog3 x 68.0634308
-set L6.dog3 y 2.00000143
-set L6.dog4 speed 2
-set L6.dog4 x 61.3660431
-set L6.dog4 y 0.400003195
+set L5.dog4 ty 8
+set L5.dog4 x 53.5627518
+set L5.dog4 y 6.79888582
+set L6.bush(12,0) exploded 1
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 8
+set L6.dog2 ty 7
+set L6.dog2 x 68.7562866
+set L6.dog2 y 6.01490784
+set L6.key1 on 1
+set L6.key1 x 70.6500015
+set L6.key1 y 0.400000095
+set pig tx 12
+set pig x 71.3919983
+set timer left 15.6395111
+check 1381 1150 5dc26ce63681e008
+drop L6.bush(12,0)
+set L5.dog1 tx 5
+set L5.dog1 ty 4
+set L5.dog1 x 51.0624847
+set L5.dog1 y 3.59927821
+set L5.dog2 tx 10
+set L5.dog2 x 56.121788
+set L5.dog3 tx 10
+set L5.dog3 x 54.7591705
+set L5.dog4 tx 9
+set L5.dog4 x 55.7027969
+set L5.dog4 y 6.79999733
+set L6.dog2 moving 1
+set L6.dog2 speed 2.44950008
+set L6.dog2 ty 8
+set L6.dog2 x 69.2592239
+set L6.dog2 y 6.77885818
+set L6.dog4 moving 1
+set L6.dog4 smells 1
+set L6.dog4 speed 3.58799863
+set L6.dog4 x 68.6749191
+set L6.dog4 y 0.466444492
+set L6.key1 on 0
+set pig key 1
+set pig ty 1
+set pig x 70.7051392
+set pig y 1.00615191
+set timer left 14.6394882
+check 1409 1173 5dc974cf4b6ab584
+set L5.dog1 tx 6
+set L5.dog1 x 51.9118462
+set L5.dog1 y 3.79001784
+set L5.dog2 ty 5
+set L5.dog2 x 56.1876488
+set L5.dog2 y 4.51097012
+set L5.dog3 x 55.738327
+set L5.dog4 x 55.9168015
+set L5.dog4 y 6.79999924
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 9
+set L6.dog2 x 70.0427933
+set L6.dog2 y 6.79980659
+set L6.dog4 smells 0
+set L6.dog4 speed 3.11999989
+set L6.dog4 ty 2
+set L6.dog4 x 69.3725586
+set L6.dog4 y 1.9524225
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 71.5203094
-set pig y 2.09373093
-set timer left 13.8994942
+set pig x 71.5221558
+set pig y 1.9050281
+set timer left 14.1794777
 set timer running 0
-end 1366
+end 1409

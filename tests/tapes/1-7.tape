@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content b02a4c46681c2730ea858c8b0a68da5e7fdd5f6b8c3e136b20d279714ae2ce48
+content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
 level 1-7
 seed 5489
 frame 1280 720
@@ -41,113 +41,135 @@ input 879 ax 0 -1 -1
 input 889 ax 0 0 -1
 input 889 ax 1 -1 -1
 input 901 ax 1 0 -1
+input 983 ax 1 -1 -1
+input 1001 ax 0 1 -1
+input 1001 ax 1 0 -1
+input 1002 ax 0 -1 -1
+input 1003 ax 0 0 -1
 input 1032 ax 1 1 -1
-input 1044 ax 0 1 -1
-input 1044 ax 1 0 -1
-input 1073 kd 41
-input 1074 ku 41
-input 1075 ax 0 -1 -1
-input 1086 ax 0 0 -1
-input 1086 ax 1 -1 -1
-input 1098 ax 0 -1 -1
-input 1098 ax 1 0 -1
-input 1118 ax 0 0 -1
-input 1118 ax 1 -1 -1
-input 1136 ax 0 -1 -1
-input 1136 ax 1 0 -1
-input 1154 kd 41
-input 1155 ku 41
-input 1156 ax 0 1 -1
-input 1169 ax 0 0 -1
-input 1169 ax 1 -1 -1
-input 1186 ax 1 0 -1
-input 1279 ax 1 1 -1
-input 1291 ax 0 1 -1
-input 1291 ax 1 0 -1
-input 1332 ax 0 0 -1
-input 1332 ax 1 1 -1
-input 1366 ax 0 1 -1
-input 1366 ax 1 0 -1
-input 1398 ax 0 -1 -1
-input 1424 ax 0 0 -1
-input 1424 ax 1 -1 -1
-input 1454 ax 0 1 -1
-input 1454 ax 1 0 -1
-input 1488 ax 0 0 -1
-input 1488 ax 1 -1 -1
-input 1522 ax 0 1 -1
-input 1522 ax 1 0 -1
-steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232526bf97fda29f3e71be26d99d52c321b05d7e96bbf26dc8d3d8627206d957886e54217289
-steps 51 c91660f44d99689c121082459f100d5a6a1b49a361a7e5838009f7ab4620d4c7817f69f3ff0e9280b8e6ee4eb4674b48529d8737280f7f33c6831f089de4e256722dcfcb8e92c20aeea4fc6171c4a6dab77439b6583ee5597bc43a7db4e4b3e410e371f8
-steps 101 5be9dfc0174a1827469df58d38ea9db6cdc082a48d25158566fc5a446b9d6ee09e531c94b412470999462bb13c6f4056f25ffd7c2d511fd4940b4cf38c4ff12db41f5bae7bef492ebbfd18fb95a7e52fcbc22a98ae5f19234e58c20d95c719acab1b02c9
-steps 151 750bc831b4e5b01dcc1797616fc52e30e9309ec54efd34fdeb4393fecfda42c8007899d1ba29160d7a33b8d8813ef149f25a262bfbae5ce7bb2eb506c15fbe89cd90e9d430dd3981e452e03fcc0efd0ae436a67184fc59c0ed0818f89fddf15a68c42732
-steps 201 ce6ce678fe9297d503574f16a64be2097cef64613070a82a4977a681fa9c9813804bd750dc634654bfc43973c34f909d1cffe2dbd494d92268f48890ba3e467d2c2ae3a5e86173af8e05f960d7dde92bf15e2da74381db6b4e3ed1d284102d0363e98e5e
-steps 251 106d9182c4aa35c557ad64a278f0fe7a54a4e8aa32a353d0f7c024f646888a47ccc55ee140cc3874cac06e00615796a3cb1b6debcdb993fabb60679db2eaba2616c47e4b48e611a3b733616f35384c47ae029577acf0b6f1433c781ee299dd53804c25bb
-steps 301 9405e49c6291ecb32ced57f378bd2ab23eea7384f13e782a38b00a5e5cabd1496aa3398729f85c40f3232f66b26f96db1210472a3072a573fa48efc157ac258be5b97e856946d1ae88418bf84875e1a66f8b0364096a6226b58fcf53377d85712bf3bd46
-steps 351 7e5f5aef2755f701490dc99ac09bb63e9efe6449d158ce10e09545dbc22a27171dde86d68585b19d33c6840540798062297036b5d9f7b413f12dc84d61f878f2cdc5b96ce1b9f95d312a46d66c529dc20037f73f8a336bf640764892bad1c128d1e69301
-steps 401 829476eda941ebe118b3830118d9e21f4460f974722b26c298b286a20300b654a4f62b203772c14f1771fdc060a6cbbf32e09d1426f4e8a8946bd13b4778dd0e1bb8201b0ec33dbdcff5e186fc66e5ba88da87be778d5744e68acfcf5bb1861ff7e406b6
-steps 451 420000521f8eb5c87359091a76e43a95262dc6cbd478caf7bd2231d7b64797f3f5f2f8d92b633cc6dd9b5abddab915002b422109abc3b5185d9bea49ddbf701afc783b8ba12bf462d42f3a319a4ad096c71cddd1d47721a1850f68a414a1e971babd99aa
-steps 501 fd34414c7cc7ee5427a8c1ec50a3e409128da4ea701135b3185eec54a33fdacb7273e05586da374cf6526abafe885ebb3f132795418275a750766b5d626cf8554cb53fae5236b9fb59f5a7f65c91a3cd9b5e6bff1fe8eea89bb0e1cee461c959c6550db9
-steps 551 0a0ef59bbda89b8390c976d58c498d0404c1d380b5745a7b542ca56f245af60752bdcf0c2a65e71b8be80f3f035e7ee27f5bf7a6b3d30f447842be2a8eeca871a13a0bd9dfbbb4b5cd63c525a55b337699dd8e5bd7b9b66846dfb9abbf0cc190ae769f89
-steps 601 29a5aa0d0c9841036f9d9ab79249f54ef7d01312a36ba49ef40c1004a87c0b786f27ce839da8ccb57e695878537e313833ffb9b3e702dfddab59158f13fa9d5b8018aeab055e04932d7556b2ae0b808576c26ac0040f16803fa0f9bdb656ef3bca329f0d
-steps 651 c98d78418783232f2175d0c89902e960e2663c0f02eb93807f72a470a034e190be1045c607af0f4177ac48b7a2fb82f61e9bb501abef7bcd69167e8100cfb4f14f16ac67c3be4e56299636e8d45e254ef31d0250b52f5800834359157f3740152a11a13e
-steps 701 ba35edc0aab975acab0f45cba8196091c36c270f59ce833c86bfe8bc3cedd46916b2132154c001947ebf880b1af936524b463b841262cdf61ea8c904147fe15de23175f50321f7c1e692d129bc96e5148bc635e0ada70673c8c823c5aebc3265c7a50c5b
-steps 751 ceb4958c91ed477ed5cd1d1902e9f598ad706ee569417242e2059dad6c8e91112a5ca623043418c0714e976ab24d0c6bd06001b8b2fe129d01572ab2309d930946a1a9022fa15cb012cc758c06bce1d921a6aec918cabb410a35d0c10f7422166e47a42a
-steps 801 149bee37b6b1ad1cc3d3619e736abf4173fc4bd6c47f4718416c1cae8688cd480e18645297dad73314c93759a5de4ef2c007a3e08e395b0b84db5c42b7fe0a179f15ddaad6be583c6f8edf5b280d48d97520feb71afd557ddf8796efe1030f505f622c0d
-steps 851 76fa794000c47de1fb07042f2bd4b4943446c95064bb08d190073b650871c5999f17296f64d03fcdae84ae776d46f2c064f37d9a0be4733e51e0fa76da7a24bf2b36c9b4140364e9157a60d725b3ccaac9ae2dedb1debf5ba1c8adbf3a3f235e699dbce1
-steps 901 1aaad56cb98ad83137ee4ff3a5338f4c451e479e40e3038755f48cbad4419eba97e67172993b0028df1bc6061aa0530d9e091b5a57c8198a2130a606b9b00d98c029d76c66e0be0b18fb9bfd3fcc8fd7dd77a52e6a7cc2ad4c38a79e135425e6bb62de8c
-steps 951 a407a74147d7b56d4cc0a00764401cc208e7a0faed02281733b0653310ac5085542df8cf7570fe0f49f4485e928537eedb66b9d9a98bb972d5484794ace020018d669ce2059c0acab2eee51ba7dd9c69b1e72a1d805c927b7e094af67ee35f8a39af2d4d
-steps 1001 6ef4f7caaacbefcd8ec4997e639fc9d91a85a1f8bb82474a130dbca443e631532bf211c4298a6bb6135d6b4cb2df721f4d491a4987919c5d0cfe2d64706c0cd3fc33a74c2b72e33d66336eee70e50929a3f03fa84acb1a5283eac2bd18d42843665e9960
-steps 1051 5a66740f8c42b6f50cb4b95208da87f33287d87ff3d106be3a10f49693c7f8904141d7e44c31abd2b28f45b3fdffa093fee44de0702524c97784b6842bc7eefb0d391049e148479e668d30746b31dfd558eda0d8d27c5a069cc3033f4798da6902b61b53
-steps 1101 1e786a07ea7bf68b2a3f1f2fc8747dc50fb1d64121d78946d4b53ca225c8bc162af0ab4b3d59904a53f3ead3dd359dffe4321c42be735b12a1c1d60478953c622e30ab216d047c9130b9a794de0716a78b65a00c455f83c893d8a72c5b8be64508700ab3
-steps 1151 522dba2ff1ee8d17236142d64154caa8755fd96ba59f68444d9231cb094c8cd58bcbcf6986853cec64570d3b7cd8e9069dbc9e22a618170c1904f7dd32135ae813a7fb58ed952df9ff4938cdff0424ae53d8fe1d0b6594401d63ae8ed87d7975920eb662
-steps 1201 68e8b8a63449189714117ba99f88de1bb7c61ea6b28390ac0e1aef86feb40b2da78a2be183c5be22002dc92a54f4c508742285415deeef0ab304698fa63062ade12dabd99ded5c830c3cda7a72f8d8aa9c45ce06ede04906a925815759e12ae1aa672451
-steps 1251 a6d5c7cea8b038bc0f0579fb7842a7013f7f0b3b4f1b814f3c453103c99152e0d9e0445bd1952502c005f85481ac
-check 61 50 97ef12dd78207289
-set L6.bush(0,5) exploded 0
-set L6.bush(0,6) exploded 0
-set L6.bush(1,6) exploded 0
-set L6.bush(10,2) exploded 0
-set L6.bush(3,4) exploded 0
-set L6.bush(5,2) exploded 0
+input 1062 ax 0 1 -1
+input 1062 ax 1 0 -1
+input 1091 kd 41
+input 1092 ku 41
+input 1093 ax 0 -1 -1
+input 1104 ax 0 0 -1
+input 1104 ax 1 -1 -1
+input 1116 ax 0 -1 -1
+input 1116 ax 1 0 -1
+input 1136 ax 0 0 -1
+input 1136 ax 1 -1 -1
+input 1154 ax 0 -1 -1
+input 1154 ax 1 0 -1
+input 1194 ax 0 0 -1
+input 1194 ax 1 -1 -1
+input 1216 ax 1 1 -1
+input 1267 ax 0 1 -1
+input 1267 ax 1 0 -1
+input 1374 ax 0 -1 -1
+input 1400 ax 0 0 -1
+input 1400 ax 1 -1 -1
+input 1430 ax 0 1 -1
+input 1430 ax 1 0 -1
+input 1459 kd 41
+input 1460 ku 41
+input 1461 ax 0 -1 -1
+input 1531 ax 0 0 -1
+input 1549 kd 41
+input 1550 ku 41
+input 1551 ax 0 -1 -1
+input 1630 ax 0 0 -1
+input 1630 ax 1 -1 -1
+input 1698 ax 0 1 -1
+input 1698 ax 1 0 -1
+input 1852 ax 0 0 -1
+input 1852 ax 1 1 -1
+input 1882 ax 0 1 -1
+input 1882 ax 1 0 -1
+steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232542ae4f1ccc7d3c89055528145e95fca9f593cd4f6e4ede121cd2a7573905e21776004b95
+steps 51 e3d3c35e893a9bf3b76b8ba2ee850b89547dd74ff1397a376dbd561bb18485e306e1804e7c42ddbf8a7d58a415652c30d705b02d770baf3d4a19793f75c51a9fa9e4907d2d27c87f64b979967d83fc46538a4acde59b4173c5b8f13c7b7e9842eeaff6ec
+steps 101 4f9810a908dc4a7b4461b7b80e5840971f5028a38807558ea99235a9e2c3ef4cf345feab129d706eba9da580c7079739bdd3c9a4a8285183492168b87a229759d9761448bc9eebfe9280bb91dd3fedae8c0678baa396869b11013bd56fe66a9f65153fdc
+steps 151 93f5e5bb7ecb418d7651d8f53debfc1b6f820cff343d05a2f5d1a2c5fb95412b75e16e213d77e4edb42825ea71ecd2003ed655559ea47fe273a757652c2d1df372349fe2b15e99b424c3061c2f4201a8d669617b68667ef73e3be70a6dd7ab52a4179a2b
+steps 201 ac9ce1c38e7c7b7b56368458d25964fbebd66f88de0fbceda42953a2383ad652a994327da56ddb4fa26e23f2e0e92cc40f4b41987c3f63deab15aa0ba8f5376af2adfedc169a1f1398c4fd683818b237192ba2cc8e9cb293b434d4de1b1e44382f9442f0
+steps 251 12b2711f2368114c31f563f3cea110f1b2d43a8a79a9dce8551424fd087262705124f5e337020ddf6b4add250b05c2515364c48f3253b0d368de49ef549ab575f43014f0dde31c4aa52d0b72b2441eeb16d54d91b1ca4ff8d05cef00177e2dedf2186aeb
+steps 301 ae607390f30073f747b356ba560b5b288bbd6ca113d338835900d50bcb62751db6152e3741504c186206faca16ad742a3ec2b9a797c00ec29fb30395de429b70fd0d9ad13b10ae1ffe3fe5028e0e6f6eee7a99a7bc0c1de41d6bf93437cd117677f02e34
+steps 351 f5200fb93a1130fb7ef6f393bbff79ce466087a74d8338b7cbeaf4db41c06314958d06cd08d8470a5f9d4a069c88dfd01c391997d35ce626879a905880f36845ce57a86b21f83fc099dab81a9ce397bb053b80c4fadbd29bda37c56626b5958135d773cf
+steps 401 2863ffc261fc762d1b85f7f0be401955abd0caed2488fba00b0ab0f926de840145fc242e84de8e677cc3870704882d331e048f432a8cab7b19208475211aa6c5a0762121ef32f47c9e7d72b99418d3b4b8d8571794c333e24d18aaa7dabec55fdc46a2c9
+steps 451 b64abbff6655ea4e459d80c2614cba69a2007fe3b8cd1afa54871c415985e243d99512e8e3018b1eb096ea66978dd7d7a44377eba17ab6ef4b27fb926e0b629ccf7ae6e655b083f216057116d51e5a781cffc31246bc69ceaaf4909a8c1855e7c1dacc6e
+steps 501 fdc5111d8f0da3f9d841b69568cdec5f4b7a1c6727eee9cca173769327d1ffdf838311da830236ebe359926b04a722785ecb63dffd6bdc5b404e6b1cb6536e73015ef4df00adc6b69ae24cebe2b46dc461128738b9abad6722b3d67dfda1800be8d323a9
+steps 551 24c31f5444edc310ac3da45683805af91404daaf8d89561df4eea2dc4fb3635332c4ef108d362b12774d5169e66fcd83ec9b867581b761b437ef229ea432861247cb4f0b72ec0182617241f3bfbe3c9cafa64858f3910c45cee04867cbc5b2dc87ae8cb4
+steps 601 2806578e3e0933c6959055ceb8996e776a7bb727d1536f81fdabd47bccb2c994f869d00d194dfe5c6d5e15ffa880ec6e19875c764196412c6291c171b95e71ded9423cff5971b4a19a2e66a806e8a8c5e0a15ed32d450d846700638fe6b9c6e5d5a35a73
+steps 651 60806e9663aea66d6ce0071439115137fd6c45b2ca1c79ccd95b2fb1d9dbed5ab53ba067050b05e91fca21e69297bcb5a887c688b51a4735b813d2917b8b8355f6953adfcfe1857b1e772f9f51e5390d62de264eeafdd1d4ee961bd9b7ac61bf91a1b631
+steps 701 deff614d19446a9c200f0a9920500dbea211cbe4f1f51f86634011ce0ce3169579c378d8c8ca9957a071e23f985ded4c2f75cfcd3054b9dab347e939bb0b1d0d5c8fe2cf4b2d94f415cea8313086e3acda5649a9560b7ff488a1f8def2269b85362640b9
+steps 751 ac6fffa5697d42287c8fa4173ffbf5550d1b87db82981a2f8e26c8078bde5db7d52251a23a6d3656637aa8cc08f7800aa581884f03ea65ef4e3e8df8d97a7424302a2f41aa96a2b2a315bd3a7e81834af51bd6ca95f450e3f068d43909eeec966018f680
+steps 801 1c442131c668a60bd614f1b2190c672705066b54f3937e83964fac9f32d63ab41886859df28f6337ce78da7f0139381262032c5e6e584799737b79126ea0075109afa85690ade7132ade18350f090e14ad9281f318f3831b876ebd9133d6cb1eaab5c78b
+steps 851 948080751b5bd8e201a55697e3b2618debeff543ac3f6b6d9b4382fe460ce74821e0cda7e75fcca6611a5347e5882d073f87d760a7994d147aaa2d9a98deb5d3883ac0d8744d28b1aeb7517bc37004694b5d5b2abbdf47e53a025895406d26cb3d56511a
+steps 901 38c78c87bbcff242d1f83b6ff41c1044ff7fa216fe70e36ad63f7e38d96e4d31d1355a148d6703d486b6188495709a8539e821f9b19694845f51c365153cfe635099824b7cdbcb860ad0dadcc4dc0deee253d6d3dc3ab0a3efd524bb1f630b0ff47d124a
+steps 951 e48a753e5c2ad21a6d9d5a98ce995ec515623c9aff92f0440ffb12e507016c1dcefbe698759c1a35a84190827be95d2757e629e9c549d3339b47c1b87449887d8f1ba66a5bb8d18d14433c5bc8c0b67cfc3fb5a07b78999bcefbcdf5074fcbf39ef43bdd
+steps 1001 8e10002d9ee4e534ae92b2518ccdebe9b38702adf74800475901e8aaed30d90ab3b2aeca8194443682aef300206f65a501cdae94da1a7fba03f44665485e76643c5d4330739dba51ee6fde7d05bc90776d523ac19fd8a4403e39e905a46f4ce6e142c494
+steps 1051 c33c76b04bed10487235a489381a0dca1969ca9a7911b910fba01c35e4ec695d68a39bee41722a871efe4a13a79cc0fc63574eabcb70df77086b2629f449f1342b09333662613a17b60da810290144abf42686b630a3ee7728b42f61c1767555820416f7
+steps 1101 1f264326c75a512ef21be5112ce711f0d85174755547ee0db67b0ee44870b1ec833dd48603dbbd1cec9be993675b399a1aa1c0da2fec8b337cdb47f2797e186d0311a69d991940680fa4d9c471a8930b494fe2370e53ac3951971c3757cbaa0b1d0b9ce4
+steps 1151 d95646b7eaa2ff2e23c859b2a0511ef28c466fdcc338489924b3a17bbdcb4abdf2f7eeea12abb1c220b0484d4b7fbf03328d331498574c4e325d7f7ae5851163253ad6be99244dd039591b3ae720bd8211c62f9caf447dd60e155ff379c42f7800e303b7
+steps 1201 5bfe225119d81a19dcf26c7dd6aa46be44f5c56d751f3fe0d829e84b4f9cf856e3ba84e1fbc4b98758d227b333bf7b9eaf9716d3804f97bf76ddb2a408d12febc96c6ab2e8f5ec89240ad87e97be0b9742d2be533c1b568fa66666ced069b97a3a11c68f
+steps 1251 30aa8d38c85b7dae57f4e0c70f60fec262b84574add87fb729c04dba036358516da4f89c09deb3ca9cb64c87394c60e1accad815708b25ed8d3bc92b5ae66c79c84f4fb5e1080af4f99a31fbde6e791a95fd8e0afdb2544bacaf20950159a4a1c2f35037
+steps 1301 0af9db84691d92106ffd0b72331adaacc9d3b0719044bdb5d2f438ce056e320bcb79c0468cb6ddd45372452b62d7090fa9f6a69b27fe74a2a7fbe80ac0945cb09da3d14d2a4d66b76dc78fe6723aef9c492bc54c8071656dcda5e3e45fb3ccda69f7bd8a
+steps 1351 9c3764d8a21872ec24b3577873952b9d21aac8d77a013a67b8dc8f4c417ef7f72795b33ddef3f7e4417a01839fd711ece153358b31d30e05fff07feca313142e490732be084dedb0277c0d30e39dd6d5cc4edd14de3c0dc75821f3388c03356d48dce2d0
+steps 1401 b12e7d3f513b42fd822500c31e1af6d89b2df763500f9b8c6c1f305487321be76c077684942565a13a3d96360e591f45d1a10046e4a5e686184f7951f3181ac27022439cafae0e4c02503ed70f1789261b75a990c7ad1ee9b4dcd776e42a8fa49ffd9fec
+steps 1451 aa1bcae492812f105b69051dc9969a27342738a2d0aadb3176015c91f317bfd94125e23822e4a2b49bacac239c82059228ff72dcc75b9b58c4e20e39fc8f2722a2e2240d71087e0edad4a555f09f088b585d13a07f72814920b93967d85232a5d4f1bb81
+steps 1501 42f74accf7a3da6b5f9172d7d3b28857d2a0e0f2328f506968abfd68b562f064ce984ded510decff766f479da6c9d7baf00a177abe2dba1005e8e14a96f4e96282e911d556433b765317f6f1b75ae0d9a5607b3170789580618287800c7aab21aeb5a4cb
+steps 1551 4543f70e1274901cf0a7694210265ff368d90dfe1100a23a26e67a9b5b2e24f28822d508dec41f9deff841af5dab8bf5
+check 61 50 503e4b181b7c4b95
+set L6.bush(10,1) exploded 0
+set L6.bush(10,5) exploded 0
+set L6.bush(2,0) exploded 0
+set L6.bush(2,5) exploded 0
+set L6.bush(3,2) exploded 0
+set L6.bush(3,6) exploded 0
+set L6.bush(4,1) exploded 0
+set L6.bush(5,3) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(6,0) exploded 0
+set L6.bush(6,2) exploded 0
 set L6.bush(6,4) exploded 0
+set L6.bush(6,6) exploded 0
 set L6.bush(7,5) exploded 0
-set L6.bush(8,4) exploded 0
+set L6.bush(8,6) exploded 0
+set L6.bush(9,0) exploded 0
+set L6.bush(9,5) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 ty 2
-set L6.dog1 x 56.8259888
-set L6.dog1 y 2
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 5
+set L6.dog1 ty 0
+set L6.dog1 x 53.2964249
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
 set L6.dog2 smells 0
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 5
-set L6.dog2 ty 6
-set L6.dog2 x 55.0579681
-set L6.dog2 y 5.20000029
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 58.4964218
+set L6.dog2 y 3.60000014
 set L6.dog3 dead 0
-set L6.dog3 moving 1
+set L6.dog3 moving 0
 set L6.dog3 on 1
 set L6.dog3 smells 0
-set L6.dog3 speed 1.79999995
-set L6.dog3 tx 6
-set L6.dog3 ty 6
-set L6.dog3 x 56.3522491
-set L6.dog3 y 4.93932772
-set L6.farmer1 moving 1
+set L6.dog3 speed 0
+set L6.dog3 tx 10
+set L6.dog3 ty 0
+set L6.dog3 x 58.6500015
+set L6.dog3 y 0.400000095
+set L6.farmer1 moving 0
 set L6.farmer1 on 1
-set L6.farmer1 speed 1.5
+set L6.farmer1 speed 0
 set L6.farmer1 state 0
-set L6.farmer1 tx 2
-set L6.farmer1 ty 5
-set L6.farmer1 x 52.018528
-set L6.farmer1 y 4.049438
+set L6.farmer1 tx 10
+set L6.farmer1 ty 2
+set L6.farmer1 x 59.25
+set L6.farmer1 y 2
 set L7.bush(10,2) exploded 0
 set L7.bush(11,2) exploded 0
 set L7.bush(11,6) exploded 0
@@ -255,26 +277,19 @@ set pig x 61.6393127
 set pig y 3.03820252
 set timer left 57.6399918
 set timer running 1
-check 121 100 885508873cf971f8
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 1
-set L6.dog1 x 56.9554596
-set L6.dog1 y 1.21606302
-set L6.dog2 tx 7
-set L6.dog2 x 56.9578781
-set L6.dog3 tx 4
-set L6.dog3 x 54.8930664
-set L6.dog3 y 5.19979191
-set L6.farmer1 ty 6
-set L6.farmer1 x 52.7397919
-set L6.farmer1 y 5.18103313
+check 121 100 93aa73a573a7f6ec
+set L6.dog1 tx 4
+set L6.dog1 x 52.8116074
+set L6.dog2 tx 10
+set L6.dog2 ty 3
+set L6.dog2 x 59.6030197
+set L6.dog2 y 2.95167518
 set L7.dog1 tx 9
 set L7.dog1 x 69.1947403
-set L7.dog2 moving 0
-set L7.dog2 speed 0
 set L7.dog2 tx 8
-set L7.dog2 x 68.6508102
+set L7.dog2 ty 1
+set L7.dog2 x 68.8567963
+set L7.dog2 y 0.950749397
 set L7.dog3 tx 9
 set L7.dog3 ty 4
 set L7.dog3 x 70.6429596
@@ -284,26 +299,19 @@ set pig ty 6
 set pig x 63.2278557
 set pig y 5.09995794
 set timer left 56.6399689
-check 181 150 785db9cd022502c9
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 ty 0
-set L6.dog1 x 56.7030678
-set L6.dog1 y 0.541756392
-set L6.dog2 tx 8
-set L6.dog2 x 58.8577881
-set L6.dog3 tx 3
-set L6.dog3 x 53.8130875
-set L6.dog3 y 5.20000029
-set L6.farmer1 tx 4
-set L6.farmer1 x 54.2395554
-set L6.farmer1 y 5.19989014
+check 181 150 e92aa0b87e833fdc
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 ty 4
+set L6.dog2 x 59.766758
+set L6.dog2 y 3.59403181
 set L7.dog1 tx 7
 set L7.dog1 x 67.3346939
-set L7.dog2 moving 1
-set L7.dog2 speed 1.96000004
-set L7.dog2 tx 9
-set L7.dog2 x 69.9052048
+set L7.dog2 ty 0
+set L7.dog2 x 68.8461075
+set L7.dog2 y 0.40022707
 set L7.dog3 tx 11
 set L7.dog3 x 72.5028915
 set L7.dog3 y 3.60000253
@@ -311,29 +319,21 @@ set pig tx 4
 set pig x 66.2277832
 set pig y 5.10014439
 set timer left 55.639946
-check 241 200 7d200f82acee2732
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 x 57.6245651
-set L6.dog1 y 0.400176048
-set L6.dog2 tx 9
-set L6.dog2 x 59.6557503
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.0296288
-set L6.dog3 y 4.07984066
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.7394943
-set L6.farmer1 y 5.20000029
+check 241 200 6aff9038516f9a2b
+set L6.dog1 tx 5
+set L6.dog1 x 53.6196365
+set L6.dog2 tx 8
+set L6.dog2 x 57.746769
+set L6.dog2 y 3.59999752
 set L7.bomb1 exploded 0
 set L7.bomb1 x 67.4499969
 set L7.bomb1 y 5.20000029
 set L7.dog1 x 67.8555069
 set L7.dog2 moving 0
 set L7.dog2 speed 0
-set L7.dog2 tx 11
-set L7.dog2 x 71.6299973
+set L7.dog2 tx 9
+set L7.dog2 x 69.6301041
+set L7.dog2 y 0.400005817
 set L7.dog3 tx 9
 set L7.dog3 x 71.3124619
 set L7.dog3 y 3.60000014
@@ -342,54 +342,45 @@ set pig ty 5
 set pig x 66.377121
 set pig y 4.53834915
 set timer left 54.6399231
-check 301 250 5de8a15b91848e5e
+check 301 250 cff39ab1eb9a42f0
 set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 56.7654877
-set L6.dog1 y 0.703693151
-set L6.dog2 tx 10
-set L6.dog2 ty 5
-set L6.dog2 x 60.045536
-set L6.dog2 y 4.12194443
-set L6.dog3 ty 6
-set L6.dog3 x 54.3079948
-set L6.dog3 y 4.82131624
-set L6.farmer1 tx 7
-set L6.farmer1 x 57.2394333
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 4
+set L6.dog1 x 53.134819
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 7
+set L6.dog2 x 56.8579369
+set L6.dog2 y 3.60000038
 set L7.dog1 tx 9
 set L7.dog1 x 69.7155533
 set L7.dog2 moving 1
 set L7.dog2 speed 1.96000004
-set L7.dog2 tx 10
-set L7.dog2 x 70.2188034
+set L7.dog2 tx 7
+set L7.dog2 x 67.8661118
+set L7.dog2 y 0.399999142
 set L7.dog3 tx 8
 set L7.dog3 x 69.7130814
 set L7.dog3 y 3.21870446
 set pig cooldown 0
 set timer left 53.6399002
-check 361 300 e802d23c454d25bb
+check 361 300 5879ee345f646aeb
 drop L7.bomb1
 drop L7.bush(6,6)
-set L6.dog1 ty 2
-set L6.dog1 x 57.6763687
-set L6.dog1 y 1.99151278
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 ty 3
-set L6.dog2 x 59.5520248
-set L6.dog2 y 2.80539799
-set L6.dog3 tx 5
-set L6.dog3 x 55.8510094
-set L6.dog3 y 5.19985867
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 tx 8
-set L6.farmer1 x 58.4393845
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 9
+set L6.dog2 x 58.7568054
 set L7.dog1 tx 11
 set L7.dog1 x 71.5755997
-set L7.dog2 tx 9
-set L7.dog2 x 70.0228043
+set L7.dog2 tx 6
+set L7.dog2 ty 1
+set L7.dog2 x 66.9117203
+set L7.dog2 y 1.09763432
 set L7.dog3 ty 5
 set L7.dog3 x 70.0473785
 set L7.dog3 y 4.12635565
@@ -397,19 +388,17 @@ set pig ty 6
 set pig x 66.545639
 set pig y 4.98778534
 set timer left 52.6398773
-check 421 350 6ddd1f42d7cebd46
-set L6.dog1 tx 9
-set L6.dog1 x 57.9643059
-set L6.dog1 y 1.99963188
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 ty 5
-set L6.dog2 x 60.1391068
-set L6.dog2 y 4.3709507
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.2953415
-set L6.dog3 y 4.78827477
+check 421 350 748db0172ed42e34
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 5
+set L6.dog1 x 53.4176292
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 ty 3
+set L6.dog2 x 59.5518036
+set L6.dog2 y 2.80485177
 set L7.bomb2 exploded 0
 set L7.bomb2 x 68.4499969
 set L7.bomb2 y 5.20000029
@@ -417,41 +406,33 @@ set L7.dog1 tx 12
 set L7.dog1 ty 1
 set L7.dog1 x 72.9315491
 set L7.dog1 y 1.15564203
-set L7.dog2 tx 11
-set L7.dog2 x 71.9827957
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 ty 2
+set L7.dog2 x 67.2419662
+set L7.dog2 y 1.97857404
 set L7.dog3 x 70.1757431
 set L7.dog3 y 4.46862745
 set pig cooldown 1
 set pig x 66.7077637
 set pig y 5.10014439
 set timer left 51.6398544
-check 481 400 c5996cc371869301
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 8
-set L6.dog1 ty 1
-set L6.dog1 x 56.9505692
-set L6.dog1 y 1.20137882
-set L6.dog2 ty 6
-set L6.dog2 x 60.2179985
-set L6.dog2 y 5.19175577
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.079277
-set L6.dog3 y 5.19988871
-set L6.farmer1 moving 1
-set L6.farmer1 speed 1.5
-set L6.farmer1 tx 7
-set L6.farmer1 x 57.419426
+check 481 400 bb671113516a73cf
+set L6.dog1 tx 4
+set L6.dog1 x 52.4883957
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 ty 4
+set L6.dog2 x 59.4456978
+set L6.dog2 y 3.59954333
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 ty 3
 set L7.dog1 x 73.5470352
 set L7.dog1 y 2.79208159
-set L7.dog2 tx 12
-set L7.dog2 ty 2
-set L7.dog2 x 73.1040726
-set L7.dog2 y 1.61096585
+set L7.dog2 ty 0
+set L7.dog2 x 66.650116
+set L7.dog2 y 0.40031004
 set L7.dog3 tx 9
 set L7.dog3 ty 4
 set L7.dog3 x 70.8288879
@@ -460,28 +441,22 @@ set pig cooldown 0
 set pig tx 2
 set pig x 64.5478516
 set timer left 50.6398315
-check 541 450 0187afe1ce3006b6
+check 541 450 f5538f7aac93a2c9
 drop L7.bomb2
 drop L7.bush(6,4)
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 x 57.0895882
-set L6.dog1 y 1.57217312
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 x 58.4700813
-set L6.dog2 y 5.19999886
-set L6.dog3 tx 3
-set L6.dog3 x 53.6393051
-set L6.dog3 y 5.19999981
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.919487
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 y 3.59999061
 set L7.bomb3 exploded 0
 set L7.bomb3 x 67.8499985
 set L7.bomb3 y 3.60000014
-set L7.dog2 x 73.1178741
-set L7.dog2 y 1.64765942
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 tx 7
+set L7.dog2 x 67.2381134
+set L7.dog2 y 0.400127411
 set L7.dog3 tx 11
 set L7.dog3 x 72.6889343
 set L7.dog3 y 3.60000038
@@ -489,30 +464,25 @@ set pig ty 4
 set pig x 64.1265564
 set pig y 3.97655368
 set timer left 49.6398087
-check 601 500 f61ad10fc59f99aa
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 55.8734856
-set L6.dog1 y 1.99971962
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 7
-set L6.dog2 x 57.2921371
-set L6.dog2 y 5.19999981
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.0935249
-set L6.dog3 y 4.25031376
-set L6.farmer1 tx 4
-set L6.farmer1 x 54.419548
+check 601 500 693a19f75deecc6e
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 5
+set L6.dog1 x 53.4984322
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 ty 3
+set L6.dog2 x 59.5520706
+set L6.dog2 y 2.80552506
 set L7.dog1 moving 1
 set L7.dog1 speed 1.86000001
 set L7.dog1 x 73.690712
 set L7.dog1 y 3.17522836
-set L7.dog2 tx 11
-set L7.dog2 ty 0
-set L7.dog2 x 71.9976578
-set L7.dog2 y 0.412497044
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 8
+set L7.dog2 x 68.6493073
+set L7.dog2 y 0.399999857
 set L7.dog3 tx 9
 set L7.dog3 x 71.1264954
 set L7.dog3 y 3.5999999
@@ -520,130 +490,102 @@ set pig ty 1
 set pig x 63.0731506
 set pig y 1.16756558
 set timer left 48.6397858
-check 661 550 8a36582e72e40db9
+check 661 550 b620f945fb5323a9
 drop L7.bomb3
 drop L7.dog3
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 6
-set L6.dog1 ty 1
-set L6.dog1 x 54.961071
-set L6.dog1 y 1.2284255
-set L6.dog2 tx 6
-set L6.dog2 x 56.3801804
-set L6.dog2 y 5.20000029
-set L6.dog3 x 54.2455215
-set L6.dog3 y 4.65469885
-set L6.farmer1 tx 2
-set L6.farmer1 x 52.9196091
+set L6.dog1 tx 4
+set L6.dog1 x 53.134819
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 ty 4
+set L6.dog2 x 59.5671539
+set L6.dog2 y 3.59993529
 set L7.bush(4,4) exploded 1
 set L7.dog1 tx 11
 set L7.dog1 ty 4
 set L7.dog1 x 72.433815
 set L7.dog1 y 3.59988356
-set L7.dog2 x 71.9978409
-set L7.dog2 y 0.400831461
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 tx 9
+set L7.dog2 x 69.7861023
 set pig tx 3
 set pig ty 0
 set pig x 63.8403511
 set pig y 0.493408442
 set timer left 47.6397629
-check 721 600 bcbbfd91139a9f89
+check 721 600 95743fa99ee68cb4
 drop L7.bush(4,4)
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 ty 0
-set L6.dog1 x 54.7839012
-set L6.dog1 y 0.756593227
-set L6.dog2 tx 4
-set L6.dog2 x 54.4802704
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.6717339
-set L6.dog3 y 5.19986391
-set L6.farmer1 ty 5
-set L6.farmer1 x 52.0841331
-set L6.farmer1 y 4.22335958
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 tx 8
+set L6.dog2 x 57.7501755
+set L6.dog2 y 3.29995561
 set L7.dog1 x 73.1778336
 set L7.dog1 y 3.599998
-set L7.dog2 tx 12
-set L7.dog2 ty 2
-set L7.dog2 x 73.114769
-set L7.dog2 y 1.63947713
+set L7.dog2 tx 11
+set L7.dog2 x 71.7460938
 set pig tx 4
 set pig ty 2
 set pig x 65.2133408
 set pig y 2.23498106
 set timer left 46.63974
-check 781 650 0bbf1d567c439f0d
-set L6.dog1 tx 7
-set L6.dog1 x 56.0971146
-set L6.dog1 y 0.400222778
-set L6.dog2 tx 2
-set L6.dog2 x 52.5803604
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.232132
-set L6.dog3 y 4.61999369
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 ty 4
-set L6.farmer1 x 51.852066
-set L6.farmer1 y 3.60550857
+check 781 650 21f8e32ac7e75a73
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 4
+set L6.dog1 x 52.8924103
+set L6.dog2 ty 3
+set L6.dog2 x 57.6116447
+set L6.dog2 y 2.96371508
 set L7.dog1 tx 12
 set L7.dog1 ty 3
 set L7.dog1 x 73.4316483
 set L7.dog1 y 2.48458624
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 12
 set L7.dog2 ty 1
-set L7.dog2 x 72.9909286
-set L7.dog2 y 1.30913067
+set L7.dog2 x 72.9386749
+set L7.dog2 y 1.17004538
 set pig ty 6
 set pig x 66.2665787
 set pig y 5.04396486
 set timer left 45.6397171
-check 841 700 a3734cfb85a3a13e
+check 841 700 a97a4fc0d365b631
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 8
-set L6.dog1 x 56.637104
-set L6.dog1 y 0.400005102
-set L6.dog2 tx 3
-set L6.dog2 x 53.454319
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.2593575
-set L6.dog3 y 5.19985771
-set L6.farmer1 moving 1
-set L6.farmer1 speed 1.5
-set L6.farmer1 x 51.8625984
-set L6.farmer1 y 3.63359857
+set L6.dog1 tx 5
+set L6.dog1 x 53.6196365
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 59.2115707
+set L6.dog2 y 3.59996152
 set L7.dog1 ty 0
 set L7.dog1 x 72.7786255
 set L7.dog1 y 0.742991686
-set L7.dog2 tx 11
-set L7.dog2 ty 0
-set L7.dog2 x 71.641777
-set L7.dog2 y 0.400832653
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 ty 3
+set L7.dog2 x 73.4480133
+set L7.dog2 y 2.52806759
 set pig tx 7
 set pig x 69.2275238
 set pig y 5.10014439
 set timer left 44.6396942
-check 901 750 bba705ff9bda0c5b
+check 901 750 b3cf2145a9aa40b9
 set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 ty 2
-set L6.dog1 x 57.1285629
-set L6.dog1 y 1.67664802
-set L6.dog2 tx 4
-set L6.dog2 ty 5
-set L6.dog2 x 54.1287193
-set L6.dog2 y 4.34360361
-set L6.dog3 tx 3
-set L6.dog3 x 53.4593925
-set L6.dog3 y 5.19999981
-set L6.farmer1 ty 6
-set L6.farmer1 x 52.3892746
-set L6.farmer1 y 5.03808451
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 3
+set L6.dog1 x 51.8419724
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 ty 3
+set L6.dog2 x 59.5612831
+set L6.dog2 y 2.83372903
 set L7.bomb4 exploded 0
 set L7.bomb4 x 71.4499969
 set L7.bomb4 y 5.20000029
@@ -652,59 +594,42 @@ set L7.dog1 speed 0
 set L7.dog1 tx 11
 set L7.dog1 x 71.6570587
 set L7.dog1 y 0.400206089
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 tx 10
-set L7.dog2 x 70.6617813
-set L7.dog2 y 0.400010109
+set L7.dog2 tx 11
+set L7.dog2 ty 4
+set L7.dog2 x 73.0239792
+set L7.dog2 y 3.59868526
 set pig cooldown 1
 set pig tx 8
 set pig ty 5
 set pig x 70.3368225
 set pig y 4.53834915
 set timer left 43.6396713
-check 961 800 ffc49a516019a42a
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 7
-set L6.dog1 x 56.2707024
-set L6.dog1 y 1.99958158
-set L6.dog2 moving 0
-set L6.dog2 speed 0
+check 961 800 76c59f0e24c7f680
+set L6.dog1 x 51.8823738
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 9
 set L6.dog2 ty 4
-set L6.dog2 x 53.8619766
-set L6.dog2 y 3.63195658
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.1566505
-set L6.dog3 y 4.4189086
-set L6.farmer1 tx 3
-set L6.farmer1 x 53.7917671
-set L6.farmer1 y 5.19975042
-set L7.dog2 moving 1
-set L7.dog2 speed 1.96000004
-set L7.dog2 tx 8
-set L7.dog2 x 68.9369888
-set L7.dog2 y 0.400000095
+set L6.dog2 x 58.7150192
+set L6.dog2 y 3.59977198
+set L7.dog2 smells 1
+set L7.dog2 speed 1.99397349
+set L7.dog2 tx 10
+set L7.dog2 x 72.2399826
+set L7.dog2 y 3.59995031
 set pig cooldown 0
 set timer left 42.6396484
-check 1021 850 05c8b8a8ee372c0d
+check 1021 850 359d8ad8f555c78b
 drop L7.bomb4
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 57.4946785
-set L6.dog1 y 1.99999762
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 ty 6
-set L6.dog2 x 54.3823509
-set L6.dog2 y 5.01960087
-set L6.dog3 x 54.1823235
-set L6.dog3 y 4.4861865
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.2917061
-set L6.farmer1 y 5.20000029
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 53.6196365
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 7
+set L6.dog2 x 56.8565521
+set L6.dog2 y 3.60000038
 set L7.bush(11,6) exploded 1
 set L7.bush(9,5) exploded 1
 set L7.dog1 moving 1
@@ -712,281 +637,328 @@ set L7.dog1 speed 1.86000001
 set L7.dog1 tx 10
 set L7.dog1 x 70.8386383
 set L7.dog1 y 0.400038958
-set L7.dog2 tx 6
-set L7.dog2 x 66.9769974
-set L7.dog2 y 0.399999857
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 ty 5
+set L7.dog2 x 72.1337357
+set L7.dog2 y 4.34882212
+set pig ty 4
+set pig x 70.0208511
+set pig y 3.69565487
 set timer left 41.6396255
-check 1081 900 4e712daf06b3bce1
+check 1081 900 fd6c4e5c8fdb511a
 drop L7.bush(11,6)
 drop L7.bush(9,5)
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 x 58.2146645
-set L6.dog1 y 2
-set L6.dog2 tx 6
-set L6.dog2 x 56.1589813
-set L6.dog2 y 5.19999456
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.4917488
-set L6.dog3 y 5.19983387
-set L6.farmer1 tx 6
-set L6.farmer1 x 56.7916451
-set L7.bomb5 exploded 0
-set L7.bomb5 x 72.4499969
-set L7.bomb5 y 5.20000029
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 3
+set L6.dog1 x 52.0439796
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 8
+set L6.dog2 x 57.9473915
 set L7.dog1 tx 8
 set L7.dog1 x 68.9785919
 set L7.dog1 y 0.399999619
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 ty 1
-set L7.dog2 x 66.9410324
-set L7.dog2 y 1.17497826
-set pig cooldown 1
+set L7.dog2 tx 11
+set L7.dog2 ty 4
+set L7.dog2 x 72.8000565
+set L7.dog2 y 3.60123396
 set pig tx 9
 set pig ty 6
-set pig x 71.8074188
+set pig x 71.507431
 set pig y 5.10014439
 set timer left 40.6396027
-check 1141 950 efbb57e9d36ade8c
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 57.2376442
-set L6.dog1 y 1.90010273
-set L6.dog2 tx 7
-set L6.dog2 x 57.2989273
-set L6.dog2 y 5.20000029
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.1688347
-set L6.dog3 y 4.45149565
-set L6.farmer1 tx 8
-set L6.farmer1 x 58.291584
+check 1141 950 5c5d9214a98b124a
+set L6.dog1 tx 4
+set L6.dog1 x 52.4479942
+set L6.dog2 tx 10
+set L6.dog2 x 59.8041687
+set L6.dog2 y 3.48634338
+set L7.bomb5 exploded 0
+set L7.bomb5 x 72.4499969
+set L7.bomb5 y 5.20000029
 set L7.dog1 tx 6
 set L7.dog1 x 67.1185455
 set L7.dog1 y 0.399999857
-set L7.dog2 moving 1
-set L7.dog2 smells 1
-set L7.dog2 speed 2.2657609
+set L7.dog2 smells 0
+set L7.dog2 tx 12
 set L7.dog2 ty 3
-set L7.dog2 x 67.5401611
-set L7.dog2 y 2.77375054
-set pig cooldown 0
+set L7.dog2 x 73.5551987
+set L7.dog2 y 2.81652498
+set pig cooldown 1
 set pig tx 8
-set pig ty 4
-set pig x 69.7808609
-set pig y 3.69565487
+set pig ty 5
+set pig x 70.2525635
+set pig y 4.31363106
 set timer left 39.6395798
-check 1201 1000 11ab2adf09022d4d
-drop L7.bomb5
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 1
-set L6.dog1 x 56.9503403
-set L6.dog1 y 1.20082426
+check 1201 1000 4e2a28adaa823bdd
+set L6.dog1 tx 5
+set L6.dog1 x 53.5792351
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 x 58.4388733
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.4393539
-set L6.dog3 y 5.19982576
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 x 58.4415779
-set L7.bomb6 exploded 0
-set L7.bomb6 x 68.8499985
-set L7.bomb6 y 3.60000014
-set L7.bush(12,6) exploded 1
+set L6.dog2 ty 3
+set L6.dog2 x 59.5516281
+set L6.dog2 y 2.80439973
 set L7.dog1 tx 7
 set L7.dog1 x 68.0857697
 set L7.dog1 y 0.399999619
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 ty 5
-set L7.dog2 x 68.144104
-set L7.dog2 y 4.3842721
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 ty 2
+set L7.dog2 x 73.1018524
+set L7.dog2 y 1.60495687
+set pig cooldown 0
+set pig tx 6
+set pig ty 4
+set pig x 67.9145432
+set pig y 3.3585763
+set timer left 38.6395569
+check 1261 1050 4f8d95ddda0ac494
+drop L7.bomb5
+drop L7.bush(12,6)
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 58.7991028
+set L6.dog2 y 3.59996676
+set L7.dog1 tx 9
+set L7.dog1 x 69.945816
+set L7.dog2 tx 11
+set L7.dog2 ty 0
+set L7.dog2 x 71.9560928
+set L7.dog2 y 0.409211159
 set L7.key1 on 1
 set L7.key1 x 74.4499969
 set L7.key1 y 5.20000029
-set pig cooldown 1
-set pig ty 3
-set pig x 69.4259567
-set pig y 2.9091382
-set timer left 38.6395569
-check 1261 1050 ac76040767ba9960
-drop L7.bush(12,6)
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 9
-set L6.dog1 ty 2
-set L6.dog1 x 57.8169098
-set L6.dog1 y 1.98974526
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 6
-set L6.dog2 x 56.8049507
-set L6.dog3 tx 3
-set L6.dog3 x 53.639389
-set L6.dog3 y 5.19999743
-set L6.farmer1 moving 1
-set L6.farmer1 speed 1.5
-set L6.farmer1 tx 7
-set L6.farmer1 x 57.8716011
-set L7.dog1 tx 9
-set L7.dog1 x 69.945816
-set L7.dog2 smells 0
-set L7.dog2 tx 7
-set L7.dog2 ty 6
-set L7.dog2 x 69.4187775
-set L7.dog2 y 5.19864273
-set pig cooldown 0
+set pig ty 6
+set pig x 68.4622269
+set pig y 4.81924677
 set timer left 37.639534
-check 1321 1100 51c6439a8ae91b53
-drop L7.bomb6
-set L6.dog1 x 57.9608154
-set L6.dog1 y 1.99998021
+check 1321 1100 3dd06c7a21ed16f7
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 4
+set L6.dog1 x 52.2459869
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 tx 5
-set L6.dog2 x 55.4750137
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.2163773
-set L6.dog3 y 4.58870983
-set L6.farmer1 tx 6
-set L6.farmer1 x 56.3716621
+set L6.dog2 tx 7
+set L6.dog2 x 56.8598328
+set L6.dog2 y 3.59999967
 set L7.dog1 tx 11
 set L7.dog1 x 71.8058624
-set L7.dog2 moving 1
-set L7.dog2 smells 1
-set L7.dog2 speed 2.97920012
-set L7.dog2 tx 8
-set L7.dog2 ty 5
-set L7.dog2 x 70.1728973
-set L7.dog2 y 4.4650383
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 10
+set L7.dog2 x 70.6626053
+set L7.dog2 y 0.400012016
 set pig tx 9
-set pig ty 4
-set pig x 71.131134
-set pig y 3.49548244
+set pig x 71.2674408
+set pig y 5.10014439
 set timer left 36.6395111
-check 1381 1150 130aec5dd0190ab3
-set L6.dog1 tx 8
-set L6.dog1 ty 1
-set L6.dog1 x 56.8615799
-set L6.dog1 y 0.964220524
+check 1381 1150 b2a6f0adf75b9ce4
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 53.6196365
 set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 4
-set L6.dog2 x 53.993084
-set L6.dog3 x 54.1191177
-set L6.dog3 y 4.31764603
-set L6.farmer1 tx 4
-set L6.farmer1 x 54.8717232
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 8
+set L6.dog2 x 57.6678619
+set L7.dog1 speed 2.13899994
 set L7.dog1 tx 12
 set L7.dog1 ty 1
-set L7.dog1 x 73.0122681
-set L7.dog1 y 1.36658382
+set L7.dog1 x 72.843132
+set L7.dog1 y 0.917511463
+set L7.dog2 moving 1
+set L7.dog2 speed 2.25399995
+set L7.dog2 tx 12
+set L7.dog2 x 72.3050919
+set L7.dog2 y 0.400000095
+set L7.key1 on 0
+set pig key 1
+set pig tx 11
+set pig x 73.547348
+set timer left 35.6394882
+check 1441 1200 25119672324803b7
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 3
+set L6.dog1 x 51.8823738
+set L6.dog2 tx 10
+set L6.dog2 x 59.6879349
+set L7.dog1 tx 10
+set L7.dog1 ty 0
+set L7.dog1 x 71.0386047
+set L7.dog1 y 0.400411844
+set L7.dog2 moving 0
+set L7.dog2 smells 1
+set L7.dog2 speed 0
+set L7.dog2 ty 2
+set L7.dog2 x 73.2384644
+set L7.dog2 y 1.96926391
+set pig ty 4
+set pig x 72.6007462
+set pig y 3.69565487
+set timer left 34.6394653
+check 1501 1250 0dba7cfe45fcc68f
+set L6.dog1 x 52.1247826
+set L6.dog2 tx 9
+set L6.dog2 x 58.7587013
+set L6.dog2 y 3.60000014
+set L7.bomb6 exploded 0
+set L7.bomb6 x 73.8499985
+set L7.bomb6 y 3.60000014
+set L7.dog1 tx 12
+set L7.dog1 x 72.4075012
+set L7.dog1 y 0.399998188
+set L7.dog2 moving 1
+set L7.dog2 speed 3.42607999
+set L7.dog2 ty 4
+set L7.dog2 x 73.8159027
+set L7.dog2 y 3.5090735
+set pig cooldown 1
+set pig tx 10
+set pig x 71.5207901
+set timer left 33.6394424
+check 1561 1300 af14b20cbd7d5037
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 53.6196365
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 8
+set L6.dog2 ty 3
+set L6.dog2 x 57.5548897
+set L6.dog2 y 2.81223297
+set L7.bomb7 exploded 0
+set L7.bomb7 x 69.8499985
+set L7.bomb7 y 3.60000014
+set L7.dog1 ty 2
+set L7.dog1 x 73.3222809
+set L7.dog1 y 2.19274116
 set L7.dog2 moving 0
 set L7.dog2 speed 0
 set L7.dog2 tx 9
-set L7.dog2 ty 4
-set L7.dog2 x 70.813385
-set L7.dog2 y 3.60102534
-set pig tx 11
-set pig ty 6
-set pig x 73.0371857
-set pig y 5.08336449
-set timer left 35.6394882
-check 1441 1200 fca20529f0bbb662
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 ty 0
-set L6.dog1 x 57.6310081
-set L6.dog1 y 0.400476933
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 2
-set L6.dog2 x 52.473156
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.3117523
-set L6.dog3 y 5.19918203
-set L6.farmer1 tx 3
-set L6.farmer1 x 53.3717842
-set L7.dog1 speed 2.13899994
-set L7.dog1 ty 0
-set L7.dog1 x 72.7446518
-set L7.dog1 y 0.652454853
+set L7.dog2 x 70.880867
+set L7.dog2 y 3.59999704
+set pig tx 8
+set pig x 69.4808731
+set timer left 32.6394196
+check 1621 1350 2b24aaf6d205bd8a
+drop L7.bomb6
+drop L7.bush(12,5)
+drop L7.dog1
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 4
+set L6.dog1 x 52.2459869
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 ty 4
+set L6.dog2 x 58.0806351
+set L6.dog2 y 3.57633233
 set L7.dog2 moving 1
 set L7.dog2 smells 0
-set L7.dog2 speed 2.52748251
-set L7.dog2 tx 7
-set L7.dog2 x 68.5425644
-set L7.dog2 y 3.60000014
-set L7.key1 on 0
-set pig key 1
-set pig tx 10
-set pig ty 5
-set pig x 72.2603455
-set pig y 4.31162453
-set timer left 34.6394653
-check 1501 1250 6730547a332e2451
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 56.6713333
-set L6.dog1 y 0.433836222
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 3
-set L6.dog2 x 53.23312
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.2034073
-set L6.dog3 y 4.55382824
-set L6.farmer1 tx 2
-set L6.farmer1 ty 5
-set L6.farmer1 x 52.2478981
-set L6.farmer1 y 4.64335203
-set L7.dog1 tx 10
-set L7.dog1 x 70.7723083
-set L7.dog1 y 0.400029659
+set L7.dog2 speed 2.25399995
+set L7.dog2 ty 6
+set L7.dog2 x 71.4860611
+set L7.dog2 y 5.17702007
+set pig cooldown 0
+set pig tx 5
+set pig x 66.4809952
+set timer left 31.6393967
+check 1681 1400 8bf295069e64e2d0
+drop L7.bomb7
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 x 59.8175354
+set L6.dog2 y 3.59999824
+set L7.bush(8,2) exploded 1
 set L7.dog2 moving 0
 set L7.dog2 speed 0
-set L7.dog2 tx 6
-set L7.dog2 x 67.8942337
-set pig tx 12
-set pig ty 3
-set pig x 73.4768524
-set pig y 3.07567096
-set timer left 33.6394424
-check 1529 1273 83567d3180dcec68
-drop L7.key1
-set L6.dog1 ty 1
-set L6.dog1 x 56.9673119
-set L6.dog1 y 1.24556017
-set L6.dog2 tx 4
-set L6.dog2 x 54.1450768
-set L6.dog3 ty 6
-set L6.dog3 x 56.409359
-set L6.dog3 y 5.09181261
-set L6.farmer1 ty 4
-set L6.farmer1 x 51.989502
-set L6.farmer1 y 3.97135973
-set L7.dog1 speed 2.24688125
-set L7.dog1 tx 11
-set L7.dog1 x 71.6694031
-set L7.dog1 y 0.399999857
+set L7.dog2 tx 11
+set L7.dog2 x 73.4242706
+set L7.dog2 y 5.19999027
+set pig tx 4
+set pig ty 1
+set pig x 65.1552277
+set pig y 1.27992511
+set timer left 30.6393738
+check 1741 1450 12aa2045afd39fec
+drop L7.bush(8,2)
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 5
+set L6.dog1 x 53.5388336
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 9
+set L6.dog2 x 58.726696
+set L6.dog2 y 3.59999967
 set L7.dog2 moving 1
+set L7.dog2 speed 2.25399995
+set L7.dog2 tx 12
+set L7.dog2 ty 5
+set L7.dog2 x 74.2168884
+set L7.dog2 y 4.60113096
+set pig tx 6
+set pig ty 0
+set pig x 67.0202332
+set pig y 0.493408442
+set timer left 29.6393509
+check 1801 1500 504e028f2923bb81
+set L6.dog1 x 53.2156219
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 7
+set L6.dog2 x 56.8682289
+set L7.dog2 ty 4
+set L7.dog2 x 73.9391937
+set L7.dog2 y 3.83879519
+set pig tx 9
+set pig x 70.0201111
+set timer left 28.639328
+check 1861 1550 69dfdaf0ac01a4cb
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6803665
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 8
+set L6.dog2 x 58.0802727
+set L7.dog2 tx 10
+set L7.dog2 x 71.8319626
+set L7.dog2 y 3.60001302
+set pig tx 12
+set pig ty 1
+set pig x 72.7085266
+set pig y 0.942846537
+set timer left 27.6393051
+check 1890 1574 b594814c111d372d
+drop L7.key1
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 x 51.9227753
+set L6.dog2 tx 9
+set L6.dog2 x 59.0903091
+set L6.dog2 y 3.60000014
 set L7.dog2 speed 1.96000004
-set L7.dog2 tx 7
-set L7.dog2 x 68.9311218
+set L7.dog2 tx 9
+set L7.dog2 x 70.7049103
+set L7.dog2 y 3.60000086
 set L9.bush(10,0) exploded 0
 set L9.bush(10,2) exploded 0
 set L9.bush(11,1) exploded 0
@@ -1043,6 +1015,6 @@ set pig tx -1
 set pig ty -1
 set pig x 73.25
 set pig y 2
-set timer left 33.1794319
+set timer left 27.1592941
 set timer running 0
-end 1529
+end 1890

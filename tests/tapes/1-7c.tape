@@ -1,293 +1,219 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
 level 1-7c
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
-input 41 ax 1 -1 -1
-input 73 ax 0 1 -1
-input 73 ax 1 0 -1
-input 265 kd 41
-input 266 ku 41
-input 267 ax 0 -1 -1
-input 327 kd 41
-input 327 ax 0 1 -1
-input 328 ku 41
-input 329 ax 0 -1 -1
-input 342 ax 0 0 -1
-input 342 ax 1 1 -1
-input 372 ax 1 0 -1
-input 374 ax 0 1 -1
-input 389 kd 41
-input 389 ax 0 0 -1
-input 390 ku 41
-input 390 ax 0 -1 -1
-input 404 ax 0 0 -1
-input 404 ax 1 -1 -1
-input 416 ax 1 0 -1
-input 452 ax 1 -1 -1
-input 470 ax 0 1 -1
-input 470 ax 1 0 -1
-input 489 ax 0 -1 -1
-input 514 ax 0 1 -1
-input 626 ax 0 -1 -1
-input 652 ax 0 0 -1
-input 652 ax 1 1 -1
-input 692 ax 1 -1 -1
-input 694 kd 41
-input 694 ax 1 1 -1
-input 695 ku 41
-input 695 ax 1 -1 -1
-input 696 ax 1 1 -1
-input 697 ax 1 -1 -1
-input 698 ax 1 1 -1
-input 700 ax 1 -1 -1
-input 701 ax 1 1 -1
-input 702 ax 1 -1 -1
-input 703 ax 1 1 -1
-input 704 ax 1 -1 -1
-input 706 ax 1 1 -1
-input 707 ax 1 -1 -1
-input 708 ax 1 1 -1
-input 709 ax 1 -1 -1
-input 710 ax 1 1 -1
-input 712 ax 1 -1 -1
-input 713 ax 1 1 -1
-input 714 ax 1 -1 -1
-input 715 ax 1 1 -1
-input 716 ax 1 -1 -1
-input 718 ax 1 1 -1
+input 41 ax 1 1 -1
+input 142 ax 0 1 -1
+input 142 ax 1 0 -1
+input 214 kd 41
+input 215 ku 41
+input 216 ax 0 -1 -1
+input 287 ax 0 0 -1
+input 287 ax 1 -1 -1
+input 317 ax 0 1 -1
+input 317 ax 1 0 -1
+input 325 kd 41
+input 326 ku 41
+input 327 ax 0 -1 -1
+input 336 ax 0 0 -1
+input 336 ax 1 -1 -1
+input 353 ax 1 0 -1
+input 450 ax 1 1 -1
+input 497 ax 0 1 -1
+input 497 ax 1 0 -1
+input 646 kd 41
+input 647 ku 41
+input 648 ax 0 -1 -1
+input 719 ax 0 0 -1
 input 719 ax 1 -1 -1
-input 720 ax 1 1 -1
-input 721 ax 1 -1 -1
-input 722 ax 1 1 -1
-input 724 ax 1 -1 -1
-input 725 ax 1 1 -1
-input 726 ax 1 -1 -1
-input 727 ax 1 1 -1
-input 728 ax 1 -1 -1
-input 730 ax 1 1 -1
-input 731 ax 1 -1 -1
-input 732 ax 1 1 -1
-input 733 ax 1 -1 -1
-input 734 ax 1 1 -1
-input 736 ax 1 -1 -1
-input 737 ax 1 1 -1
-input 738 ax 1 -1 -1
-input 739 ax 1 1 -1
-input 740 ax 1 -1 -1
-input 742 ax 1 1 -1
-input 743 ax 1 -1 -1
-input 744 ax 1 1 -1
-input 745 ax 1 -1 -1
-input 746 ax 1 1 -1
-input 748 ax 1 -1 -1
-input 749 ax 1 1 -1
-input 750 ax 1 -1 -1
-input 751 ax 1 1 -1
-input 752 ax 1 -1 -1
-input 754 ax 1 1 -1
-input 755 ax 1 -1 -1
-input 756 ax 1 1 -1
-input 757 ax 1 -1 -1
-input 758 ax 1 1 -1
-input 760 ax 1 -1 -1
-input 761 ax 1 1 -1
-input 762 ax 1 -1 -1
-input 763 ax 1 1 -1
-input 764 ax 1 -1 -1
-input 766 ax 1 1 -1
-input 767 ax 1 -1 -1
+input 749 ax 0 1 -1
+input 749 ax 1 0 -1
+input 757 kd 41
+input 758 ku 41
+input 759 ax 0 -1 -1
+input 768 ax 0 0 -1
 input 768 ax 1 1 -1
-input 769 ax 1 -1 -1
-input 770 ax 1 1 -1
-input 772 ax 1 -1 -1
-input 773 ax 1 1 -1
-input 774 ax 1 -1 -1
-input 775 ax 1 1 -1
-input 776 ax 1 -1 -1
-input 778 ax 1 1 -1
-input 779 ax 1 -1 -1
-input 780 ax 1 1 -1
-input 781 ax 1 -1 -1
-input 782 ax 1 1 -1
-input 784 ax 1 -1 -1
-input 785 ax 1 1 -1
-input 786 ax 1 -1 -1
-input 787 ax 1 1 -1
-input 788 ax 1 -1 -1
-input 790 ax 1 1 -1
-input 791 ax 1 -1 -1
-input 792 ax 1 1 -1
-input 793 ax 1 -1 -1
-input 794 ax 1 1 -1
-input 796 ax 1 -1 -1
-input 797 ax 1 1 -1
-input 798 ax 1 -1 -1
-input 799 ax 1 1 -1
-input 800 ax 1 -1 -1
-input 802 ax 1 1 -1
-input 803 ax 1 -1 -1
-input 804 ax 1 1 -1
-input 805 ax 1 -1 -1
-input 806 ax 1 1 -1
-input 808 ax 1 -1 -1
-input 809 ax 1 1 -1
-input 810 ax 1 -1 -1
-input 811 ax 1 1 -1
-input 812 ax 1 -1 -1
-input 814 ax 1 1 -1
-input 815 ax 1 -1 -1
-input 816 ax 1 1 -1
-input 817 ax 1 -1 -1
-input 818 ax 1 1 -1
-input 823 kd 41
-input 824 ku 41
-input 825 ax 1 -1 -1
-input 835 ax 0 -1 -1
-input 835 ax 1 0 -1
-input 876 ax 0 0 -1
-input 876 ax 1 1 -1
-input 926 kd 41
-input 926 ax 1 0 -1
-input 927 ku 41
-input 928 ax 1 -1 -1
-input 943 ax 0 -1 -1
-input 943 ax 1 0 -1
-input 962 ax 0 0 -1
-input 1012 kd 41
-input 1013 ku 41
-input 1014 ax 0 -1 -1
-input 1034 ax 0 0 -1
-input 1034 ax 1 1 -1
-input 1046 ax 1 0 -1
-input 1137 ax 1 -1 -1
-input 1148 ax 0 1 -1
-input 1148 ax 1 0 -1
-input 1182 ax 0 0 -1
-input 1182 ax 1 1 -1
-input 1212 ax 0 1 -1
-input 1212 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325b7d1d9fb85ad9a8a8d4901a34bd94e95819ba9edc4b8bc89d978347fe1c1939ea37eab75
-steps 51 dbe08620acad2a4d71ebe6f8feffedf5b29d1936571d7e0e6b7f4235a3ea720aefbcd9cc5d21a7896bb97434f0758e22c7b68f49254918a2244015627395329ea52035807e1bd3c163e66d4e5b9fa5bb1f9d63f4ee8a6089e096708cbf86dc4bbe16a4e9
-steps 101 cf5a2ca9510ca2f3778ad29313c6756ec4defd82dbbdd94be0a8ebfee14b366e29aaffd0412b4ed38e082665996d263ba7d98ca976c8cb1f25a3be0ed12cf14bf45593d99cafb9b5131552ab5b5ae63ac27c12296bfebe57b4cb864967c01fb13aa8bf3c
-steps 151 f140e6ac7d037840a6a4553431b34dbfc1cacb94f66f054284350422a5dfcc9529ccae72a1418f2f95d8405e2fdecb42723055856e25b66de84b348da06c5f0a7d5beb151873e1ade779d803ddb08dd949f0960e7148db5b68454c37034ae562df0d5172
-steps 201 fd6c113dd93d2eb2742543e0bb7ddd77c35837567c7dd73b89165a58549871b5e80562e9625b76241807e364b1f83e35997cf2f3dd2311c0510d3bf55778d6dfb1afa10320dd186046d46a1986142098a32414896bb4f9261a6beb10717622948570f274
-steps 251 223b8e92092b5b4e74271b6b0156be1f599b882555d6f6c5e1eaddbd478cf6f0cbb229a35e32acdbd10498b4483dfd1de827a2ce95cbd4e12ae00a0ddec6cb1fd314ea83de4a5c7867e47f5c66a83f860806232f3da2fba2212e60c3c4595aebc33da80f
-steps 301 fc58986df7b5c607d84f92205cf42107b3b818d5375f95c9a9f926ea789955bab6bf710a80319b1d6f4bfdf3f3561bcb46ba316d32789a6a6e0d1573f1bf98387a3ef17a46977e143bf77a8dd8a48acf9b50f3d498a6fc759726d32deb6ff3b672eeafe6
-steps 351 6e475f1b8bb6ad5aaa60ab7134f33debbb5e1bb4a63e053647a98a2062184ffd5fe93da11a96e3a3dfaab72301aeb68295bf79dd11ea2c06298061a29edc9aaca01e7828a6fd4b2d66eacd50639c964d6765a1b01fae6d74cf288fdd6735cd89ec577fb3
-steps 401 f41c2980b7fb54bc00b46b908afae32e628f4429a538825ccbaee6f50b6d3eb0313d00d3316151966cba87053e0d5315ff770723d6f9000a550bfa2d2fc4d67245fe7b5c38ce4728b3d4daf7808f1a8c63fdfce01d2a221a1cffd9475d2b7f43dc05ae56
-steps 451 1e854bd5c69f9fca1b7395ed96a5ffcd32511fd43a8beee2c0b69272d8bedd059ded0b559fe4e8a8e55c458ea4691b0c04d05d56c9c8878fb93a718e7d8b320f0dbd38615c4e7fb75836d870ea51cf6fcda875de4d8e84f97104966de90ad0e1cbd53638
-steps 501 bbbffb2d61ba6b65588335f356a21e77bff97b2463999af83fb34c48c9b65c6d29a0be44fd9e377f5febf35c73d6c56775c10489a81c6ec5b0998f4062d7a2accea4f4e0a0251200893c881f3e53af3bce4ee9990443438b891d789bd22e2b9a99ffdce1
-steps 551 8df6438794145109842eed54f1d7c249c74065f51be0d1f69e6bbf02b46904df6eaea9cab6bfcff7a0e68f4e1f912f82711a9f80012adc75bf5b17a12078a402b60d880ee32839b75e681f733e38dd3af10311e2fafccbe4b8fb3afd672ecafe23ef4786
-steps 601 0c6088f1be67c2b529ca3f8f0058fb5682dca9e526606d198053587e5d5c4af69ce80bfe4aa30f98c2999df00f2abff887775181985ef2a86feb7b4532e3f358125888b203f5a09ec3d41bd058e4d9f1715cd57e2a078dcb398dbe185a8cfa412a4952fc
-steps 651 4c1cd65539fc1f51a67ca15da79c6dad00d8f8a59a1d86b5a80485a7d19999c1d5d7ec8b2d733beaece8252af63f5f537235d034c8c255c347db195968c17abfefa64b67e9bf0cfbdb16ffc45e90d2b15ba4dd05d2d391bb663a5994306c0776c331d009
-steps 701 15976566b6d597122de50bd624a2fd53de37a32c795e3e232f55cd690afada2b870599725aca2a0dc0000ab007c35f20ec96742ecf0a8edca84767a3e599f43749d403c68263378b64654dcc930b6cd18d845c9ac7d184232154e2185cec5026bc34768a
-steps 751 a501246cc9d9f17836275f366271e7a33e7c6ced4d3fddef156bc5b70230dd50647b26f24b15ee13ffc95264e3047d49be500f39911b478255a73e707a476fcf4d7ccb3b1b5a8264e9cb99a3f6ec42a79fbe084dc88453371c586ab0800fea43518e4eaa
-steps 801 bbb98367b151d36132fea1f373e55b6a0a3a8fa5724d1a8d733b6510f796ad40500cde4b848a5109ddf4bc11edc697dc2c3386b8c0c130117a002433580aeabe614773d7f3fa8b0974cb53fcf0fdb3f6be68a3b537f8ebb01775791539278b84335b71c6
-steps 851 58400583cabb90286f618f7597843dcad288d628bf909a2c24cff7ca71506588f48cfdb9d8ddb3fbdd8368513ba29895b89656071eff5d2f2229b4b5f4dd9717d88abfb1d36875e1071cbd23790b7ef5eda1bfd577c54852f5c13fbc929e72fac094d2cd
-steps 901 9fb383b6186b3192c79e1b5ad2224f284e74b7d5530693201803995769c59a7353c3293eff77b8141602379b668e78ed495981bc6ac4506716f9b2f5f708f7207b3f2e55ed803b6f43dddd4b52b478b215bcdd7e73f4a07b1c23fefb7c130200af91b39b
-steps 951 15e9db45b7bfcbbf3628a767498493abe7edf44957e7d01e727a220f2a59c086ebfa75a5dfb3e69e992ba88ec7e43c085306984c82a4fe9de6bc34d37e75d8167df15cb4265a63cc531eae1e99b3c9893a837b32a8ac34b473b87d6ffb092b475a7185de
-steps 1001 8c2784244dd1982caf18fd5e148f06893ea2388f130a6fbd8d6869fad5c64cef61de977cae9c39ac62186d522cc44a412fe6ca38a9e6ce81407d85820965c1e2f93f3904c216177e2e134d703c3bd9f1554396b11bd71ecfde8ec46e6fd1acde01a8a26d
-steps 1051 0bcdb5845bb7abd71899630fbbeb399ddf8a0cc17a1645af3a0049e44a240482442f6d30d98ca5e95bc20f74ad3cba5165799974708af19aabce832fe24ecd5a9f29
-check 61 50 739c7f3053bbab75
-set L6.bush(1,3) exploded 0
-set L6.bush(10,4) exploded 0
+input 798 ax 0 1 -1
+input 798 ax 1 0 -1
+input 874 kd 41
+input 874 ax 0 0 -1
+input 875 ku 41
+input 876 ax 0 -1 -1
+input 932 ax 0 0 -1
+input 999 ax 0 1 -1
+input 1093 ax 0 0 -1
+input 1093 ax 1 -1 -1
+input 1123 ax 0 1 -1
+input 1123 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252d1845f9324d79b452f0c94cd78ec7262815b259550a7aa8b7eb26e708c80b357ac55e6d
+steps 51 57acc39a0eb75e98737f41cfc47dd1a0449083b84a8fc0d0faa3be464bbfad29a03052f11f2e69e74f3a7bf293cff1368d4a3c8e182403de80749bdd86998dc9e1741efaddbb8e30ad57e923033e58a27588eb520da12359a4620e0809c7fd75f027a23b
+steps 101 45af8de72d70b8cfacb47deec4e165d256b66ef3460f528b85fc24c4023de3e102070fdbbfc3e85b38a0140ab659b11cf522704fe04921650bda44c0d0626a21b0c1c2bf495439255b28d671ea23cb1907211ae0025a9a350f747fd2c0820685be174c1b
+steps 151 57e1c405e61a6536d6340054f34eba60184040a332a0e9a568fb0427aa3f41b1ebfa53ed2d7ef405f6d50249dc0fdefc44fc87628e746c3be3cd5809fe445a8535ddd0cf5e2335c83a0695efa8641889c51bb97a548aca1852778a1a5afc00542222909e
+steps 201 6b5415004b8f17fcd3417186cb924751a49fb3e693ec108db99ea96f7918ad1dabe6ee4b38c9b2a57deb54f06db4c28aef5d91cd51e2dc0a1cc0030825256711485a723c592333c051a7edfc9787455129b7a8054e3f6c4e44eda690b31b8c535def54ac
+steps 251 7e37fdb4dd020e30a687656edb882ca75feb2aa779df658e950825a157ef4fc05c3289a7c4699817403ad154e76518aec0a813186f40eb69fe6fdf37b59ebf643491f4e9b74230aa0e816856a3d2f350cce5e5eceb3e677c9d0ebf74ab85058eb72a1036
+steps 301 3695e1d7f2e0bdd85af54841526b0ca0c3c40dfa23d896c69a0fe798513905c276ab070706081417537000b6d07c4b9de0e925363df2af2f05e39edd975420ba3d4098dbac6e8731db9aa6f526f50b51379f0b1e028ffbc333eb5a3f11d87213bebc4067
+steps 351 09fa337f2173511c79640f017222df95308c6302e2544b16d89ec8f5d5caa8494fdf34790f2ff1b69f9078db97cc84c609bb8b7bb5cd9aedfdb52d765cd38dc604430fafb1e485497338281717303fbc550009c2a65815e5a15c3c2014c2736b2ae154e3
+steps 401 25aa13c46f0a059c388813ceca123a8c793442b4bbad64fe776df297b53277fb98c6bdca94d77248d6141be713588d7e091333c9ffbc60e02494ad9e2455d8a6172c7c01efea14c3cd4d8462033a0d1043f31cfed6f9b328c7977641f7a7df9b89dd2089
+steps 451 a33cb149148d4721656a5d952d1cf94b2d78d78d8e5a708b40711a0597b4f088ce1fca9ac04a2e1976bc79376e84515dd921284136517e0dd472484abd393c68f52dc4ad49112fa6ac38f96efb64d60ccc2c67a4dc0ab388b2180c7b95d06e22576f77cb
+steps 501 b5a8848ca5020af422d501cc995bc1da027f3a1d9012820ece95f4e92e71b4bd1fd9dbb6c502cc7bdfb83e89d0c44db39d2e95933b57427f5e8ffbf4a9aed3b096a367ac61af6aca099c86e2365a0f9842825e06c421bee5b4b9e2e657fc10518be3d112
+steps 551 a3d3bcbee09771afee0f7818706206fcc60b6ca83d6a7070a6e2e4dc5358d10ee2e7acadb85935edf70b93e19b31787521b4337bdf33366f7e2658285514399ad1d55ed970cde115dd0f1003b6ec7509cccb8125ed6248dc98e331aa9a4ecdc5e3b831ce
+steps 601 9d2d8701f39fdb4a4e6a477c56350f4989f851208e09343d88934e350076e3e23b615e82a41f8cd70e817c008a975b5b8ceb70e569f1c029458caf66e6a4ef96270ad0106dc84f811997ee981a1a872451ca1375a99f8be3688f079a075af9079f8c126d
+steps 651 5ab0d7062f4af7f82ff3dff4697f6368d760994333a2f3e200c038afbbd2acb0bcc4bf8f8c4f40643d5d924b6f146920a6d263b03415f40daa2ac814acdf3d46a980de93540f6edd4a0f638e5c4378c4255f985c9878cb9222c6c44062052e98d9dc3923
+steps 701 9692a199f26198d8eb345b21e1ac60bbdd25013afdd780e3e8445f431dc2307de41c094a5fa9c6b82c7bf188e1dc797d77bac788e6e9cc704380da655b64c4ee6e7e14cd4f06855f17d41ea7b83fb9c99de8aaed4a795a8ce82df36014af992d9cf32dbd
+steps 751 ea1e4bbdb40f10d2d970330ac57543918aeb377448d5ad9dcdb06f264858b8aa2a2746475a39244c52a5cc782b980148a9909ccaca929666cecbbdb8c7f51732b1199796c706adaedde92deceac1dd5e43c5d3e52df35b076cb63c888c2b06e3ed5a06e6
+steps 801 5c52b70257b7fb75e86d9246e8b2032ced66f8daebf666ee35fc701e214ec6ac0efe600357b0f1cc0ce6947cc623b1f7a1457f32a12197f7134a230d5c3dc070ed0e6d65f9885ab0769a10cf724c414edb048b5835a6a39edfb89b4f0ab2fd035a2040a1
+steps 851 6d708a82276c90c766066f15b318908d1abf6d8df7c7ea790df2f0c28c8b3be3a85fb915c13a663758f410b9357727eea09ae23d08116b37c77daf3a27e0c62343a808c8a997e9fb1c7920b60d180ed6657687e94cd4c1dc96fa803ea206f77197f7c515
+steps 901 65fcb7cd048f5690e21c9f53db2688fdcb97e19e5eb85b08f02b096e9e42ee91282183ba3c8fd99849038dc58942dea74a99a75ed0057779cfc7eed0188d8930c7e4d3e23a350eef4c0ffa9ffbcb95101aff4c61d334e72cb35e8393ccd370deb8eb87df
+steps 951 b14a12a3b29dcfe289b5aa9f5b5ba0e0ec329b7d91f073b9215605e17b62be2ab8ea16c82f437173393fb55b3dce8f77
+check 61 50 53f39a275ab05e6d
+set L6.bush(10,7) exploded 0
+set L6.bush(11,1) exploded 0
+set L6.bush(11,3) exploded 0
 set L6.bush(11,5) exploded 0
+set L6.bush(11,8) exploded 0
 set L6.bush(12,0) exploded 0
-set L6.bush(12,8) exploded 0
-set L6.bush(2,2) exploded 0
-set L6.bush(4,6) exploded 0
+set L6.bush(12,6) exploded 0
+set L6.bush(2,4) exploded 0
+set L6.bush(3,0) exploded 0
+set L6.bush(3,1) exploded 0
+set L6.bush(4,1) exploded 0
+set L6.bush(4,5) exploded 0
 set L6.bush(5,3) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(5,7) exploded 0
 set L6.bush(6,0) exploded 0
-set L6.bush(7,5) exploded 0
-set L6.bush(8,8) exploded 0
-set L6.bush(9,3) exploded 0
+set L6.bush(6,2) exploded 0
+set L6.bush(6,4) exploded 0
+set L6.bush(6,6) exploded 0
+set L6.bush(6,8) exploded 0
+set L6.bush(8,3) exploded 0
+set L6.bush(9,0) exploded 0
+set L6.bush(9,6) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 8
-set L6.dog1 ty 1
-set L6.dog1 x 67.0140381
-set L6.dog1 y 1.37078738
+set L6.dog1 speed 2.07999992
+set L6.dog1 tx 5
+set L6.dog1 ty 0
+set L6.dog1 x 63.3155899
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
 set L6.dog2 smells 0
-set L6.dog2 speed 2.04999995
-set L6.dog2 tx 7
-set L6.dog2 ty 6
-set L6.dog2 x 67.1060028
-set L6.dog2 y 5.19999981
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 8
+set L6.dog2 ty 7
+set L6.dog2 x 68.6893311
+set L6.dog2 y 5.83820486
 set L6.dog3 dead 0
 set L6.dog3 moving 1
 set L6.dog3 on 1
 set L6.dog3 smells 0
-set L6.dog3 speed 2.0999999
-set L6.dog3 tx 5
-set L6.dog3 ty 4
-set L6.dog3 x 64.5219955
-set L6.dog3 y 3.5999999
+set L6.dog3 speed 2.07999992
+set L6.dog3 tx 10
+set L6.dog3 ty 3
+set L6.dog3 x 69.6162949
+set L6.dog3 y 2.97677588
 set L6.dog4 dead 0
-set L6.dog4 moving 1
+set L6.dog4 moving 0
 set L6.dog4 on 1
 set L6.dog4 smells 0
-set L6.dog4 speed 2
-set L6.dog4 tx 3
+set L6.dog4 speed 0
+set L6.dog4 tx 10
 set L6.dog4 ty 0
-set L6.dog4 x 61.2900162
+set L6.dog4 x 68.6500015
 set L6.dog4 y 0.400000095
+set L6.farmer1 moving 1
+set L6.farmer1 on 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 state 0
+set L6.farmer1 tx 9
+set L6.farmer1 ty 2
+set L6.farmer1 x 67.7524414
+set L6.farmer1 y 1.99999988
+set L7.bush(10,0) exploded 0
+set L7.bush(10,4) exploded 0
 set L7.bush(10,8) exploded 0
 set L7.bush(11,5) exploded 0
-set L7.bush(12,0) exploded 0
-set L7.bush(12,4) exploded 0
-set L7.bush(2,4) exploded 0
-set L7.bush(3,3) exploded 0
-set L7.bush(4,8) exploded 0
-set L7.bush(5,5) exploded 0
+set L7.bush(11,7) exploded 0
+set L7.bush(12,2) exploded 0
+set L7.bush(12,7) exploded 0
+set L7.bush(2,0) exploded 0
+set L7.bush(2,3) exploded 0
+set L7.bush(2,6) exploded 0
+set L7.bush(3,2) exploded 0
+set L7.bush(4,7) exploded 0
+set L7.bush(5,1) exploded 0
+set L7.bush(6,0) exploded 0
+set L7.bush(6,2) exploded 0
+set L7.bush(6,4) exploded 0
 set L7.bush(6,6) exploded 0
+set L7.bush(6,8) exploded 0
 set L7.bush(7,1) exploded 0
-set L7.bush(8,2) exploded 0
-set L7.bush(9,3) exploded 0
+set L7.bush(7,3) exploded 0
+set L7.bush(8,1) exploded 0
+set L7.bush(8,7) exploded 0
+set L7.bush(9,2) exploded 0
+set L7.bush(9,5) exploded 0
 set L7.bush(9,7) exploded 0
 set L7.dog1 dead 0
 set L7.dog1 moving 1
 set L7.dog1 on 1
 set L7.dog1 smells 0
-set L7.dog1 speed 2.0999999
-set L7.dog1 tx 10
+set L7.dog1 speed 2.16000009
+set L7.dog1 tx 4
 set L7.dog1 ty 3
-set L7.dog1 x 83.4859619
-set L7.dog1 y 2.62921596
+set L7.dog1 x 77.4926834
+set L7.dog1 y 2.64718699
 set L7.dog2 dead 0
 set L7.dog2 moving 1
 set L7.dog2 on 1
 set L7.dog2 smells 0
-set L7.dog2 speed 2.0999999
-set L7.dog2 tx 4
-set L7.dog2 ty 5
-set L7.dog2 x 78.214035
-set L7.dog2 y 4.57078457
+set L7.dog2 speed 2.16000009
+set L7.dog2 tx 9
+set L7.dog2 ty 6
+set L7.dog2 x 83.7588348
+set L7.dog2 y 5.19999981
 set L7.dog3 dead 0
 set L7.dog3 moving 1
 set L7.dog3 on 1
 set L7.dog3 smells 0
-set L7.dog3 speed 2.0999999
-set L7.dog3 tx 9
-set L7.dog3 ty 4
-set L7.dog3 x 82.5219955
-set L7.dog3 y 3.5999999
-set L7.farmer1 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 tx 7
+set L7.dog3 ty 0
+set L7.dog3 x 79.9588394
+set L7.dog3 y 0.400000095
+set L7.dog4 dead 0
+set L7.dog4 moving 0
+set L7.dog4 on 1
+set L7.dog4 smells 0
+set L7.dog4 speed 0
+set L7.dog4 tx 10
+set L7.dog4 ty 2
+set L7.dog4 x 83.25
+set L7.dog4 y 1.99999988
+set L7.dog5 dead 0
+set L7.dog5 moving 0
+set L7.dog5 on 1
+set L7.dog5 smells 0
+set L7.dog5 speed 0
+set L7.dog5 tx 8
+set L7.dog5 ty 2
+set L7.dog5 x 81.25
+set L7.dog5 y 1.99999988
+set L7.farmer1 moving 0
 set L7.farmer1 on 1
-set L7.farmer1 speed 1.54999995
+set L7.farmer1 speed 0
 set L7.farmer1 state 0
-set L7.farmer1 tx 8
-set L7.farmer1 ty 7
-set L7.farmer1 x 82.875824
-set L7.farmer1 y 6.33557606
+set L7.farmer1 tx 12
+set L7.farmer1 ty 4
+set L7.farmer1 x 85.8499985
+set L7.farmer1 y 3.5999999
 set L8.bush(10,2) exploded 0
 set L8.bush(11,5) exploded 0
 set L8.bush(12,6) exploded 0
@@ -360,702 +286,670 @@ set pig dead 0
 set pig hp 3
 set pig key 0
 set pig tx 0
-set pig ty 1
-set pig x 72.9129639
-set pig y 1.10112369
-set timer left 34.6399918
+set pig ty 3
+set pig x 73.5870361
+set pig y 2.89887595
+set timer left 31.6399918
 set timer running 1
-check 121 100 00b0387806fda4e9
-set L6.dog1 tx 9
-set L6.dog1 ty 0
-set L6.dog1 x 67.7517548
-set L6.dog1 y 0.400578976
+check 121 100 e08e49b20181a23b
+set L6.dog1 x 63.4403877
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 x 68.4180145
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 66.1251373
-set L6.dog3 y 4.3389926
-set L6.dog4 tx 4
-set L6.dog4 ty 1
-set L6.dog4 x 62.8759956
-set L6.dog4 y 1.0258379
-set L7.dog1 moving 0
-set L7.dog1 speed 0
-set L7.dog1 tx 9
-set L7.dog1 ty 4
-set L7.dog1 x 82.8742447
-set L7.dog1 y 3.59933972
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 ty 4
-set L7.dog2 x 77.8601074
-set L7.dog2 y 3.62695718
-set L7.dog3 tx 10
-set L7.dog3 ty 3
-set L7.dog3 x 83.5654221
-set L7.dog3 y 2.84504366
-set L7.farmer1 ty 6
-set L7.farmer1 x 82.792305
-set L7.farmer1 y 5.20233107
-set pig tx 2
-set pig ty 0
-set pig x 75.09375
-set pig y 0.505369902
-set timer left 33.6399689
-check 181 150 dbc6191c9dd2bf3c
-set L6.dog1 tx 10
-set L6.dog1 x 68.6337509
-set L6.dog1 y 0.400010109
-set L6.dog2 moving 1
-set L6.dog2 speed 2.04999995
-set L6.dog2 tx 6
-set L6.dog2 x 66.7369995
-set L6.dog3 tx 7
-set L6.dog3 ty 6
-set L6.dog3 x 67.6539841
-set L6.dog3 y 5.19983244
-set L6.dog4 tx 5
-set L6.dog4 ty 2
-set L6.dog4 x 64.2087479
-set L6.dog4 y 1.99986053
-set L7.dog1 moving 1
-set L7.dog1 speed 2.0999999
-set L7.dog1 tx 8
-set L7.dog1 x 82.1602478
-set L7.dog1 y 3.59980178
-set L7.dog2 moving 1
-set L7.dog2 speed 2.0999999
-set L7.dog2 tx 6
-set L7.dog2 x 79.4977493
-set L7.dog2 y 3.60022855
-set L7.dog3 tx 11
-set L7.dog3 ty 2
-set L7.dog3 x 84.4748383
-set L7.dog3 y 2.00038624
-set L7.farmer1 tx 10
-set L7.farmer1 x 84.3422165
-set L7.farmer1 y 5.20000029
-set pig tx 5
-set pig x 78.0929184
-set pig y 0.498859674
-set timer left 32.639946
-check 241 200 daea9cca9d395172
-set L6.dog1 tx 8
-set L6.dog1 x 66.5337601
-set L6.dog1 y 0.399999857
-set L6.dog2 ty 5
-set L6.dog2 x 66.1476746
-set L6.dog2 y 4.3938117
+set L6.dog2 ty 8
+set L6.dog2 x 69.048317
+set L6.dog2 y 6.79550934
 set L6.dog3 tx 9
-set L6.dog3 x 69.7539749
-set L6.dog3 y 5.20000029
-set L6.dog4 tx 7
-set L6.dog4 x 66.2087936
-set L6.dog4 y 1.99999988
-set L7.dog1 ty 6
-set L7.dog1 x 82.486084
-set L7.dog1 y 5.29620838
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 ty 5
-set L7.dog2 x 80.1425705
-set L7.dog2 y 4.38119268
-set L7.dog3 x 83.8868408
-set L7.dog3 y 2.00000167
-set L7.farmer1 tx 11
-set L7.farmer1 x 85.892128
-set L7.farmer1 y 5.19999981
-set pig tx 8
-set pig x 81.0927963
-set timer left 31.6399231
-check 301 250 7bb6c105639df274
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 7
-set L6.dog1 x 65.6517639
-set L6.dog2 tx 5
-set L6.dog2 ty 4
-set L6.dog2 x 64.6301041
-set L6.dog2 y 3.60051036
-set L6.dog3 x 68.9979782
-set L6.dog4 tx 8
-set L6.dog4 ty 1
-set L6.dog4 x 66.9127502
-set L6.dog4 y 1.10073948
-set L7.bomb1 exploded 0
-set L7.bomb1 x 82.6500015
-set L7.bomb1 y 0.400000095
-set L7.dog1 ty 7
-set L7.dog1 x 82.6777954
-set L7.dog1 y 5.80745077
-set L7.dog2 moving 1
-set L7.dog2 speed 2.0999999
-set L7.dog2 tx 7
-set L7.dog2 ty 4
-set L7.dog2 x 80.8701553
-set L7.dog2 y 3.60071874
-set L7.dog3 smells 1
-set L7.dog3 speed 3.14999986
-set L7.dog3 tx 10
-set L7.dog3 ty 0
-set L7.dog3 x 82.1581955
-set L7.dog3 y 0.415950775
-set L7.farmer1 speed 2.63499999
-set L7.farmer1 state 1
-set L7.farmer1 tx 10
-set L7.farmer1 x 84.6266556
-set pig cooldown 1
-set pig x 80.6128159
-set timer left 30.6399002
-check 361 300 89cc6a553906a80f
-set L6.dog1 moving 1
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 9
-set L6.dog1 x 67.5417557
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 4
-set L6.dog2 ty 5
-set L6.dog2 x 64.1380997
-set L6.dog2 y 4.36814356
-set L6.dog3 tx 8
-set L6.dog3 ty 4
-set L6.dog3 x 67.9046173
-set L6.dog3 y 3.74560642
-set L6.dog4 ty 2
-set L6.dog4 x 67.1094131
-set L6.dog4 y 1.62507343
-set L7.bomb2 exploded 0
-set L7.bomb2 x 79.6500015
-set L7.bomb2 y 0.400000095
-set L7.dog1 tx 9
-set L7.dog1 ty 6
-set L7.dog1 x 83.9263992
-set L7.dog1 y 5.20024776
-set L7.dog2 tx 9
-set L7.dog2 x 82.9701462
-set L7.dog2 y 3.5999999
-set L7.dog3 smells 0
-set L7.dog3 speed 2.34500074
-set L7.dog3 x 82.2585602
-set L7.dog3 y 0.399999619
-set L7.farmer1 ty 3
-set L7.farmer1 x 83.5826492
-set L7.farmer1 y 2.88707638
-set pig tx 6
-set pig ty 1
-set pig x 79.1499252
-set pig y 1.39773583
-set timer left 29.6398773
-check 421 350 4e89f7ff6b8dafe6
-drop L7.bomb1
-drop L7.bush(12,0)
-drop L7.dog3
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 11
-set L6.dog1 x 69.6417465
-set L6.dog2 moving 1
-set L6.dog2 speed 2.04999995
-set L6.dog2 ty 4
-set L6.dog2 x 63.6041374
-set L6.dog2 y 3.600281
 set L6.dog3 ty 2
-set L6.dog3 x 67.5076752
-set L6.dog3 y 2.01139998
-set L6.dog4 ty 4
-set L6.dog4 x 67.8116684
-set L6.dog4 y 3.49775362
-set L7.bomb3 exploded 0
-set L7.bomb3 x 80.25
-set L7.bomb3 y 1.99999988
+set L6.dog3 x 68.2110443
+set L6.dog3 y 2.00000763
+set L6.farmer1 tx 10
+set L6.farmer1 x 69.2634964
+set L6.farmer1 y 2.08740044
 set L7.dog1 moving 0
 set L7.dog1 speed 0
-set L7.dog1 tx 11
-set L7.dog1 x 85.4383926
-set L7.dog1 y 5.19999933
+set L7.dog1 ty 4
+set L7.dog1 x 77.8415604
+set L7.dog1 y 3.57751083
+set L7.dog2 tx 8
+set L7.dog2 ty 5
+set L7.dog2 x 82.1487274
+set L7.dog2 y 4.39514732
+set L7.dog3 x 80.1316299
+set pig ty 7
+set pig x 74.640274
+set pig y 5.70785666
+set timer left 30.6399689
+check 181 150 0cfad118258e4c1b
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 4
+set L6.dog1 x 62.6916008
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 ty 6
+set L6.dog2 x 68.4799118
+set L6.dog2 y 5.27977896
+set L6.dog3 tx 8
+set L6.dog3 ty 1
+set L6.dog3 x 66.8562088
+set L6.dog3 y 0.949663162
+set L6.farmer1 ty 4
+set L6.farmer1 x 69.8315659
+set L6.farmer1 y 3.55090666
+set L7.dog1 moving 1
+set L7.dog1 speed 2.16000009
+set L7.dog1 ty 2
+set L7.dog1 x 77.25
+set L7.dog1 y 1.99999452
+set L7.dog2 ty 4
+set L7.dog2 x 81.8752289
+set L7.dog2 y 3.66723824
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 9
+set L7.dog3 x 81.6435471
+set pig tx 2
+set pig ty 8
+set pig x 76.9695129
+set pig y 6.69692421
+set timer left 29.639946
+check 241 200 76365d508817909e
+set L6.dog1 tx 5
+set L6.dog1 x 63.6483841
+set L6.dog2 ty 7
+set L6.dog2 x 68.8688354
+set L6.dog2 y 6.31686068
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 0
+set L6.dog3 x 66.6516418
+set L6.dog3 y 0.404378414
+set L6.farmer1 ty 6
+set L6.farmer1 x 70.3828278
+set L6.farmer1 y 5.02092361
+set L7.bomb1 exploded 0
+set L7.bomb1 x 79.0499954
+set L7.bomb1 y 6.79999971
+set L7.dog1 x 77.1741409
+set L7.dog1 y 1.79775274
+set L7.dog2 tx 9
+set L7.dog2 ty 6
+set L7.dog2 x 82.9977112
+set L7.dog2 y 5.18386889
+set L7.dog3 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 tx 8
+set L7.dog3 x 80.2180252
+set pig cooldown 1
+set pig x 77.4490433
+set pig y 6.70209503
+set timer left 28.6399231
+check 301 250 97f828d9bd9d54ac
+set L6.dog1 tx 4
+set L6.dog1 x 62.6916008
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 9
+set L6.dog2 ty 8
+set L6.dog2 x 70.028183
+set L6.dog2 y 6.79990244
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 ty 2
+set L6.dog3 x 67.1482773
+set L6.dog3 y 1.72872579
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 70.4489899
+set L6.farmer1 y 5.19732189
+set L7.dog1 ty 4
+set L7.dog1 x 78.1007004
+set L7.dog1 y 3.583287
+set L7.dog2 tx 11
+set L7.dog2 x 85.1573639
+set L7.dog2 y 5.19999599
+set L7.dog3 tx 7
+set L7.dog3 x 79.8724442
+set pig cooldown 0
+set pig tx 0
+set pig ty 7
+set pig x 74.9163589
+set pig y 6.02794075
+set timer left 27.6399002
+check 361 300 d848ca2538f41036
+drop L7.bomb1
+set L6.dog1 tx 5
+set L6.dog1 x 63.6483841
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 8
+set L6.dog2 x 68.9907227
+set L6.dog2 y 6.56485748
+set L6.dog3 tx 10
+set L6.dog3 x 69.0657196
+set L6.dog3 y 1.99989009
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 ty 5
+set L6.farmer1 x 70.2615738
+set L6.farmer1 y 4.69750834
+set L7.bomb2 exploded 0
+set L7.bomb2 x 75.4499969
+set L7.bomb2 y 5.19999981
+set L7.bush(4,7) exploded 1
+set L7.bush(6,8) exploded 1
+set L7.dog1 tx 5
+set L7.dog1 x 78.4461517
+set L7.dog1 y 3.59979677
+set L7.dog2 tx 10
+set L7.dog2 x 84.6389923
+set L7.dog2 y 5.19999981
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 9
+set L7.dog3 x 81.6435471
+set pig cooldown 1
+set pig ty 5
+set pig x 74.3476105
+set pig y 4.51109362
+set timer left 26.6398773
+check 421 350 9f3232bb5f344067
+drop L7.bush(4,7)
+drop L7.bush(6,8)
+set L6.dog1 moving 1
+set L6.dog1 speed 2.07999992
+set L6.dog1 tx 4
+set L6.dog1 x 62.7332001
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 ty 6
+set L6.dog2 x 68.4570389
+set L6.dog2 y 5.21873188
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 4
+set L6.dog3 x 69.846611
+set L6.dog3 y 3.59097624
+set L6.farmer1 ty 4
+set L6.farmer1 x 69.7103195
+set L6.farmer1 y 3.22748566
+set L7.dog1 tx 4
+set L7.dog1 ty 2
+set L7.dog1 x 77.2932358
+set L7.dog1 y 2.11527562
+set L7.dog2 ty 5
+set L7.dog2 x 84.2553101
+set L7.dog2 y 4.67944431
+set L7.dog3 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 tx 8
+set L7.dog3 x 80.5204086
+set pig cooldown 0
+set timer left 25.6398544
+check 481 400 136328d1903f54e3
+drop L7.bomb2
+drop L7.bush(2,6)
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 63.6483841
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 ty 8
+set L6.dog2 x 69.3384933
+set L6.dog2 y 6.78192425
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 x 69.7881927
+set L6.dog3 y 3.43517089
+set L6.farmer1 ty 2
+set L6.farmer1 x 68.9757233
+set L6.farmer1 y 2.01588941
+set L7.dog1 moving 0
+set L7.dog1 speed 0
+set L7.dog1 tx 5
+set L7.dog1 x 78.212738
+set L7.dog1 y 2.00129747
 set L7.dog2 moving 0
 set L7.dog2 speed 0
+set L7.dog2 ty 7
+set L7.dog2 x 84.7402496
+set L7.dog2 y 5.97399902
+set L7.dog3 x 80.1748276
+set pig ty 7
+set pig x 74.8952942
+set pig y 5.97176123
+set timer left 24.6398315
+check 541 450 c8759dc3b3732089
+set L6.dog1 tx 4
+set L6.dog1 x 62.6916008
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 x 71.0423508
+set L6.dog2 y 6.79999399
+set L6.dog3 tx 9
+set L6.dog3 ty 2
+set L6.dog3 x 68.6802216
+set L6.dog3 y 2.01399302
+set L6.farmer1 tx 8
+set L6.farmer1 x 67.4057693
+set L6.farmer1 y 2.00001383
+set L7.dog1 moving 1
+set L7.dog1 speed 2.16000009
+set L7.dog1 tx 4
+set L7.dog1 ty 3
+set L7.dog1 x 77.4524002
+set L7.dog1 y 2.52850413
+set L7.dog2 moving 1
+set L7.dog2 speed 2.16000009
+set L7.dog2 tx 11
+set L7.dog2 ty 6
+set L7.dog2 x 85.5319901
+set L7.dog2 y 5.20002222
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 9
+set L7.dog3 x 81.6435471
+set pig tx 2
+set pig ty 8
+set pig x 77.3890457
+set pig y 6.70209503
+set timer left 23.6398087
+check 601 500 c094452c69d577cb
+set L6.dog1 moving 1
+set L6.dog1 speed 2.07999992
+set L6.dog1 tx 5
+set L6.dog1 x 63.5651855
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 9
+set L6.dog2 x 70.1476974
+set L6.dog2 y 6.79999924
+set L6.dog3 tx 8
+set L6.dog3 ty 1
+set L6.dog3 x 67.0214386
+set L6.dog3 y 1.38093376
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 67.280159
+set L6.farmer1 y 2.00000238
+set L7.dog1 moving 0
+set L7.dog1 speed 0
+set L7.dog1 tx 3
+set L7.dog1 ty 4
+set L7.dog1 x 76.8929138
+set L7.dog1 y 3.59920335
+set L7.dog2 tx 12
+set L7.dog2 x 86.1799545
+set L7.dog2 y 5.20000076
+set L7.dog3 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 tx 8
+set L7.dog3 x 80.4340134
+set pig tx 5
+set pig x 80.3889236
+set timer left 22.6397858
+check 661 550 8044071c6055d112
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 4
+set L6.dog1 x 62.6916008
+set L6.dog2 tx 8
+set L6.dog2 x 69.0008469
+set L6.dog2 y 6.60332298
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 0
+set L6.dog3 x 66.6531448
+set L6.dog3 y 0.408359528
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 tx 9
+set L6.farmer1 x 67.8768082
+set L7.bomb3 exploded 0
+set L7.bomb3 x 83.0499954
+set L7.bomb3 y 6.79999971
+set L7.dog1 moving 1
+set L7.dog1 speed 2.16000009
+set L7.dog1 tx 2
+set L7.dog1 x 76.1585541
+set L7.dog1 y 3.59976268
+set L7.dog2 speed 2.1960001
 set L7.dog2 tx 10
-set L7.dog2 x 83.8101425
+set L7.dog2 x 83.9818878
+set L7.dog2 y 5.20000029
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 7
+set L7.dog3 x 79.656456
+set L7.farmer1 state 1
+set pig cooldown 1
+set pig tx 7
+set pig x 82.0688553
+set timer left 21.6397629
+check 721 600 d0f67fc1f5b931ce
+set L6.dog1 moving 1
+set L6.dog1 speed 2.07999992
+set L6.dog1 tx 5
+set L6.dog1 x 63.3155899
+set L6.dog2 tx 7
+set L6.dog2 ty 6
+set L6.dog2 x 67.8169708
+set L6.dog2 y 5.20572615
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 ty 1
+set L6.dog3 x 67.0037003
+set L6.dog3 y 1.34319377
+set L6.farmer1 tx 10
+set L6.farmer1 x 69.3093643
+set L6.farmer1 y 2.20382452
+set L7.dog1 tx 0
+set L7.dog1 x 73.9986725
+set L7.dog1 y 3.60000086
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 8
+set L7.dog2 x 82.4864655
+set L7.dog3 tx 9
+set L7.dog3 x 81.6435471
+set pig cooldown 0
+set pig tx 4
+set pig x 79.146843
+set pig y 6.58973598
+set timer left 20.63974
+check 781 650 db323eff4906126d
+drop L7.bomb3
+set L6.dog1 x 63.2323914
+set L6.dog2 tx 8
+set L6.dog2 x 68.3708649
+set L6.dog2 y 5.2000351
+set L6.dog3 tx 9
+set L6.dog3 ty 2
+set L6.dog3 x 68.6513596
+set L6.dog3 y 1.99971294
+set L6.farmer1 ty 4
+set L6.farmer1 x 69.8755188
+set L6.farmer1 y 3.66807771
+set L7.bomb4 exploded 0
+set L7.bomb4 x 79.4499969
+set L7.bomb4 y 5.19999981
+set L7.bush(10,8) exploded 1
+set L7.bush(8,7) exploded 1
+set L7.dog1 ty 3
+set L7.dog1 x 73.6103745
+set L7.dog1 y 2.95899272
+set L7.dog2 ty 4
+set L7.dog2 x 81.8631744
+set L7.dog2 y 3.63510489
+set L7.dog3 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 x 81.1683731
+set L7.farmer1 state 0
+set L7.key1 on 1
+set L7.key1 x 85.0499954
+set L7.key1 y 6.79999971
+set pig cooldown 1
+set pig ty 7
+set pig x 78.8940659
+set pig y 5.9155817
+set timer left 19.6397171
+check 841 700 82d8a8bdc9d73923
+drop L7.bush(10,8)
+drop L7.bush(8,7)
+set L6.dog1 tx 4
+set L6.dog1 x 63.0659943
+set L6.dog2 ty 8
+set L6.dog2 x 69.426918
+set L6.dog2 y 6.78939772
+set L6.dog3 tx 10
+set L6.dog3 ty 4
+set L6.dog3 x 69.773674
+set L6.dog3 y 3.39682198
+set L6.farmer1 ty 6
+set L6.farmer1 x 70.4267731
+set L6.farmer1 y 5.13809538
+set L7.dog1 moving 0
+set L7.dog1 speed 0
+set L7.dog1 tx 1
+set L7.dog1 ty 4
+set L7.dog1 x 74.8302994
+set L7.dog1 y 3.59933782
+set L7.dog2 moving 1
+set L7.dog2 speed 2.16000009
+set L7.dog2 ty 5
+set L7.dog2 x 82.181694
+set L7.dog2 y 4.48453999
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 7
+set L7.dog3 x 79.656456
+set pig cooldown 0
+set pig tx 6
+set pig ty 8
+set pig x 81.3488846
+set pig y 6.70209503
+set timer left 18.6396942
+check 901 750 51f8f55376f42dbd
+drop L7.bomb4
+set L6.dog1 tx 5
+set L6.dog1 x 63.5651855
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 x 71.0457077
+set L6.dog2 y 6.79999828
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 x 69.846817
+set L6.dog3 y 3.59153628
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 70.4488297
+set L6.farmer1 y 5.19689465
+set L7.bomb5 exploded 0
+set L7.bomb5 x 83.0499954
+set L7.bomb5 y 6.79999971
+set L7.bush(6,6) exploded 1
+set L7.dog1 moving 1
+set L7.dog1 speed 2.16000009
+set L7.dog1 tx 2
+set L7.dog1 x 75.9102402
+set L7.dog1 y 3.59998488
+set L7.dog2 smells 1
+set L7.dog2 speed 3.24000025
+set L7.dog2 ty 8
+set L7.dog2 x 82.7161102
+set L7.dog2 y 6.78203011
+set L7.dog3 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 tx 8
+set L7.dog3 x 80.9091873
+set L7.farmer1 moving 1
+set L7.farmer1 speed 2.70300007
+set L7.farmer1 state 1
+set L7.farmer1 ty 6
+set L7.farmer1 x 86.1158752
+set L7.farmer1 y 5.18226337
+set pig cooldown 1
+set pig hp 2
+set pig tx 7
+set pig x 81.7088699
+set timer left 17.6396713
+check 961 800 e7060ae60b5e06e6
+drop L7.bush(6,6)
+set L6.dog1 tx 4
+set L6.dog1 x 62.8995972
+set L6.dog2 moving 1
+set L6.dog2 speed 2.13000011
+set L6.dog2 tx 9
+set L6.dog2 x 70.0232468
+set L6.dog2 y 6.79999924
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 ty 2
+set L6.dog3 x 69.0962372
+set L6.dog3 y 2.02798271
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 ty 5
+set L6.farmer1 x 70.2173157
+set L6.farmer1 y 4.57947969
+set L7.dog1 tx 4
+set L7.dog1 x 77.7305527
+set L7.dog1 y 3.35357714
+set L7.dog2 tx 7
+set L7.dog2 x 82.0683746
+set L7.dog2 y 6.79950428
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 9
+set L7.dog3 x 81.6435471
+set L7.farmer1 tx 10
+set L7.farmer1 ty 7
+set L7.farmer1 x 84.8356628
+set L7.farmer1 y 6.22562265
+set pig cooldown 0
+set pig tx 5
+set pig x 80.1489334
+set timer left 16.6396484
+check 1021 850 85c1832cb88c40a1
+drop L7.bomb5
+drop L7.dog2
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 63.6483841
+set L6.dog2 tx 8
+set L6.dog2 ty 7
+set L6.dog2 x 68.6362076
+set L6.dog2 y 5.69546032
+set L6.dog3 tx 8
+set L6.dog3 x 67.1744232
+set L6.dog3 y 1.76787806
+set L6.farmer1 ty 3
+set L6.farmer1 x 69.6660614
+set L6.farmer1 y 3.10945606
+set L7.dog1 moving 0
+set L7.dog1 speed 0
+set L7.dog1 ty 2
+set L7.dog1 x 77.2538681
+set L7.dog1 y 2.01034522
+set L7.dog3 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 tx 7
+set L7.dog3 x 79.8724442
 set L7.farmer1 moving 0
 set L7.farmer1 speed 0
 set L7.farmer1 state 2
-set L7.farmer1 ty 2
-set L7.farmer1 x 83.1570663
-set L7.farmer1 y 1.75215662
-set L7.key1 on 1
-set L7.key1 x 84.6500015
-set L7.key1 y 0.400000095
-set pig x 79.1288605
-set pig y 1.34155607
-set timer left 28.6398544
-check 481 400 456d8889110f7fb3
-drop L7.bomb2
-set L6.dog1 moving 1
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 10
-set L6.dog1 x 68.9697495
-set L6.dog2 tx 2
-set L6.dog2 x 61.9862785
-set L6.dog2 y 3.91102672
-set L6.dog3 tx 10
-set L6.dog3 x 68.8515396
-set L6.dog3 y 2.00000596
-set L6.dog4 ty 2
-set L6.dog4 x 66.984108
-set L6.dog4 y 2.02683806
-set L7.bush(7,1) exploded 1
+set L7.farmer1 tx 9
+set L7.farmer1 ty 8
+set L7.farmer1 x 83.9624481
+set L7.farmer1 y 6.7989006
+set pig tx 6
+set pig x 81.288887
+set timer left 15.6396255
+check 1081 900 46f4a4814b2ac515
+set L6.dog1 tx 4
+set L6.dog1 x 62.6916008
+set L6.dog2 ty 6
+set L6.dog2 x 68.5311508
+set L6.dog2 y 5.41638231
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 0
+set L6.dog3 x 66.6531754
+set L6.dog3 y 0.408443928
+set L6.farmer1 ty 2
+set L6.farmer1 x 68.8499832
+set L6.farmer1 y 2.01288319
 set L7.dog1 moving 1
-set L7.dog1 speed 2.0999999
-set L7.dog1 tx 10
-set L7.dog1 ty 5
-set L7.dog1 x 84.2212067
-set L7.dog1 y 4.57670403
-set L7.dog2 moving 1
-set L7.dog2 speed 2.0999999
-set L7.dog2 ty 6
-set L7.dog2 x 84.3234406
-set L7.dog2 y 5.19870949
-set L7.farmer1 moving 1
-set L7.farmer1 speed 2.63499999
-set L7.farmer1 ty 1
-set L7.farmer1 x 82.923584
-set L7.farmer1 y 1.12954664
-set pig cooldown 0
-set pig tx 7
-set pig ty 0
-set pig x 79.3528671
-set pig y 0.498859644
-set timer left 27.6398315
-check 541 450 02ed904a6624ae56
-drop L7.bomb3
-drop L7.bush(7,1)
-set L6.dog1 tx 8
-set L6.dog1 x 66.8697586
-set L6.dog2 ty 5
-set L6.dog2 x 62.1999245
-set L6.dog2 y 4.53118277
-set L6.dog3 tx 8
-set L6.dog3 ty 3
-set L6.dog3 x 67.4296417
-set L6.dog3 y 2.47297978
-set L6.dog4 tx 6
-set L6.dog4 x 64.9846115
-set L6.dog4 y 2.00000572
-set L7.bush(8,2) exploded 1
-set L7.dog1 tx 9
+set L7.dog1 speed 2.16000009
 set L7.dog1 ty 4
-set L7.dog1 x 82.7715378
-set L7.dog1 y 3.60017347
-set L7.dog2 x 84.0294418
-set L7.dog2 y 5.19998074
+set L7.dog1 x 77.8151016
+set L7.dog1 y 3.50695443
+set L7.dog3 tx 8
+set L7.dog3 x 80.6068039
+set L7.farmer1 moving 1
+set L7.farmer1 speed 2.61025119
 set L7.farmer1 tx 8
-set L7.farmer1 ty 0
-set L7.farmer1 x 80.7681885
-set L7.farmer1 y 0.400062323
-set pig x 79.8328476
-set timer left 26.6398087
-check 601 500 208a13edacc13638
-drop L7.bush(8,2)
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 7
-set L6.dog1 x 65.6517639
+set L7.farmer1 x 83.1746063
+set L7.farmer1 y 6.79984951
+set pig tx 9
+set pig x 84.288765
+set timer left 14.6396027
+check 1141 950 efda87c77e1d87df
+set L6.dog1 tx 5
+set L6.dog1 x 63.6483841
+set L6.dog2 tx 9
 set L6.dog2 ty 8
-set L6.dog2 x 62.9190941
-set L6.dog2 y 6.45090199
-set L6.dog3 tx 7
-set L6.dog3 ty 4
-set L6.dog3 x 66.9169083
-set L6.dog3 y 3.59830189
-set L6.dog4 tx 4
-set L6.dog4 x 63.1621132
-set L6.dog4 y 1.73942161
-set L7.dog1 tx 8
-set L7.dog1 x 81.6375427
-set L7.dog1 y 3.60000634
-set L7.dog2 ty 4
-set L7.dog2 x 83.8600311
-set L7.dog2 y 3.62677002
-set L7.farmer1 tx 6
-set L7.farmer1 ty 1
-set L7.farmer1 x 78.8397598
-set L7.farmer1 y 0.895521879
-set pig tx 10
-set pig x 82.8327255
-set timer left 25.6397858
-check 661 550 07baf6de3128dce1
-set L6.dog1 moving 1
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 8
-set L6.dog1 ty 1
-set L6.dog1 x 66.9547119
-set L6.dog1 y 1.21506691
-set L6.dog2 tx 4
-set L6.dog2 x 64.7296677
-set L6.dog2 y 6.79997778
-set L6.dog3 tx 5
-set L6.dog3 x 64.8169327
-set L6.dog3 y 3.5999999
-set L6.dog4 tx 3
-set L6.dog4 ty 0
-set L6.dog4 x 62.0622368
-set L6.dog4 y 0.412979603
-set L7.dog1 moving 0
-set L7.dog1 speed 0
-set L7.dog1 tx 6
-set L7.dog1 x 79.886116
-set L7.dog1 y 3.60000062
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 tx 11
-set L7.dog2 x 84.8382645
-set L7.dog2 y 3.600317
-set L7.farmer1 moving 0
-set L7.farmer1 on 0
-set L7.farmer1 speed 0
-set L7.farmer1 ty 2
-set L7.farmer1 x 79.24617
-set L7.farmer1 y 1.98978758
+set L6.dog2 x 69.7211151
+set L6.dog2 y 6.79106712
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 ty 1
+set L6.dog3 x 66.8576584
+set L6.dog3 y 0.953763247
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 8
+set L6.farmer1 x 67.2799988
+set L6.farmer1 y 2.00000191
+set L7.dog1 speed 2.48399997
+set L7.dog1 tx 5
+set L7.dog1 x 78.8324661
+set L7.dog1 y 3.59978819
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 9
+set L7.dog3 x 81.6306839
+set L7.dog5 moving 1
+set L7.dog5 speed 3.11400747
+set L7.dog5 ty 5
+set L7.dog5 x 82.1108093
+set L7.dog5 y 4.2954793
+set L7.farmer1 speed 3.10844994
+set L7.farmer1 tx 7
+set L7.farmer1 ty 6
+set L7.farmer1 x 81.1610718
+set L7.farmer1 y 5.20063114
 set L7.key1 on 0
 set pig key 1
-set pig ty 1
-set pig x 83.0012436
-set pig y 0.948297739
-set timer left 24.6397629
-check 721 600 1228932b93104786
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 66.2703934
-set L6.dog1 y 1.99921262
-set L6.dog2 tx 3
-set L6.dog2 x 64.4426651
-set L6.dog2 y 6.79999685
-set L6.dog3 x 64.9849319
-set L6.dog4 x 61.2624092
-set L6.dog4 y 0.400002003
-set L7.bomb4 exploded 0
-set L7.bomb4 x 83.25
-set L7.bomb4 y 1.99999988
-set L7.dog1 moving 1
-set L7.dog1 speed 2.41499972
-set L7.dog1 tx 7
-set L7.dog1 x 80.9970551
-set L7.dog2 smells 1
-set L7.dog2 tx 9
-set L7.dog2 x 82.8587799
-set L7.dog2 y 3.60000062
-set pig cooldown 1
-set pig ty 3
-set pig x 83.5489273
-set pig y 2.40897155
-set timer left 23.63974
-check 781 650 b7d27714a8dd52fc
-set L6.dog1 moving 1
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 8
-set L6.dog1 x 67.3203888
-set L6.dog1 y 1.99998951
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 2
-set L6.dog2 x 63.089653
-set L6.dog2 y 6.79999924
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 66.2889175
-set L6.dog3 y 4.77135229
-set L6.dog4 tx 4
-set L6.dog4 ty 1
-set L6.dog4 x 62.8649406
-set L6.dog4 y 0.992272377
-set L7.dog1 smells 1
-set L7.dog1 speed 3.6224997
-set L7.dog1 tx 10
-set L7.dog1 x 84.0922699
-set L7.dog1 y 3.5999999
-set L7.dog2 moving 1
-set L7.dog2 smells 0
-set L7.dog2 speed 3.6224997
-set L7.dog2 tx 10
-set L7.dog2 ty 5
-set L7.dog2 x 84.1192551
-set L7.dog2 y 4.32960272
-set pig cooldown 0
-set timer left 22.6397171
-check 841 700 bd282fa4dcbdd009
-drop L7.bomb4
-set L6.dog1 tx 10
-set L6.dog1 x 69.4203796
-set L6.dog1 y 2
-set L6.dog2 moving 1
-set L6.dog2 speed 2.04999995
-set L6.dog2 ty 7
-set L6.dog2 x 62.6234665
-set L6.dog2 y 5.66202497
-set L6.dog3 tx 8
-set L6.dog3 ty 6
-set L6.dog3 x 68.1161041
-set L6.dog3 y 5.19993019
-set L6.dog4 tx 5
-set L6.dog4 ty 2
-set L6.dog4 x 64.1957245
-set L6.dog4 y 1.99805188
-set L7.bomb5 exploded 0
-set L7.bomb5 x 83.5499954
-set L7.bomb5 y 2.79999971
-set L7.dog1 smells 0
-set L7.dog1 speed 3.50174999
-set L7.dog1 ty 5
-set L7.dog1 x 84.109726
-set L7.dog1 y 4.28284883
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 ty 6
-set L7.dog2 x 84.4475098
-set L7.dog2 y 5.19338179
-set pig cooldown 1
-set pig hp 2
-set pig ty 2
-set pig x 83.1436157
-set pig y 2.12807274
-set timer left 21.6396942
-check 901 750 7df3e491b1da768a
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 12
-set L6.dog1 x 71.2263718
-set L6.dog2 tx 0
-set L6.dog2 ty 6
-set L6.dog2 x 60.8925171
-set L6.dog2 y 5.20000935
-set L6.dog3 tx 10
-set L6.dog3 x 70.216095
-set L6.dog3 y 5.20000029
-set L6.dog4 tx 7
-set L6.dog4 x 66.1957474
-set L6.dog4 y 1.99999857
-set L7.dog1 moving 0
-set L7.dog1 smells 1
-set L7.dog1 speed 0
-set L7.dog1 tx 9
-set L7.dog1 ty 6
-set L7.dog1 x 83.4927673
-set L7.dog1 y 5.19862175
-set L7.dog2 moving 1
-set L7.dog2 speed 2.97849917
-set L7.dog2 tx 11
-set L7.dog2 ty 4
-set L7.dog2 x 84.6985168
-set L7.dog2 y 3.6062541
-set pig cooldown 0
-set pig tx 8
-set pig ty 4
-set pig x 81.8519287
-set pig y 3.27828908
-set timer left 20.6396713
-check 961 800 f4c5a8541ca14eaa
-drop L7.bomb5
-drop L7.dog2
-set L6.dog1 moving 1
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 11
-set L6.dog1 x 70.4283752
-set L6.dog2 ty 7
-set L6.dog2 x 60.7568932
-set L6.dog2 y 6.01608086
-set L6.dog3 tx 8
-set L6.dog3 x 68.5361023
-set L6.dog4 tx 8
-set L6.dog4 ty 1
-set L6.dog4 x 66.9110794
-set L6.dog4 y 1.09657884
-set L7.bomb6 exploded 0
-set L7.bomb6 x 82.1500015
-set L7.bomb6 y 4.39999962
-set L7.bomb7 exploded 0
-set L7.bomb7 x 82.5499954
-set L7.bomb7 y 2.79999971
-set L7.bush(9,3) exploded 1
-set L7.dog1 moving 1
-set L7.dog1 speed 3.6224997
-set L7.dog1 tx 8
-set L7.dog1 ty 4
-set L7.dog1 x 81.8464355
-set L7.dog1 y 3.59044576
-set pig cooldown 1
-set pig hp 1
-set pig tx 7
-set pig x 81.1246796
-set pig y 3.70315051
-set timer left 19.6396484
-check 1021 850 f920355adbb771c6
-drop L7.bush(9,3)
-set L6.dog1 tx 10
-set L6.dog1 ty 1
-set L6.dog1 x 68.9258957
-set L6.dog1 y 1.13561106
-set L6.dog2 tx 1
-set L6.dog2 ty 8
-set L6.dog2 x 62.2739906
-set L6.dog2 y 6.79973555
-set L6.dog3 ty 4
-set L6.dog3 x 67.7423935
-set L6.dog3 y 3.31305432
-set L6.dog4 ty 2
-set L6.dog4 x 67.1078415
-set L6.dog4 y 1.62089109
-set L7.bomb8 exploded 0
-set L7.bomb8 x 80.8499985
-set L7.bomb8 y 3.5999999
-set L7.dog1 x 81.9481583
-set L7.dog1 y 3.86179471
-set pig x 80.7046967
-set timer left 18.6396255
-check 1081 900 64478a3b7755d2cd
-drop L7.bomb6
-drop L7.bomb7
-drop L7.dog1
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 11
-set L6.dog1 ty 0
-set L6.dog1 x 69.6260605
-set L6.dog1 y 0.400672436
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 3
-set L6.dog2 x 64.0370026
-set L6.dog2 y 6.79999924
-set L6.dog3 tx 9
-set L6.dog3 ty 2
-set L6.dog3 x 67.9696045
-set L6.dog3 y 2.00431061
-set L6.dog4 ty 4
-set L6.dog4 x 67.8100967
-set L6.dog4 y 3.49356794
-set pig cooldown 0
-set pig tx 6
-set pig ty 5
-set pig x 80.2553711
-set pig y 4.26494694
-set timer left 17.6396027
-check 1141 950 dfff0351e674b39b
-drop L7.bomb8
-set L6.dog1 moving 1
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 10
-set L6.dog1 x 68.828064
-set L6.dog1 y 0.400122404
-set L6.dog2 moving 1
-set L6.dog2 speed 2.04999995
-set L6.dog2 tx 5
-set L6.dog2 x 65.6360168
-set L6.dog3 x 68.3895569
-set L6.dog3 y 2.00000262
-set L6.dog4 ty 2
-set L6.dog4 x 66.9824829
-set L6.dog4 y 2.02379322
-set pig x 80.1711121
-set pig y 4.04022884
-set timer left 16.6395798
-check 1201 1000 8b02f8d1781585de
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 2
-set L6.dog1 x 69.2411118
-set L6.dog1 y 1.97629797
-set L6.dog2 tx 7
-set L6.dog2 x 67.6860352
-set L6.dog2 y 6.79999971
-set L6.dog3 tx 8
-set L6.dog3 ty 3
-set L6.dog3 x 67.58992
-set L6.dog3 y 2.90628195
-set L6.dog4 tx 6
-set L6.dog4 x 64.9828491
-set L6.dog4 y 2.00000358
-set L7.dog4 dead 0
-set L7.dog4 moving 1
-set L7.dog4 on 1
-set L7.dog4 smells 0
-set L7.dog4 speed 2.0999999
-set L7.dog4 tx 7
-set L7.dog4 ty 2
-set L7.dog4 x 80.7134018
-set L7.dog4 y 1.99999988
-set L7.farmer1 moving 1
-set L7.farmer1 on 1
-set L7.farmer1 speed 3.03024983
-set L7.farmer1 state 1
-set L7.farmer1 tx 7
-set L7.farmer1 x 79.9117355
-set L7.farmer1 y 1.99655902
-set pig tx 8
-set pig x 82.061615
-set pig y 4.59984636
-set timer left 15.6395569
-check 1261 1050 9bb503eda1d4a26d
-set L6.dog1 moving 1
-set L6.dog1 speed 2.0999999
-set L6.dog1 tx 9
-set L6.dog1 x 68.0654678
-set L6.dog1 y 1.99951589
-set L6.dog2 x 67.891037
-set L6.dog3 tx 7
-set L6.dog3 ty 4
-set L6.dog3 x 66.4549255
-set L6.dog3 y 3.59962773
-set L6.dog4 tx 4
-set L6.dog4 x 63.1608391
-set L6.dog4 y 1.73922563
-set L7.dog4 smells 1
-set L7.dog4 speed 2.34499955
-set L7.dog4 tx 8
-set L7.dog4 ty 4
-set L7.dog4 x 81.8107376
-set L7.dog4 y 3.49565578
-set L7.farmer1 tx 8
-set L7.farmer1 ty 4
-set L7.farmer1 x 81.8452225
-set L7.farmer1 y 3.58725882
-set pig tx 10
+set pig tx 11
 set pig ty 6
-set pig x 84.7110977
-set pig y 5.10546207
-set timer left 14.639534
-check 1301 1083 8fb8d7b2bf9f1aae
-set L6.dog1 tx 8
-set L6.dog1 ty 1
-set L6.dog1 x 67.03508
-set L6.dog1 y 1.41441107
-set L6.dog2 tx 5
-set L6.dog2 x 66.4970245
-set L6.dog3 tx 5
-set L6.dog3 x 65.0269318
-set L6.dog3 y 3.59999895
-set L6.dog4 ty 0
-set L6.dog4 x 62.6757851
-set L6.dog4 y 0.46869421
-set L7.dog4 smells 0
-set L7.dog4 speed 2.0999999
-set L7.dog4 ty 2
-set L7.dog4 x 81.3463058
-set L7.dog4 y 2.25684667
-set L7.farmer1 speed 2.63499999
-set L7.farmer1 ty 6
-set L7.farmer1 x 82.8045578
-set L7.farmer1 y 5.18473816
+set pig x 85.262085
+set pig y 5.29760695
+set timer left 13.6395798
+check 1170 974 95f2c486c179b07b
+set L6.dog1 tx 4
+set L6.dog1 x 62.6916008
+set L6.dog2 tx 10
+set L6.dog2 x 70.7860718
+set L6.dog2 y 6.79978228
+set L6.dog3 ty 2
+set L6.dog3 x 67.2228317
+set L6.dog3 y 1.92754638
+set L7.dog1 speed 2.16000009
+set L7.dog1 tx 4
+set L7.dog1 x 77.7723465
+set L7.dog1 y 3.32547593
+set L7.dog3 moving 1
+set L7.dog3 speed 2.16000009
+set L7.dog3 tx 8
+set L7.dog3 x 80.6867142
+set L7.dog5 speed 2.1099999
+set L7.dog5 ty 6
+set L7.dog5 x 82.8233566
+set L7.dog5 y 5.17598438
+set L7.farmer1 speed 2.70300007
+set L7.farmer1 tx 5
+set L7.farmer1 x 79.6067734
+set L7.farmer1 y 5.20000362
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 86.7510147
-set timer left 13.9795189
+set pig x 86.7620239
+set timer left 13.1595688
 set timer running 0
-end 1301
+end 1170
