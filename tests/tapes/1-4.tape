@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-4
 seed 5489
 frame 1280 720
@@ -352,7 +352,7 @@ set pig ty 5
 set pig x 35.9264717
 set pig y 4.26308537
 set timer left 34.6397629
-check 702 584 b2e14210e61b22c1
+check 702 584 a8a60681e9148caf
 drop L4.key1
 set L3.dog1 tx 7
 set L3.dog1 ty 4
@@ -361,28 +361,27 @@ set L3.dog1 y 3.59750819
 set L4.dog2 ty 1
 set L4.dog2 x 30.8597412
 set L4.dog2 y 0.959318161
-set L6.bush(10,1) exploded 0
-set L6.bush(10,5) exploded 0
-set L6.bush(2,0) exploded 0
-set L6.bush(2,5) exploded 0
-set L6.bush(3,2) exploded 0
+set L6.bush(10,2) exploded 0
+set L6.bush(2,2) exploded 0
+set L6.bush(3,3) exploded 0
 set L6.bush(3,6) exploded 0
 set L6.bush(4,1) exploded 0
-set L6.bush(5,3) exploded 0
+set L6.bush(4,5) exploded 0
+set L6.bush(5,2) exploded 0
 set L6.bush(5,5) exploded 0
 set L6.bush(6,0) exploded 0
-set L6.bush(6,2) exploded 0
 set L6.bush(6,4) exploded 0
 set L6.bush(6,6) exploded 0
-set L6.bush(7,5) exploded 0
+set L6.bush(7,1) exploded 0
+set L6.bush(7,3) exploded 0
+set L6.bush(8,3) exploded 0
 set L6.bush(8,6) exploded 0
 set L6.bush(9,0) exploded 0
-set L6.bush(9,5) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 0
 set L6.dog1 on 0
 set L6.dog1 smells 0
-set L6.dog1 speed 2.01999998
+set L6.dog1 speed 2.06999993
 set L6.dog1 tx 4
 set L6.dog1 ty 0
 set L6.dog1 x 52.6500015
@@ -391,7 +390,7 @@ set L6.dog2 dead 0
 set L6.dog2 moving 0
 set L6.dog2 on 0
 set L6.dog2 smells 0
-set L6.dog2 speed 2.01999998
+set L6.dog2 speed 2.06999993
 set L6.dog2 tx 8
 set L6.dog2 ty 4
 set L6.dog2 x 57.8499985
@@ -409,9 +408,9 @@ set L6.farmer1 moving 0
 set L6.farmer1 on 0
 set L6.farmer1 speed 1.52999997
 set L6.farmer1 state -1
-set L6.farmer1 tx 10
+set L6.farmer1 tx 8
 set L6.farmer1 ty 2
-set L6.farmer1 x 59.25
+set L6.farmer1 x 57.25
 set L6.farmer1 y 2
 set flow level 5
 set flow stars 3

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-5c
 seed 5489
 frame 1280 720
@@ -98,87 +98,88 @@ input 1459 ax 0 0 -1
 input 1539 ax 1 1 -1
 input 1550 ax 0 1 -1
 input 1550 ax 1 0 -1
-steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232548d1c50d582c9d0b9fd515595320d15efe05462359646324ef3f9a628907a79a4c6aac5f
-steps 51 0a86d1c56d2e39a08c31332f20509ee3402bb0e5ff51cfd8a0e9548692a8fd45b8764e914b71329326a8cd0be5c4ac491a3195034013a77806bfcb2ace8cd34b757ebbc80662e27e1b6403bba5ef144d0132223ae6ed21ee27acc6b7ad89a78202998bff
-steps 101 be539735f8751dba93c6ff82aa67d2348cf3db9e1e2eafbf32b4fd5844045c74e87f69303f851ddc6d217922b101d9f10733d750147972d5180ea8633c74d2ea238695f6f3330f01726abc9546551364a28bc1d74c2c023f9073009c3771e8f3b4c0a392
-steps 151 74ade81196e4501d715b42813e14b1a52b7ab01b4dbf8bdaa11bb91e08dccf90e57ab4fb4bac1325cbf1583666c194e66608f94e6b2ea3dd5cbd5dfaff0651941950733b04ad55f1a272d599b0c0b9b2efdab9b95cb2166b4525dd78f28800cf975b89e8
-steps 201 6d1097ff21e4739b7765de90c048f2955547a599138365374aa85bf645d92125fea425195d5076cb92359b0dd306408a1e9f10552b5d737c3ab495ff7573e5afe49b294ff9aeb76f34b7438b6426c995506983be61a294a988870bc0ebbb5aefe667d287
-steps 251 a2728a21494aadeb863f0ab75822f47b5a5b4dd98d1aff6ce352c6d075f0cab72936fc8d73e16207d590bc8964266011b560160adfe3c04ed272b6453c16ed1ab7151ecff329f40b422fe28d40c59670c0d1db2bc1aadd4a6f999e7b2affb988f81a5176
-steps 301 9bfab989cf1881eb38938a1e26d5f1a3c59dffee9204dabc6108daff3538009b27320009801cbe6ced4af7d01a943df8d14dc247519db1d1d7ab477db5fc9b359914ff86b2cd145b81679292bd5b75735284718596545834ed48d9bd18814e5a0bf7c025
-steps 351 bc3cb7c83fd68b52c57a07603e84b8e0b23f0827d945c72ceffcb4478b5e176c6851b884defecfe7506ee3a4251ca759db070ea5591876f0a2368df74c4b0196e130dc12f11b63340cd7d25bdffc1882ece845bf058b417acfdaba158c048b2e139a314d
-steps 401 31c9c895bfa056283d1cd0bbcb40851d22fe1a593b87b58f94067f71404dc3ad312729f44ff63bd16bddbfc8a1f4365f6bebbbe5cbca8efdf3d86416208e6b75a55807f119e796421a9299ade0de6f53e6ce45f076a9c4127ca8dc2ce42745202bba8eff
-steps 451 403ebfaff9bd1edac402baafee54b8bb16b5d5c74d972b300e9c6b9fc6e1e869b889ef839639e6e302cd6d9c7315678daac62348e18c28d724d5e46cc2073b574c269affa0166eca39140d795876ab094385747b14e6776e9498158ae770729406a55646
-steps 501 56314bc241ee1c608b4d09c85b85b662522eca206777cb8eb1cfc0a5e1785e56ff51059100c386ff1c8c4a3edc2339da48fafaeaf60cb7c3d190fedc8fc8a9f5c3c536a00f88fc454fd969df28a04ddf4571d47c3844ad382e419f8b22e02ca1314dd1d1
-steps 551 1e24ba0a345fa52f43afb907b5935d3b99142e37e94f345a3deb8cef73d29a07ab262c3a6a435af8fe862cc99cf3518e97dc80b4c533ac89622696ea4e21931851b268129ffc7922043007a6c82e0235289c9ed409a39d0fa153c1cd0e63fda9dc90846c
-steps 601 2221adb9f11ac4fe7db456a2838c1ad477a0eeea84cc6ae121566e967b948ac350e0830b9ede2f2b1388a948a634d0c16a408b58dddf8bf37ab3907340eea77cfb018dc7314891d02cb2b9f258d31536241ac3dfb0a09e7066daa9b4973ad7fd65169fef
-steps 651 b5515b18129cb616af2044f41e583feca5b275f70da47b4d3ffb404cb179a72cc080de7a27b16e7c04f71c1b2653066bb8a1fa6a8d4798ca6c1e4837c7d21e846c988efd9446bfa95282efbcf685eb77d4eb27ff08e933fb4878f9838878815273b94289
-steps 701 533b119a6ebcfef44a3a3423e9616f50838158c8e8f2a2feaa0a4cf734c6f2b474ed917e372c7cfd8ad41e38fa5e95b1f6eca26117f1649cb10abaf572b4d736a27da025261c88c64048687c7c3b3c3af0ebc7b5d787a763bc70ff287c7562fb4dfdfee0
-steps 751 e8c1123a17c5f2f4b310901c5944219397096bb04e18551f3b41ed398e0ccca7649765daaacf5a066f041f5aff113944fb7a28b5d942baacdbd4e10244a3f590e5a6e153fe24c890fa4175575e639b22150d20a19c64ea63057c38111732ac3cbd81d689
-steps 801 302cd82935a05fbfb7d7b67618c7086c6807fa727d280ed385b18a37a921cd215bdb4ea04f652d194fab068feaf53c2a36ea69b17bd914476b1608e1b57e447aca32372785b56c65e056bb9c617f8f5ea3d2ac1ba4ff7eabcb9f37698d480bd46e4a8ca4
-steps 851 533930064216c1e0eb98a61939c12f9d2b301d5396973d07c8fb13b2f739f3524f6ac20dc1637f1fa7b3b78b3011a4d83988ecaea9a0e4d6d8e5573c4ae11072ac51a6e736d2762b21e14983f966c6e5e8339698e9144af8cb305813736793f3117b09d5
-steps 901 e1854d08183b1060fb66a22d7d50418235b37ee31a9f3a5e67451fb57109aedd436df8e25e3ec0f11d578f16afa8619de6a85099c1ddecdf5ca5e160d0e21dc491d092b4a668ccaba9b36950ef1bdd9f1f4deb57c128a73374af52d066aba091a3cfc149
-steps 951 9febd3fcb9a3d4505534294420d4c7365ebd49d8e2730d3493870fd3347c81f54c49879555930597110101dcdae4cb673c03c2091657085558cd79a0d4f6fc80a85095bff670079cd60c442b390bfcfac56e1db0623173c9881fcf97714b23032a6f8fef
-steps 1001 83db8df95f6d7b5d9ebb10c403cbdb531120e9a60490b59a5cc12de0f9a65a86aa8fd62b5d51a4124a26f4b76927f7129e76fe42db343307e7a5fa56de480f220656d57d9e8c4c4732f162aa97f218ead7bc0cc173faec4322b8206ad74341a9f485b1ed
-steps 1051 9499a8456830980869da36032c31968be3092941bfdc73cb61b5869183d860b1d2fe877ddb5639a2b7b195d354d528a2c998fa75494f55595ebf90a0da9b86a8a99baaa67f2bc9e9cf598c5caff96ed08cf9766df87a57ec7f1be83616bc130735e5d706
-steps 1101 4399f4133cb5338d5a5aa817df728db4b339c49084248f460fb743deb005f3a3c23200330c3d0fdc53883dfc3dd6ee06faa426bdc634e1dda381c549085b2456e7fd7aeb8834a13c3d1a753a50e95b10be3a03dbe8cda11e1ed80e700a0c21199621baab
-steps 1151 9f2ce19a6824941fa539fcbb0397f690d574ef259d142175fb7ec1c52e740c56254ce5c1960ecd84787dd355d3b55da7339904a2c174d15f73d971f07ab3030f4d2128878c551e3e5c8068f9ccd4969a4cdfc47eccaad75aacf86c535dffae9de98a643b
-steps 1201 e80409a6a3a391d790ff3915cc2eba89a8b0d80abb6b8e92a3bd05712d7207f2920f6e13bb5a785e5f30d7cb6fac59f10990579d4901e58486c43a945ad21af586a03941732038336a68094957e4124cd944a4ae16848e1172ee3553659582fe4f014089
-steps 1251 cda04c37e2d562447914291dca88538ca2f2c51ba1ae83f063a1c4a58c0c2f25b24c2cdbc3e6024709b9bb5c63375b6178587f7df7ec3026e5f1605410587233f5bb6384661d3474ade6855a8e004bae0af74c5b81629546202930e0734e7e2765f1d206
-steps 1301 0bb8a270d8a6d5337f3e8e69322bc118351c5f5fd118105150dcbfea964a
-check 61 50 fa50f4d17580ac5f
-set L4.bush(10,0) exploded 0
-set L4.bush(10,4) exploded 0
-set L4.bush(3,1) exploded 0
-set L4.bush(3,3) exploded 0
-set L4.bush(3,4) exploded 0
-set L4.bush(3,7) exploded 0
-set L4.bush(3,8) exploded 0
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325a5ab9c69657afc49a44b53a74dcf3a4158e948ad865a813d206a2e8984f5f9dc9cb55a53
+steps 51 6f54407ddc654c7b404c09db0e673fa2a30bdd626649eef5bfee27a5d0f5bfd5565457956622fbaa52cc6b3cdde2b3a0fc35657ab1524ac90696a5c5847bb85190d711a1508ae35603a5b849712998dc3c9cf1f7db32454eb4497ce6928556c7126a2843
+steps 101 b49c08a49a0d8905afccfc0009e05dbad81bae55b3a2e85d6cc9e42ca7b8f1ca142e57e5038f590eaa726c746d2916d05c46aafd9bd754a548ec949971a9948e9410351c5f60c74a965e6ef9410abdb872d36e41ae9cea24b6196e12c0f988b2dbc176b9
+steps 151 0098a6287082be4272b415394eb8b5c80ca7f5cf902e514b9358f35ff73eb96a3efb541c9ee37a45451091b4fb003b986ccedc711198bc2060406805f70e09b52695a9c221aa7884a5b57144185491ad9527a8a5f46d6499916a80ae59479b3b4fc89e04
+steps 201 5b6195f4b79537ac4cef15dae5e3f2154fdbf22a0f17aecfdcc274d25d55907c5bd20d06bc361eb239734ebcfea22924954274cddefd2f72cadf495662328f0c9635902b7fd2147f31fd8697d0289f38191b079afdd74caccd72f4b3463b9f5f1138f7cb
+steps 251 376d1c77bb3f9de05b823b16e78b8a6670d811515ad0c3d3bafcf3fdea208701ab9f2f407225138bde78f81847a42d50eaf41fbb711aba96a53aad48034c5bf708de8b4f8ddd8262d7c41ae28cd615f577c7f1aea0cd08a17b0aa4828390a976fa8ead4c
+steps 301 e041bcaee54d468c2485bd674902503331619fd55a64d4043e29cf17df8198a24bce3a5c0086b62176775df022509334460efa589ef740c6e6387066ceb1f69ec4b10f97dd0a8448cc674604db2ad1d85369402ff8c2fe762aab0889f64e54af1e220fe2
+steps 351 7217c56d98fd75dc2c26e0e102a9b738c4f730d122e0e79c7e04761bda57a3f76cf323b7e3c65bad284689932028accc0eba311a91f391b8ed51e328f0cde149f699243fcb100933d76bd86219b00640ff019d16bdb5aeefd545cca4ef6421e15e6d2e72
+steps 401 6dbcdd0b80b98fbf57527fcffe7a40709f609e3a365fe77d394f0030a62d0ebcaa9523c3f0ae36e5f949840239f118cf22568f2cfe8770494640141b9c79461de01775b65b6c6ce0b5c36e929a1a03080013bf22e510cc00ef2bb96963cbd596d2e4bfae
+steps 451 82ac454555a90409785e6fdbb62b25e75958795e9f94fdf25af3476a72f1a09ba078b022981eb05cc37069d7fc09a051856fe143be85f2cba316afb9797713a2aa7a7c9275d0ccc695edbd89e077aa75a66d9a335c289f8222d673203e707e2f2cd1bc4c
+steps 501 7e3a2f57b6b805e93818bd573dd9001e331d309d358faeb732aa18c6dfbb4ec6b3a4eda869e1dc89b3ba44fb7e74db987035c6731b182b917749c59677dd172ea656455bb705653cc58bab022a57760ec1e9ca446b5329fb78a91cd06cee9aec0f5b6284
+steps 551 e54fd3c6f224043634c7d84c14b1c79e3a0fef13b9cda6d17d6bfee0e72e10bc2a278ccb324168c41a5753bfba557ddd8cdb42bfe8a6f63d285a6f771884e56ad16226fffc3732d120e5c2220cd4ece1b56ab5ee4d227986e953a293dcc65c939750ff9f
+steps 601 3703fe8bfc189d0324f8a439fbe84390793128987b51a34e6464d1a92cfa5ced104b6d54e91e0a65816ea1c170d2eeaa1180dc9df57f1598a9fc94c2c3b96deae4aee5321de2524258abae9ae9d78df187343f1ebcec8b2148aa0081c8d65a52549920ae
+steps 651 19b2c5a3a4b57e1218d6a8a9083d4a601855bb7db10909c5c57be42cfd9b87115111d5ac3e3d49a4fd0ad8982d172b28558af070735bdb50a800b6fd1abee8bf40b76578ae5f14dc19400f0d69374b086fda6e284ac0df1716d643ace4d8de5adc543d63
+steps 701 590861f2fde49a1420d8dcd3dc209f8e2a3fd8abf4c4a1fcef76ecac0408a057fca8f8c2decad38c98ae059bc4ed218c703ce435ee29c609a434d233a582b6f443b90d2a3643de9e3b6a110c74bc1e4eb541250acfd20b488c7ab61e0dd75564612f6002
+steps 751 23ab53a5fd3ccbfecce57469d016a552a1d91d88d86a029ddc45517798a8aa05241038ea41002a2775e9f6293178ab0cda065e1dcb278281b32885c533515eb697e462a29721be043e58b775bc684c833fbeca1e5f8510722fecc6a63004201bdead65a2
+steps 801 4f5c6af48fb1041fa4b0876e18680aaec39164e819bbf5070a89c596b14fd7fbe2491b3a68fa4aadc8c90dbea1984e8caa2d98284af7aaf9e75edbe1d8e3feee4e4f55868c7488416a25b1dec66eb41407236e7394895429a843426f6db214ae871ef1d2
+steps 851 c8596ca6642071f1490415a91459fb24d7d9afd4fa5fbf9e2cc5af21dcbdab2f1f1d8d48efd9b3f2f1cb2e9593f62b3d8903db1febae9e5fd948ecd25c2f08a791fff9d58e5a774b128b2747d14f74117bad496dc76a20877a02a9ba53954846ca905e3e
+steps 901 5f06351da7f012694c3cd7ae81aa11a2f1ad64aa97206c38ddbee2ab45b291004764f5ed0fffded6ab059b0af446e3b44b77da27c1b51bdb6a07fe5ab10959c8c02249dd948a5e028c41acdaa22ab3991380c22a2cbd49a454ad7eb206a4123094099bd0
+steps 951 04b78858e237f817f6e0fab57faf7334ff682627063856b42f06a8f29b0317e0deea376d1f4606fca70594472c14a0d81da3dc9588207f805654ddb3b55c6b5d7a98c2ae6647ee5ccca63dc892dcb046b61dd2519fbbeebf9bb59f656c76ba319a5ca61b
+steps 1001 5cfa361ed1415f31e91f1362bc643087e053a8e028d3f4ae4db3aa357520b9ae5b303766788d1253ee7c7c44239906a76b1f5947b99c93af80b366d7c2896f86f4229dd060bc47c99bb59124501082ce37b29bc833485e5deb06e601c167060c6aae178a
+steps 1051 41884ad72a35e94941e22bff8f50417c9cab7f7c7270ef0e7b27bd8d6946109bfc8ceab76e8cb32e30f04de58853c9a2a3646c52bdea984d2f9e2439150e7034efa2e0dc7651fca422a9cac4ef547e950f2649d8a4ca930f0f0c1093ad409f36c05f6a94
+steps 1101 22e3594ab945266bb0ce38039d3d00d910820dd84bb2091bdb03ba899613a4577938f746737a3f01703660ce3e3752ae1d4a3d8d7574ca849f5b6c334450aea54705a2c24f4fc521adbe2aba2c66c0ede4ae3dbc785d690be3616707858a5f3222b84020
+steps 1151 7d2bed51c8274d6542817776bfa9e573ac42ad3229e1e191c63144a552ed32f379100e801765d57d828c96bdb9d062e88941f2fc17921c0bb2d574ca2e63b60d33e8e2e347bbdd340305db213e3fa990f8422ef8d712ad25d0da2b4d20974689e2a09539
+steps 1201 df2389c1997c48cdcf57828d806f981739f84fa471c46a8d780eafdc467981461d2ce05216d752fb49e461f1103f1631d1a076c60a0e7896cf9693f1c37ab98da12b2231b011766f99d320a7fa83cfc06691ec7d17cf5e5d830d8a5d39f7cde1c06f9b6d
+steps 1251 26e45ea655edf4c8ed34bda5ff6d130227d3bf4823b0c74e0dfa82465004240d1b53a7791b7b6951fc2d426570908b6cbeb0ea1dc326ae373356931a62ca87633eb1826cdd5c7b8f3016971b80c433c882af04be684d2de6506446d7f09c78a42b4d04b6
+steps 1301 019dbe49527eb8cdd25971ba07834681eebcdf44b7c6b0be18289d80ea86
+check 61 50 b5b314e4bc015a53
+set L4.bush(10,2) exploded 0
+set L4.bush(2,1) exploded 0
+set L4.bush(2,8) exploded 0
+set L4.bush(3,2) exploded 0
 set L4.bush(4,7) exploded 0
-set L4.bush(5,6) exploded 0
-set L4.bush(5,7) exploded 0
 set L4.bush(6,0) exploded 0
 set L4.bush(6,2) exploded 0
 set L4.bush(6,4) exploded 0
+set L4.bush(6,6) exploded 0
 set L4.bush(6,8) exploded 0
-set L4.bush(8,3) exploded 0
-set L4.bush(8,6) exploded 0
-set L4.bush(9,7) exploded 0
-set L4.bush(9,8) exploded 0
+set L4.bush(7,3) exploded 0
+set L4.bush(7,5) exploded 0
+set L4.bush(7,7) exploded 0
+set L4.bush(8,1) exploded 0
+set L4.bush(8,5) exploded 0
+set L4.bush(8,8) exploded 0
+set L4.bush(9,1) exploded 0
+set L4.bush(9,4) exploded 0
+set L4.bush(9,5) exploded 0
 set L4.dog1 dead 0
 set L4.dog1 moving 1
 set L4.dog1 on 1
 set L4.dog1 smells 0
-set L4.dog1 speed 2.01999998
+set L4.dog1 speed 2.06999993
 set L4.dog1 tx 3
-set L4.dog1 ty 0
-set L4.dog1 x 36.0035782
-set L4.dog1 y 0.400000095
+set L4.dog1 ty 4
+set L4.dog1 x 37.1875839
+set L4.dog1 y 3.5999999
 set L4.dog2 dead 0
 set L4.dog2 moving 1
 set L4.dog2 on 1
 set L4.dog2 smells 0
-set L4.dog2 speed 2.01999998
-set L4.dog2 tx 8
-set L4.dog2 ty 5
-set L4.dog2 x 42.0769691
-set L4.dog2 y 4.20524549
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 9
+set L4.dog2 ty 6
+set L4.dog2 x 43.1124153
+set L4.dog2 y 5.19999981
 set L4.dog3 dead 0
 set L4.dog3 moving 0
 set L4.dog3 on 1
 set L4.dog3 smells 0
 set L4.dog3 speed 0
-set L4.dog3 tx 4
-set L4.dog3 ty 8
-set L4.dog3 x 39.0499992
-set L4.dog3 y 6.79999971
-set L4.farmer1 moving 0
+set L4.dog3 tx 10
+set L4.dog3 ty 4
+set L4.dog3 x 43.8499985
+set L4.dog3 y 3.5999999
+set L4.farmer1 moving 1
 set L4.farmer1 on 1
-set L4.farmer1 speed 0
+set L4.farmer1 speed 1.52999997
 set L4.farmer1 state 0
-set L4.farmer1 tx 8
-set L4.farmer1 ty 8
-set L4.farmer1 x 43.0499992
-set L4.farmer1 y 6.79999971
+set L4.farmer1 tx 10
+set L4.farmer1 ty 0
+set L4.farmer1 x 42.1603775
+set L4.farmer1 y 0.400000095
 set L5.bush(10,4) exploded 0
 set L5.bush(11,3) exploded 0
 set L5.bush(11,8) exploded 0
@@ -228,29 +229,28 @@ set L5.dog4 tx 5
 set L5.dog4 ty 4
 set L5.dog4 x 51.165184
 set L5.dog4 y 3.5999999
-set L6.bush(10,7) exploded 0
+set L6.bush(10,1) exploded 0
+set L6.bush(10,5) exploded 0
 set L6.bush(11,1) exploded 0
-set L6.bush(11,3) exploded 0
-set L6.bush(11,5) exploded 0
 set L6.bush(11,8) exploded 0
 set L6.bush(12,0) exploded 0
-set L6.bush(12,6) exploded 0
-set L6.bush(2,4) exploded 0
-set L6.bush(3,0) exploded 0
+set L6.bush(12,3) exploded 0
+set L6.bush(12,7) exploded 0
+set L6.bush(2,0) exploded 0
+set L6.bush(2,7) exploded 0
 set L6.bush(3,1) exploded 0
-set L6.bush(4,1) exploded 0
-set L6.bush(4,5) exploded 0
-set L6.bush(5,3) exploded 0
-set L6.bush(5,5) exploded 0
+set L6.bush(3,4) exploded 0
+set L6.bush(4,3) exploded 0
+set L6.bush(5,1) exploded 0
 set L6.bush(5,7) exploded 0
 set L6.bush(6,0) exploded 0
 set L6.bush(6,2) exploded 0
 set L6.bush(6,4) exploded 0
-set L6.bush(6,6) exploded 0
 set L6.bush(6,8) exploded 0
-set L6.bush(8,3) exploded 0
-set L6.bush(9,0) exploded 0
-set L6.bush(9,6) exploded 0
+set L6.bush(7,3) exploded 0
+set L6.bush(7,5) exploded 0
+set L6.bush(7,7) exploded 0
+set L6.bush(8,7) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 0
 set L6.dog1 on 0
@@ -264,37 +264,37 @@ set L6.dog2 dead 0
 set L6.dog2 moving 0
 set L6.dog2 on 0
 set L6.dog2 smells 0
-set L6.dog2 speed 2.13000011
+set L6.dog2 speed 2.07999992
 set L6.dog2 tx 8
-set L6.dog2 ty 6
-set L6.dog2 x 68.4499969
-set L6.dog2 y 5.19999981
+set L6.dog2 ty 4
+set L6.dog2 x 67.8499985
+set L6.dog2 y 3.5999999
 set L6.dog3 dead 0
 set L6.dog3 moving 0
 set L6.dog3 on 0
 set L6.dog3 smells 0
 set L6.dog3 speed 2.07999992
-set L6.dog3 tx 10
+set L6.dog3 tx 4
 set L6.dog3 ty 4
-set L6.dog3 x 69.8499985
+set L6.dog3 x 63.8499985
 set L6.dog3 y 3.5999999
 set L6.dog4 dead 0
 set L6.dog4 moving 0
 set L6.dog4 on 0
 set L6.dog4 smells 0
 set L6.dog4 speed 2.07999992
-set L6.dog4 tx 10
-set L6.dog4 ty 0
-set L6.dog4 x 68.6500015
-set L6.dog4 y 0.400000095
+set L6.dog4 tx 8
+set L6.dog4 ty 2
+set L6.dog4 x 67.25
+set L6.dog4 y 1.99999988
 set L6.farmer1 moving 0
 set L6.farmer1 on 0
 set L6.farmer1 speed 1.57000005
 set L6.farmer1 state -1
-set L6.farmer1 tx 8
-set L6.farmer1 ty 2
-set L6.farmer1 x 67.25
-set L6.farmer1 y 1.99999988
+set L6.farmer1 tx 12
+set L6.farmer1 ty 6
+set L6.farmer1 x 72.4499969
+set L6.farmer1 y 5.19999981
 set flow expired 0
 set flow level 5
 set flow limited 0
@@ -312,12 +312,19 @@ set pig x 46.1129036
 set pig y 4.30112743
 set timer left 46.6399918
 set timer running 1
-check 121 100 ecd7b8869b6a8bff
-set L4.dog1 tx 1
-set L4.dog1 x 33.9835052
-set L4.dog2 ty 4
-set L4.dog2 x 41.9351082
-set L4.dog2 y 3.82696724
+check 121 100 1e2c899dd6e22843
+set L4.dog1 tx 2
+set L4.dog1 ty 3
+set L4.dog1 x 35.5914192
+set L4.dog1 y 2.90595269
+set L4.dog2 tx 10
+set L4.dog2 ty 7
+set L4.dog2 x 44.70858
+set L4.dog2 y 5.89404726
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 8
+set L4.farmer1 x 40.6609039
 set L5.dog1 tx 9
 set L5.dog1 x 55.1426811
 set L5.dog2 ty 8
@@ -336,14 +343,16 @@ set pig ty 2
 set pig x 45.9512444
 set pig y 2.11011791
 set timer left 45.6399689
-check 181 150 2563cfb80289a392
+check 181 150 160574de60da76b9
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 tx 0
-set L4.dog1 x 32.6502571
-set L4.dog2 tx 7
-set L4.dog2 x 41.0015678
-set L4.dog2 y 3.60000062
+set L4.dog1 tx 1
+set L4.dog1 ty 2
+set L4.dog1 x 34.2620811
+set L4.dog1 y 2.00017977
+set L4.dog2 ty 8
+set L4.dog2 x 44.9571686
+set L4.dog2 y 6.55247688
 set L5.dog1 tx 11
 set L5.dog1 x 57.1825905
 set L5.dog2 tx 8
@@ -364,17 +373,21 @@ set pig tx 4
 set pig x 48.9501076
 set pig y 2.09829235
 set timer left 44.639946
-check 241 200 6bb87515dc0489e8
+check 241 200 e55026b159719e04
 set L4.dog1 moving 1
-set L4.dog1 speed 2.01999998
-set L4.dog1 tx 1
-set L4.dog1 x 33.8218994
+set L4.dog1 speed 2.06999993
+set L4.dog1 tx 2
+set L4.dog1 x 35.3584633
+set L4.dog1 y 2.34358168
 set L4.dog2 moving 0
 set L4.dog2 speed 0
-set L4.dog2 tx 8
-set L4.dog2 ty 5
-set L4.dog2 x 42.1478958
-set L4.dog2 y 4.39438391
+set L4.dog2 ty 6
+set L4.dog2 x 44.4629364
+set L4.dog2 y 5.23449421
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.39534
 set L5.bomb1 exploded 0
 set L5.bomb1 x 50.9500008
 set L5.bomb1 y 1.19999981
@@ -399,14 +412,19 @@ set pig tx 6
 set pig x 50.9416084
 set pig y 1.64885426
 set timer left 43.6399231
-check 301 250 535ef55f7440d287
-set L4.dog1 tx 3
-set L4.dog1 x 35.8419724
-set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 ty 4
-set L4.dog2 x 41.5267868
-set L4.dog2 y 3.60000062
+check 301 250 a42e0e01eafff7cb
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 ty 4
+set L4.dog1 x 35.8413391
+set L4.dog1 y 3.57702923
+set L4.dog2 tx 8
+set L4.dog2 x 42.4763336
+set L4.dog2 y 5.2000165
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 42.6500015
 set L5.dog1 tx 9
 set L5.dog1 ty 8
 set L5.dog1 x 55.8181648
@@ -427,16 +445,18 @@ set pig tx 5
 set pig x 50.3658676
 set pig y 1.8735733
 set timer left 42.6399002
-check 361 300 0d22eb4b75a25176
+check 361 300 99dabc5426c3ad4c
 drop L5.bomb1
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 5
-set L4.dog1 x 37.6196365
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 7
-set L4.dog2 x 40.8803635
+set L4.dog1 moving 1
+set L4.dog1 speed 2.06999993
+set L4.dog1 ty 3
+set L4.dog1 x 35.4488869
+set L4.dog1 y 2.53038859
+set L4.dog2 moving 1
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 9
+set L4.dog2 x 43.67696
+set L4.dog2 y 5.19999981
 set L5.bush(6,0) exploded 1
 set L5.dog1 tx 8
 set L5.dog1 ty 6
@@ -456,16 +476,20 @@ set L5.key1 on 1
 set L5.key1 x 50.6500015
 set L5.key1 y 0.400000095
 set timer left 41.6398773
-check 421 350 7bb173b5a30fc025
+check 421 350 36acd73cbc700fe2
 drop L5.bush(6,0)
-set L4.dog1 moving 1
-set L4.dog1 speed 2.01999998
-set L4.dog1 tx 4
-set L4.dog1 x 36.7209358
-set L4.dog1 y 0.589138746
-set L4.dog2 tx 9
-set L4.dog2 x 42.8196335
-set L4.dog2 y 3.5999999
+set L4.dog1 tx 0
+set L4.dog1 ty 2
+set L4.dog1 x 33.7284508
+set L4.dog1 y 2.00020671
+set L4.dog2 tx 10
+set L4.dog2 ty 4
+set L4.dog2 x 43.9813232
+set L4.dog2 y 3.95085001
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.6707535
 set L5.dog1 speed 2.34599996
 set L5.dog1 tx 6
 set L5.dog1 x 52.6799545
@@ -489,14 +513,16 @@ set pig key 1
 set pig tx 6
 set pig x 51.4458923
 set timer left 40.6398544
-check 481 400 2120f5faa8ef314d
+check 481 400 7ce0ba0469592e72
 set L4.dog1 ty 1
-set L4.dog1 x 36.9762688
-set L4.dog1 y 1.27004147
-set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 tx 8
-set L4.dog2 x 42.2944145
+set L4.dog1 x 32.9630203
+set L4.dog1 y 1.2322402
+set L4.dog2 x 43.9960861
+set L4.dog2 y 3.98953438
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 8
+set L4.farmer1 x 40.6609039
 set L5.dog1 ty 3
 set L5.dog1 x 51.684185
 set L5.dog1 y 3.15780115
@@ -516,15 +542,16 @@ set pig tx 9
 set pig x 54.4419136
 set pig y 1.90062296
 set timer left 39.6398315
-check 541 450 2f4c9f58fc0f8eff
-set L4.dog1 tx 3
-set L4.dog1 ty 2
-set L4.dog1 x 35.9934349
-set L4.dog1 y 1.9997853
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 7
-set L4.dog2 x 40.8803635
+check 541 450 f0ba3c08b74abfae
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 ty 3
+set L4.dog1 x 33.543663
+set L4.dog1 y 2.78310537
+set L4.dog2 tx 9
+set L4.dog2 ty 6
+set L4.dog2 x 43.6601639
+set L4.dog2 y 5.1981473
 set L5.bomb2 exploded 0
 set L5.bomb2 x 55.25
 set L5.bomb2 y 1.99999988
@@ -553,17 +580,21 @@ set pig ty 0
 set pig x 55.1752281
 set pig y 0.496128917
 set timer left 38.6398087
-check 601 500 9149379c044f5646
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 2
-set L4.dog1 ty 3
-set L4.dog1 x 35.5498505
-set L4.dog1 y 2.79957914
-set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 tx 9
-set L4.dog2 x 42.7388306
+check 601 500 d37c5c9823adbc4c
+set L4.dog1 moving 1
+set L4.dog1 speed 2.06999993
+set L4.dog1 ty 4
+set L4.dog1 x 34.1387367
+set L4.dog1 y 3.59797859
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 tx 8
+set L4.dog2 x 42.4595566
+set L4.dog2 y 5.19999886
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.884964
 set L5.dog1 smells 1
 set L5.dog1 speed 3.42515874
 set L5.dog1 tx 10
@@ -585,17 +616,24 @@ set pig cooldown 0
 set pig tx 11
 set pig x 55.5352364
 set timer left 37.6397858
-check 661 550 bdffa384b081d1d1
+check 661 550 7ad8d831f9716284
 drop L5.bomb2
 drop L5.bush(10,4)
 drop L5.dog1
-set L4.dog1 moving 1
-set L4.dog1 speed 2.01999998
-set L4.dog1 ty 1
-set L4.dog1 x 34.9398689
-set L4.dog1 y 1.17298365
-set L4.dog2 tx 8
-set L4.dog2 x 42.1328087
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 1
+set L4.dog1 x 34.8425522
+set L4.dog1 y 3.59997892
+set L4.dog2 moving 1
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 10
+set L4.dog2 x 44.0327911
+set L4.dog2 y 5.19999933
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 42.6500015
 set L5.bomb3 exploded 0
 set L5.bomb3 x 57.25
 set L5.bomb3 y 1.99999988
@@ -619,17 +657,16 @@ set pig ty 2
 set pig x 57.0398369
 set pig y 1.78826344
 set timer left 36.6397629
-check 721 600 5928189f48df846c
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 3
-set L4.dog1 ty 0
-set L4.dog1 x 35.6256142
-set L4.dog1 y 0.400402784
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 7
-set L4.dog2 x 40.8803635
+check 721 600 90b94129b334ff9f
+set L4.dog1 moving 1
+set L4.dog1 speed 2.06999993
+set L4.dog1 tx 0
+set L4.dog1 ty 3
+set L4.dog1 x 33.536972
+set L4.dog1 y 2.7606132
+set L4.dog2 ty 8
+set L4.dog2 x 45.0310593
+set L4.dog2 y 6.74950695
 set L5.dog2 speed 3.93760014
 set L5.dog2 tx 10
 set L5.dog2 ty 2
@@ -649,16 +686,19 @@ set pig ty 0
 set pig x 55.8352432
 set pig y 0.496128917
 set timer left 35.63974
-check 781 650 f80c06c7ba4a9fef
-set L4.dog1 moving 1
-set L4.dog1 speed 2.01999998
-set L4.dog1 tx 2
-set L4.dog1 x 34.7535324
-set L4.dog1 y 0.665442228
-set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 tx 8
-set L4.dog2 x 42.2540131
+check 781 650 b39df40fb74520ae
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 ty 2
+set L4.dog1 x 33.259304
+set L4.dog1 y 2.02465463
+set L4.dog2 ty 7
+set L4.dog2 x 44.813015
+set L4.dog2 y 6.16804314
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.150528
 set L5.dog2 smells 0
 set L5.dog2 speed 2.46099997
 set L5.dog2 ty 5
@@ -676,13 +716,21 @@ set L5.dog4 y 4.27525949
 set pig tx 10
 set pig x 54.8152199
 set timer left 34.6397171
-check 841 700 89c01b2681ed4289
+check 841 700 b9a96eaab11e3d63
 drop L5.bomb3
-set L4.dog1 ty 3
-set L4.dog1 x 35.4592972
-set L4.dog1 y 2.55812645
+set L4.dog1 moving 1
+set L4.dog1 speed 2.06999993
+set L4.dog1 ty 4
+set L4.dog1 x 34.1717987
+set L4.dog1 y 3.58336353
 set L4.dog2 tx 9
-set L4.dog2 x 42.7388306
+set L4.dog2 ty 6
+set L4.dog2 x 43.3884468
+set L4.dog2 y 5.20072508
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 8
+set L4.farmer1 x 40.6609039
 set L5.dog2 tx 12
 set L5.dog2 ty 6
 set L5.dog2 x 58.3523865
@@ -701,18 +749,20 @@ set pig ty 2
 set pig x 56.7219658
 set pig y 1.90062296
 set timer left 33.6396942
-check 901 750 e32353d19053fee0
+check 901 750 ee07c2a6892b6002
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 ty 4
-set L4.dog1 x 35.8423042
-set L4.dog1 y 3.57947779
+set L4.dog1 tx 2
+set L4.dog1 x 35.8276138
+set L4.dog1 y 3.59999084
 set L4.dog2 moving 0
 set L4.dog2 speed 0
 set L4.dog2 tx 8
-set L4.dog2 ty 5
-set L4.dog2 x 42.1478958
-set L4.dog2 y 4.39438391
+set L4.dog2 x 42.4776268
+set L4.dog2 y 5.20002174
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 x 40.8751144
 set L5.bomb4 exploded 0
 set L5.bomb4 x 57.5499992
 set L5.bomb4 y 2.79999971
@@ -735,17 +785,19 @@ set pig tx 11
 set pig x 56.4495125
 set pig y 2.10423779
 set timer left 32.6396713
-check 961 800 ce65e03ab3f1d689
+check 961 800 a93e48be203365a2
 set L4.dog1 moving 1
-set L4.dog1 speed 2.01999998
-set L4.dog1 ty 2
-set L4.dog1 x 35.5837593
-set L4.dog1 y 2.01921773
+set L4.dog1 speed 2.06999993
+set L4.dog1 ty 3
+set L4.dog1 x 35.5126152
+set L4.dog1 y 2.70143819
 set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 ty 4
-set L4.dog2 x 42.2944145
-set L4.dog2 y 3.60000062
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 10
+set L4.dog2 x 43.9680595
+set L4.dog2 y 5.19999981
+set L4.farmer1 tx 10
+set L4.farmer1 x 42.4051895
 set L5.bomb5 exploded 0
 set L5.bomb5 x 56.25
 set L5.bomb5 y 1.99999988
@@ -768,18 +820,23 @@ set pig ty 1
 set pig x 55.1345291
 set pig y 1.31772113
 set timer left 31.6396484
-check 1021 850 0b7d1a22f5fb8ca4
+check 1021 850 679b63f8d7d0f1d2
 drop L5.bomb4
 drop L5.bush(11,3)
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 tx 4
-set L4.dog1 x 37.2399139
-set L4.dog1 y 2.00000596
+set L4.dog1 tx 1
+set L4.dog1 ty 2
+set L4.dog1 x 34.2577095
+set L4.dog1 y 2.00002718
 set L4.dog2 moving 0
 set L4.dog2 speed 0
-set L4.dog2 tx 9
-set L4.dog2 x 42.8196335
+set L4.dog2 ty 7
+set L4.dog2 x 44.7363663
+set L4.dog2 y 5.96659756
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 x 42.6500015
 set L5.bomb6 exploded 0
 set L5.bomb6 x 56.5499992
 set L5.bomb6 y 2.79999971
@@ -807,18 +864,22 @@ set pig ty 0
 set pig x 54.1195526
 set pig y 0.531204462
 set timer left 30.6396255
-check 1081 900 f8eebbafe87509d5
+check 1081 900 372f00798a2f5e3e
 drop L5.bomb5
 drop L5.bomb6
 drop L5.dog3
 set L4.dog1 moving 1
-set L4.dog1 speed 2.01999998
-set L4.dog1 tx 2
-set L4.dog1 x 35.5834541
-set L4.dog1 y 1.99999833
-set L4.dog2 tx 7
-set L4.dog2 x 40.8803635
-set L4.dog2 y 3.5999999
+set L4.dog1 speed 2.06999993
+set L4.dog1 tx 0
+set L4.dog1 x 33.2338295
+set L4.dog1 y 1.92292738
+set L4.dog2 tx 9
+set L4.dog2 ty 8
+set L4.dog2 x 44.0905342
+set L4.dog2 y 6.79919386
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 x 42.190979
 set L5.dog2 tx 12
 set L5.dog2 ty 4
 set L5.dog2 x 57.9781227
@@ -833,15 +894,20 @@ set pig tx 6
 set pig x 51.1252022
 set pig y 0.500699997
 set timer left 29.6396027
-check 1141 950 7619d9538e89c149
+check 1141 950 fb4011cc40579bd0
 drop L5.bomb7
-set L4.dog1 x 34.8562279
-set L4.dog1 y 1.99999976
+set L4.dog1 ty 0
+set L4.dog1 x 33.1111145
+set L4.dog1 y 0.408347845
 set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 tx 8
-set L4.dog2 x 41.9776802
-set L4.dog2 y 3.94044948
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 10
+set L4.dog2 x 44.9185524
+set L4.dog2 y 6.79989004
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 8
+set L4.farmer1 x 40.6609039
 set L5.bush(9,1) exploded 1
 set L5.dog2 ty 2
 set L5.dog2 x 56.8585854
@@ -857,17 +923,16 @@ set pig ty 2
 set pig x 52.4740715
 set pig y 2.01755357
 set timer left 28.6395798
-check 1201 1000 04171ac7f4ba8fef
+check 1201 1000 b5a362b2fc2da61b
 drop L5.bush(9,1)
-set L4.dog1 tx 0
-set L4.dog1 ty 3
-set L4.dog1 x 33.4224014
-set L4.dog1 y 2.42115593
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 ty 5
-set L4.dog2 x 42.1478958
-set L4.dog2 y 4.39438391
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 2
+set L4.dog1 x 34.642849
+set L4.dog1 y 0.399999857
+set L4.dog2 ty 7
+set L4.dog2 x 44.6710434
+set L4.dog2 y 5.78981686
 set L5.bomb8 exploded 0
 set L5.bomb8 x 54.25
 set L5.bomb8 y 1.99999988
@@ -889,14 +954,19 @@ set pig ty 1
 set pig x 53.0969963
 set pig y 1.11867738
 set timer left 27.6395569
-check 1261 1050 a257805d1117b1ed
-set L4.dog1 ty 2
-set L4.dog1 x 33.3533134
-set L4.dog1 y 2.27425218
-set L4.dog2 tx 7
-set L4.dog2 ty 4
-set L4.dog2 x 40.8803635
-set L4.dog2 y 3.60000062
+check 1261 1050 172e474316fe178a
+set L4.dog1 moving 1
+set L4.dog1 speed 2.06999993
+set L4.dog1 tx 1
+set L4.dog1 x 33.4422226
+set L4.dog2 tx 9
+set L4.dog2 ty 6
+set L4.dog2 x 43.0041733
+set L4.dog2 y 5.2000432
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.39534
 set L5.dog2 smells 0
 set L5.dog2 speed 2.46099997
 set L5.dog2 tx 11
@@ -914,15 +984,18 @@ set pig ty 0
 set pig x 50.9305687
 set pig y 0.780293465
 set timer left 26.639534
-check 1321 1100 024e548ef916d706
+check 1321 1100 4395c7f517816a94
 drop L5.bomb8
-set L4.dog1 tx 2
-set L4.dog1 x 34.9907913
-set L4.dog1 y 2.00006342
-set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 tx 8
-set L4.dog2 x 41.5267868
+set L4.dog1 tx 0
+set L4.dog1 ty 2
+set L4.dog1 x 33.101387
+set L4.dog1 y 1.60348582
+set L4.dog2 x 43.128376
+set L4.dog2 y 5.20000076
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 42.6500015
 set L5.dog2 tx 12
 set L5.dog2 ty 4
 set L5.dog2 x 57.9963875
@@ -936,15 +1009,16 @@ set pig ty 2
 set pig x 52.6317863
 set pig y 2.10312366
 set timer left 25.6395111
-check 1381 1150 175ccf0459f3baab
+check 1381 1150 07297653dd054020
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 ty 1
-set L4.dog1 x 34.9500847
-set L4.dog1 y 1.20024014
+set L4.dog1 tx 1
+set L4.dog1 x 34.2402153
+set L4.dog1 y 1.99991333
+set L4.dog2 tx 10
 set L4.dog2 ty 5
-set L4.dog2 x 42.133709
-set L4.dog2 y 4.35655642
+set L4.dog2 x 44.1671562
+set L4.dog2 y 4.45241404
 set L5.dog2 smells 1
 set L5.dog2 speed 3.19929957
 set L5.dog2 ty 2
@@ -961,17 +1035,20 @@ set pig ty 3
 set pig x 55.3199768
 set pig y 2.54758811
 set timer left 24.6394882
-check 1441 1200 ebbbc6da6e33643b
-set L4.dog1 tx 3
-set L4.dog1 ty 2
-set L4.dog1 x 36.2175255
-set L4.dog1 y 1.99982607
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 9
-set L4.dog2 ty 4
-set L4.dog2 x 42.8196335
-set L4.dog2 y 3.60000062
+check 1441 1200 88f746f07ab19539
+set L4.dog1 moving 1
+set L4.dog1 speed 2.06999993
+set L4.dog1 tx 2
+set L4.dog1 ty 3
+set L4.dog1 x 35.4620895
+set L4.dog1 y 2.57753396
+set L4.dog2 ty 6
+set L4.dog2 x 44.5473137
+set L4.dog2 y 5.45949793
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.6707535
 set L5.bomb9 exploded 0
 set L5.bomb9 x 55.8499985
 set L5.bomb9 y 3.5999999
@@ -991,16 +1068,22 @@ set pig hp 1
 set pig x 55.851738
 set pig y 3.16556549
 set timer left 23.6394653
-check 1501 1250 571ee470f2994089
-set L4.dog1 moving 1
-set L4.dog1 speed 2.01999998
-set L4.dog1 tx 2
-set L4.dog1 x 35.2096138
-set L4.dog1 y 1.81394398
-set L4.dog2 moving 1
-set L4.dog2 speed 2.01999998
-set L4.dog2 tx 8
-set L4.dog2 x 42.1328087
+check 1501 1250 812ffd3aee999b6d
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 3
+set L4.dog1 ty 4
+set L4.dog1 x 36.8373833
+set L4.dog1 y 3.59979844
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 ty 8
+set L4.dog2 x 45.0415535
+set L4.dog2 y 6.77747965
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 8
+set L4.farmer1 x 40.6609039
 set L5.dog2 smells 0
 set L5.dog2 speed 2.46099997
 set L5.dog2 tx 12
@@ -1018,16 +1101,17 @@ set pig tx 11
 set pig x 56.4274788
 set pig y 2.94084644
 set timer left 22.6394424
-check 1561 1300 80e28a036ee4d206
+check 1561 1300 d2bfca582d4d04b6
 drop L5.bomb9
 drop L5.dog2
-set L4.dog1 x 35.1842232
-set L4.dog1 y 1.824054
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 7
-set L4.dog2 x 40.8803635
-set L4.dog2 y 3.5999999
+set L4.dog1 moving 1
+set L4.dog1 speed 2.06999993
+set L4.dog1 tx 4
+set L4.dog1 x 37.4583969
+set L4.dog1 y 3.59992361
+set L4.dog2 ty 6
+set L4.dog2 x 44.4600945
+set L4.dog2 y 5.2269125
 set L5.bush(8,4) exploded 1
 set L5.dog4 ty 4
 set L5.dog4 x 46.3520851
@@ -1036,10 +1120,13 @@ set pig ty 4
 set pig x 57.1781769
 set pig y 3.50264406
 set timer left 21.6394196
-check 1579 1315 efc85563240ee1ab
+check 1579 1315 f835b5f7604413ab
 drop L5.bush(8,4)
-set L4.dog1 x 35.7254448
-set L4.dog1 y 1.98722517
+set L4.dog1 x 37.7349548
+set L4.dog1 y 3.32657409
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 x 40.8445129
 set L5.dog4 moving 0
 set L5.dog4 speed 0
 set L5.dog4 tx 1

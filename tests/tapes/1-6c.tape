@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-6c
 seed 5489
 frame 1280 720
@@ -8,103 +8,78 @@ length 1 0.016666666666666666
 input 41 ax 1 -1 -1
 input 73 ax 0 1 -1
 input 73 ax 1 0 -1
-input 150 ax 0 0 -1
-input 150 ax 1 1 -1
-input 180 ax 0 1 -1
-input 180 ax 1 0 -1
-input 194 kd 41
-input 195 ku 41
-input 196 ax 0 -1 -1
-input 205 ax 0 0 -1
-input 205 ax 1 -1 -1
-input 235 ax 1 0 -1
-input 256 kd 41
-input 257 ku 41
-input 258 ax 0 -1 -1
-input 338 ax 0 0 -1
-input 338 ax 1 1 -1
-input 368 ax 0 1 -1
-input 368 ax 1 0 -1
-input 378 kd 41
-input 379 ku 41
-input 380 ax 0 -1 -1
-input 392 ax 0 0 -1
-input 392 ax 1 -1 -1
-input 404 ax 1 0 -1
-input 442 ax 1 -1 -1
-input 460 ax 0 1 -1
-input 460 ax 1 0 -1
-input 488 kd 41
-input 489 ku 41
-input 490 ax 0 -1 -1
-input 520 ax 0 0 -1
-input 520 ax 1 -1 -1
-input 536 ax 1 0 -1
-input 596 kd 41
-input 597 ku 41
-input 598 ax 1 -1 -1
-input 614 ax 0 1 -1
-input 614 ax 1 0 -1
-input 649 ax 0 0 -1
-input 649 ax 1 1 -1
-input 713 ax 0 1 -1
-input 713 ax 1 0 -1
-input 836 ax 0 -1 -1
-input 874 ax 0 0 -1
-input 874 ax 1 -1 -1
-input 904 ax 0 1 -1
-input 904 ax 1 0 -1
-input 944 kd 41
-input 944 ax 0 -1 -1
-input 945 ku 41
-input 946 ax 0 0 -1
-input 946 ax 1 -1 -1
-input 979 ax 0 -1 -1
-input 979 ax 1 0 -1
-input 1000 ax 0 0 -1
-input 1069 ax 0 1 -1
-input 1084 ax 0 0 -1
-input 1084 ax 1 1 -1
-input 1114 ax 0 1 -1
-input 1114 ax 1 0 -1
-input 1188 kd 41
-input 1189 ku 41
-input 1193 ax 0 0 -1
-input 1193 ax 1 1 -1
-input 1226 ax 0 -1 -1
-input 1226 ax 1 0 -1
-input 1240 ax 0 0 -1
-input 1313 ax 0 1 -1
-input 1326 ax 0 0 -1
-input 1326 ax 1 -1 -1
-input 1380 ax 1 1 -1
-input 1400 ax 0 1 -1
-input 1400 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325861106c1b0f54bf9fd4d865f7b1c4ed572ca13adb168f2c2417e5bf173fabba5347b65d4
-steps 51 bc735a4cc8257a147930db32440555ee1b942812ce5948d0bdf1882043366c8447b6823a9b20549af26f4c9f2531ff5a2a71f5d81a3a42d3a954bd2069a5e278ef545635f8f86237ecb456f5923a8a642e724eeab923b7aac37467f6b44e6a6e5d0885c7
-steps 101 688e62ac297eafd564f54bdc48acb220727cfb9029029281bcdc0c1e7cad7f07d076541b83995d444f432d7621d3c7e8471882363f9a4558109ddc294f458c982c538a27d3a5e3ae148deee5cc2e578a09a791ab19b01c0437cedc6883e25e87dd45895b
-steps 151 4251a88f29311c7d89b41b7b58fe30a75ed70b9131fbd3aa4ae29ce15871c685cb786a0144211322ccc194d35ca0cbfb60b9606a253aa908bf92fee7cc981dc72ddd7f22f0285d41f4b668b906dadd35737dd1888f96c1a5606ad3eca0d43d4db9110b41
-steps 201 d00ed9539f96abcfe44dde43a5f28b660aac2675157289384077256c5ef2c0f08fde881c00f4a993efbb641d0b39b740f4c1c3e3ef3e7f0f89dd9253ec5e4dc7364df2f9b2e3c9d5b6481209705b55273e55ee4127a95226bb053cadb639e2de7e2e7f0c
-steps 251 7fc6ff371f6da16db94f0b4b66f04e54d4b0797c4d2775a9874387610a5221747db1596a6687039efd11d3e7c2c322c978e6788392f7a670ab3b2bd9f9f7c4214f74d9c1673744025a23fd67bd31d1f612f1aded0be695586aad7b37c747c97b52af8976
-steps 301 e2197a5f001afb4805342a71dd84c8930a3fd593567aaadac096a08dc659d37da9fb3364280a9ec9d07502e41d1b19a04c1b990cc6bdefba5a532d4a4ee8d0d306c9700ae90ae7642433b5bf574955d10c1b30969e389077255c6abbcd24c667778d31b1
-steps 351 f29056fa3bd9b91d2398bb2426a9cc44575d09cf4b667d8b3c1ca1c8598b9d4cd806d2be33625f30a819a78e8fcbb2e02777f88a4077da0355a63796605fac402a92b1891319b831c06049a1094f5bccb68a25175678c8d3c2fa070c03df3b654046d86a
-steps 401 fb94670437ec28980b941c2aca59fb12f9ebdbeb8ba7608c71fb0f73867e77b024bd908f8c369f094bdd4961d7ba48d59872791cd823b9a36a5d237ebf6c698b7a38612f6098c2149b51f869d53d85cc214285aec68beea5b04d61f3fdd2b3d1212de494
-steps 451 d60b8e7e4790079ccb4b877d5bd612fc76a12d60c5d2cd666ecc7fc6ed6b0f31c38437bef2b3a05d9d2ae31ac57c626dde116e34cd0b482333c0b6243e9053a0091f797931a11400f13bc825837d166d104f8713f6673a29acf6da0d21f0b9ad27e41bc3
-steps 501 7a7b5d89234acc85b480316487b9a402048e72c995516afb915522b9963f8f326c475eb92e1cd2ea4201b6515629a6c827157b530f9d690ccc67d9944d3e73d701e02f38b346bd4e8a17d8d94512f2e264b05af829127ca9eb3eca838b062758a433836d
-steps 551 99127837a2419a9dd44d94e1ca47371b1b091ad43e75716e8ffbe54ef2ba9cfe452ece0a1c536d51ff46a5fbe2a553a478a8dabcace34ee3c108ff647ba299b734bbec47a0c58c7f3f3553e2fe966dedf9628c58d11692737c196dfdc46d25f03e1f9fc8
-steps 601 2ea55a10abe665438459f48e89c9999a12869da41f116931f10f7b9ece16cf78b6d744f1e0d03d9e6bba5115a7aa9655d8a6b53fa9ce55b088ec1c9bc61f17b9afb7417630de80eb7ce599dfd6d8f908cb7b04b4a3908a7a7007769bf148f5b5f986f2c9
-steps 651 c5ce23f9278db2047d4cbc93550ca440e5c0f098d1043ae4e9717f8b278c6105fc3c233447fd22956c00d43cf3afa73b5af809262b7c0615893275519d10b88047c225ff313a4b144e78c1320bfddfdc385989a537f932876d8b6252217868198ac98c93
-steps 701 1e65348f4a5568bfa9f2b856eca24c583abbf63494a3dd1dfda1d6b8c410fe548a2d41b4943b44b6ef05641ee268446a35b0f6d647fbb23141625a42de8c68b4be2c99c57ab3d5c2c914a168e5ea431f1989b2b8b00ccce457cafad433a8e2108ab0994e
-steps 751 be0f912ac5f20913c9e562c9cc23b9196ec2a5d7d737409d870a9e58116f158ca257048bbaedf533becb2c3a564dce937551b70688ec99186b949215d90f58b48ba89c9cc2408b28acc354a6cb10e2b2bb95ecab48a2d45aaae08dc4a0e3373398157ecf
-steps 801 31ca1c34cedf38ec361657adaf069d430cd9269047b679273f7b19affa62344952ec7dafa601bc674fdcffb4d10bab691a53f0cb66492d8fadb12c3be6c85c353c19ae416fa32a551105b6de77ad7bf5544599f84e07393954a04ee03cb1ba9fd1dd63c6
-steps 851 d6c8ac3cc2dcc8e36295efe361c1febba4fe839fcb6c276572f85048c04fa02c5dbcfd7a4f467d080fe4d100ca62e085a8471049472d1beaed15ba7d208c873dc9b10bd50666723cf61b4f126c72d50f8143e8ad281e5ac01e30d50c1a5a45a26ebf13de
-steps 901 4b50721210213d1f18204217235f23f6b4270c55221bfdad2023b098b0b132fb210773b30a2a9a4dfa911211ad5c260a481fcca1f3340d3b19ebd197bf2bfd7bf17eef4f205dc9007e6ed84b383243c4c2061413dbfed08bdf60bd3a3965959eb5956f6c
-steps 951 aec44b6acf065e572db89f6674b4d9e0aa7e065067d026a30bd2f990abe7986a5e26a5f18a66dd5bb728f3d42ff4b9e969bef511a97b3200860aa97b052e45a793262acb0c69a9d75c88c5c88a98d64de14efa86e9824c421274398de80e8531a4abd372
-steps 1001 e99d78b2f297772d2477abc0a6451dcb29463d82775f35255522c93992504ffb4fbbd532eb6bd3de2f9893e3fbeb4b84ec2b03c052c292bf5fbdbd4945608d1d607bdad28ee454cfd05712deb01a37c08056e7b355e1da094e2c2f282527b64f46d6019e
-steps 1051 47b66c4d7615120b944301de4223c3b06a241a3852c9beb42b60cd9638afb1fdd4e4adfbc9b3c8547be0f030e60c5c159854ebb4d7339ae678411f2c6d382d8e64595ca2da9637352be3ac6ed167807af1a82e61f1063b1bb02d965bfd5a4898ea3fcf9b
-steps 1101 c4df442c6301d1767e7471758aa06c2e4a15562f2d9d47a1302fa2d70d42030de06441d6e7114c8bf38189d852c66b75b6f2eef3d9743dcb87091e39e6fb36678c1c227eefa92a49c307b28ed4d92ad3d87615bf8fa274506ac44f5709a8b33c774de008
-steps 1151 73a8de4d3580c2258d91b2184899bff572e5731a0791c65a71c4c4c0d69f4632d63d3a64ef6efaa6ce3ad2fd49ca
-check 61 50 1497dde75e8f65d4
+input 80 ax 0 -1 -1
+input 84 ax 0 0 -1
+input 84 ax 1 -1 -1
+input 114 kd 41
+input 115 ku 41
+input 116 ax 1 1 -1
+input 178 ax 0 1 -1
+input 178 ax 1 0 -1
+input 211 ax 0 0 -1
+input 211 ax 1 -1 -1
+input 227 kd 41
+input 227 ax 1 0 -1
+input 228 ku 41
+input 229 ax 1 1 -1
+input 245 ax 0 -1 -1
+input 245 ax 1 0 -1
+input 259 ax 0 0 -1
+input 269 ax 0 -1 -1
+input 288 ax 0 0 -1
+input 288 ax 1 -1 -1
+input 352 ax 0 1 -1
+input 352 ax 1 0 -1
+input 420 kd 41
+input 421 ku 41
+input 422 ax 0 -1 -1
+input 482 kd 41
+input 482 ax 0 1 -1
+input 483 ku 41
+input 484 ax 0 -1 -1
+input 497 ax 0 0 -1
+input 497 ax 1 1 -1
+input 545 ax 1 0 -1
+input 575 ax 1 -1 -1
+input 576 kd 41
+input 576 ax 1 0 -1
+input 577 ku 41
+input 578 ax 1 1 -1
+input 595 ax 0 1 -1
+input 595 ax 1 0 -1
+input 630 ax 0 0 -1
+input 630 ax 1 -1 -1
+input 694 ax 0 1 -1
+input 694 ax 1 0 -1
+input 848 kd 41
+input 849 ku 41
+input 850 ax 0 -1 -1
+input 900 ax 0 0 -1
+input 973 ax 0 1 -1
+input 1068 ax 0 0 -1
+input 1068 ax 1 1 -1
+input 1098 ax 0 1 -1
+input 1098 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523251834ca36a5a0c0c1c4e03a1c62c0d675355bc466fb41446f82ad536d644b1923482726d2
+steps 51 b4a4627c30fd91683856b1b6f93d6ce34766ce1781a760262ab9bfa95ba444e4d640edb463e6b74ac27aff7ec31f5713fb7b1043142f299caa9c8715bc255003cdb349f9917ddd52f5b5881354b905c9435a5d2d3fb1950f651c9ccb7331164351d00685
+steps 101 9a22073b4465a485fbf6c3201d8a1ca7b1083019fe4db28c4fd83bb35ae0545b0a303032bc4a5115a0d16447a1b4e8e099a1188de46992f570be131974dd07eb50c97668c1949846e2221a2b24c94121386dd772f9fb8910e00a7847f2bfab10b221761c
+steps 151 7cd3642c906d52cd9cf90cce60fe5b74fbba9b0b9581b78afbe2e75fc7f9d6335be0f59ff82740ce0472a669b9eb10866bdbbea39fd2769c3ab14b0c7456a1f0e96d5750801088ae319fb2d94ce9070133591a57b69b877bb7dd268a72a2139e06865267
+steps 201 095d15755f64a001b4e6c380894b95e9bb62de07d759cc19aea19732b8ab279bc8703cbac0cda602cbdd0f02a775d2e70c8e4b6566f335373b1b5265e90e73b11533477766ee3806b308b7337847be79abe87ddcb8ed4f0117d189d66aac78fa6b593e0e
+steps 251 7e60a40a027dbd8ed644d5e21840fd4d6b4804e80352152e5ea8d1a8250e95282325c30de0bda0fb6dbc04cbc7a096afa38e71a6494928e9b3c2a6505b016ed1862fa81c94767decc1607ee4c25bab637070f353e19911d3214de8c4403459f6520d4dcb
+steps 301 4ff034c3c0feddeeee08ba127804d2bc633bc7a4baae75693cd5e3381585892a5379b5c5e1a83d4bddd218aa5f76ce4f85e3255e4e67cb3dc6887e8bc1ad82e81fe0fae5be982e88fee549808f536354d156e241df5f9f2afcab4d2952c00d20e7f07a51
+steps 351 fadd8e97b63ec340b8bff83408814d39a607c125a71e9ed12dcb7fb50f640e9252ab2726ade06e9185f2dcc5471642cc3ee27fdcb8b21e56c0671b4eeb20f533da685f742a20b95965627637d275b302986cfc78231b2555b2f8f268fbcbe6c745034935
+steps 401 b8260409f5dc141b59aeca7aa26aa52061dfe099e6ef0567dcda6c640967e47b3378c6b1b5068af6017365b7d0cdf92128ee1b229396155aab343fa0a78b31c0933de28c92c20529de7b7c36e57fe40056707277c0c09567845fb2629a416b7ef9efad80
+steps 451 de8e7d00be40d05ce3c96be06a215c199e3b144438b1bc2d93983a9a92e99c45d78fda859628fa629985f360ded77aca4712c1940f0ea33ee868c1630229c04d841004996c473c1b011407f81a254a36d5b90bf72b6645ff7f94e315e82303503675e356
+steps 501 6e4427e753da04ab732e8adb9f27c056b6b759f4c81609a8a1b7aa584852e26224728602c93618f7b0a57d16bead4692daa1109eb06ccde6b02c5e3997087eef9db4f77bb7be8ddae6186112bfc8ac0a9b1ae5d58092777dd57e1567fda1fa7c07b3996b
+steps 551 c7425bc50737f407aa297bc66095659d8ae753d8e2212c664d3b695a52f47f42a1a0f73b253748ccbb4d6924fbdc461aaf86be6f75b857d18d4753e5b43aef53748c647516459ca914f7152fc1f660ed35defc236c5e2f0fd701c88302fad52b165c2af9
+steps 601 386d44214c7ad8890bb2c7605dc2463d0a779300064d8d57e6236dae219591fe17edb7a45be849242ee3eee912ce8c49a53ca7d82a27fe96266c23befd577e120bd9106503592a7118c8f0be06c8a4669009de75fbfcc582a93c9133021636451adf9341
+steps 651 8cf706a4f84a812b8ddf2d06e4f164347652bcce635da3e537c2a06a9cbad2b5e4c8b618c1d840347e0cc53da563b0e85324d29c8a740bfed594d1b133f391b2394f90a1f63e3c58b89d18876f08cf516a491be8e8d71f95b0a82fb9edcf6e8b5021956f
+steps 701 0f600d10cb5f782b53b66d8877a6b6fc17980a31caa2000b304d9fae2ed34eef27b5bc8c7a21143f132de8392833aa391b8e8ea1d5042cd5c455ee08bfc08f1c7528dfbb906624d5e0d7dc8072d391372778cf593166c50386c8692a6f51085b4c5a1b87
+steps 751 1c1a9b167a5860e399f83e6811cc0af41b80e160a4b9de3c59b6177154f920b558c25d2c4643f79a5effa9a121586d07276653a39e1737f08e18ebaf7c5c0cc22ffd72bd72096186a298ef1a09c000d1f9a6d690ea1f215cc492c91cd820385d6ca89c3a
+steps 801 b76710c97756df567d451e2432dde346fc30e26a20e5b865421b42d2c47351308086624cc5a4ce05faff01aaab70ea6d01238c5c633a92edaaf0a4d16d4c9ad73310558dba02366f1ea7f4ce42c093d763a61d7c097c5e7646ce36985c091a0ff33284ea
+steps 851 c7506703782aca0d50504d019f3dbb5bdc9c875446823ef0836b7b930386adcd26ae6111989dcaab5dce3b518a4218c1a76889a5ba71e33a41d4768adf12006b2f238feb173972a85ec65659be5d780c45d3521c8bc12f61712196d3e5d764773dd93809
+steps 901 ace2c13f7a568fb0f036f5e0434a2ad6d4465aec5d219dc05d6fff2cede2226ba0e6279199a1abf82ca8
+check 61 50 7b605b523a3626d2
 set L5.bush(10,4) exploded 0
 set L5.bush(11,3) exploded 0
 set L5.bush(11,8) exploded 0
@@ -154,97 +129,96 @@ set L5.dog4 tx 5
 set L5.dog4 ty 4
 set L5.dog4 x 51.165184
 set L5.dog4 y 3.5999999
-set L6.bush(10,7) exploded 0
+set L6.bush(10,1) exploded 0
+set L6.bush(10,5) exploded 0
 set L6.bush(11,1) exploded 0
-set L6.bush(11,3) exploded 0
-set L6.bush(11,5) exploded 0
 set L6.bush(11,8) exploded 0
 set L6.bush(12,0) exploded 0
-set L6.bush(12,6) exploded 0
-set L6.bush(2,4) exploded 0
-set L6.bush(3,0) exploded 0
+set L6.bush(12,3) exploded 0
+set L6.bush(12,7) exploded 0
+set L6.bush(2,0) exploded 0
+set L6.bush(2,7) exploded 0
 set L6.bush(3,1) exploded 0
-set L6.bush(4,1) exploded 0
-set L6.bush(4,5) exploded 0
-set L6.bush(5,3) exploded 0
-set L6.bush(5,5) exploded 0
+set L6.bush(3,4) exploded 0
+set L6.bush(4,3) exploded 0
+set L6.bush(5,1) exploded 0
 set L6.bush(5,7) exploded 0
 set L6.bush(6,0) exploded 0
 set L6.bush(6,2) exploded 0
 set L6.bush(6,4) exploded 0
-set L6.bush(6,6) exploded 0
 set L6.bush(6,8) exploded 0
-set L6.bush(8,3) exploded 0
-set L6.bush(9,0) exploded 0
-set L6.bush(9,6) exploded 0
+set L6.bush(7,3) exploded 0
+set L6.bush(7,5) exploded 0
+set L6.bush(7,7) exploded 0
+set L6.bush(8,7) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
 set L6.dog1 speed 2.07999992
-set L6.dog1 tx 5
-set L6.dog1 ty 0
-set L6.dog1 x 63.3155899
-set L6.dog1 y 0.400000095
+set L6.dog1 tx 4
+set L6.dog1 ty 1
+set L6.dog1 x 62.8837051
+set L6.dog1 y 1.0232203
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
 set L6.dog2 smells 0
-set L6.dog2 speed 2.13000011
+set L6.dog2 speed 2.07999992
 set L6.dog2 tx 8
-set L6.dog2 ty 7
-set L6.dog2 x 68.6893311
-set L6.dog2 y 5.83820486
+set L6.dog2 ty 5
+set L6.dog2 x 68.0837097
+set L6.dog2 y 4.2232213
 set L6.dog3 dead 0
 set L6.dog3 moving 1
 set L6.dog3 on 1
 set L6.dog3 smells 0
 set L6.dog3 speed 2.07999992
-set L6.dog3 tx 10
-set L6.dog3 ty 3
-set L6.dog3 x 69.6162949
-set L6.dog3 y 2.97677588
+set L6.dog3 tx 4
+set L6.dog3 ty 5
+set L6.dog3 x 64.0837097
+set L6.dog3 y 4.22321987
 set L6.dog4 dead 0
-set L6.dog4 moving 0
+set L6.dog4 moving 1
 set L6.dog4 on 1
 set L6.dog4 smells 0
-set L6.dog4 speed 0
-set L6.dog4 tx 10
-set L6.dog4 ty 0
-set L6.dog4 x 68.6500015
-set L6.dog4 y 0.400000095
+set L6.dog4 speed 2.07999992
+set L6.dog4 tx 8
+set L6.dog4 ty 3
+set L6.dog4 x 67.4837112
+set L6.dog4 y 2.62322116
 set L6.farmer1 moving 1
 set L6.farmer1 on 1
 set L6.farmer1 speed 1.57000005
 set L6.farmer1 state 0
-set L6.farmer1 tx 9
-set L6.farmer1 ty 2
-set L6.farmer1 x 67.7524414
-set L6.farmer1 y 1.99999988
+set L6.farmer1 tx 12
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.2736053
+set L6.farmer1 y 4.72958708
 set L7.bush(10,0) exploded 0
-set L7.bush(10,4) exploded 0
+set L7.bush(10,3) exploded 0
 set L7.bush(10,8) exploded 0
-set L7.bush(11,5) exploded 0
-set L7.bush(11,7) exploded 0
-set L7.bush(12,2) exploded 0
-set L7.bush(12,7) exploded 0
-set L7.bush(2,0) exploded 0
-set L7.bush(2,3) exploded 0
-set L7.bush(2,6) exploded 0
-set L7.bush(3,2) exploded 0
+set L7.bush(11,1) exploded 0
+set L7.bush(11,2) exploded 0
+set L7.bush(12,4) exploded 0
+set L7.bush(2,2) exploded 0
+set L7.bush(2,5) exploded 0
+set L7.bush(2,8) exploded 0
+set L7.bush(3,0) exploded 0
+set L7.bush(3,3) exploded 0
+set L7.bush(3,4) exploded 0
+set L7.bush(3,5) exploded 0
+set L7.bush(4,1) exploded 0
 set L7.bush(4,7) exploded 0
-set L7.bush(5,1) exploded 0
 set L7.bush(6,0) exploded 0
 set L7.bush(6,2) exploded 0
 set L7.bush(6,4) exploded 0
 set L7.bush(6,6) exploded 0
 set L7.bush(6,8) exploded 0
-set L7.bush(7,1) exploded 0
-set L7.bush(7,3) exploded 0
-set L7.bush(8,1) exploded 0
-set L7.bush(8,7) exploded 0
-set L7.bush(9,2) exploded 0
-set L7.bush(9,5) exploded 0
+set L7.bush(7,7) exploded 0
+set L7.bush(8,5) exploded 0
+set L7.bush(9,1) exploded 0
+set L7.bush(9,3) exploded 0
 set L7.bush(9,7) exploded 0
 set L7.dog1 dead 0
 set L7.dog1 moving 0
@@ -260,19 +234,19 @@ set L7.dog2 moving 0
 set L7.dog2 on 0
 set L7.dog2 smells 0
 set L7.dog2 speed 2.16000009
-set L7.dog2 tx 10
-set L7.dog2 ty 6
-set L7.dog2 x 84.4499969
-set L7.dog2 y 5.19999981
+set L7.dog2 tx 8
+set L7.dog2 ty 8
+set L7.dog2 x 83.0499954
+set L7.dog2 y 6.79999971
 set L7.dog3 dead 0
 set L7.dog3 moving 0
 set L7.dog3 on 0
 set L7.dog3 smells 0
 set L7.dog3 speed 2.16000009
-set L7.dog3 tx 8
-set L7.dog3 ty 0
-set L7.dog3 x 80.6500015
-set L7.dog3 y 0.400000095
+set L7.dog3 tx 10
+set L7.dog3 ty 4
+set L7.dog3 x 83.8499985
+set L7.dog3 y 3.5999999
 set L7.dog4 dead 0
 set L7.dog4 moving 0
 set L7.dog4 on 0
@@ -288,17 +262,17 @@ set L7.dog5 on 0
 set L7.dog5 smells 0
 set L7.dog5 speed 2.1099999
 set L7.dog5 tx 8
-set L7.dog5 ty 2
-set L7.dog5 x 81.25
-set L7.dog5 y 1.99999988
+set L7.dog5 ty 0
+set L7.dog5 x 80.6500015
+set L7.dog5 y 0.400000095
 set L7.farmer1 moving 0
 set L7.farmer1 on 0
 set L7.farmer1 speed 1.59000003
 set L7.farmer1 state -1
-set L7.farmer1 tx 12
-set L7.farmer1 ty 4
-set L7.farmer1 x 85.8499985
-set L7.farmer1 y 3.5999999
+set L7.farmer1 tx 8
+set L7.farmer1 ty 2
+set L7.farmer1 x 81.25
+set L7.farmer1 y 1.99999988
 set flow expired 0
 set flow level 6
 set flow limited 0
@@ -314,9 +288,9 @@ set pig tx 0
 set pig ty 3
 set pig x 59.5129013
 set pig y 2.70112371
-set timer left 36.6399918
+set timer left 30.6399918
 set timer running 1
-check 121 100 9feafa4ab5ec85c7
+check 121 100 e3b599c476f20685
 set L5.dog1 tx 9
 set L5.dog1 x 55.1426811
 set L5.dog2 ty 8
@@ -328,25 +302,33 @@ set L5.dog3 x 53.0067215
 set L5.dog3 y 1.35080194
 set L5.dog4 tx 3
 set L5.dog4 x 49.0251389
-set L6.dog1 x 63.4403877
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 ty 8
-set L6.dog2 x 69.048317
-set L6.dog2 y 6.79550934
-set L6.dog3 tx 9
-set L6.dog3 ty 2
-set L6.dog3 x 68.2110443
-set L6.dog3 y 2.00000763
-set L6.farmer1 tx 10
-set L6.farmer1 x 69.2634964
-set L6.farmer1 y 2.08740044
-set pig tx 2
-set pig ty 2
-set pig x 61.6937943
-set pig y 2.1053648
-set timer left 35.6399689
-check 181 150 c7f1fd58f81a895b
+set L6.bomb1 exploded 0
+set L6.bomb1 x 58.6500015
+set L6.bomb1 y 0.400000095
+set L6.dog1 tx 3
+set L6.dog1 ty 2
+set L6.dog1 x 62.2088928
+set L6.dog1 y 1.99999845
+set L6.dog2 tx 9
+set L6.dog2 ty 6
+set L6.dog2 x 69.4889526
+set L6.dog2 y 5.19999266
+set L6.dog3 tx 5
+set L6.dog3 ty 6
+set L6.dog3 x 65.4889526
+set L6.dog3 y 5.19999218
+set L6.dog4 ty 5
+set L6.dog4 x 68.2140503
+set L6.dog4 y 4.57079124
+set L6.farmer1 ty 4
+set L6.farmer1 x 71.4779053
+set L6.farmer1 y 3.60773635
+set pig cooldown 1
+set pig ty 1
+set pig x 58.9976425
+set pig y 0.847191572
+set timer left 29.6399689
+check 181 150 006f6b0f806a761c
 set L5.dog1 tx 11
 set L5.dog1 x 57.1825905
 set L5.dog2 tx 8
@@ -361,29 +343,36 @@ set L5.dog4 ty 5
 set L5.dog4 x 48.1985512
 set L5.dog4 y 4.52774525
 set L6.dog1 moving 0
+set L6.dog1 smells 1
 set L6.dog1 speed 0
-set L6.dog1 tx 4
-set L6.dog1 x 62.6576195
-set L6.dog2 moving 1
-set L6.dog2 speed 2.13000011
-set L6.dog2 ty 6
-set L6.dog2 x 68.4799118
-set L6.dog2 y 5.27977896
-set L6.dog3 tx 8
-set L6.dog3 ty 1
-set L6.dog3 x 66.8562088
-set L6.dog3 y 0.949663162
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
+set L6.dog1 tx 1
+set L6.dog1 x 60.2537041
+set L6.dog1 y 2
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 ty 7
+set L6.dog2 x 70.7415161
+set L6.dog2 y 5.97769022
+set L6.dog3 tx 7
+set L6.dog3 x 67.5691071
+set L6.dog3 y 5.19999981
+set L6.dog4 tx 9
+set L6.dog4 ty 6
+set L6.dog4 x 69.8620758
+set L6.dog4 y 5.1999855
+set L6.farmer1 speed 2.66900015
 set L6.farmer1 state 1
-set L6.farmer1 x 69.2986298
-set L6.farmer1 y 2.17480063
-set pig tx 4
+set L6.farmer1 tx 9
+set L6.farmer1 x 69.3071594
+set L6.farmer1 y 3.60000205
+set pig cooldown 0
 set pig ty 4
-set pig x 63.7198296
-set pig y 3.50335622
-set timer left 34.639946
-check 241 200 f4535f27b6b10b41
+set pig x 60.1678696
+set pig y 3.48764038
+set timer left 28.639946
+check 241 200 7e2d14d1ac655267
+drop L6.bomb1
 set L5.dog1 tx 10
 set L5.dog1 ty 7
 set L5.dog1 x 56.7563705
@@ -397,29 +386,39 @@ set L5.dog3 x 55.6830406
 set L5.dog3 y 1.99998903
 set L5.dog4 x 48.2130127
 set L5.dog4 y 4.56803036
-set L6.bomb1 exploded 0
-set L6.bomb1 x 64.8499985
-set L6.bomb1 y 3.5999999
-set L6.dog1 smells 1
-set L6.dog1 tx 5
-set L6.dog1 x 63.6164856
-set L6.dog2 ty 7
-set L6.dog2 x 68.8688354
-set L6.dog2 y 6.31686068
-set L6.dog3 moving 0
-set L6.dog3 speed 0
-set L6.dog3 ty 0
-set L6.dog3 x 66.6516418
-set L6.dog3 y 0.404378414
-set L6.farmer1 ty 3
-set L6.farmer1 x 69.5455322
-set L6.farmer1 y 2.78818965
+set L6.bomb2 exploded 0
+set L6.bomb2 x 61.5499992
+set L6.bomb2 y 2.79999971
+set L6.bush(2,0) exploded 1
+set L6.dog1 moving 1
+set L6.dog1 speed 3.11999989
+set L6.dog1 tx 2
+set L6.dog1 x 61.5641212
+set L6.dog2 moving 1
+set L6.dog2 speed 2.07999992
+set L6.dog2 tx 9
+set L6.dog2 ty 6
+set L6.dog2 x 69.7573471
+set L6.dog2 y 5.21138906
+set L6.dog3 tx 8
+set L6.dog3 ty 5
+set L6.dog3 x 68.0254211
+set L6.dog3 y 4.06808281
+set L6.dog4 tx 10
+set L6.dog4 ty 8
+set L6.dog4 x 70.9751205
+set L6.dog4 y 6.60043144
+set L6.farmer1 tx 8
+set L6.farmer1 ty 5
+set L6.farmer1 x 68.2834167
+set L6.farmer1 y 4.75450039
 set pig cooldown 1
-set pig ty 2
-set pig x 63.4331207
-set pig y 2.09886217
-set timer left 33.6399231
-check 301 250 a499000efb0a7f0c
+set pig tx 2
+set pig x 61.6037827
+set pig y 3.32814741
+set timer left 27.6399231
+check 301 250 ee030df319913e0e
+drop L6.bush(2,0)
 set L5.dog1 tx 9
 set L5.dog1 ty 8
 set L5.dog1 x 55.8181648
@@ -438,30 +437,34 @@ set L5.dog4 tx 1
 set L5.dog4 ty 4
 set L5.dog4 x 46.8679161
 set L5.dog4 y 3.60011172
-set L6.bomb2 exploded 0
-set L6.bomb2 x 63.25
-set L6.bomb2 y 1.99999988
+set L6.dog1 moving 0
+set L6.dog1 smells 0
+set L6.dog1 speed 0
 set L6.dog1 tx 4
-set L6.dog1 x 62.6804733
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 9
-set L6.dog2 ty 8
-set L6.dog2 x 70.028183
-set L6.dog2 y 6.79990244
-set L6.dog3 moving 1
-set L6.dog3 speed 2.07999992
+set L6.dog1 ty 1
+set L6.dog1 x 62.9623375
+set L6.dog1 y 1.23479414
+set L6.dog2 tx 7
+set L6.dog2 x 67.6774063
+set L6.dog2 y 5.20000172
 set L6.dog3 ty 2
-set L6.dog3 x 67.1482773
-set L6.dog3 y 1.72872579
-set pig tx 2
-set pig x 61.2730713
-set timer left 32.6399002
-check 361 300 ad70cae56a6f8976
-drop L6.bomb1
-drop L6.bush(5,3)
-drop L6.bush(5,5)
-drop L6.bush(6,4)
+set L6.dog3 x 67.2951813
+set L6.dog3 y 2.12048006
+set L6.dog4 tx 8
+set L6.dog4 x 69.1760559
+set L6.dog4 y 6.79997778
+set L6.farmer1 tx 6
+set L6.farmer1 ty 6
+set L6.farmer1 x 66.1920013
+set L6.farmer1 y 5.19999266
+set pig cooldown 0
+set pig tx 0
+set pig ty 3
+set pig x 59.7553673
+set pig y 2.88188386
+set timer left 26.6399002
+check 361 300 f35ac8ce8b8f4dcb
+drop L6.bomb2
 set L5.dog1 tx 8
 set L5.dog1 ty 6
 set L5.dog1 x 54.5960922
@@ -480,39 +483,30 @@ set L5.dog4 tx 2
 set L5.dog4 ty 5
 set L5.dog4 x 48.1112251
 set L5.dog4 y 4.30888033
-set L6.bomb3 exploded 0
-set L6.bomb3 x 64.5500031
-set L6.bomb3 y 2.79999971
-set L6.bomb4 exploded 0
-set L6.bomb4 x 65.1500015
-set L6.bomb4 y 4.39999962
-set L6.dog1 smells 0
+set L6.dog1 moving 1
+set L6.dog1 speed 2.07999992
 set L6.dog1 tx 5
-set L6.dog1 x 63.611618
-set L6.dog2 moving 1
-set L6.dog2 speed 2.13000011
-set L6.dog2 tx 8
-set L6.dog2 x 68.9907227
-set L6.dog2 y 6.56485748
+set L6.dog1 ty 2
+set L6.dog1 x 64.0722198
+set L6.dog1 y 1.99553454
+set L6.dog2 tx 6
+set L6.dog2 x 66.4709167
+set L6.dog2 y 5.19999981
 set L6.dog3 tx 10
-set L6.dog3 x 69.0657196
-set L6.dog3 y 1.99989009
-set L6.farmer1 moving 1
-set L6.farmer1 speed 1.57000005
-set L6.farmer1 state 0
-set L6.farmer1 ty 5
-set L6.farmer1 x 70.1137238
-set L6.farmer1 y 4.3032856
-set pig cooldown 0
-set pig tx 0
-set pig ty 3
-set pig x 59.8133316
-set pig y 3.16627765
-set timer left 31.6398773
-check 421 350 068e4d4b5fd331b1
-drop L6.bomb2
-drop L6.bush(4,1)
-drop L6.bush(6,2)
+set L6.dog3 x 69.2067032
+set L6.dog3 y 2.00000024
+set L6.dog4 tx 10
+set L6.dog4 x 71.0065918
+set L6.dog4 y 6.79999971
+set L6.farmer1 tx 3
+set L6.farmer1 x 63.522892
+set L6.farmer1 y 5.20000076
+set pig tx 1
+set pig ty 0
+set pig x 59.3504982
+set pig y 0.52233386
+set timer left 25.6398773
+check 421 350 4df0c2b04ba57a51
 set L5.dog1 tx 6
 set L5.dog1 x 52.8207512
 set L5.dog1 y 5.20006037
@@ -526,35 +520,32 @@ set L5.dog3 y 1.96221566
 set L5.dog4 ty 7
 set L5.dog4 x 48.6412201
 set L5.dog4 y 5.70991421
-set L6.bomb5 exploded 0
-set L6.bomb5 x 60.8499985
-set L6.bomb5 y 3.5999999
+set L6.bomb3 exploded 0
+set L6.bomb3 x 62.6500015
+set L6.bomb3 y 0.400000095
+set L6.dog1 smells 1
+set L6.dog1 speed 2.80799913
 set L6.dog1 tx 4
-set L6.dog1 x 62.6548347
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 ty 6
-set L6.dog2 x 68.4570389
-set L6.dog2 y 5.21873188
+set L6.dog1 x 63.2170715
+set L6.dog1 y 1.84806633
+set L6.dog2 tx 8
+set L6.dog2 x 68.5510712
 set L6.dog3 moving 0
 set L6.dog3 speed 0
-set L6.dog3 ty 4
-set L6.dog3 x 69.846611
-set L6.dog3 y 3.59097624
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 ty 6
-set L6.farmer1 x 70.4444809
-set L6.farmer1 y 5.18529749
+set L6.dog3 x 69.2483063
+set L6.dog4 ty 6
+set L6.dog4 x 70.1180801
+set L6.dog4 y 5.201612
+set L6.farmer1 tx 2
+set L6.farmer1 ty 4
+set L6.farmer1 x 61.8883705
+set L6.farmer1 y 3.70232201
 set pig cooldown 1
-set pig x 59.7290573
-set pig y 2.9415586
-set timer left 30.6398544
-check 481 400 e03560981d55d86a
-drop L6.bomb3
-drop L6.bomb4
-drop L6.bush(4,5)
-drop L6.bush(5,7)
+set pig tx 4
+set pig x 62.3473816
+set pig y 0.498591334
+set timer left 24.6398544
+check 481 400 0c256b4602f24935
 set L5.dog1 ty 4
 set L5.dog1 x 51.8630905
 set L5.dog1 y 3.63488746
@@ -566,27 +557,30 @@ set L5.dog4 tx 3
 set L5.dog4 ty 8
 set L5.dog4 x 50.031311
 set L5.dog4 y 6.79984903
-set L6.dog1 ty 2
-set L6.dog1 x 63.2494698
-set L6.dog1 y 1.99858975
-set L6.dog2 moving 1
-set L6.dog2 speed 2.13000011
-set L6.dog2 ty 8
-set L6.dog2 x 69.3384933
-set L6.dog2 y 6.78192425
+set L6.dog1 speed 3.11999989
+set L6.dog1 tx 2
+set L6.dog1 ty 0
+set L6.dog1 x 61.097065
+set L6.dog1 y 0.400069952
+set L6.dog2 tx 10
+set L6.dog2 x 70.5018692
+set L6.dog2 y 5.39255381
 set L6.dog3 moving 1
 set L6.dog3 speed 2.07999992
-set L6.dog3 x 69.7881927
-set L6.dog3 y 3.43517089
+set L6.dog3 ty 4
+set L6.dog3 x 69.5990524
+set L6.dog3 y 3.59733939
+set L6.dog4 tx 8
+set L6.dog4 x 68.3061905
+set L6.dog4 y 4.81112146
+set L6.farmer1 ty 1
+set L6.farmer1 x 60.9512253
+set L6.farmer1 y 1.20326614
 set pig cooldown 0
 set pig tx 1
-set pig ty 2
-set pig x 60.4930534
-set pig y 2.09886217
-set timer left 29.6398315
-check 541 450 2d881d764169e494
-drop L6.bomb5
-drop L6.bush(2,4)
+set pig x 59.4673157
+set timer left 23.6398315
+check 541 450 f4ae6cc022b6ad80
 set L5.dog1 ty 2
 set L5.dog1 x 50.9351349
 set L5.dog1 y 2.02059054
@@ -599,36 +593,36 @@ set L5.dog3 y 1.99980378
 set L5.dog4 tx 5
 set L5.dog4 x 51.5721436
 set L5.dog4 y 6.79999971
-set L6.bomb6 exploded 0
-set L6.bomb6 x 61.25
-set L6.bomb6 y 1.99999988
-set L6.dog1 moving 1
-set L6.dog1 speed 2.07999992
-set L6.dog1 tx 3
-set L6.dog1 x 62.0430908
-set L6.dog1 y 1.99999893
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 10
-set L6.dog2 x 71.0423508
-set L6.dog2 y 6.79999399
-set L6.dog3 tx 9
-set L6.dog3 ty 2
-set L6.dog3 x 68.6802216
-set L6.dog3 y 2.01399302
-set L6.farmer1 moving 1
-set L6.farmer1 speed 2.66900015
-set L6.farmer1 state 1
-set L6.farmer1 ty 3
-set L6.farmer1 x 69.6905289
-set L6.farmer1 y 3.17476702
+set L6.bomb4 exploded 0
+set L6.bomb4 x 59.6500015
+set L6.bomb4 y 0.400000095
+set L6.dog1 smells 0
+set L6.dog1 speed 3.05066657
+set L6.dog1 x 60.7025185
+set L6.dog1 y 0.516690731
+set L6.dog2 ty 7
+set L6.dog2 x 70.7378387
+set L6.dog2 y 5.9702239
+set L6.dog3 tx 8
+set L6.dog3 x 67.9679947
+set L6.dog3 y 3.91183043
+set L6.dog4 ty 3
+set L6.dog4 x 67.5740891
+set L6.dog4 y 2.86423516
+set L6.farmer1 tx 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 58.8031921
+set L6.farmer1 y 0.400058031
 set pig cooldown 1
 set pig tx 0
-set pig ty 1
-set pig x 59.1180687
-set pig y 1.3123455
-set timer left 28.6398087
-check 601 500 dbde8b1734351bc3
+set pig ty 3
+set pig x 59.5868378
+set pig y 2.57724237
+set timer left 22.6398087
+check 601 500 5a255dbd3931e356
+drop L6.bomb3
+drop L6.bush(6,0)
+drop L6.dog1
 set L5.dog1 tx 4
 set L5.dog1 x 49.3867836
 set L5.dog1 y 2.34559536
@@ -641,33 +635,28 @@ set L5.dog4 tx 6
 set L5.dog4 ty 7
 set L5.dog4 x 52.8030472
 set L5.dog4 y 6.15298939
-set L6.bomb7 exploded 0
-set L6.bomb7 x 58.9500008
-set L6.bomb7 y 1.19999981
-set L6.dog1 smells 1
-set L6.dog1 speed 3.11999989
-set L6.dog1 tx 0
-set L6.dog1 x 59.377224
-set L6.dog1 y 2
-set L6.dog2 moving 1
-set L6.dog2 speed 2.13000011
+set L6.bomb5 exploded 0
+set L6.bomb5 x 59.5499992
+set L6.bomb5 y 2.79999971
 set L6.dog2 tx 9
-set L6.dog2 x 70.1476974
-set L6.dog2 y 6.79999924
-set L6.dog3 tx 8
-set L6.dog3 ty 1
-set L6.dog3 x 67.0214386
-set L6.dog3 y 1.38093376
-set L6.farmer1 tx 9
+set L6.dog2 ty 6
+set L6.dog2 x 69.1719971
+set L6.dog2 y 5.20027685
+set L6.dog3 tx 7
+set L6.dog3 ty 6
+set L6.dog3 x 67.7418289
+set L6.dog3 y 5.19929218
+set L6.dog4 x 67.6617355
+set L6.dog4 y 3.09794521
 set L6.farmer1 ty 2
-set L6.farmer1 x 67.8185196
-set L6.farmer1 y 2.00066113
-set pig x 59.054863
-set pig y 1.14380622
-set timer left 27.6397858
-check 661 550 9cf26239db5e836d
-drop L6.bomb6
-drop L6.dog1
+set L6.farmer1 x 59.2180939
+set L6.farmer1 y 1.91360426
+set pig ty 4
+set pig x 60.2239418
+set pig y 3.47611856
+set timer left 21.6397858
+check 661 550 42c5c9900921996b
+drop L6.bomb4
 set L5.dog1 tx 5
 set L5.dog1 ty 4
 set L5.dog1 x 50.5730019
@@ -686,25 +675,28 @@ set L5.dog4 x 53.4451599
 set L5.dog4 y 5.20014668
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 ty 7
-set L6.dog2 x 68.7555237
-set L6.dog2 y 6.01328421
-set L6.dog3 moving 0
-set L6.dog3 speed 0
-set L6.dog3 ty 0
-set L6.dog3 x 66.6531448
-set L6.dog3 y 0.408359528
-set L6.farmer1 tx 6
-set L6.farmer1 x 65.1493759
-set L6.farmer1 y 2.00000048
+set L6.dog2 tx 7
+set L6.dog2 x 67.4662704
+set L6.dog2 y 5.19999981
+set L6.dog3 tx 5
+set L6.dog3 x 65.6616745
+set L6.dog3 y 5.19999933
+set L6.dog4 ty 6
+set L6.dog4 x 68.392067
+set L6.dog4 y 5.04551506
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 4
+set L6.farmer1 x 59.8361778
+set L6.farmer1 y 3.56314731
 set pig cooldown 0
 set pig tx 2
-set pig x 60.7685318
-set pig y 1.05981958
-set timer left 26.6397629
-check 721 600 142059c6c50a9fc8
-drop L6.bomb7
+set pig ty 2
+set pig x 61.1124039
+set pig y 2.03815055
+set timer left 20.6397629
+check 721 600 94e4cc8b21192af9
+drop L6.bomb5
 set L5.dog1 tx 6
 set L5.dog1 ty 5
 set L5.dog1 x 52.1195946
@@ -722,23 +714,23 @@ set L5.dog4 tx 6
 set L5.dog4 x 52.3212814
 set L5.dog4 y 4.84093809
 set L6.dog2 moving 1
-set L6.dog2 speed 2.13000011
-set L6.dog2 tx 7
-set L6.dog2 ty 8
-set L6.dog2 x 68.3579941
-set L6.dog2 y 6.79106855
-set L6.dog3 moving 1
-set L6.dog3 speed 2.07999992
-set L6.dog3 ty 1
-set L6.dog3 x 67.0037003
-set L6.dog3 y 1.34319377
-set L6.farmer1 tx 3
-set L6.farmer1 x 62.4803429
-set pig ty 4
-set pig x 62.0944901
-set pig y 3.47554922
-set timer left 25.63974
-check 781 650 6301f9858959f2c9
+set L6.dog2 speed 2.07999992
+set L6.dog2 tx 8
+set L6.dog2 x 68.5063477
+set L6.dog3 tx 4
+set L6.dog3 ty 5
+set L6.dog3 x 64.1440277
+set L6.dog3 y 4.38369608
+set L6.dog4 tx 10
+set L6.dog4 x 70.3904953
+set L6.dog4 y 5.19996309
+set L6.farmer1 state 2
+set pig tx 3
+set pig ty 0
+set pig x 61.9199333
+set pig y 0.501320183
+set timer left 19.63974
+check 781 650 8556de047eb39341
 set L5.dog1 tx 7
 set L5.dog1 ty 6
 set L5.dog1 x 53.5775185
@@ -755,23 +747,27 @@ set L5.dog4 tx 5
 set L5.dog4 ty 4
 set L5.dog4 x 51.0370026
 set L5.dog4 y 3.60010886
-set L6.dog2 tx 8
-set L6.dog2 x 68.9545898
-set L6.dog2 y 6.79997158
-set L6.dog3 tx 9
-set L6.dog3 ty 2
-set L6.dog3 x 68.6513596
-set L6.dog3 y 1.99971294
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 tx 2
-set L6.farmer1 x 61.2526245
-set L6.farmer1 y 1.99999988
-set pig tx 5
-set pig x 65.090065
-set pig y 3.50048542
-set timer left 24.6397171
-check 841 700 98aac9b6e06d8c93
+set L6.dog2 tx 10
+set L6.dog2 x 70.4835358
+set L6.dog2 y 5.3538332
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 4
+set L6.dog3 x 63.8517723
+set L6.dog3 y 3.60472512
+set L6.dog4 ty 8
+set L6.dog4 x 70.7138443
+set L6.dog4 y 6.79398346
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.48583436
+set L6.farmer1 ty 5
+set L6.farmer1 x 60.0760269
+set L6.farmer1 y 4.20273447
+set pig tx 6
+set pig x 64.9198303
+set pig y 0.498742878
+set timer left 18.6397171
+check 841 700 6532b308c032956f
 set L5.dog1 tx 9
 set L5.dog1 x 55.6174278
 set L5.dog1 y 5.20000029
@@ -784,26 +780,25 @@ set L5.dog3 y 2.00000119
 set L5.dog4 tx 4
 set L5.dog4 x 50.2665863
 set L5.dog4 y 3.5999999
-set L6.dog2 smells 1
-set L6.dog2 speed 2.80449963
-set L6.dog2 ty 6
-set L6.dog2 x 67.9897079
-set L6.dog2 y 5.21272135
-set L6.dog3 smells 1
-set L6.dog3 speed 2.53066611
-set L6.dog3 tx 10
-set L6.dog3 ty 4
-set L6.dog3 x 69.7902374
-set L6.dog3 y 3.44095421
-set L6.farmer1 moving 1
+set L6.dog2 x 70.5189362
+set L6.dog2 y 5.38461161
+set L6.dog3 moving 1
+set L6.dog3 speed 2.07999992
+set L6.dog3 ty 5
+set L6.dog3 x 64.2753677
+set L6.dog3 y 4.73431301
+set L6.dog4 tx 8
+set L6.dog4 x 69.5490723
+set L6.dog4 y 6.7999897
 set L6.farmer1 speed 2.66900015
-set L6.farmer1 ty 3
-set L6.farmer1 x 61.5503426
-set L6.farmer1 y 2.80051112
-set pig tx 8
-set pig x 67.6099625
-set timer left 23.6396942
-check 901 750 8c7391a65ab2994e
+set L6.farmer1 tx 2
+set L6.farmer1 ty 6
+set L6.farmer1 x 62.0500069
+set L6.farmer1 y 5.19994402
+set pig tx 9
+set pig x 67.9197083
+set timer left 17.6396942
+check 901 750 04922e6b7fa81b87
 set L5.dog1 tx 11
 set L5.dog1 x 57.1677589
 set L5.dog2 tx 8
@@ -815,26 +810,28 @@ set L5.dog4 tx 6
 set L5.dog4 ty 5
 set L5.dog4 x 52.0433006
 set L5.dog4 y 4.15082264
-set L6.dog2 smells 0
-set L6.dog2 speed 2.52050066
-set L6.dog2 tx 7
-set L6.dog2 x 67.7704697
-set L6.dog2 y 5.20002699
-set L6.dog3 moving 0
-set L6.dog3 smells 0
-set L6.dog3 speed 0
-set L6.dog3 x 69.8448639
-set L6.dog3 y 3.58633661
+set L6.bomb6 exploded 0
+set L6.bomb6 x 68.6500015
+set L6.bomb6 y 0.400000095
+set L6.dog2 tx 8
+set L6.dog2 x 68.5475311
+set L6.dog2 y 5.20003605
+set L6.dog3 tx 6
+set L6.dog3 ty 6
+set L6.dog3 x 66.0578308
+set L6.dog3 y 5.19976902
+set L6.dog4 tx 10
+set L6.dog4 ty 7
+set L6.dog4 x 70.8442154
+set L6.dog4 y 6.25396252
 set L6.farmer1 tx 4
-set L6.farmer1 ty 4
-set L6.farmer1 x 63.6985283
-set L6.farmer1 y 3.5995872
-set pig tx 6
-set pig ty 2
-set pig x 65.5055389
-set pig y 2.2083509
-set timer left 22.6396713
-check 961 800 084eaa1ef0ec7ecf
+set L6.farmer1 x 64.7190094
+set L6.farmer1 y 5.20000029
+set pig cooldown 1
+set pig tx 7
+set pig x 65.8197937
+set timer left 16.6396713
+check 961 800 8ec6dd77dd529c3a
 set L5.dog1 tx 10
 set L5.dog1 ty 8
 set L5.dog1 x 56.9259262
@@ -852,33 +849,29 @@ set L5.dog4 tx 5
 set L5.dog4 ty 6
 set L5.dog4 x 51.461216
 set L5.dog4 y 5.19986677
-set L6.bomb8 exploded 0
-set L6.bomb8 x 67.25
-set L6.bomb8 y 1.99999988
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 ty 7
-set L6.dog2 x 68.7486954
-set L6.dog2 y 5.99655962
-set L6.dog3 moving 1
-set L6.dog3 smells 1
-set L6.dog3 speed 3.08533216
-set L6.dog3 ty 2
-set L6.dog3 x 68.8014755
-set L6.dog3 y 2.02449131
-set L6.dog4 smells 1
-set L6.farmer1 tx 5
-set L6.farmer1 ty 3
-set L6.farmer1 x 64.4782257
-set L6.farmer1 y 2.60810184
-set pig cooldown 1
-set pig tx 8
-set pig ty 1
-set pig x 67.169487
-set pig y 1.36565447
-set timer left 21.6396484
-check 1021 850 478eeda62ae863c6
+set L6.dog2 ty 4
+set L6.dog2 x 67.8529282
+set L6.dog2 y 3.60779881
+set L6.dog3 tx 8
+set L6.dog3 x 68.1379852
+set L6.dog3 y 5.19999981
+set L6.dog4 tx 9
+set L6.dog4 ty 6
+set L6.dog4 x 69.4938583
+set L6.dog4 y 5.20008612
+set L6.farmer1 moving 0
+set L6.farmer1 on 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 6
+set L6.farmer1 x 66.4272614
+set pig cooldown 0
+set timer left 15.6396484
+check 1021 850 852d05334dfa84ea
+drop L6.bomb6
+drop L6.bush(10,1)
+drop L6.bush(12,0)
 set L5.dog1 tx 8
 set L5.dog1 x 55.3270111
 set L5.dog1 y 6.79991531
@@ -893,29 +886,25 @@ set L5.dog4 speed 2.1400001
 set L5.dog4 tx 6
 set L5.dog4 x 52.9164467
 set L5.dog4 y 5.19999933
-set L6.dog2 tx 7
-set L6.dog2 ty 6
-set L6.dog2 x 67.4853516
-set L6.dog2 y 5.20134878
-set L6.dog3 speed 3.11999989
-set L6.dog3 tx 8
-set L6.dog3 ty 0
-set L6.dog3 x 66.687706
-set L6.dog3 y 0.500514269
-set L6.dog4 smells 0
-set L6.farmer1 tx 7
-set L6.farmer1 ty 2
-set L6.farmer1 x 66.2815628
-set L6.farmer1 y 2.00000572
-set pig cooldown 0
-set pig tx 7
-set pig ty 0
-set pig x 65.8361053
-set pig y 0.505160093
-set timer left 20.6396255
-check 1081 900 743c2a2313c513de
-drop L6.bomb8
-drop L6.dog3
+set L6.dog2 moving 1
+set L6.dog2 speed 2.07999992
+set L6.dog2 ty 5
+set L6.dog2 x 68.1158524
+set L6.dog2 y 4.30892515
+set L6.dog3 ty 4
+set L6.dog3 x 67.8194199
+set L6.dog3 y 3.51846123
+set L6.dog4 tx 8
+set L6.dog4 ty 5
+set L6.dog4 x 68.0853729
+set L6.dog4 y 4.22743797
+set L6.key1 on 1
+set L6.key1 x 70.6500015
+set L6.key1 y 0.400000095
+set pig tx 10
+set pig x 68.219696
+set timer left 14.6396255
+check 1081 900 cd27c23015673809
 set L5.dog1 ty 6
 set L5.dog1 x 54.3708763
 set L5.dog1 y 5.20604467
@@ -933,194 +922,54 @@ set L5.dog4 tx 8
 set L5.dog4 ty 5
 set L5.dog4 x 54.2129555
 set L5.dog4 y 4.59044409
-set L6.bush(8,3) exploded 1
-set L6.dog2 moving 1
-set L6.dog2 speed 2.13000011
-set L6.dog2 tx 8
-set L6.dog2 x 68.0817871
-set L6.dog2 y 5.20051432
-set L6.dog4 smells 1
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 state 2
-set L6.farmer1 tx 8
-set L6.farmer1 x 67.2424545
-set L6.farmer1 y 2
-set pig tx 8
-set pig x 66.4357224
-set pig y 0.500534117
-set timer left 19.6396027
-check 1141 950 b5048ad514006f6c
-drop L6.bush(8,3)
-set L5.dog1 tx 6
-set L5.dog1 x 52.4099655
-set L5.dog1 y 5.08555174
-set L5.dog2 moving 1
-set L5.dog2 speed 2.1400001
-set L5.dog2 tx 11
-set L5.dog2 x 57.4058151
-set L5.dog3 moving 1
-set L5.dog3 speed 2.03999996
-set L5.dog3 ty 2
-set L5.dog3 x 55.2200966
-set L5.dog3 y 1.9202559
-set L5.dog4 ty 6
-set L5.dog4 x 53.9750557
-set L5.dog4 y 5.19415236
-set L6.dog2 ty 8
-set L6.dog2 x 69.1300125
-set L6.dog2 y 6.78736687
-set L6.farmer1 moving 1
-set L6.farmer1 speed 2.11950064
-set L6.farmer1 x 67.3741913
-set L6.farmer1 y 2.34266853
-set pig tx 9
-set pig ty 2
-set pig x 68.4622803
-set pig y 1.9050281
-set timer left 18.6395798
-check 1201 1000 196061e90e61d372
-set L5.dog1 ty 3
-set L5.dog1 x 51.6911469
-set L5.dog1 y 3.17639875
-set L5.dog2 tx 9
-set L5.dog2 x 55.26577
-set L5.dog3 tx 8
-set L5.dog3 x 53.2904358
-set L5.dog3 y 1.99999702
-set L5.dog4 tx 5
-set L5.dog4 x 51.8350563
-set L5.dog4 y 5.19999552
-set L6.bomb9 exploded 0
-set L6.bomb9 x 71.25
-set L6.bomb9 y 1.99999988
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 10
-set L6.dog2 x 71.0469666
-set L6.dog2 y 6.79999828
-set L6.farmer1 moving 0
-set L6.farmer1 on 0
-set L6.farmer1 speed 0
-set L6.farmer1 ty 4
-set L6.farmer1 x 67.8453369
-set L6.farmer1 y 3.58758187
-set pig cooldown 1
-set pig tx 12
-set pig x 71.1896286
-set pig y 2.29828644
-set timer left 17.6395569
-check 1261 1050 83eb7ddfe643019e
-set L5.dog1 tx 5
-set L5.dog1 ty 2
-set L5.dog1 x 50.4457169
-set L5.dog1 y 2.00587106
-set L5.dog2 tx 7
-set L5.dog2 x 53.1257248
-set L5.dog2 y 5.19999981
-set L5.dog3 moving 0
-set L5.dog3 speed 0
-set L5.dog3 tx 6
-set L5.dog3 x 51.2505264
-set L5.dog3 y 2
-set L5.dog4 tx 6
-set L5.dog4 x 52.4656944
-set L5.dog4 y 5.27962255
-set L6.dog2 moving 1
-set L6.dog2 speed 2.13000011
-set L6.dog2 tx 9
-set L6.dog2 x 70.0245056
-set L6.dog2 y 6.79999924
-set L6.dog4 smells 0
-set pig cooldown 0
-set pig tx 11
-set pig ty 4
-set pig x 70.9720154
-set pig y 3.47806144
-set timer left 16.639534
-check 1321 1100 ee8870017587cf9b
-drop L6.bomb9
-set L5.dog1 tx 4
-set L5.dog1 ty 3
-set L5.dog1 x 49.5527992
-set L5.dog1 y 2.80618167
-set L5.dog2 tx 8
-set L5.dog2 x 53.9817429
-set L5.dog3 moving 1
-set L5.dog3 speed 2.03999996
-set L5.dog3 tx 7
-set L5.dog3 x 52.7192612
-set L5.dog4 tx 7
-set L5.dog4 ty 8
-set L5.dog4 x 53.5627518
-set L5.dog4 y 6.79888582
-set L6.bush(12,0) exploded 1
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 ty 7
-set L6.dog2 x 68.7562866
-set L6.dog2 y 6.01490784
-set L6.key1 on 1
-set L6.key1 x 70.6500015
-set L6.key1 y 0.400000095
-set pig tx 12
-set pig x 71.3919983
-set timer left 15.6395111
-check 1381 1150 5dc26ce63681e008
-drop L6.bush(12,0)
-set L5.dog1 tx 5
-set L5.dog1 ty 4
-set L5.dog1 x 51.0624847
-set L5.dog1 y 3.59927821
-set L5.dog2 tx 10
-set L5.dog2 x 56.121788
-set L5.dog3 tx 10
-set L5.dog3 x 54.7591705
-set L5.dog4 tx 9
-set L5.dog4 x 55.7027969
-set L5.dog4 y 6.79999733
-set L6.dog2 moving 1
-set L6.dog2 speed 2.44950008
-set L6.dog2 ty 8
-set L6.dog2 x 69.2592239
-set L6.dog2 y 6.77885818
-set L6.dog4 moving 1
-set L6.dog4 smells 1
-set L6.dog4 speed 3.58799863
-set L6.dog4 x 68.6749191
-set L6.dog4 y 0.466444492
+set L6.dog2 speed 2.39199996
+set L6.dog2 ty 6
+set L6.dog2 x 68.6762619
+set L6.dog2 y 5.17391348
+set L6.dog3 speed 2.39199996
+set L6.dog3 tx 9
+set L6.dog3 ty 2
+set L6.dog3 x 67.8871994
+set L6.dog3 y 2.0155592
+set L6.dog4 speed 2.39199996
+set L6.dog4 ty 2
+set L6.dog4 x 67.313324
+set L6.dog4 y 2.16888809
 set L6.key1 on 0
 set pig key 1
+set pig tx 12
 set pig ty 1
-set pig x 70.7051392
-set pig y 1.00615191
-set timer left 14.6394882
-check 1409 1173 5dc974cf4b6ab584
-set L5.dog1 tx 6
-set L5.dog1 x 51.9118462
-set L5.dog1 y 3.79001784
-set L5.dog2 ty 5
-set L5.dog2 x 56.1876488
-set L5.dog2 y 4.51097012
-set L5.dog3 x 55.738327
-set L5.dog4 x 55.9168015
-set L5.dog4 y 6.79999924
-set L6.dog2 moving 0
-set L6.dog2 speed 0
+set pig x 70.7913132
+set pig y 1.1167202
+set timer left 13.6396027
+check 1107 921 5584a625a4ccb1a2
+set L5.dog1 tx 7
+set L5.dog1 x 53.4733162
+set L5.dog1 y 5.20015192
+set L5.dog3 moving 1
+set L5.dog3 speed 2.03999996
+set L5.dog3 ty 1
+set L5.dog3 x 54.8189697
+set L5.dog3 y 0.850595474
+set L5.dog4 x 54.1893883
+set L5.dog4 y 4.50800276
+set L6.dog2 speed 2.07999992
 set L6.dog2 tx 9
-set L6.dog2 x 70.0427933
-set L6.dog2 y 6.79980659
-set L6.dog4 smells 0
-set L6.dog4 speed 3.11999989
-set L6.dog4 ty 2
-set L6.dog4 x 69.3725586
-set L6.dog4 y 1.9524225
+set L6.dog2 x 69.7282944
+set L6.dog2 y 5.19978857
+set L6.dog3 speed 2.18399978
+set L6.dog3 tx 10
+set L6.dog3 x 68.9409256
+set L6.dog3 y 2.00036454
+set L6.dog4 speed 2.07999992
+set L6.dog4 tx 9
+set L6.dog4 x 68.1713943
+set L6.dog4 y 2.00274897
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 71.5221558
-set pig y 1.9050281
-set timer left 14.1794777
+set pig x 71.5662003
+set pig y 1.90323687
+set timer left 13.219593
 set timer running 0
-end 1409
+end 1107

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-7
 seed 5489
 frame 1280 720
@@ -85,73 +85,72 @@ input 1852 ax 0 0 -1
 input 1852 ax 1 1 -1
 input 1882 ax 0 1 -1
 input 1882 ax 1 0 -1
-steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232542ae4f1ccc7d3c89055528145e95fca9f593cd4f6e4ede121cd2a7573905e21776004b95
-steps 51 e3d3c35e893a9bf3b76b8ba2ee850b89547dd74ff1397a376dbd561bb18485e306e1804e7c42ddbf8a7d58a415652c30d705b02d770baf3d4a19793f75c51a9fa9e4907d2d27c87f64b979967d83fc46538a4acde59b4173c5b8f13c7b7e9842eeaff6ec
-steps 101 4f9810a908dc4a7b4461b7b80e5840971f5028a38807558ea99235a9e2c3ef4cf345feab129d706eba9da580c7079739bdd3c9a4a8285183492168b87a229759d9761448bc9eebfe9280bb91dd3fedae8c0678baa396869b11013bd56fe66a9f65153fdc
-steps 151 93f5e5bb7ecb418d7651d8f53debfc1b6f820cff343d05a2f5d1a2c5fb95412b75e16e213d77e4edb42825ea71ecd2003ed655559ea47fe273a757652c2d1df372349fe2b15e99b424c3061c2f4201a8d669617b68667ef73e3be70a6dd7ab52a4179a2b
-steps 201 ac9ce1c38e7c7b7b56368458d25964fbebd66f88de0fbceda42953a2383ad652a994327da56ddb4fa26e23f2e0e92cc40f4b41987c3f63deab15aa0ba8f5376af2adfedc169a1f1398c4fd683818b237192ba2cc8e9cb293b434d4de1b1e44382f9442f0
-steps 251 12b2711f2368114c31f563f3cea110f1b2d43a8a79a9dce8551424fd087262705124f5e337020ddf6b4add250b05c2515364c48f3253b0d368de49ef549ab575f43014f0dde31c4aa52d0b72b2441eeb16d54d91b1ca4ff8d05cef00177e2dedf2186aeb
-steps 301 ae607390f30073f747b356ba560b5b288bbd6ca113d338835900d50bcb62751db6152e3741504c186206faca16ad742a3ec2b9a797c00ec29fb30395de429b70fd0d9ad13b10ae1ffe3fe5028e0e6f6eee7a99a7bc0c1de41d6bf93437cd117677f02e34
-steps 351 f5200fb93a1130fb7ef6f393bbff79ce466087a74d8338b7cbeaf4db41c06314958d06cd08d8470a5f9d4a069c88dfd01c391997d35ce626879a905880f36845ce57a86b21f83fc099dab81a9ce397bb053b80c4fadbd29bda37c56626b5958135d773cf
-steps 401 2863ffc261fc762d1b85f7f0be401955abd0caed2488fba00b0ab0f926de840145fc242e84de8e677cc3870704882d331e048f432a8cab7b19208475211aa6c5a0762121ef32f47c9e7d72b99418d3b4b8d8571794c333e24d18aaa7dabec55fdc46a2c9
-steps 451 b64abbff6655ea4e459d80c2614cba69a2007fe3b8cd1afa54871c415985e243d99512e8e3018b1eb096ea66978dd7d7a44377eba17ab6ef4b27fb926e0b629ccf7ae6e655b083f216057116d51e5a781cffc31246bc69ceaaf4909a8c1855e7c1dacc6e
-steps 501 fdc5111d8f0da3f9d841b69568cdec5f4b7a1c6727eee9cca173769327d1ffdf838311da830236ebe359926b04a722785ecb63dffd6bdc5b404e6b1cb6536e73015ef4df00adc6b69ae24cebe2b46dc461128738b9abad6722b3d67dfda1800be8d323a9
-steps 551 24c31f5444edc310ac3da45683805af91404daaf8d89561df4eea2dc4fb3635332c4ef108d362b12774d5169e66fcd83ec9b867581b761b437ef229ea432861247cb4f0b72ec0182617241f3bfbe3c9cafa64858f3910c45cee04867cbc5b2dc87ae8cb4
-steps 601 2806578e3e0933c6959055ceb8996e776a7bb727d1536f81fdabd47bccb2c994f869d00d194dfe5c6d5e15ffa880ec6e19875c764196412c6291c171b95e71ded9423cff5971b4a19a2e66a806e8a8c5e0a15ed32d450d846700638fe6b9c6e5d5a35a73
-steps 651 60806e9663aea66d6ce0071439115137fd6c45b2ca1c79ccd95b2fb1d9dbed5ab53ba067050b05e91fca21e69297bcb5a887c688b51a4735b813d2917b8b8355f6953adfcfe1857b1e772f9f51e5390d62de264eeafdd1d4ee961bd9b7ac61bf91a1b631
-steps 701 deff614d19446a9c200f0a9920500dbea211cbe4f1f51f86634011ce0ce3169579c378d8c8ca9957a071e23f985ded4c2f75cfcd3054b9dab347e939bb0b1d0d5c8fe2cf4b2d94f415cea8313086e3acda5649a9560b7ff488a1f8def2269b85362640b9
-steps 751 ac6fffa5697d42287c8fa4173ffbf5550d1b87db82981a2f8e26c8078bde5db7d52251a23a6d3656637aa8cc08f7800aa581884f03ea65ef4e3e8df8d97a7424302a2f41aa96a2b2a315bd3a7e81834af51bd6ca95f450e3f068d43909eeec966018f680
-steps 801 1c442131c668a60bd614f1b2190c672705066b54f3937e83964fac9f32d63ab41886859df28f6337ce78da7f0139381262032c5e6e584799737b79126ea0075109afa85690ade7132ade18350f090e14ad9281f318f3831b876ebd9133d6cb1eaab5c78b
-steps 851 948080751b5bd8e201a55697e3b2618debeff543ac3f6b6d9b4382fe460ce74821e0cda7e75fcca6611a5347e5882d073f87d760a7994d147aaa2d9a98deb5d3883ac0d8744d28b1aeb7517bc37004694b5d5b2abbdf47e53a025895406d26cb3d56511a
-steps 901 38c78c87bbcff242d1f83b6ff41c1044ff7fa216fe70e36ad63f7e38d96e4d31d1355a148d6703d486b6188495709a8539e821f9b19694845f51c365153cfe635099824b7cdbcb860ad0dadcc4dc0deee253d6d3dc3ab0a3efd524bb1f630b0ff47d124a
-steps 951 e48a753e5c2ad21a6d9d5a98ce995ec515623c9aff92f0440ffb12e507016c1dcefbe698759c1a35a84190827be95d2757e629e9c549d3339b47c1b87449887d8f1ba66a5bb8d18d14433c5bc8c0b67cfc3fb5a07b78999bcefbcdf5074fcbf39ef43bdd
-steps 1001 8e10002d9ee4e534ae92b2518ccdebe9b38702adf74800475901e8aaed30d90ab3b2aeca8194443682aef300206f65a501cdae94da1a7fba03f44665485e76643c5d4330739dba51ee6fde7d05bc90776d523ac19fd8a4403e39e905a46f4ce6e142c494
-steps 1051 c33c76b04bed10487235a489381a0dca1969ca9a7911b910fba01c35e4ec695d68a39bee41722a871efe4a13a79cc0fc63574eabcb70df77086b2629f449f1342b09333662613a17b60da810290144abf42686b630a3ee7728b42f61c1767555820416f7
-steps 1101 1f264326c75a512ef21be5112ce711f0d85174755547ee0db67b0ee44870b1ec833dd48603dbbd1cec9be993675b399a1aa1c0da2fec8b337cdb47f2797e186d0311a69d991940680fa4d9c471a8930b494fe2370e53ac3951971c3757cbaa0b1d0b9ce4
-steps 1151 d95646b7eaa2ff2e23c859b2a0511ef28c466fdcc338489924b3a17bbdcb4abdf2f7eeea12abb1c220b0484d4b7fbf03328d331498574c4e325d7f7ae5851163253ad6be99244dd039591b3ae720bd8211c62f9caf447dd60e155ff379c42f7800e303b7
-steps 1201 5bfe225119d81a19dcf26c7dd6aa46be44f5c56d751f3fe0d829e84b4f9cf856e3ba84e1fbc4b98758d227b333bf7b9eaf9716d3804f97bf76ddb2a408d12febc96c6ab2e8f5ec89240ad87e97be0b9742d2be533c1b568fa66666ced069b97a3a11c68f
-steps 1251 30aa8d38c85b7dae57f4e0c70f60fec262b84574add87fb729c04dba036358516da4f89c09deb3ca9cb64c87394c60e1accad815708b25ed8d3bc92b5ae66c79c84f4fb5e1080af4f99a31fbde6e791a95fd8e0afdb2544bacaf20950159a4a1c2f35037
-steps 1301 0af9db84691d92106ffd0b72331adaacc9d3b0719044bdb5d2f438ce056e320bcb79c0468cb6ddd45372452b62d7090fa9f6a69b27fe74a2a7fbe80ac0945cb09da3d14d2a4d66b76dc78fe6723aef9c492bc54c8071656dcda5e3e45fb3ccda69f7bd8a
-steps 1351 9c3764d8a21872ec24b3577873952b9d21aac8d77a013a67b8dc8f4c417ef7f72795b33ddef3f7e4417a01839fd711ece153358b31d30e05fff07feca313142e490732be084dedb0277c0d30e39dd6d5cc4edd14de3c0dc75821f3388c03356d48dce2d0
-steps 1401 b12e7d3f513b42fd822500c31e1af6d89b2df763500f9b8c6c1f305487321be76c077684942565a13a3d96360e591f45d1a10046e4a5e686184f7951f3181ac27022439cafae0e4c02503ed70f1789261b75a990c7ad1ee9b4dcd776e42a8fa49ffd9fec
-steps 1451 aa1bcae492812f105b69051dc9969a27342738a2d0aadb3176015c91f317bfd94125e23822e4a2b49bacac239c82059228ff72dcc75b9b58c4e20e39fc8f2722a2e2240d71087e0edad4a555f09f088b585d13a07f72814920b93967d85232a5d4f1bb81
-steps 1501 42f74accf7a3da6b5f9172d7d3b28857d2a0e0f2328f506968abfd68b562f064ce984ded510decff766f479da6c9d7baf00a177abe2dba1005e8e14a96f4e96282e911d556433b765317f6f1b75ae0d9a5607b3170789580618287800c7aab21aeb5a4cb
-steps 1551 4543f70e1274901cf0a7694210265ff368d90dfe1100a23a26e67a9b5b2e24f28822d508dec41f9deff841af5dab8bf5
-check 61 50 503e4b181b7c4b95
-set L6.bush(10,1) exploded 0
-set L6.bush(10,5) exploded 0
-set L6.bush(2,0) exploded 0
-set L6.bush(2,5) exploded 0
-set L6.bush(3,2) exploded 0
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523250c5cde79f8352812eaa00f87d97a4ec9a38c19bd05c28acb14a4dae3f59c86afc291d7d6
+steps 51 1758aaf4856cdc5a87cb0990094c4f75f0eb948096f71cb73b19b9187afd10f2062c10ab05f6423ff905471adf9ddd2582bfd00db5f48466e433e599058336df1dade5c31ba70a9255acf02a40553bdb1dbcb9e0ab26878c77d3d5240ea53dfa8c16e03d
+steps 101 d8890499202c192fc0e5079e29420cd6a14a7dc7b9704a3914637f06d5a18c8219d51a44ff7a2b1f051643d75caf46333fc20afc984766bfebb1e6085f412631c123cf6a52d8c4cc62d04a7aeb659ce083017dd7ba0a5e34fdf00e32b497eb9c8974a1e6
+steps 151 9e426e5c061c06e5484587ef53a37286bcc505b6af21179eb09a13cc88536b3f0c8f11d95bd01842225b61e65f34390a2edce549ab13ecd0cae612d1f4cc2ec1b0984557c89cd21b59efbaef09cc4277d4f6069f34436cd2e3da39389449648ef7db69b1
+steps 201 1f87c8d948089a02db89e2b69a969176316a427cd2c70849804c0d6f5fe6fd6275ed24b00861c806e1ebe7a534b3778edf7cb175bad2d86c78c67da5e83f99848b2282f9de520d5d07c30dc1dfc1d54658dc1763a324378b80e130600dc8f3de0e88c0b1
+steps 251 a5a1098922e1bcf5959a86c0a4c04c812b37cce8bd73995ee368fd35ad9782bfa536b996fb54fb962ea17bb9d0a7ea28bab84cedf2d3f79c6273300ca7789c5dde0f5b2994fb7211adb94d45bb1f1dde7bc2671c8ff9654b2aad896d4c3b45716ea6adf6
+steps 301 483b62ed12f26d886bd529d21b23a4086860dc79a41a31c3c86555084e5ac320782776b8908552ede26313d0773fd54edd8c6c85d8928807dad06292d2380a87c4e899786c7ca5586d35c384214cc4dd223a57a5caa3564c6b9269639f151cad95d40bae
+steps 351 e9cd4fba6deafbd1a303463843442f9d1fd528944dee23149f6979766d19b4f3efc0cdfa988ae51fce2b53683c77c47b0531f4b39c3636e2aba805b6a2591decf28c0dce6120c795630c4eb78abcb46e6ac2df51a71312de9c63fe57613b4e70d1494045
+steps 401 580fac7a36bf94b84c4ab9eacfad2ed3b8d83dc6a2ee15847809a189f0612b3f2bfb7f12eef23190758222bb10d9402aa8c0fcdad8b7c9f8b799cb7cb020d698e1f5639f811f54a23b7d09eb60ff703ec7831b005ed70039f432da2ad12337a32541dc8f
+steps 451 bae831f015a857982df26ab3d9987aa6602cbf6f79d12dcfdacba4c40d85dd5ff6c2a43f632f3d727a97bb87e909af9784380370c839410b9d4dbc11be45b99a0c4c1e455e266b734ea0fae1f6a60110c1de2243c5e03965d4e894197e35365df516d78b
+steps 501 eef69c2d03c11fddc55e9c5033e013914b26a4e938f130783a9a4776a1797a6ea9b2d0bd53ab9d195558f3d5c78fbc262287889e08dcc2e73cba0160ceea6c2a28ca39d7af7f1026bd91f9ec18668e240b524e64170dc2c8c4fdc73e0cd462367392fd45
+steps 551 5c0438f42d0dd75b81bc2abb58afc71ab969572f1306b01041b774016cfc58b8ed45e0612269a5066a24966041e0db166d40c189f547dd59b995bb028d41f90d5ac18761e0cde604b317e23b3c51241148f380583ad37cec88cbcbfb46dacf7f246a302a
+steps 601 f737442ef307c93fc23dbc464b35ee8b36165cc69915150d27269c9759b782958510281417f7b8c0daaa6d9931b8e8cc8c071269b487e2c668368540bab4845e1dc770d2189a28f3aa6b7a7669170cb1716a889bfbd6d14be3e9f7b8385726289a3f9eb2
+steps 651 21b62c98feb646c711ac500fb81249cf58a73c781d32aa453815236c8eb647508da9b9f061d804e210cd4c5b99b50b559299db186bc401ab43de9014ad49afb78ad61d4db58843092973e790727e213f40721099d6a8202b7d584310f58b0c08e5be9426
+steps 701 2f60037e9bca5af2cef8259a4269ef9c0f6c5893762793c5fb3dac07188461b92d765d80690fe9794aa0a15723ad565f5f838e1117b2a8e9dca8198528680ddd5070df119e371143f9eaba6c5da256692267af2457c105628cb0df4cb21cd3feafaf9312
+steps 751 a34b93cda158bf9a202ed6f2698c796515fd2e2078a44e326883e3dc31333b29c39dbaa2dcc5efbda5c12cd3c475f7463a3d0258ab91f2703a215d989016e06d7772675520af53a48f7e355f55bc61cf8956a460e45466414bb740c6524a938ef25017af
+steps 801 434374b39b73dcfcee207cf579afd94bd20659a8b8dcce40dd2246738c8ee4f05ea23efdfc22b84941e022f551e06072b95f1ff86ba2302873d037426bbf81dbf8c6f3251859caafc8c6d0c0f478cdf5995a5622e6baf7e0082a0bbf37fe5d39b8da7981
+steps 851 ad1c4d318fac8859a2bf27df489e6ff265986134299099c4c9c0171682f33cd73873dde13a5b2bdded22b7107f033fe6618cd3ec9f505b138871b83585e1d379333dda4134016464468da9b00a2bcbc234ad09fc8a709990bf09e5d8ef4e7b92b9143461
+steps 901 30b685464e9daa87912b1c13fc63e3a69838a19d42427bd35ced73ae8df94da1e5cf00da51e391e1b5c3d1374f0b695b6b10300334fb4c020fd341c0d89d3d5fca864f7b8096e65dd44004f2908f9c3ec80289b705b74901251d95a48c1b7b81f2fc1956
+steps 951 f4327f3d4edd1d1c78b225df10dd587c6db7b0075065fc65aa56a8b3539018cd67dc5b4dbe94d1056fb054d3270fbdfa36f410e9fb78d9aa77d4240d47e28dc37c1265d609bd0a6bf562d27d8cdeaf9c9ad98750c352ab0da3f661fa2357927adc2d2bc8
+steps 1001 75f68d93b6227fb02903596bc34ccea6d3da5e2d9d35f2d3fb7e4cd1693ac024e1da167a3386b25fdab3c0f9d6eb2199065c79c12d04d0d35de36899eb4ab5a2f678445cbc5856b7178af0bade78e21841c9fa355f31a8611b19270770da48b9bb3357e4
+steps 1051 833961267a12fa23d3ef60c6153bd0943048be50fefb6e704de692524e0b0543c7c5999e4b9f756f08cdf032f382e5898a21b3e2415524acc2e2fc1ee1cbb7c71e3dd1ac2f70fdc93df946ed99dba13e489ccb2790d80ad5de56037a58ea66988fbb19e0
+steps 1101 1a939638b8df58031dc5a55f1a7a70697177da3b6396266dd080e8ed6bb4db1fe0cade1408ce25daddcf8fcbdd04240ecde7c56782cd2071659016cd54a2b4e529d134c20e83c306c86380184c49177a02038604d1a9a14a03838e89f3917b763b379df2
+steps 1151 86877a3ccf377ad7d80ffae4ffc2bab06ecce2a482943367f2f1b206e248baaace79e48aeef4a0d6935ec5e924e9bbc70d00419a6d4c3aaa3d3029cfde70f9a6bdbdd684f5da6804ac42ac3bab7314e96648728afab7d7aeb9c4ea85f6e1c93ce961ab8f
+steps 1201 59fa64263ebd89e3f7669496aa5ecb9ffbce873b7fe83d1330b9e0582b7f4d470e191dfcba319d0a696fddb3514070d18b439ef9ed474e3e38ae9e89baa6465489b80b91fa99c656083e618f0870c1aef02831920b8d543cc2be60c25020381c83ffceb3
+steps 1251 a3ef1632d6180c208a6f5cb30c70191ea0d0919bddfa010df74563efacd4e2fca8afa6c8454f981b049a1217dc7ce78252037bdb940243165bba9b03f0653eece48fe2ac15f0350b1f72505f6707118b73fcb7c41ee2a34340871411ad6432f6cc46aa86
+steps 1301 fd5b7b1ce576486bda37cec33f3c8511d9c8e5989df7993fd912a5afb77b1c434390f3298ec78f87dc90c88557aa42762f9b4d15136ab8c5badde77aa30376cfb658658a09b761ca2069ff76684fc7d5036119eef2edd687b0d1c741bae1baae185b4b45
+steps 1351 b4d84325013d5752d23634409cb1120a7662dfc01a064b8dc324caeaaed5cf97e5dba98ea9fdeda1c541114ab622371c8809a0d02bf1cbdcb0154dce1093fef154e82d8c882c257d9245eb4205f11258108934f893874583c4f06de83bef16d056a75793
+steps 1401 fc1e061f4e1328cc55f47057efe6450008ff96f8d22693a485c0f6a5ac6b7b2f32131c1012a681089913968072aeb5775648bd23d2200d2e093ad5fe00c44472143c750474c99e44ef6a50299491b257423bf6b404665d9973ea4766c178a0241174cb9d
+steps 1451 1b2208ec435f20af70d226a6480350c056b5a3dfa6459f42be76be29106141d5f2b4d4dc7ba51ade49513caf2888cf5bc45103d281d069210b6297439141b9166ca03b1fd44a9c6ac778f32871fe8496f1c8ee7ac5079fdf61e09b224d105235648ef279
+steps 1501 76e2d8b0878607ccfa09bde50008b97c97eebaff6be41b8d72c6a584010db6c96a7a657f3d50330458c0b93af021a25241596f2afa833c0391aa5c61b5994bb24c9c7e2f2641e265b81ae630443c4fce28dd54716d09352f8cf30b5691b838e54e388c72
+steps 1551 dd1a6629d0b1ecb3b9f9d1fed8103124451e254841fa070c25caf71224a3401f9625981b440422a3a1395a0b1730f16b
+check 61 50 9357d97e4855d7d6
+set L6.bush(10,2) exploded 0
+set L6.bush(2,2) exploded 0
+set L6.bush(3,3) exploded 0
 set L6.bush(3,6) exploded 0
 set L6.bush(4,1) exploded 0
-set L6.bush(5,3) exploded 0
+set L6.bush(4,5) exploded 0
+set L6.bush(5,2) exploded 0
 set L6.bush(5,5) exploded 0
 set L6.bush(6,0) exploded 0
-set L6.bush(6,2) exploded 0
 set L6.bush(6,4) exploded 0
 set L6.bush(6,6) exploded 0
-set L6.bush(7,5) exploded 0
+set L6.bush(7,1) exploded 0
+set L6.bush(7,3) exploded 0
+set L6.bush(8,3) exploded 0
 set L6.bush(8,6) exploded 0
 set L6.bush(9,0) exploded 0
-set L6.bush(9,5) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 5
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 3
 set L6.dog1 ty 0
-set L6.dog1 x 53.2964249
+set L6.dog1 x 51.987587
 set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
 set L6.dog2 smells 0
-set L6.dog2 speed 2.01999998
+set L6.dog2 speed 2.06999993
 set L6.dog2 tx 9
 set L6.dog2 ty 4
-set L6.dog2 x 58.4964218
+set L6.dog2 x 58.512413
 set L6.dog2 y 3.60000014
 set L6.dog3 dead 0
 set L6.dog3 moving 0
@@ -162,14 +161,14 @@ set L6.dog3 tx 10
 set L6.dog3 ty 0
 set L6.dog3 x 58.6500015
 set L6.dog3 y 0.400000095
-set L6.farmer1 moving 0
+set L6.farmer1 moving 1
 set L6.farmer1 on 1
-set L6.farmer1 speed 0
+set L6.farmer1 speed 1.52999997
 set L6.farmer1 state 0
-set L6.farmer1 tx 10
-set L6.farmer1 ty 2
-set L6.farmer1 x 59.25
-set L6.farmer1 y 2
+set L6.farmer1 tx 8
+set L6.farmer1 ty 1
+set L6.farmer1 x 57.0780907
+set L6.farmer1 y 1.54157162
 set L7.bush(10,2) exploded 0
 set L7.bush(11,2) exploded 0
 set L7.bush(11,6) exploded 0
@@ -277,13 +276,18 @@ set pig x 61.6393127
 set pig y 3.03820252
 set timer left 57.6399918
 set timer running 1
-check 121 100 93aa73a573a7f6ec
-set L6.dog1 tx 4
-set L6.dog1 x 52.8116074
+check 121 100 81e1bf4204b4e03d
+set L6.dog1 tx 1
+set L6.dog1 x 49.9175415
+set L6.dog2 moving 0
+set L6.dog2 speed 0
 set L6.dog2 tx 10
-set L6.dog2 ty 3
-set L6.dog2 x 59.6030197
-set L6.dog2 y 2.95167518
+set L6.dog2 x 59.8372421
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424152613
 set L7.dog1 tx 9
 set L7.dog1 x 69.1947403
 set L7.dog2 tx 8
@@ -299,14 +303,12 @@ set pig ty 6
 set pig x 63.2278557
 set pig y 5.09995794
 set timer left 56.6399689
-check 181 150 e92aa0b87e833fdc
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 3
-set L6.dog1 x 51.6803665
-set L6.dog2 ty 4
-set L6.dog2 x 59.766758
-set L6.dog2 y 3.59403181
+check 181 150 13f5f6b1fd03a1e6
+set L6.dog1 x 49.9589424
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 8
+set L6.dog2 x 58.3054085
 set L7.dog1 tx 7
 set L7.dog1 x 67.3346939
 set L7.dog2 ty 0
@@ -319,12 +321,19 @@ set pig tx 4
 set pig x 66.2277832
 set pig y 5.10014439
 set timer left 55.639946
-check 241 200 6aff9038516f9a2b
-set L6.dog1 tx 5
-set L6.dog1 x 53.6196365
-set L6.dog2 tx 8
-set L6.dog2 x 57.746769
-set L6.dog2 y 3.59999752
+check 241 200 67db24c855e769b1
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 2
+set L6.dog1 ty 1
+set L6.dog1 x 50.9359932
+set L6.dog1 y 1.16589403
+set L6.dog2 x 58.0984039
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 57.0243721
+set L6.farmer1 y 1.39831161
 set L7.bomb1 exploded 0
 set L7.bomb1 x 67.4499969
 set L7.bomb1 y 5.20000029
@@ -342,16 +351,20 @@ set pig ty 5
 set pig x 66.377121
 set pig y 4.53834915
 set timer left 54.6399231
-check 301 250 cff39ab1eb9a42f0
+check 301 250 365544b01b36c0b1
 set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 4
-set L6.dog1 x 53.134819
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 7
-set L6.dog2 x 56.8579369
-set L6.dog2 y 3.60000038
+set L6.dog1 speed 2.06999993
+set L6.dog1 ty 0
+set L6.dog1 x 50.4539185
+set L6.dog1 y 0.423058987
+set L6.dog2 tx 10
+set L6.dog2 x 59.7253189
+set L6.dog2 y 3.28828502
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999809
 set L7.dog1 tx 9
 set L7.dog1 x 69.7155533
 set L7.dog2 moving 1
@@ -364,17 +377,21 @@ set L7.dog3 x 69.7130814
 set L7.dog3 y 3.21870446
 set pig cooldown 0
 set timer left 53.6399002
-check 361 300 5879ee345f646aeb
+check 361 300 5c0c92ca4a7aadf6
 drop L7.bomb1
 drop L7.bush(6,6)
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 3
-set L6.dog1 x 51.6803665
-set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
-set L6.dog2 tx 9
-set L6.dog2 x 58.7568054
+set L6.dog1 tx 0
+set L6.dog1 x 48.7685432
+set L6.dog1 y 0.673970222
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 ty 3
+set L6.dog2 x 59.5574341
+set L6.dog2 y 2.82071185
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 x 57.228508
+set L6.farmer1 y 1.94269466
 set L7.dog1 tx 11
 set L7.dog1 x 71.5755997
 set L7.dog2 tx 6
@@ -388,17 +405,18 @@ set pig ty 6
 set pig x 66.545639
 set pig y 4.98778534
 set timer left 52.6398773
-check 421 350 748db0172ed42e34
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 5
-set L6.dog1 x 53.4176292
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 10
-set L6.dog2 ty 3
-set L6.dog2 x 59.5518036
-set L6.dog2 y 2.80485177
+check 421 350 a03226139db00bae
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 ty 2
+set L6.dog1 x 49.2488632
+set L6.dog1 y 1.99696231
+set L6.dog2 ty 5
+set L6.dog2 x 60.1391869
+set L6.dog2 y 4.3711648
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6912918
+set L6.farmer1 y 0.510106564
 set L7.bomb2 exploded 0
 set L7.bomb2 x 68.4499969
 set L7.bomb2 y 5.20000029
@@ -417,14 +435,21 @@ set pig cooldown 1
 set pig x 66.7077637
 set pig y 5.10014439
 set timer left 51.6398544
-check 481 400 bb671113516a73cf
-set L6.dog1 tx 4
-set L6.dog1 x 52.4883957
+check 481 400 a0d46c4a33ac4045
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 ty 1
+set L6.dog1 x 48.8272896
+set L6.dog1 y 0.872802734
 set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
-set L6.dog2 ty 4
-set L6.dog2 x 59.4456978
-set L6.dog2 y 3.59954333
+set L6.dog2 speed 2.06999993
+set L6.dog2 ty 6
+set L6.dog2 x 60.4153786
+set L6.dog2 y 5.10768414
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 ty 3
@@ -441,14 +466,20 @@ set pig cooldown 0
 set pig tx 2
 set pig x 64.5478516
 set timer left 50.6398315
-check 541 450 f5538f7aac93a2c9
+check 541 450 2b83aabe774cdc8f
 drop L7.bomb2
 drop L7.bush(6,4)
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 3
-set L6.dog1 x 51.6803665
-set L6.dog2 y 3.59999061
+set L6.dog1 ty 0
+set L6.dog1 x 48.6942596
+set L6.dog1 y 0.407314777
+set L6.dog2 tx 9
+set L6.dog2 x 59.6165237
+set L6.dog2 y 5.19998884
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.873951
+set L6.farmer1 y 0.997185946
 set L7.bomb3 exploded 0
 set L7.bomb3 x 67.8499985
 set L7.bomb3 y 3.60000014
@@ -464,16 +495,21 @@ set pig ty 4
 set pig x 64.1265564
 set pig y 3.97655368
 set timer left 49.6398087
-check 601 500 693a19f75deecc6e
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 5
-set L6.dog1 x 53.4984322
+check 601 500 986070fe54fcd78b
+set L6.dog1 tx 2
+set L6.dog1 x 50.7642174
+set L6.dog1 y 0.400000334
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 ty 3
-set L6.dog2 x 59.5520706
-set L6.dog2 y 2.80552506
+set L6.dog2 tx 10
+set L6.dog2 ty 5
+set L6.dog2 x 60.1584625
+set L6.dog2 y 4.42298794
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
 set L7.dog1 moving 1
 set L7.dog1 speed 1.86000001
 set L7.dog1 x 73.690712
@@ -490,16 +526,18 @@ set pig ty 1
 set pig x 63.0731506
 set pig y 1.16756558
 set timer left 48.6397858
-check 661 550 b620f945fb5323a9
+check 661 550 ae39a6b0320ffd45
 drop L7.bomb3
 drop L7.dog3
-set L6.dog1 tx 4
-set L6.dog1 x 53.134819
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6336365
 set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
+set L6.dog2 speed 2.06999993
 set L6.dog2 ty 4
-set L6.dog2 x 59.5671539
-set L6.dog2 y 3.59993529
+set L6.dog2 x 59.8533325
+set L6.dog2 y 3.60889196
 set L7.bush(4,4) exploded 1
 set L7.dog1 tx 11
 set L7.dog1 ty 4
@@ -514,15 +552,20 @@ set pig ty 0
 set pig x 63.8403511
 set pig y 0.493408442
 set timer left 47.6397629
-check 721 600 95743fa99ee68cb4
+check 721 600 a07eb9920dd6302a
 drop L7.bush(4,4)
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 3
-set L6.dog1 x 51.6803665
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 1
+set L6.dog1 x 49.9361992
 set L6.dog2 tx 8
-set L6.dog2 x 57.7501755
-set L6.dog2 y 3.29995561
+set L6.dog2 x 57.7833786
+set L6.dog2 y 3.60000134
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.8309631
+set L6.farmer1 y 0.882580042
 set L7.dog1 x 73.1778336
 set L7.dog1 y 3.599998
 set L7.dog2 tx 11
@@ -532,14 +575,21 @@ set pig ty 2
 set pig x 65.2133408
 set pig y 2.23498106
 set timer left 46.63974
-check 781 650 21f8e32ac7e75a73
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 4
-set L6.dog1 x 52.8924103
-set L6.dog2 ty 3
-set L6.dog2 x 57.6116447
-set L6.dog2 y 2.96371508
+check 781 650 4c87b4b32a439eb2
+set L6.dog1 tx 0
+set L6.dog1 ty 1
+set L6.dog1 x 48.9267273
+set L6.dog1 y 1.13735676
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 7
+set L6.dog2 x 56.8725586
+set L6.dog2 y 3.60000038
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog1 tx 12
 set L7.dog1 ty 3
 set L7.dog1 x 73.4316483
@@ -554,15 +604,18 @@ set pig ty 6
 set pig x 66.2665787
 set pig y 5.04396486
 set timer left 45.6397171
-check 841 700 a97a4fc0d365b631
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 5
-set L6.dog1 x 53.6196365
+check 841 700 535ed1136bbd9426
+set L6.dog1 ty 0
+set L6.dog1 x 48.7230415
+set L6.dog1 y 0.594722748
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
 set L6.dog2 tx 9
-set L6.dog2 ty 4
-set L6.dog2 x 59.2115707
-set L6.dog2 y 3.59996152
+set L6.dog2 x 58.7355995
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 x 56.734272
+set L6.farmer1 y 0.624713421
 set L7.dog1 ty 0
 set L7.dog1 x 72.7786255
 set L7.dog1 y 0.742991686
@@ -575,17 +628,21 @@ set pig tx 7
 set pig x 69.2275238
 set pig y 5.10014439
 set timer left 44.6396942
-check 901 750 b3cf2145a9aa40b9
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 3
-set L6.dog1 x 51.8419724
+check 901 750 9689b5b3e8909312
+set L6.dog1 tx 2
+set L6.dog1 x 50.513382
+set L6.dog1 y 0.400000811
 set L6.dog2 moving 0
 set L6.dog2 speed 0
 set L6.dog2 tx 10
-set L6.dog2 ty 3
-set L6.dog2 x 59.5612831
-set L6.dog2 y 2.83372903
+set L6.dog2 ty 5
+set L6.dog2 x 60.1342506
+set L6.dog2 y 4.36272812
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
 set L7.bomb4 exploded 0
 set L7.bomb4 x 71.4499969
 set L7.bomb4 y 5.20000029
@@ -604,14 +661,16 @@ set pig ty 5
 set pig x 70.3368225
 set pig y 4.53834915
 set timer left 43.6396713
-check 961 800 76c59f0e24c7f680
-set L6.dog1 x 51.8823738
+check 961 800 513b103eab5117af
+set L6.dog1 ty 1
+set L6.dog1 x 50.8081322
+set L6.dog1 y 0.822334528
 set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
+set L6.dog2 speed 2.06999993
 set L6.dog2 tx 9
 set L6.dog2 ty 4
-set L6.dog2 x 58.7150192
-set L6.dog2 y 3.59977198
+set L6.dog2 x 59.2387695
+set L6.dog2 y 3.60987759
 set L7.dog2 smells 1
 set L7.dog2 speed 1.99397349
 set L7.dog2 tx 10
@@ -619,17 +678,23 @@ set L7.dog2 x 72.2399826
 set L7.dog2 y 3.59995031
 set pig cooldown 0
 set timer left 42.6396484
-check 1021 850 359d8ad8f555c78b
+check 1021 850 03d5023a7d997981
 drop L7.bomb4
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 5
-set L6.dog1 x 53.6196365
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 7
-set L6.dog2 x 56.8565521
-set L6.dog2 y 3.60000038
+set L6.dog1 tx 1
+set L6.dog1 ty 0
+set L6.dog1 x 49.6699829
+set L6.dog1 y 0.400682688
+set L6.dog2 tx 8
+set L6.dog2 ty 5
+set L6.dog2 x 58.103199
+set L6.dog2 y 4.26498985
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.9813881
+set L6.farmer1 y 1.28370476
 set L7.bush(11,6) exploded 1
 set L7.bush(9,5) exploded 1
 set L7.dog1 moving 1
@@ -646,17 +711,21 @@ set pig ty 4
 set pig x 70.0208511
 set pig y 3.69565487
 set timer left 41.6396255
-check 1081 900 fd6c4e5c8fdb511a
+check 1081 900 4e9123ed86cc3461
 drop L7.bush(11,6)
 drop L7.bush(9,5)
 set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
+set L6.dog1 speed 2.06999993
 set L6.dog1 tx 3
-set L6.dog1 x 52.0439796
-set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
-set L6.dog2 tx 8
-set L6.dog2 x 57.9473915
+set L6.dog1 x 51.4916229
+set L6.dog1 y 0.400002956
+set L6.dog2 x 58.02742
+set L6.dog2 y 4.0722928
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog1 tx 8
 set L7.dog1 x 68.9785919
 set L7.dog1 y 0.399999619
@@ -669,12 +738,14 @@ set pig ty 6
 set pig x 71.507431
 set pig y 5.10014439
 set timer left 40.6396027
-check 1141 950 5c5d9214a98b124a
-set L6.dog1 tx 4
-set L6.dog1 x 52.4479942
+check 1141 950 f01429e072701956
+set L6.dog1 tx 5
+set L6.dog1 x 53.5616684
+set L6.dog1 y 0.399999142
 set L6.dog2 tx 10
-set L6.dog2 x 59.8041687
-set L6.dog2 y 3.48634338
+set L6.dog2 ty 4
+set L6.dog2 x 59.4258537
+set L6.dog2 y 3.60001063
 set L7.bomb5 exploded 0
 set L7.bomb5 x 72.4499969
 set L7.bomb5 y 5.20000029
@@ -692,14 +763,17 @@ set pig ty 5
 set pig x 70.2525635
 set pig y 4.31363106
 set timer left 39.6395798
-check 1201 1000 4e2a28adaa823bdd
-set L6.dog1 tx 5
-set L6.dog1 x 53.5792351
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 ty 3
-set L6.dog2 x 59.5516281
-set L6.dog2 y 2.80439973
+check 1201 1000 a1933fc2edd12bc8
+set L6.dog1 x 53.3132629
+set L6.dog1 y 0.399999857
+set L6.dog2 ty 5
+set L6.dog2 x 60.1391525
+set L6.dog2 y 4.37202168
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.131813
+set L6.farmer1 y 1.68482864
 set L7.dog1 tx 7
 set L7.dog1 x 68.0857697
 set L7.dog1 y 0.399999619
@@ -714,19 +788,20 @@ set pig ty 4
 set pig x 67.9145432
 set pig y 3.3585763
 set timer left 38.6395569
-check 1261 1050 4f8d95ddda0ac494
+check 1261 1050 f6511f8e1b2d57e4
 drop L7.bomb5
 drop L7.bush(12,6)
 set L6.dog1 moving 0
 set L6.dog1 speed 0
 set L6.dog1 tx 3
-set L6.dog1 x 51.6803665
-set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
-set L6.dog2 tx 9
-set L6.dog2 ty 4
-set L6.dog2 x 58.7991028
-set L6.dog2 y 3.59996676
+set L6.dog1 x 51.6572266
+set L6.dog2 ty 6
+set L6.dog2 x 60.3138962
+set L6.dog2 y 4.83707333
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
 set L7.dog1 tx 9
 set L7.dog1 x 69.945816
 set L7.dog2 tx 11
@@ -740,16 +815,19 @@ set pig ty 6
 set pig x 68.4622269
 set pig y 4.81924677
 set timer left 37.639534
-check 1321 1100 3dd06c7a21ed16f7
+check 1321 1100 40ae3bad82c619e0
 set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 4
-set L6.dog1 x 52.2459869
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 7
-set L6.dog2 x 56.8598328
-set L6.dog2 y 3.59999967
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 2
+set L6.dog1 x 50.8292084
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 59.0771561
+set L6.dog2 y 3.60793304
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 x 57.1210632
+set L6.farmer1 y 1.65617692
 set L7.dog1 tx 11
 set L7.dog1 x 71.8058624
 set L7.dog2 moving 0
@@ -761,15 +839,23 @@ set pig tx 9
 set pig x 71.2674408
 set pig y 5.10014439
 set timer left 36.6395111
-check 1381 1150 b2a6f0adf75b9ce4
+check 1381 1150 977c24774b6d9df2
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 5
-set L6.dog1 x 53.6196365
-set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
+set L6.dog1 ty 1
+set L6.dog1 x 50.9426804
+set L6.dog1 y 1.17955399
+set L6.dog2 moving 0
+set L6.dog2 speed 0
 set L6.dog2 tx 8
-set L6.dog2 x 57.6678619
+set L6.dog2 ty 5
+set L6.dog2 x 58.1443748
+set L6.dog2 y 4.38354588
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog1 speed 2.13899994
 set L7.dog1 tx 12
 set L7.dog1 ty 1
@@ -785,13 +871,18 @@ set pig key 1
 set pig tx 11
 set pig x 73.547348
 set timer left 35.6394882
-check 1441 1200 25119672324803b7
+check 1441 1200 fbc8eca84f24ab8f
 set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
+set L6.dog1 speed 2.06999993
 set L6.dog1 tx 3
-set L6.dog1 x 51.8823738
-set L6.dog2 tx 10
-set L6.dog2 x 59.6879349
+set L6.dog1 ty 0
+set L6.dog1 x 51.6452675
+set L6.dog1 y 0.400020838
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 ty 4
+set L6.dog2 x 58.2671394
+set L6.dog2 y 3.6049366
 set L7.dog1 tx 10
 set L7.dog1 ty 0
 set L7.dog1 x 71.0386047
@@ -806,11 +897,21 @@ set pig ty 4
 set pig x 72.6007462
 set pig y 3.69565487
 set timer left 34.6394653
-check 1501 1250 0dba7cfe45fcc68f
-set L6.dog1 x 52.1247826
-set L6.dog2 tx 9
-set L6.dog2 x 58.7587013
-set L6.dog2 y 3.60000014
+check 1501 1250 5ec8a4ef8c3eceb3
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 53.6325111
+set L6.dog1 y 0.400000095
+set L6.dog2 tx 10
+set L6.dog2 ty 5
+set L6.dog2 x 60.0196724
+set L6.dog2 y 4.06330061
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.9813957
+set L6.farmer1 y 1.2837038
 set L7.bomb6 exploded 0
 set L7.bomb6 x 73.8499985
 set L7.bomb6 y 3.60000014
@@ -826,17 +927,19 @@ set pig cooldown 1
 set pig tx 10
 set pig x 71.5207901
 set timer left 33.6394424
-check 1561 1300 af14b20cbd7d5037
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 5
-set L6.dog1 x 53.6196365
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 ty 3
-set L6.dog2 x 57.5548897
-set L6.dog2 y 2.81223297
+check 1561 1300 ec7530369114aa86
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 4
+set L6.dog1 x 53.0528984
+set L6.dog2 ty 4
+set L6.dog2 x 59.9359131
+set L6.dog2 y 3.82939386
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
 set L7.bomb7 exploded 0
 set L7.bomb7 x 69.8499985
 set L7.bomb7 y 3.60000014
@@ -851,19 +954,19 @@ set L7.dog2 y 3.59999704
 set pig tx 8
 set pig x 69.4808731
 set timer left 32.6394196
-check 1621 1350 2b24aaf6d205bd8a
+check 1621 1350 f9bd3303b2b64b45
 drop L7.bomb6
 drop L7.bush(12,5)
 drop L7.dog1
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 4
-set L6.dog1 x 52.2459869
-set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
-set L6.dog2 ty 4
-set L6.dog2 x 58.0806351
-set L6.dog2 y 3.57633233
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6866684
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 ty 3
+set L6.dog2 x 59.5580597
+set L6.dog2 y 2.82149386
 set L7.dog2 moving 1
 set L7.dog2 smells 0
 set L7.dog2 speed 2.25399995
@@ -874,17 +977,23 @@ set pig cooldown 0
 set pig tx 5
 set pig x 66.4809952
 set timer left 31.6393967
-check 1681 1400 8bf295069e64e2d0
+check 1681 1400 cd9dc9bdbf215793
 drop L7.bomb7
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 3
-set L6.dog1 x 51.6803665
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 10
-set L6.dog2 x 59.8175354
-set L6.dog2 y 3.59999824
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 1
+set L6.dog1 x 49.8650284
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 59.0621719
+set L6.dog2 y 3.5993154
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.7235222
+set L6.farmer1 y 0.596062183
 set L7.bush(8,2) exploded 1
 set L7.dog2 moving 0
 set L7.dog2 speed 0
@@ -896,17 +1005,23 @@ set pig ty 1
 set pig x 65.1552277
 set pig y 1.27992511
 set timer left 30.6393738
-check 1741 1450 12aa2045afd39fec
+check 1741 1450 e6e858298804cb9d
 drop L7.bush(8,2)
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 tx 5
-set L6.dog1 x 53.5388336
-set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
-set L6.dog2 tx 9
-set L6.dog2 x 58.726696
-set L6.dog2 y 3.59999967
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 0
+set L6.dog1 ty 1
+set L6.dog1 x 48.942791
+set L6.dog1 y 1.17980099
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 8
+set L6.dog2 x 57.8615456
+set L6.dog2 y 3.60000014
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog2 moving 1
 set L7.dog2 speed 2.25399995
 set L7.dog2 tx 12
@@ -918,27 +1033,42 @@ set pig ty 0
 set pig x 67.0202332
 set pig y 0.493408442
 set timer left 29.6393509
-check 1801 1500 504e028f2923bb81
-set L6.dog1 x 53.2156219
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 7
-set L6.dog2 x 56.8682289
+check 1801 1500 a4694df8ef8bf279
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 ty 0
+set L6.dog1 x 48.6662941
+set L6.dog1 y 0.443394184
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 9
+set L6.dog2 x 59.1863747
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.841713
+set L6.farmer1 y 0.911230803
 set L7.dog2 ty 4
 set L7.dog2 x 73.9391937
 set L7.dog2 y 3.83879519
 set pig tx 9
 set pig x 70.0201111
 set timer left 28.639328
-check 1861 1550 69dfdaf0ac01a4cb
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 3
-set L6.dog1 x 51.6803665
-set L6.dog2 moving 1
-set L6.dog2 speed 2.01999998
-set L6.dog2 tx 8
-set L6.dog2 x 58.0802727
+check 1861 1550 0e01c15992c68c72
+set L6.dog1 tx 2
+set L6.dog1 x 50.6803856
+set L6.dog1 y 0.400000572
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 ty 3
+set L6.dog2 x 59.5590897
+set L6.dog2 y 2.8243382
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
 set L7.dog2 tx 10
 set L7.dog2 x 71.8319626
 set L7.dog2 y 3.60001302
@@ -947,14 +1077,16 @@ set pig ty 1
 set pig x 72.7085266
 set pig y 0.942846537
 set timer left 27.6393051
-check 1890 1574 b594814c111d372d
+check 1890 1574 59708ed80d554cbf
 drop L7.key1
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 x 51.9227753
-set L6.dog2 tx 9
-set L6.dog2 x 59.0903091
-set L6.dog2 y 3.60000014
+set L6.dog1 tx 3
+set L6.dog1 x 51.7154083
+set L6.dog1 y 0.399999619
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 ty 4
+set L6.dog2 x 59.7190056
+set L6.dog2 y 3.25073695
 set L7.dog2 speed 1.96000004
 set L7.dog2 tx 9
 set L7.dog2 x 70.7049103

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 97bb320b9ebce926a1864619ea52a655842458c7ed7962d9a69845ae3dc639a7
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-9c
 seed 5489
 frame 1280 720
@@ -49,110 +49,143 @@ input 691 ax 0 0 -1
 input 691 ax 1 1 -1
 input 721 ax 0 1 -1
 input 721 ax 1 0 -1
-input 742 kd 41
-input 742 ax 0 0 -1
-input 743 ku 41
-input 744 ax 0 -1 -1
-input 764 ax 0 0 -1
-input 764 ax 1 -1 -1
-input 794 ax 0 1 -1
-input 794 ax 1 0 -1
-input 923 kd 41
-input 924 ku 41
-input 925 ax 0 -1 -1
-input 936 ax 0 0 -1
-input 936 ax 1 1 -1
-input 948 ax 1 0 -1
-input 1048 ax 1 -1 -1
-input 1060 ax 1 0 -1
-input 1135 kd 41
-input 1136 ku 41
-input 1137 ax 0 -1 -1
-input 1196 ax 0 0 -1
-input 1260 ax 0 1 -1
-input 1349 kd 41
-input 1350 ku 41
-input 1351 ax 0 -1 -1
-input 1362 ax 0 0 -1
-input 1362 ax 1 1 -1
-input 1374 ax 1 0 -1
-input 1474 ax 1 -1 -1
-input 1486 ax 0 1 -1
-input 1486 ax 1 0 -1
-input 1540 ax 0 0 -1
-input 1540 ax 1 1 -1
-input 1565 kd 41
-input 1566 ku 41
-input 1567 ax 1 -1 -1
-input 1595 ax 0 -1 -1
-input 1595 ax 1 0 -1
-input 1609 ax 0 0 -1
-input 1690 ax 0 1 -1
-input 1704 ax 0 0 -1
-input 1704 ax 1 1 -1
-input 1746 kd 41
-input 1747 ku 41
-input 1748 ax 1 -1 -1
+input 745 ax 0 -1 -1
+input 749 ax 0 0 -1
+input 775 ax 0 1 -1
+input 788 ax 0 0 -1
+input 788 ax 1 -1 -1
+input 818 ax 0 1 -1
+input 818 ax 1 0 -1
+input 913 kd 41
+input 914 ku 41
+input 915 ax 0 -1 -1
+input 924 ax 0 0 -1
+input 924 ax 1 1 -1
+input 936 ax 1 0 -1
+input 1068 ax 1 -1 -1
+input 1080 ax 0 1 -1
+input 1080 ax 1 0 -1
+input 1129 kd 41
+input 1130 ku 41
+input 1131 ax 0 -1 -1
+input 1141 ax 0 0 -1
+input 1141 ax 1 1 -1
+input 1153 ax 1 0 -1
+input 1254 ax 1 -1 -1
+input 1266 ax 0 1 -1
+input 1266 ax 1 0 -1
+input 1301 ax 0 0 -1
+input 1301 ax 1 1 -1
+input 1309 kd 41
+input 1310 ku 41
+input 1311 ax 1 -1 -1
+input 1320 ax 0 -1 -1
+input 1320 ax 1 0 -1
+input 1355 ax 0 0 -1
+input 1355 ax 1 1 -1
+input 1367 ax 1 0 -1
+input 1371 kd 41
+input 1372 ku 41
+input 1373 ax 1 -1 -1
+input 1385 ax 0 -1 -1
+input 1385 ax 1 0 -1
+input 1424 ax 0 0 -1
+input 1424 ax 1 1 -1
+input 1433 kd 41
+input 1434 ku 41
+input 1435 ax 1 -1 -1
+input 1446 ax 0 -1 -1
+input 1446 ax 1 0 -1
+input 1466 ax 0 0 -1
+input 1558 ax 0 1 -1
+input 1572 ax 0 0 -1
+input 1572 ax 1 1 -1
+input 1602 ax 0 1 -1
+input 1602 ax 1 0 -1
+input 1682 ax 0 0 -1
+input 1682 ax 1 1 -1
+input 1722 kd 41
+input 1722 ax 1 -1 -1
+input 1723 ku 41
+input 1723 ax 1 0 -1
+input 1724 ax 1 -1 -1
 input 1758 ax 0 -1 -1
 input 1758 ax 1 0 -1
-input 1793 ax 0 0 -1
-input 1808 kd 41
-input 1809 ku 41
-input 1810 ax 0 -1 -1
-input 1829 ax 0 0 -1
-input 1829 ax 1 -1 -1
-input 1846 ax 0 -1 -1
-input 1846 ax 1 0 -1
-input 1866 ax 0 0 -1
-input 1866 ax 1 -1 -1
-input 1871 ax 1 0 -1
-input 1933 ax 1 1 -1
-input 1950 ax 0 1 -1
-input 1950 ax 1 0 -1
-input 1984 ax 0 0 -1
-input 1984 ax 1 1 -1
-input 2018 ax 0 1 -1
-input 2018 ax 1 0 -1
-input 2059 ax 0 0 -1
-input 2059 ax 1 1 -1
-input 2093 ax 0 1 -1
-input 2093 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325aefcde5af1a7164dc171ded3231523673b7a4a9c42e3527094eb3bf6ce6879dda36441e5
-steps 51 1ca1cda28ad8d03f91f45f7f718edb5c95da90e3007fbc31a8d16e63d7f1290bc83191033769be550b5b6614d5352a933282349c74dd265143770f59de7e6412776b6ecfb2d4dd39b782031e98bc3c3fa64c55d7ed16ffa8fc1ddfeb0ba77b6511f15ae7
-steps 101 7fea8afb86c840668886813086b15f3f5442ada66749342ee30cfda3a0c732ee0d47a864781d6331681d5a2adff5ab5dd06d0d911ef93091aa4898e291b387a17bfd7309fb8bb3192d52751793869a41f38888320cafb68b356cbe6183314e019f188208
-steps 151 a57c33fe4853e12c04103f4c09a01574c3e0ea704ecbbe3760672890b8ddb164945f02dfd780a70be3c1fa0ecf805020855a6fc07ff8719f1c063363238565bea7707e9a869745bd3f54bc5b904e20107f078960461cf98de53f6556d5eaa1e79204db6e
-steps 201 1e45a159e1eb538285ec6de15dadea58e0124e20f98b53ae73e30d06e72be2c7aae373b16fe616497509b5f99eea44cf0df4377caea9c4ca1132a9b7f6364cd27386cdf39fca8509fea6fcf9d99cc7b3cd0ec106fc9f9722b8864614a490deb5b2204c3f
-steps 251 7110d74ce2444fffd1d9e42b9f207d2829d12f7f576de46766287a2e5f79ea71c599e3c6eace03e296795397b35e63f54803229c763fe8431a4e797fc29eee654f44cd0b26feecdd6f651b67a41ccf8c81ac5029790a04ce2f9fd367e92bbee091a63c4a
-steps 301 80804c64fd1f4016103c54d6256f5470f93888a9f636d3899f49a0dab6fece19536c30601832c61b8a6d7744c4dfaa43d0e4c8f26f98232c35cb2c633af70fe6b3f19e1564dc682f1e31e6c7fa8d74d8575f7f420751b3c65eeed52b4090a887f717a1be
-steps 351 04b62f2f764e91e0dbe147d4c2ffcfdbea687050adcdde136b5562a715bcbdebcfeece3c6d368d6c88468092f40f019833dd28ad74ff5e24cd99cc3986756fc8f3bcf6203faee32b7904efa4b6d8c00340fad8d1de302d202efc431f858d49758d67aed4
-steps 401 c53f7da2e82daa376dc4de73aa875899863d0902076ab4b84118a99d165fa082bbb9a79ff45e2c5e06c50eaad68c6550be6ba1f7c45ac92e210d4faf803b165a2f0a612bad9f84726e1b8d7130623a009dac7f209bf89d04a2475548b86af1d226b9c9d0
-steps 451 4e82e6d102c0004da7309e7ea21bbb2bbfe91e825dc8faa5ad778879e8f69ec6ec2da46fd6f78df83a5125c24a61b73fa377f463385e6d7e31c5625d5b1ec374171ded667660bf40133f7075e777e74c2f1cd344679d50d6be51e759b6488991667fb010
-steps 501 69278e13344520d1baf03ef52d5edf0d606486d913563db3aaf1f88c017333bd6fb4ca5ffc2ddfa84c1573e566be88c1b1b5894a900021febcc671dfe11d98fe27489051611c3a04ddc02d7ea538110b0e1a7a03160ef53216721fe75ca85809e5430e2c
-steps 551 52383980df2b76cd3e0f4857f3190f12ca7a363f669506918a6f1fbc3b3b025c72c9d3a8a9902d48ef925f1936126b0ed497e22946d407d2fd01cb8cd37c75e05b790e6d741113e054c448dac227b61f29593436cf2c94ac944338e6f0f60e3f9d02e6ca
-steps 601 5dde7a9579bb4f019c5056597e41606b14d70fb11895239c571851dfc78846daa2c1cc8da9dfec99f674b8626a743915c8903200404791464ead8ab75ff843fee4cc7e4c4a05c455b6f5dcc94a8449c9630f3a23b388a6ffd608639b1627203cd0ed4a53
-steps 651 2f2bf8f55c1095f3c8d4922cf24df886ac6a38ca51c7ad4c15936a8951fa4ace0c04631058a6ceb9c7b3de095c4f2b2f18ad4bc93be60810aaec6df976b04d8ce359ae5e2b81314b43b4552df1fc3efa3471e4cb46d42a2ce3cbf40f3a278dc47aa7e27a
-steps 701 e37986626f10894cd4d6bd69443310db2e6002f2bf2cc717abe1377cd4589c2ba80c8a4e8f05b7b2fc2c2fa9819d96aa6428652cece2ebbfb1890a9de30b514d37d9bfc4bbe345c265b8f1d546215540f7798f938048d17270e0a66fe09bc746bc605e13
-steps 751 b21b7e5186a2403f5ec5b426020c020a38495b0a92699243436f9b79f9116a017c3f406abcee19d536b63a9afd4a871edd442da3099252b4e868d3a51003197fcbfe2e5459b3acf5350ae4c1182e28702584976e0fb740291fbebad00259de135c0566b6
-steps 801 fae0dedf769e3cad3d580d50a152088531d17d07ef6d595cebb751c9fae5598cbf1d08cb1125e828ffe712cbf9e3a9ededc91856c408c611abb3c3cc1c67763dffc262cad416d75dc23a8e952e513db4eb3a6bf61783e349aed81542b93eda7767a1f48c
-steps 851 7eed63ead246a683fbda0a96c03990da94ef13d985108a007041b2ac9deee1b4f9fd14f35fde779958f1afbcbaa7066707edc3843a124385484e9f799b370fc33a1daf096664e027f1125b52e095d427e15c0aae8c7c953d68bcf9cb579bf9a85f27377e
-steps 901 41c6e723d8dc30f12ab6761da5914d1838b54c3a2400ffad01d603845586b809f2709f0d8cb9ebd990b1cc5552409d7fe32bea9d41c33163df061d2c5f1539e49a825fba00c945f1e28c65871e289a38738593995734b21c36b83ea719e855aef35b8d34
-steps 951 1d45c7f29db4f9c66e5d322dc23d44caecf715729b72cb1e84c88ec663c4e2d5ec82ea02eaa3ea499404b6d89f9a3ecb2210731bfdab0c09ed2083f1133ce3eaadae5e6a36faac1e4f8df77115da5df12c9907b2cab951aae8201c1dec0c54dd394f7faa
-steps 1001 bf8c26418ad67128c94991859e7c092e5e40c58b1dc65735ea6105c8c1842fcc1f94f6b676d9ff8f8aab56c5c58ce9d2dd7440c2b045b8bdbf3e9c0765666d5f8acc1970c9ef189292ab1f34fd0094bc401c3eb7735b96ad2f7b459ff8b48495e62aace3
-steps 1051 83a4a03d5a2ec9fb70a8c72de34eea28b1c6aa57bf8a8b906f93970f27e52dad54683f25bbadd0223393337af5db35d18874ab2da81a6c5ddc4af5b25e05a90b77f0dafc912166ea2aa8e7e6cbd74e6b023e04aa4c08362bd732106f4be9dddc03ba0d5c
-steps 1101 15a5e58c820d1b18fbfc93897036fee89505a3766f8fe147a2dda389d664397425e0045cd78245d5c932d34d20eff5203f35f7875bbc449bcd39bd7c2e1ef5b0b635f54d5fb16da42284b5416f8532bb7f75f1283045ac78b938e533330b858557e1ee74
-steps 1151 785a72d7e85aadd988c326e0a78a715fd58ceb9b4ae89d9bc4023968398d84add03ff54950d7ef2757733992247b1f070fcaae97b7a1e905e38953ed7ae7791709885a4ed3506c00ee82a80ce4e0002c4219ddbb10e6c6ea33b3a213191faf6e9c816e7a
-steps 1201 8750e39197eb2345ba59975e8ca33f7bdbb55f99c2c7bde2522c1ad0cccb67d789bf681d53e05b4313b7230ccb344e1cfd2b18333cfd56f5f3a0f1ec55c92ee939944102238c81fd30bb6b2f8dff2f706a71d5fbf7d31a1fbf6a7271ec7d9baee59e4526
-steps 1251 82a399467a7b8ac27b35eddeea5b24095a01daf26dea517a10d59d5596bd43946e3c1da69a043f2b4acbe319a73e079c7227a520c9ceb811f635d5127c616e43f7d8deda45d3f13c29cdedf9390611fecbc81ffa7126bde6c9ca1df9681f60bde5dbb553
-steps 1301 a74b451d9e03c4b3f8acde8ae835be0804295f8b12eedef10a1cf8be097363a1d49dbd819b5cd2f245bf65e27731baaa2e94659f1602368c9d73ad58580ca080f0b1f822bbd50dbc095992c2fbea5f05c5bafcedd319a8e300ea636730e3874140073e05
-steps 1351 bf8e5a96fc0fc81a9a7b65d1397e871ee8625f8414ff8aa2a12b19754be97cd93f27d4be9b615788f66165dc7e42cf7dde27937939a11a1745bf44f5d954d59bc93c1211a6b3b20971d8149467f6f3b4cccfaeddee9ec46275186d58335abb6de684aa57
-steps 1401 c0caa37ed62b62cbc84c44d7c8a09f3ce8d626b6538354d14364b4f9f6d5e7e4904ae1a4888f8240789bf7bd5d929dd47317dc2c7db070cf0229be9964d97666bb1b8d88cb417ac06f25d518636d411210c19d604ba0049bab5ae8cdf8d3f42c0ea3cbc2
-steps 1451 2627a97613c3cb70fe8aebad3f6a1dd9e92b1c8af3ac75b1a1703def80f524bdc816824f2ab4043706cae31c99ddd13406305e9799c5a03e5c180f54081df6d6d74b17303fa6078ceb1185aa55ffe7976341252eff5431fc715d97952520b58a01570717
-steps 1501 1243fe1eca4f8e44ca4193121ec2a0f1a8bb5b27d9214a7338a517f22c430bfc2e549190921d2e9822527b09c054eba00533f382e9b3528c7e638a1db65627c28f924314064d54c8d047332c29b1f2d7ed1b2352c91b16803669bdbc483c12f8596d94cf
-steps 1551 8798216c53eeb8ef60000949e423dc67be04fd19a536b9bf65cb829342dcbfe3a4c29ad6d79d526f2ce3e8b5f8fb8b4a7cba0d69414aceb84c711da68d4b9b9b46dfb59dde6ad8421c6aebcfb2f1894c17a1a4d7dd75713e52f0922687f80df1115c2695
-steps 1601 538e2e4ea8b082b066bcaf3980d0a8831dc5714a8fa637c07406f098ab2d4cf44f0de11c9b8f968a642aae961980e6ad284ba81a1b56a43293a352d4568d362eb6b6d7097c9d2a302ae52919af121cdd56044ad1f5ef915d39d22237e090de872594df34
-steps 1651 7b8bdd37eb89454bf5e6b8960e3300eee4517acf09276b6a3d079abae3e253e3d4b9949813754333c187d05e5135512c8ba5a136c70535eb73392e7fc9e690d1f2bf1a1e51e6a70a09dcb5e4182ef465bf685c6b98ce0111deb5ee7dc9af9ae3761d80d3
-steps 1701 cfa569364525e60fe0f21b67f5f8165c9e5654e3e4079a25d506651dd8556ee936912cd65e7759fdfe238267abe8503e67ec19d50770b415654930e84689627d49bf3161021413ae0a83d6ff7b5e976a8d079848f61eb2f33fab871fac332fe1050716f5
-check 61 50 874d13ee5e9941e5
+input 1772 ax 0 0 -1
+input 1847 ax 0 1 -1
+input 1861 ax 0 0 -1
+input 1861 ax 1 1 -1
+input 1886 kd 41
+input 1887 ku 41
+input 1888 ax 1 -1 -1
+input 1914 ax 0 -1 -1
+input 1914 ax 1 0 -1
+input 1928 ax 0 0 -1
+input 2011 ax 0 1 -1
+input 2026 ax 0 0 -1
+input 2026 ax 1 1 -1
+input 2051 kd 41
+input 2052 ku 41
+input 2053 ax 1 -1 -1
+input 2054 ax 1 1 -1
+input 2058 ax 0 -1 -1
+input 2058 ax 1 0 -1
+input 2112 ax 0 0 -1
+input 2176 ax 0 1 -1
+input 2230 ax 0 0 -1
+input 2230 ax 1 1 -1
+input 2246 kd 41
+input 2246 ax 1 0 -1
+input 2247 ku 41
+input 2248 ax 1 -1 -1
+input 2260 ax 0 -1 -1
+input 2260 ax 1 0 -1
+input 2274 ax 0 0 -1
+input 2371 ax 1 1 -1
+input 2401 ax 0 1 -1
+input 2401 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325c5e8a59f5d776ecf37494751d340f944da73983c073fba2fe98da0fd619329bc3ac2739e
+steps 51 96f8909369615c6fd5c10f99d4b020779e7d5f52d4c85def7308e4ca9f7c0dd393ba2ee8d45cf39b383e45c21a61b290a16a586ef1f51ebaa16e31f8ab752c87c991b5de05e3c3252cd0ec4d797839b3855dc983a64ea25315eb36875ac799df0addd6cc
+steps 101 5c5839292ac546519d6cda29a2557f720d2c39592162f750c20729a630b922e31600eb9602f14149f14f265d9b2f0579549f4c90600732cf13745e28dbdc3237e4ebd2a11a1274356eba28e2f77410e7a6c34ee6f66ea70d26ba85693cf723857f56f5c1
+steps 151 6d523d1cf157fdc20b13ce7fed611cd514ada14e9abec9008f181fe2966698287efa0a0212b47c4fbba33eac174440aa4a7dbb3ad37079200e8332f36aaa3df26c5b62da30e0edc3349216964c485530bde896d44c242705b49cd9df8a333cb99d53550d
+steps 201 7ad64b9bf38309571c6444101d8a83044ad108e1d2409565f7ebb487de8e3226cd833cb4989404ddf78eab42db00333112e78875b594a50fcf6dbb2cee168a83b706a5e6e6ecdb16a8e562b6b26ee3a748494c5df10404686b75f6d0e255f00ac6baf0b4
+steps 251 8bfda9f0e1cb215d45abc2390695daf1f02df4ddb5469edeccc469e46d7815633b09abb0dc5b0a2dd7ae48d884a86b4ed90d8d7d91e2c700e23221892eb2930b7a0e084fac07f32eef0307f6a8f396e1293ab5f79cb4a2c5009c8b17c409e2c5c3570f7d
+steps 301 7cb09588688321a67bcb01ae45452f7c301053551b6da50ea0330581d81d9e8770b4af32e56dc0f81adc9482dee563cc6ae84a07678ccaa4dcd8ff576f0eedd7dd58f32c3df042407fa91f0018ddd462b3ab4bd077b41e2758ee78b4172bb51749abeb9a
+steps 351 77ac4a461a0a349d7719965340bec8a805ce034cc557e6587589f1df810aea3f8f45901c646498d923105951027c634cfb9ebc32c525592d143d01832c769d2565034e0b1820706ef000250e9e6fb56cde315c1760c67377f15a68d4f3960fa64330c1cc
+steps 401 d36aac5ce62d460952c014495055401fa7c5a7599fce1543d2708eb5858e81a1ac0ec136e07ca066ad0475bb7f4f41d1123d9cec661467a270e31ae27eadd11bf20abf051b0a4bf5f2341073b25ccb8cf5939976f2842c77063a5ee038d306de07d2237f
+steps 451 bafaf95d37aeb631d46143453984d54e16c9b8020927639d4f9fe4005c950721dec014ee23b453dedbb2e6a22d644a399c4aa1d9af2dad271512a3d0a7d081f56ac4e07a22e0f557bed2691529d5fba822896a597c6cd4ef29d919bd2af88a514c149fa0
+steps 501 4144fd0a3ac5247182f1c1ade54a7f338378a80516b9be94b283092437fdcc13fe2ef8236eae9785eae31bacc1cda0c696d1652873cecfffcc29190c5274a6fb92ca21ed2020e4e311653eb5fe7309451881ffd7e9a0e3f94696cba8e85de3e0a94e0d7d
+steps 551 ac8e4fc4cf8f007a3ec00af8cdb74081078be4cd47b1d4c76d5047bd9306947ac12b33121b3e519102569b953f51a8ca24ae47228555a4c7707a6e6f7c94a17ba43909efeaa37bc461f51050d74060a562e35afe13435e303e06393295d380c97c4a0617
+steps 601 cc7b20e7a12136abd814882bbb19bbd9bb7914db4984661cb8d3e9bdff2c611556c9a53e8b6792e041957e30b14fcd399673cc171e1c29f38c59c0f0afe3a9650880860d9eeae07ebb4836348be4d4423e042555b2a314c154657b49cdc88c949e277088
+steps 651 0b06ce727c7945e37b1f286203ac3909dddbf23e3aaf189774f703f5acd78b18d9c02818d214611188b0f74dd61c53de33d917a7ad556ef4c337005d13c986002cd5a61139da372b29c357f072aa5313ecd2c2c0a82b796707c0cf276739ef05f9f46c7b
+steps 701 1333e870560e641b191055ac535233431e9a5b8b12d2929dd917a49db551465f0e535b332074743ede402df8d1252c44a138540e01c5a9174ec68839ecc876fe1272e9ab2edf3bae7e67a5c4ef73b97d1fcc47f0da7dde4972922fb4d99da95f2e7e7c07
+steps 751 0ff22e93da418bfcfdd3b608cc0bce0de67e4b2e2260d1ab12e3a522367e350d36633ae96336fe91a5386d009eb65a357344bbfcf073d20685ff529c39fdc79b269bd87ce2485d692fe3513c4e98b31363aeb9b9f9d37d84dce815908344078f83d13009
+steps 801 449bb323999f3eed51964daf2acbed51f327763ba213d03e185e3eb0c27ce4420c2749511295dc468c6da4a0ba46a538ea39df6b8aba932caca82df7503c3ce49deb71a6822c17f3d73ebe583f45b9425b80acce075fc1ac543fc1e361b3f95d38949fb3
+steps 851 56c60819a523fe02f0819926829b75e968dc582b5a21581d7a5319a19a9ee036971954c99007ce60061a3b08385f927d4c925644cc37b8741c9078955d4f05ec40a7cef4b7bee467b444504031000fd914759ea0f08fc631c73cf09030fa9596cad193f2
+steps 901 1a8de07f4a4f90e61a59dd80abfb0cb49be8d0cfa11b9c7c1a741902b11d3851425a57ffacd78fd28629e25b1265e3c56bcdfbcedb36cdea64325a5e5e97342e34bfb59e3dba1fd22ec15070e16945b219657e452d719c6d8f65582b838ec03a30ea8726
+steps 951 79da62f4f9dc0723889fdbd8f4c838ab6ce7d32f8ce85ee4a92b7c3056cbdc3cf4aa1642d1ee3ea36355786720bb47dad7046c734ca5343cd17c44cff779b4cc6cebe5177395e3f57f90363efa92ec312b96fd37928393c4d85247fb82ef76fc419b067d
+steps 1001 57d150aaa63115b954fa70a54e4f89c2262021d933ef2e5499974f3427dff40a059770641d0beac4bfa7028f46caca4252a93f5f52baf64395e5ad3ef954ab441f4d60575cf3e670117e51805750124b0bae823d6bc1424f68ff8e0a1c8fbd32dc15252e
+steps 1051 717d4b24f8e8bf21da737782c23271cdb40f5e2405318c9e801ca7ea4df855910da8fb1e8611b491ae973750df0463a9935a8cdc643bce70ee79659abe456153cea4a36aaa9b6efcea00407e9cc8c5ddcb4826dc351dd6c61e395f21b66b1f560d518580
+steps 1101 3ed52c4902c5431358e8d0cd0a649639bb046e4e59dacc822ab8c979f62839d100003ab9e36fe8f7d20ab77704036d5239a9a182afc18ab748acdc1563b3b720723387930fd146e230e1d2b23bbbc209466751230bac6628e1e1629c351cf8829e5cb290
+steps 1151 21087b35e484d59043b2e91363050609f5d3e4819823ea3c287e3902d874441f507da1c2da2c6428e927b6b0697a0de1cc06ff4ff4752a82c6cf0ab4918bc9fc6d67dc516517a95926351f4c80e9b88946bc2a9961d7d9cf0b2094a3df8f59d9f4ac7a94
+steps 1201 63ea747deba735b138f372cbd4b213962e2519a1ddcf4919eb8f10a38658de03faff3e2435ec2d45eb003fc1a71856f95e6c8964a409e037e74912836390cdaa473699249fedc0378b98ec73c4145e01900a8ee7d4e688812ce5c212b41b85f5dfab9a03
+steps 1251 411c948a0f21633e8b1bbb4312275d33975a47038278f1bdcfcf642617f0be71c40f0e19df6ce0b021bc33f130c4da5dc3b1250dc2bd8a954b5099149c1caa77892880140899c6408f2ed8ddbe64a231ce1dead4f9128e1fef224500f68460881aff6589
+steps 1301 4a6d42d25ffb1f044c318f8bbfa9626ebc232ffe5674ed560626474d328cb86da35cdca5b05301c1f79b4e7cfbb25eef1aae669ba4f9f71c6ae03fe28e361d4b6f8c156561dfad032d884f3185c2d0d9885c92b038d7b247809acb120e22520bb1bf695d
+steps 1351 c9316d85a66b6d17c8f0dd07a0f4b5e251c1e49100c77ac3c0f4849fed95359682b31909cd5a092ad4569fafd5bac354683fa099bb20bc59c69493b371e9802884378a7f9130490037a1351bf2aefcaf247cb04054a1f5eb3142fff55004737ab4643e93
+steps 1401 7e4e0a96de81ce510f7b59b78cc6111a8dcaa651c2a91228c987719d5817f36e094e5f42537e67c49c721fe22a150d14dea53999bd412b22e9ba18823ea0324a13eb6c83df0b51ec1a0c6030fd757b385be96116cffbca97740a2a193323243dd0dd3dd9
+steps 1451 9c5e43d9913746367e1d9b774d5eb163680421a04841c02c133d16f52df9b207738e1d1583379c404fe21713b0c9b7930a43335f427200f20d91c32fe8a49af122fdcf4c4b132ec6bdf3edd1c09b3817c8133daccfdbbee2c78a0fd2937428bb8e3061d2
+steps 1501 5946961a48958ec42840206de9fed54c8a43337efced97e482dafaa770017f87fa173eaf89c0c599d9ffaf3d969b9632a9a97c7effd684eecdad1935c67d5091321cdaf917e6bf442f2733772173851800bed43b0ad4161c5ecf7b68f06684d9203d15c8
+steps 1551 a1a2aecffc86c33739022a697d3c1cb263cf747fc62dce40759be6093ea9d76d5ff02b01d284b07f5e3a2412f07363bad0a3544ed24b5eaa29e89c9fc0d4d71b6c7398dbfbaa47ef5af0b76695a5c2f9b9d19ec331b015d356fcd28c7b2fc21d76b11c5a
+steps 1601 f7d9c8f1cec3dc2622253ed0707cfbbc6562c8945a4d6d77bacf78f40f77b6695d247d071e59c8aafc57da1eb7ab6c95c755035a3b5789ecc677c6956febd62a4a6fd9f7b2f1d37b6f0491206b17b48192c3c3828ed39ed12fb09828ff145e897ff06b3a
+steps 1651 cf8d5144b561bcfb6f09d1080bce006c07c1af91eb641588b10680b11dfeefbf24caebbbe07e920eb970c606497b6256a2d34396f6d869e1333464ccab110eee7c5454c7a6b7910ea8a2c3db4263f88bef6373acf13714012a6bc3c19862c42b66bb71f1
+steps 1701 7a9a9560ecbe22e73cd73a1dd8cec4b96fc8cfb880d16022b2c0993d12383b927d38a07c86e59989079c418f5534344776b8ad75e677ca4e123b70c0249accb323b391b446b2699b0365f68d48dcb9a9df99263cee69710542af0636fef42e5ef5e60081
+steps 1751 2d5eb8e5b65a7306eabc14e379a2d5febf1d15fa20fbd8bb2564719cb1fd9000ed8ebc83246f8682221d245dbf330cb0185a216150340e719a0a988758109b6fc4fdca1d1944b58ef356390485a007d8c10e51690e061626b38ba5f29195cb5b6f161cbf
+steps 1801 77a5e74eb272abfa1221d022dd5fc61013b3533bb17a75da415b10d7b62eada1ee97f4fc059918c95a6c4526bf093167cde5e88fe55a2d23a2b729a15660fe45c6fa17d1e43a3a270b343ab91889f0cd14b3c4cac0529b88dfd5820d55580fb9dacd69f5
+steps 1851 adc5f0c612aa95c4a85bd952c2f6d7c386676446f1de9440e64b173240d03a0ac64e5fa1b8367b57e335769ca22f466546d480eb189be07a0dd818d77b8a8d56ad6060d217022d74d30f38e3c48c74d0358485742670bf285feac4de562f6e61e1da1eb9
+steps 1901 0541a144fe621247f35e813d5fe316e04dbfec420de6f81a4843de8f9e32491c4279a04edd2728363197a81a14582fa89f362a8aaf72148c6bd40b0c63c97750a7fd7d7648bf94d039c15cdc64c47a4948dc63a8b513aae140a9fd224d03fa1654eaf9a6
+steps 1951 454e3c0014592b4dfca61cf1d08e91a2e9e29ad2deb835e1ddaf5bb3be8aac94d768bad00845266c8193d3120695910b4bd1e7b0904c89b1328296f35843c07a0bfe467fae7c521c8d0d590c9e4254015de9acb02d88b80282ba4beae4c9e63ada2b2ee8
+steps 2001 224dbc55ecf86c19c7ecacfff65e92b4a0c2f9f8d33f711013b2381a7c6201330f728516
+check 61 50 61bb9758085a739e
 set L10.bush(10,0) exploded 0
 set L10.bush(10,10) exploded 0
 set L10.bush(10,2) exploded 0
@@ -160,73 +193,71 @@ set L10.bush(10,4) exploded 0
 set L10.bush(10,6) exploded 0
 set L10.bush(10,8) exploded 0
 set L10.bush(11,3) exploded 0
+set L10.bush(11,5) exploded 0
+set L10.bush(11,9) exploded 0
 set L10.bush(12,0) exploded 0
 set L10.bush(12,10) exploded 0
 set L10.bush(12,2) exploded 0
-set L10.bush(12,4) exploded 0
 set L10.bush(12,6) exploded 0
 set L10.bush(12,8) exploded 0
-set L10.bush(13,5) exploded 0
+set L10.bush(13,4) exploded 0
 set L10.bush(14,1) exploded 0
 set L10.bush(14,5) exploded 0
 set L10.bush(14,9) exploded 0
-set L10.bush(15,2) exploded 0
-set L10.bush(15,3) exploded 0
-set L10.bush(15,8) exploded 0
-set L10.bush(16,0) exploded 0
+set L10.bush(15,0) exploded 0
+set L10.bush(15,5) exploded 0
+set L10.bush(15,6) exploded 0
 set L10.bush(16,10) exploded 0
 set L10.bush(16,3) exploded 0
 set L10.bush(16,7) exploded 0
-set L10.bush(2,1) exploded 0
-set L10.bush(2,5) exploded 0
+set L10.bush(2,3) exploded 0
 set L10.bush(2,9) exploded 0
 set L10.bush(3,5) exploded 0
-set L10.bush(3,7) exploded 0
 set L10.bush(4,0) exploded 0
 set L10.bush(4,10) exploded 0
 set L10.bush(4,2) exploded 0
 set L10.bush(4,4) exploded 0
 set L10.bush(4,6) exploded 0
 set L10.bush(4,8) exploded 0
-set L10.bush(5,5) exploded 0
+set L10.bush(5,1) exploded 0
+set L10.bush(5,3) exploded 0
 set L10.bush(6,0) exploded 0
 set L10.bush(6,10) exploded 0
 set L10.bush(6,2) exploded 0
 set L10.bush(6,4) exploded 0
 set L10.bush(6,6) exploded 0
 set L10.bush(6,8) exploded 0
+set L10.bush(7,3) exploded 0
 set L10.bush(7,9) exploded 0
 set L10.bush(8,3) exploded 0
 set L10.bush(8,7) exploded 0
 set L10.bush(9,3) exploded 0
-set L10.bush(9,5) exploded 0
-set L10.bush(9,7) exploded 0
 set L10.dog1 dead 0
 set L10.dog1 moving 0
 set L10.dog1 on 0
 set L10.dog1 smells 0
-set L10.dog1 speed 2.20000005
-set L10.dog1 tx 16
-set L10.dog1 ty 8
-set L10.dog1 x 137.050003
-set L10.dog1 y 6.80000019
+set L10.dog1 speed 2.25
+set L10.dog1 tx 14
+set L10.dog1 ty 2
+set L10.dog1 x 133.25
+set L10.dog1 y 2
 set L10.dog2 dead 0
 set L10.dog2 moving 0
 set L10.dog2 on 0
 set L10.dog2 smells 0
 set L10.dog2 speed 2.20000005
-set L10.dog2 tx 14
-set L10.dog2 ty 6
-set L10.dog2 x 134.449997
-set L10.dog2 y 5.20000029
+set L10.dog2 tx 16
+set L10.dog2 ty 0
+set L10.dog2 x 134.649994
+set L10.dog2 y 0.400000095
 set L10.farmer1 moving 0
 set L10.farmer1 on 0
 set L10.farmer1 speed 1.64999998
 set L10.farmer1 state -1
 set L10.farmer1 tx 8
-set L10.farmer1 ty 4
-set L10.farmer1 x 127.849998
-set L10.farmer1 y 3.60000014
+set L10.farmer1 ty 10
+set L10.farmer1 x 129.650009
+set L10.farmer1 y 8.40000057
 set L8.bush(10,2) exploded 0
 set L8.bush(11,5) exploded 0
 set L8.bush(12,6) exploded 0
@@ -290,12 +321,8 @@ set L8.farmer1 y 6.33557606
 set L9.bush(10,0) exploded 0
 set L9.bush(10,10) exploded 0
 set L9.bush(10,2) exploded 0
-set L9.bush(10,4) exploded 0
 set L9.bush(10,6) exploded 0
 set L9.bush(10,8) exploded 0
-set L9.bush(11,1) exploded 0
-set L9.bush(11,5) exploded 0
-set L9.bush(11,7) exploded 0
 set L9.bush(11,9) exploded 0
 set L9.bush(12,0) exploded 0
 set L9.bush(12,10) exploded 0
@@ -304,56 +331,60 @@ set L9.bush(12,4) exploded 0
 set L9.bush(12,6) exploded 0
 set L9.bush(12,8) exploded 0
 set L9.bush(13,5) exploded 0
-set L9.bush(13,7) exploded 0
 set L9.bush(14,0) exploded 0
-set L9.bush(14,5) exploded 0
+set L9.bush(14,3) exploded 0
 set L9.bush(14,9) exploded 0
 set L9.bush(2,3) exploded 0
-set L9.bush(2,9) exploded 0
-set L9.bush(3,7) exploded 0
-set L9.bush(3,8) exploded 0
+set L9.bush(2,7) exploded 0
+set L9.bush(3,5) exploded 0
+set L9.bush(3,9) exploded 0
 set L9.bush(4,0) exploded 0
 set L9.bush(4,10) exploded 0
 set L9.bush(4,2) exploded 0
 set L9.bush(4,4) exploded 0
 set L9.bush(4,6) exploded 0
+set L9.bush(4,8) exploded 0
+set L9.bush(5,3) exploded 0
 set L9.bush(6,0) exploded 0
 set L9.bush(6,10) exploded 0
 set L9.bush(6,2) exploded 0
 set L9.bush(6,4) exploded 0
 set L9.bush(6,6) exploded 0
 set L9.bush(6,8) exploded 0
-set L9.bush(7,9) exploded 0
+set L9.bush(7,1) exploded 0
+set L9.bush(7,3) exploded 0
+set L9.bush(7,5) exploded 0
 set L9.bush(8,1) exploded 0
 set L9.bush(8,5) exploded 0
 set L9.bush(8,9) exploded 0
-set L9.bush(9,3) exploded 0
+set L9.bush(9,4) exploded 0
+set L9.bush(9,5) exploded 0
 set L9.dog1 dead 0
 set L9.dog1 moving 1
 set L9.dog1 on 1
 set L9.dog1 smells 0
 set L9.dog1 speed 2.22000003
-set L9.dog1 tx 8
-set L9.dog1 ty 3
-set L9.dog1 x 111.600571
-set L9.dog1 y 2.93483543
+set L9.dog1 tx 13
+set L9.dog1 ty 10
+set L9.dog1 x 118.939552
+set L9.dog1 y 8.40000057
 set L9.dog2 dead 0
-set L9.dog2 moving 1
+set L9.dog2 moving 0
 set L9.dog2 on 1
 set L9.dog2 smells 0
 set L9.dog2 speed 2.17000008
 set L9.dog2 tx 14
-set L9.dog2 ty 3
-set L9.dog2 x 117.606186
-set L9.dog2 y 2.94981718
-set L9.farmer1 moving 0
+set L9.dog2 ty 4
+set L9.dog2 x 117.849998
+set L9.dog2 y 3.60000014
+set L9.farmer1 moving 1
 set L9.farmer1 on 1
-set L9.farmer1 speed 0
+set L9.farmer1 speed 1.63
 set L9.farmer1 state 0
 set L9.farmer1 tx 8
-set L9.farmer1 ty 8
-set L9.farmer1 x 113.050003
-set L9.farmer1 y 6.80000019
+set L9.farmer1 ty 7
+set L9.farmer1 x 112.633133
+set L9.farmer1 y 5.68838596
 set flow expired 0
 set flow level 9
 set flow limited 0
@@ -369,9 +400,9 @@ set pig tx 0
 set pig ty 3
 set pig x 103.512962
 set pig y 2.70112395
-set timer left 48.6399918
+set timer left 54.6399918
 set timer running 1
-check 121 100 7e9f5fbf8d235ae7
+check 121 100 d5a0168b65a8d6cc
 set L8.dog1 tx 9
 set L8.dog1 ty 6
 set L8.dog1 x 97.2782059
@@ -391,18 +422,19 @@ set L8.farmer1 x 92.792305
 set L8.farmer1 y 5.20233107
 set L9.dog1 moving 0
 set L9.dog1 speed 0
-set L9.dog1 tx 7
-set L9.dog1 ty 2
-set L9.dog1 x 110.281059
-set L9.dog1 y 2.00062323
-set L9.dog2 x 117.667122
-set L9.dog2 y 3.11236358
+set L9.dog1 tx 14
+set L9.dog1 x 119.650002
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 8
+set L9.farmer1 x 113.045219
+set L9.farmer1 y 6.78724909
 set pig tx 1
 set pig ty 0
 set pig x 103.35141
 set pig y 0.510113239
-set timer left 47.6399689
-check 181 150 7fd1ae090f858208
+set timer left 53.6399689
+check 181 150 bfdef299aba4f5c1
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 8
@@ -427,19 +459,15 @@ set L9.bomb1 x 105.650002
 set L9.bomb1 y 0.400000095
 set L9.dog1 moving 1
 set L9.dog1 speed 2.22000003
-set L9.dog1 tx 9
-set L9.dog1 x 111.790764
-set L9.dog1 y 2.00001073
-set L9.dog2 ty 2
-set L9.dog2 x 117.270935
-set L9.dog2 y 2.05581617
+set L9.dog1 tx 13
+set L9.dog1 x 118.983955
 set pig cooldown 1
 set pig tx 2
 set pig ty 1
 set pig x 104.998375
 set pig y 0.898300469
-set timer left 46.639946
-check 241 200 4fd5a9afeb32db6e
+set timer left 52.639946
+check 241 200 64b471abfd1d550d
 set L8.dog1 moving 1
 set L8.dog1 speed 2.1500001
 set L8.dog1 ty 6
@@ -463,16 +491,17 @@ set L8.farmer1 y 5.19999981
 set L9.bomb2 exploded 0
 set L9.bomb2 x 106.25
 set L9.bomb2 y 2
-set L9.dog1 x 112.012779
-set L9.dog1 y 2.00000048
-set L9.dog2 ty 3
-set L9.dog2 x 117.697624
-set L9.dog2 y 3.19363332
+set L9.dog1 x 118.76194
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.63
+set L9.farmer1 ty 7
+set L9.farmer1 x 112.621727
+set L9.farmer1 y 5.65786123
 set pig ty 2
 set pig x 105.314346
 set pig y 1.74099684
-set timer left 45.6399231
-check 301 250 bf1b49ceeff14c3f
+set timer left 51.6399231
+check 301 250 b5231759ac79f0b4
 drop L9.bomb1
 set L8.dog1 tx 10
 set L8.dog1 ty 7
@@ -493,18 +522,19 @@ set L8.dog4 y 1.92586243
 set L8.farmer1 tx 9
 set L8.farmer1 x 97.4420395
 set L9.bush(4,0) exploded 1
-set L9.dog1 tx 8
-set L9.dog1 ty 4
-set L9.dog1 x 111.765465
-set L9.dog1 y 3.37449002
-set L9.dog2 x 117.575699
-set L9.dog2 y 2.86854506
+set L9.dog1 tx 14
+set L9.dog1 x 119.250374
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 6
+set L9.farmer1 x 112.450005
+set L9.farmer1 y 5.20000505
 set pig cooldown 0
 set pig ty 1
 set pig x 105.145828
 set pig y 1.29155874
-set timer left 44.6399002
-check 361 300 d621c897bb1c3c4a
+set timer left 50.6399002
+check 361 300 b42f837384f10f7d
 drop L9.bomb2
 drop L9.bush(4,0)
 set L8.dog1 ty 8
@@ -527,18 +557,18 @@ set L8.farmer1 x 98.4339828
 set L9.bush(4,2) exploded 1
 set L9.dog1 moving 0
 set L9.dog1 speed 0
-set L9.dog1 tx 9
-set L9.dog1 x 112.820091
-set L9.dog1 y 3.59947658
-set L9.dog2 ty 2
-set L9.dog2 x 117.362373
-set L9.dog2 y 2.29963398
+set L9.dog1 tx 13
+set L9.dog1 x 118.673134
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.63
+set L9.farmer1 x 112.553001
+set L9.farmer1 y 5.47472334
 set pig tx 4
 set pig ty 0
 set pig x 106.350098
 set pig y 0.498298824
-set timer left 43.6398773
-check 421 350 dfbf689d203fa1be
+set timer left 49.6398773
+check 421 350 b9eb9ca53e28eb9a
 drop L9.bush(4,2)
 set L8.dog1 tx 9
 set L8.dog1 ty 6
@@ -557,21 +587,19 @@ set L8.dog4 y 3.59999919
 set L9.bomb3 exploded 0
 set L9.bomb3 x 107.650002
 set L9.bomb3 y 0.400000095
-set L9.dog1 moving 1
-set L9.dog1 speed 2.22000003
-set L9.dog1 tx 8
-set L9.dog1 ty 3
-set L9.dog1 x 111.697708
-set L9.dog1 y 3.15001082
-set L9.dog2 ty 4
-set L9.dog2 x 117.789055
-set L9.dog2 y 3.43745112
+set L9.dog1 tx 14
+set L9.dog1 x 119.650002
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 8
+set L9.farmer1 x 113.045219
+set L9.farmer1 y 6.78725004
 set pig cooldown 1
 set pig ty 2
 set pig x 107.416695
 set pig y 1.90279281
-set timer left 42.6398544
-check 481 400 97ed399f2d32aed4
+set timer left 48.6398544
+check 481 400 4b973568f40dc1cc
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 8
@@ -593,20 +621,13 @@ set L8.farmer1 x 97.1630554
 set L9.bomb4 exploded 0
 set L9.bomb4 x 108.25
 set L9.bomb4 y 2
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 9
-set L9.dog1 ty 2
-set L9.dog1 x 112.238686
-set L9.dog1 y 2.00038004
-set L9.dog2 ty 3
-set L9.dog2 x 117.484268
-set L9.dog2 y 2.62472701
+set L9.dog1 tx 13
+set L9.dog1 x 118.673134
 set pig ty 1
 set pig x 107.146049
 set pig y 1.34099519
-set timer left 41.6398315
-check 541 450 41210db1297ec9d0
+set timer left 47.6398315
+check 541 450 37456bc4bdf9237f
 drop L9.bomb3
 drop L9.bush(6,0)
 set L8.dog1 tx 10
@@ -627,18 +648,18 @@ set L8.dog4 x 94.0896759
 set L8.dog4 y 2.00001621
 set L8.farmer1 tx 7
 set L8.farmer1 x 95.6131439
-set L9.dog1 moving 1
-set L9.dog1 speed 2.22000003
-set L9.dog1 tx 8
-set L9.dog1 x 111.382179
-set L9.dog1 y 2.33418179
-set L9.dog2 x 117.453812
-set L9.dog2 y 2.54345107
+set L9.dog1 tx 14
+set L9.dog1 x 119.650002
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.63
+set L9.farmer1 ty 7
+set L9.farmer1 x 112.701836
+set L9.farmer1 y 5.87153101
 set pig cooldown 0
 set pig x 107.019661
 set pig y 1.00391662
-set timer left 40.6398087
-check 601 500 fe3cde9a81b1b010
+set timer left 46.6398087
+check 601 500 2d36aa8db2769fa0
 drop L9.bomb4
 drop L9.bush(6,2)
 set L8.dog1 moving 1
@@ -661,19 +682,21 @@ set L8.dog4 y 0.759576797
 set L8.farmer1 tx 6
 set L8.farmer1 x 94.6009293
 set L8.farmer1 y 5.57980919
-set L9.dog1 tx 7
-set L9.dog1 ty 4
-set L9.dog1 x 110.95594
-set L9.dog1 y 3.59825253
-set L9.dog2 ty 4
-set L9.dog2 x 117.819519
-set L9.dog2 y 3.51872659
+set L9.bush(5,3) exploded 1
+set L9.dog1 tx 13
+set L9.dog1 x 118.673134
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 6
+set L9.farmer1 x 112.450005
+set L9.farmer1 y 5.20000553
 set pig tx 7
 set pig ty 0
 set pig x 109.289978
 set pig y 0.498298764
-set timer left 39.6397858
-check 661 550 cb3465f4ac760e2c
+set timer left 45.6397858
+check 661 550 0958bd5caf010d7d
+drop L9.bush(5,3)
 set L8.dog1 tx 8
 set L8.dog1 x 96.5280228
 set L8.dog2 tx 0
@@ -693,16 +716,17 @@ set L8.farmer1 y 6.78033733
 set L9.bomb5 exploded 0
 set L9.bomb5 x 110.650002
 set L9.bomb5 y 0.400000095
-set L9.dog1 x 111.133568
-set L9.dog1 y 3.59979463
-set L9.dog2 ty 2
-set L9.dog2 x 117.39283
-set L9.dog2 y 2.38090873
+set L9.dog1 tx 14
+set L9.dog1 x 119.650002
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.63
+set L9.farmer1 x 112.461449
+set L9.farmer1 y 5.23052979
 set pig cooldown 1
 set pig tx 6
 set pig x 108.330017
-set timer left 38.6397629
-check 721 600 5254696f9105e6ca
+set timer left 44.6397629
+check 721 600 e09d666b9ea60617
 set L8.dog1 tx 10
 set L8.dog1 x 98.3375015
 set L8.dog1 y 4.95554543
@@ -718,20 +742,19 @@ set L8.dog4 y 0.399999857
 set L8.farmer1 tx 4
 set L8.farmer1 x 93.2110825
 set L8.farmer1 y 6.79987574
-set L9.dog1 tx 8
-set L9.dog1 ty 2
-set L9.dog1 x 111.319206
-set L9.dog1 y 2.18457246
-set L9.dog2 ty 3
-set L9.dog2 x 117.545235
-set L9.dog2 y 2.78726935
+set L9.dog1 moving 1
+set L9.dog1 speed 2.22000003
+set L9.dog1 x 119.161568
+set L9.farmer1 ty 8
+set L9.farmer1 x 113.033775
+set L9.farmer1 y 6.75672626
 set pig cooldown 0
 set pig tx 4
 set pig ty 2
 set pig x 107.356697
 set pig y 1.90279281
-set timer left 37.63974
-check 781 650 f1fedb4aed324a53
+set timer left 43.63974
+check 781 650 25adf6b0561a7088
 drop L9.bomb5
 drop L9.bush(10,0)
 drop L9.bush(8,1)
@@ -752,25 +775,15 @@ set L8.farmer1 moving 0
 set L8.farmer1 speed 0
 set L8.farmer1 x 93.0560913
 set L8.farmer1 y 6.79999495
-set L9.bomb6 exploded 0
-set L9.bomb6 x 108.25
-set L9.bomb6 y 2
-set L9.dog1 moving 0
-set L9.dog1 smells 1
-set L9.dog1 speed 0
-set L9.dog1 tx 6
-set L9.dog1 x 109.251595
-set L9.dog1 y 2.00000143
-set L9.dog2 ty 4
-set L9.dog2 x 117.728081
-set L9.dog2 y 3.27490926
-set L9.farmer1 state 1
-set pig cooldown 1
-set pig ty 1
-set pig x 107.06179
-set pig y 1.11627614
-set timer left 36.6397171
-check 841 700 2fd03b3ebafae27a
+set L9.dog1 x 119.561195
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 x 113.045219
+set L9.farmer1 y 6.78725052
+set pig tx 5
+set pig x 108.676643
+set timer left 42.6397171
+check 841 700 9debc490f8196c7b
 set L8.dog1 tx 10
 set L8.dog1 x 97.7287827
 set L8.dog1 y 3.60004616
@@ -789,21 +802,18 @@ set L8.farmer1 speed 1.54999995
 set L8.farmer1 ty 7
 set L8.farmer1 x 92.8456116
 set L8.farmer1 y 6.24988651
-set L9.dog1 moving 1
-set L9.dog1 speed 3.32999992
-set L9.dog1 tx 8
-set L9.dog1 x 110.849922
-set L9.dog2 ty 2
-set L9.dog2 x 117.301399
-set L9.dog2 y 2.13708997
-set pig cooldown 0
-set pig tx 6
+set L9.dog1 x 119.161568
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.63
+set L9.farmer1 ty 7
+set L9.farmer1 x 112.793404
+set L9.farmer1 y 6.11572313
+set pig tx 7
 set pig ty 0
-set pig x 109.169983
+set pig x 109.649963
 set pig y 0.498298764
-set timer left 35.6396942
-check 901 750 70837017e0315e13
-drop L9.bomb6
+set timer left 41.6396942
+check 901 750 adeb20459f1c7c07
 set L8.dog1 ty 6
 set L8.dog1 x 98.5701599
 set L8.dog1 y 5.52043295
@@ -821,19 +831,17 @@ set L8.dog4 y 3.59993958
 set L8.farmer1 ty 6
 set L8.farmer1 x 92.8860703
 set L8.farmer1 y 5.20315599
-set L9.dog1 smells 0
-set L9.dog1 speed 3.29299998
-set L9.dog1 ty 3
-set L9.dog1 x 111.460274
-set L9.dog1 y 2.56112218
-set L9.dog2 ty 3
-set L9.dog2 x 117.636665
-set L9.dog2 y 3.03108835
-set L9.farmer1 state 0
-set pig tx 9
-set pig x 112.169861
-set timer left 34.6396713
-check 961 800 920d7c8c2dbd66b6
+set L9.dog1 tx 13
+set L9.dog1 x 118.983955
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 6
+set L9.farmer1 x 112.450005
+set L9.farmer1 y 5.20000505
+set pig tx 10
+set pig x 112.649841
+set timer left 40.6396713
+check 961 800 672a2f661e613009
 set L8.dog1 x 98.5399628
 set L8.dog1 y 5.4399085
 set L8.dog2 moving 1
@@ -851,24 +859,16 @@ set L8.dog4 y 3.59999943
 set L8.farmer1 tx 6
 set L8.farmer1 x 94.4359818
 set L8.farmer1 y 5.20000029
-set L9.bomb7 exploded 0
-set L9.bomb7 x 113.650002
-set L9.bomb7 y 0.400000095
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 9
-set L9.dog1 ty 4
-set L9.dog1 x 112.83371
-set L9.dog1 y 3.59975982
-set L9.dog2 x 117.636642
-set L9.dog2 y 3.03109097
+set L9.bomb6 exploded 0
+set L9.bomb6 x 113.650002
+set L9.bomb6 y 0.400000095
+set L9.dog1 x 119.072762
 set pig cooldown 1
-set pig tx 10
 set pig ty 1
 set pig x 113.040482
 set pig y 1.06009638
-set timer left 33.6396484
-check 1021 850 164e39b1d9b0f48c
+set timer left 39.6396484
+check 1021 850 c8d801b9ba939fb3
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 9
@@ -885,19 +885,15 @@ set L8.dog4 x 95.3715897
 set L8.dog4 y 2.32394242
 set L8.farmer1 tx 8
 set L8.farmer1 x 95.9858932
-set L9.dog1 moving 1
-set L9.dog1 speed 2.22000003
-set L9.dog1 tx 8
-set L9.dog1 x 111.713745
-set L9.dog1 y 3.22690129
-set L9.dog2 ty 2
-set L9.dog2 x 117.301414
-set L9.dog2 y 2.13708878
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.63
+set L9.farmer1 ty 8
+set L9.farmer1 x 112.953636
+set L9.farmer1 y 6.54305887
 set pig cooldown 0
-set timer left 32.6396255
-check 1081 900 31bd8d8d951e377e
-drop L9.bomb7
-drop L9.bush(11,1)
+set timer left 38.6396255
+check 1081 900 b64e8d3faf3f93f2
+drop L9.bomb6
 drop L9.bush(12,0)
 set L8.dog1 moving 1
 set L8.dog1 speed 2.1500001
@@ -920,24 +916,16 @@ set L8.dog4 y 2.00000405
 set L8.farmer1 tx 9
 set L8.farmer1 x 97.5358047
 set L8.farmer1 y 5.19999981
-set L9.bomb8 exploded 0
-set L9.bomb8 x 113.949997
-set L9.bomb8 y 1.20000005
-set L9.dog1 moving 0
-set L9.dog1 smells 1
-set L9.dog1 speed 0
-set L9.dog1 ty 0
-set L9.dog1 x 110.659531
-set L9.dog1 y 0.425410032
-set L9.dog2 ty 4
-set L9.dog2 x 117.728111
-set L9.dog2 y 3.27490544
-set L9.farmer1 state 1
+set L9.dog1 x 119.028358
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 x 113.045219
+set L9.farmer1 y 6.78725004
 set pig ty 0
-set pig x 112.829834
+set pig x 112.889832
 set pig y 0.498298764
-set timer left 31.6396027
-check 1141 950 ef9b2788491c8d34
+set timer left 37.6396027
+check 1141 950 b8ea42bb7e098726
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 11
@@ -960,24 +948,20 @@ set L8.farmer1 moving 0
 set L8.farmer1 speed 0
 set L8.farmer1 tx 10
 set L8.farmer1 x 98.4347534
-set L9.bomb9 exploded 0
-set L9.bomb9 x 112.650002
-set L9.bomb9 y 0.400000095
-set L9.dog1 moving 1
-set L9.dog1 speed 3.32999992
-set L9.dog1 tx 9
-set L9.dog1 x 111.591675
-set L9.dog1 y 0.401497602
-set L9.dog2 ty 3
-set L9.dog2 x 117.545227
-set L9.dog2 y 2.78727198
-set L9.farmer1 state 0
+set L9.bomb7 exploded 0
+set L9.bomb7 x 115.650002
+set L9.bomb7 y 0.400000095
+set L9.dog1 x 118.806343
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.63
+set L9.farmer1 ty 7
+set L9.farmer1 x 112.873543
+set L9.farmer1 y 6.32939005
 set pig cooldown 1
-set pig x 112.589844
-set timer left 30.6395798
-check 1201 1000 8aacb91b74f37faa
-drop L9.bomb8
-drop L9.dog1
+set pig tx 12
+set pig x 114.809753
+set timer left 36.6395798
+check 1201 1000 35249598a44e067d
 set L8.dog1 moving 1
 set L8.dog1 speed 2.1500001
 set L8.dog1 tx 12
@@ -996,16 +980,22 @@ set L8.dog3 y 3.60021591
 set L8.dog4 tx 8
 set L8.dog4 x 95.114357
 set L8.dog4 y 0.400006533
-set L9.dog2 ty 2
-set L9.dog2 x 117.392853
-set L9.dog2 y 2.38090634
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 14
+set L9.dog1 x 119.650002
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 6
+set L9.farmer1 x 112.450005
+set L9.farmer1 y 5.20000553
 set pig cooldown 0
-set pig hp 2
-set pig tx 7
-set pig x 109.829956
-set timer left 29.6395569
-check 1261 1050 655db172d565ace3
-drop L9.bomb9
+set pig ty 1
+set pig x 115.020401
+set pig y 1.06009638
+set timer left 35.6395569
+check 1261 1050 3b6f342465d5252e
+drop L9.bomb7
 set L8.dog1 tx 14
 set L8.dog1 x 101.641617
 set L8.dog1 y 3.60000062
@@ -1025,14 +1015,18 @@ set L8.farmer1 moving 1
 set L8.farmer1 speed 1.54999995
 set L8.farmer1 tx 9
 set L8.farmer1 x 97.0708313
-set L9.bush(10,2) exploded 1
-set L9.dog2 ty 4
-set L9.dog2 x 117.819527
-set L9.dog2 y 3.51872444
-set pig x 109.889954
-set timer left 28.639534
-check 1321 1100 5a19cfbb25cc0d5c
-drop L9.bush(10,2)
+set L9.bush(14,0) exploded 1
+set L9.dog1 tx 13
+set L9.dog1 x 118.673134
+set L9.key1 on 1
+set L9.key1 x 116.650002
+set L9.key1 y 0.400000095
+set pig ty 0
+set pig x 114.894012
+set pig y 0.723017812
+set timer left 34.639534
+check 1321 1100 7e969d7afe0b8580
+drop L9.bush(14,0)
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 ty 6
@@ -1052,13 +1046,29 @@ set L8.dog4 x 98.9197311
 set L8.dog4 y 1.12180758
 set L8.farmer1 tx 7
 set L8.farmer1 x 95.5209198
-set L9.dog2 ty 3
-set L9.dog2 x 117.453789
-set L9.dog2 y 2.54345441
-set pig tx 10
-set pig x 112.889832
-set timer left 27.6395111
-check 1381 1150 6d32bb8a192eee74
+set L9.bomb8 exploded 0
+set L9.bomb8 x 116.949997
+set L9.bomb8 y 1.20000005
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 moving 1
+set L9.dog2 speed 2.49550009
+set L9.dog2 ty 5
+set L9.dog2 x 118.288116
+set L9.dog2 y 4.76830101
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.87449992
+set L9.farmer1 ty 8
+set L9.farmer1 x 112.904999
+set L9.farmer1 y 6.41333628
+set L9.key1 on 0
+set pig cooldown 1
+set pig key 1
+set pig tx 14
+set pig x 116.489685
+set pig y 0.498298764
+set timer left 33.6395111
+check 1381 1150 fecff2a4d43db290
 set L8.dog1 moving 1
 set L8.dog1 speed 2.1500001
 set L8.dog1 ty 5
@@ -1078,18 +1088,24 @@ set L8.farmer1 tx 6
 set L8.farmer1 ty 7
 set L8.farmer1 x 94.6323853
 set L8.farmer1 y 5.66759729
-set L9.bomb10 exploded 0
-set L9.bomb10 x 114.650002
-set L9.bomb10 y 0.400000095
-set L9.dog2 x 117.484291
-set L9.dog2 y 2.62472343
-set pig cooldown 1
-set pig tx 11
-set pig ty 1
-set pig x 114.06044
-set pig y 1.06009638
-set timer left 26.6394882
-check 1441 1200 6e07c37e9d626e7a
+set L9.bomb9 exploded 0
+set L9.bomb9 x 114.949997
+set L9.bomb9 y 1.20000005
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 ty 8
+set L9.dog2 x 118.918999
+set L9.dog2 y 6.45066261
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 x 113.049805
+set L9.farmer1 y 6.7994647
+set pig tx 12
+set pig x 114.872948
+set pig y 0.66683805
+set timer left 32.6394882
+check 1441 1200 42910687fb4d7a94
+drop L9.bomb8
 set L8.dog1 tx 12
 set L8.dog1 ty 4
 set L8.dog1 x 100.140755
@@ -1109,13 +1125,27 @@ set L8.dog4 y 3.5999794
 set L8.farmer1 ty 8
 set L8.farmer1 x 94.6679382
 set L8.farmer1 y 6.7830534
-set L9.dog2 ty 4
-set L9.dog2 x 117.78904
-set L9.dog2 y 3.43745446
-set pig cooldown 0
-set timer left 25.6394653
-check 1501 1250 30aa6e03a9824526
-drop L9.bomb10
+set L9.bomb10 exploded 0
+set L9.bomb10 x 112.949997
+set L9.bomb10 y 1.20000005
+set L9.bush(14,3) exploded 1
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 ty 7
+set L9.dog2 x 118.883949
+set L9.dog2 y 6.3571887
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.87449992
+set L9.farmer1 ty 7
+set L9.farmer1 x 112.891846
+set L9.farmer1 y 6.37823153
+set pig tx 10
+set pig x 112.914093
+set pig y 0.723017812
+set timer left 31.6394653
+check 1501 1250 459a84c2e1d29a03
+drop L9.bomb9
+drop L9.bush(14,3)
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 ty 3
@@ -1134,24 +1164,23 @@ set L8.farmer1 tx 4
 set L8.farmer1 x 93.1181717
 set L8.farmer1 y 6.79994535
 set L9.bush(12,2) exploded 1
-set L9.bush(14,0) exploded 1
-set L9.dog2 smells 1
-set L9.dog2 speed 2.42316651
-set L9.dog2 ty 2
-set L9.dog2 x 117.367188
-set L9.dog2 y 2.31250477
-set L9.farmer1 state 1
-set L9.key1 on 1
-set L9.key1 x 116.650002
-set L9.key1 y 0.400000095
-set pig tx 12
-set pig ty 0
-set pig x 114.629761
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 x 118.603554
+set L9.dog2 y 5.60947371
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 6
+set L9.farmer1 x 112.457443
+set L9.farmer1 y 5.21984339
+set pig cooldown 0
+set pig tx 9
+set pig x 111.809875
 set pig y 0.498298764
-set timer left 24.6394424
-check 1561 1300 95dc31d40f51b553
+set timer left 30.6394424
+check 1561 1300 b3ef1ace6e046589
+drop L9.bomb10
 drop L9.bush(12,2)
-drop L9.bush(14,0)
 set L8.dog1 moving 1
 set L8.dog1 speed 2.1500001
 set L8.dog1 tx 11
@@ -1168,20 +1197,14 @@ set L8.farmer1 moving 0
 set L8.farmer1 speed 0
 set L8.farmer1 x 93.0561752
 set L8.farmer1 y 6.79999495
-set L9.dog2 moving 0
-set L9.dog2 smells 0
-set L9.dog2 speed 0
-set L9.dog2 ty 4
-set L9.dog2 x 117.753738
-set L9.dog2 y 3.34331679
-set L9.key1 on 0
-set pig key 1
-set pig tx 14
-set pig ty 1
-set pig x 116.928848
-set pig y 1.50953448
-set timer left 23.6394196
-check 1621 1350 c3b4aa6f093e3e05
+set L9.bush(10,2) exploded 1
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 y 5.60947466
+set pig x 111.989868
+set timer left 29.6394196
+check 1621 1350 7e46622782f4695d
+drop L9.bush(10,2)
 set L8.dog1 tx 10
 set L8.dog1 x 97.9905243
 set L8.dog1 y 3.5999999
@@ -1200,16 +1223,21 @@ set L8.farmer1 speed 1.54999995
 set L8.farmer1 ty 7
 set L8.farmer1 x 92.823494
 set L8.farmer1 y 6.19200706
-set L9.bomb11 exploded 0
-set L9.bomb11 x 117.25
-set L9.bomb11 y 2
-set pig cooldown 1
-set pig tx 13
-set pig ty 0
-set pig x 115.829712
-set pig y 0.498298764
-set timer left 22.6393967
-check 1681 1400 ff710040dd92aa57
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 x 118.883949
+set L9.dog2 y 6.35719013
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.87449992
+set L9.farmer1 ty 8
+set L9.farmer1 x 112.983978
+set L9.farmer1 y 6.62395191
+set pig tx 11
+set pig ty 2
+set pig x 114.016426
+set pig y 1.90279281
+set timer left 28.6393967
+check 1681 1400 fd3a7530ba953e93
 set L8.dog1 tx 12
 set L8.dog1 x 99.9483871
 set L8.dog1 y 3.88060355
@@ -1230,21 +1258,19 @@ set L8.dog4 y 0.401544571
 set L8.farmer1 ty 6
 set L8.farmer1 x 92.948082
 set L8.farmer1 y 5.20283127
-set L9.dog3 dead 0
-set L9.dog3 moving 1
-set L9.dog3 on 1
-set L9.dog3 smells 0
-set L9.dog3 speed 2.22000003
-set L9.dog3 tx 8
-set L9.dog3 ty 7
-set L9.dog3 x 112.890213
-set L9.dog3 y 6.3471446
-set L9.farmer1 state 0
-set pig cooldown 0
-set timer left 21.6393738
-check 1741 1450 b0ce5f3d27b9cbc2
-drop L9.bomb11
-drop L9.dog2
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 ty 8
+set L9.dog2 x 118.918999
+set L9.dog2 y 6.4506526
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 x 113.049805
+set L9.farmer1 y 6.7994647
+set pig tx 14
+set pig x 117.016304
+set timer left 27.6393738
+check 1741 1450 7b18ac99e62c3dd9
 set L8.dog1 ty 5
 set L8.dog1 x 100.074806
 set L8.dog1 y 4.20055246
@@ -1262,15 +1288,24 @@ set L8.dog4 y 0.400000095
 set L8.farmer1 tx 6
 set L8.farmer1 x 94.4979935
 set L8.farmer1 y 5.20000029
-set L9.dog3 ty 8
-set L9.dog3 x 112.771141
-set L9.dog3 y 6.77536058
-set pig tx 14
-set pig ty 2
-set pig x 117.20269
-set pig y 2.23987126
-set timer left 20.6393509
-check 1801 1500 eb0794bea2dd0717
+set L9.bomb11 exploded 0
+set L9.bomb11 x 117.849998
+set L9.bomb11 y 3.60000014
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 speed 2.86982489
+set L9.dog2 ty 7
+set L9.dog2 x 118.664604
+set L9.dog2 y 5.77225876
+set L9.farmer1 state 1
+set L9.farmer1 x 113.010323
+set L9.farmer1 y 6.69415617
+set pig cooldown 1
+set pig ty 3
+set pig x 117.455467
+set pig y 2.91402841
+set timer left 26.6393509
+check 1801 1500 8ea236cf5c8a61d2
 set L8.dog1 ty 2
 set L8.dog1 x 99.3202286
 set L8.dog1 y 2.18729877
@@ -1285,18 +1320,25 @@ set L8.dog4 tx 11
 set L8.dog4 x 97.9093094
 set L8.farmer1 tx 8
 set L8.farmer1 x 96.047905
-set L9.bomb12 exploded 0
-set L9.bomb12 x 117.550003
-set L9.bomb12 y 2.79999995
-set L9.dog3 tx 7
-set L9.dog3 x 112.149986
-set L9.dog3 y 6.79965258
-set pig cooldown 1
-set pig tx 12
-set pig x 115.425819
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 speed 2.49550009
+set L9.dog2 ty 6
+set L9.dog2 x 118.534622
+set L9.dog2 y 5.42566252
+set L9.farmer1 moving 1
+set L9.farmer1 speed 3.02263093
+set L9.farmer1 state 0
+set L9.farmer1 x 113.010696
+set L9.farmer1 y 6.69518232
+set pig cooldown 0
+set pig tx 13
+set pig ty 2
+set pig x 116.445778
 set pig y 2.10392308
-set timer left 19.639328
-check 1861 1550 7c9f0dbde12194cf
+set timer left 25.639328
+check 1861 1550 32630ad2cfab15c8
+drop L9.bomb11
 set L8.dog1 tx 13
 set L8.dog1 x 99.9046021
 set L8.dog1 y 2.00915504
@@ -1314,21 +1356,23 @@ set L8.dog4 y 1.72547615
 set L8.farmer1 tx 9
 set L8.farmer1 x 97.5978165
 set L8.farmer1 y 5.19999981
-set L9.bomb13 exploded 0
-set L9.bomb13 x 115.25
-set L9.bomb13 y 2
-set L9.dog3 tx 8
-set L9.dog3 ty 6
-set L9.dog3 x 112.580803
-set L9.dog3 y 5.54895449
-set pig tx 10
-set pig ty 1
-set pig x 113.391136
-set pig y 1.31432438
-set timer left 18.6393051
-check 1921 1600 813bb206ca0c2695
-drop L9.bomb12
-drop L9.bush(14,5)
+set L9.bush(12,4) exploded 1
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 ty 7
+set L9.dog2 x 118.815018
+set L9.dog2 y 6.17337465
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 6
+set L9.farmer1 x 112.451851
+set L9.farmer1 y 5.20491838
+set pig tx 14
+set pig x 117.165512
+set pig y 2.10012603
+set timer left 24.6393051
+check 1921 1600 492d3fae863e1c5a
+drop L9.bush(12,4)
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 14
@@ -1349,16 +1393,19 @@ set L8.farmer1 moving 0
 set L8.farmer1 speed 0
 set L8.farmer1 tx 10
 set L8.farmer1 x 98.4347687
-set L9.dog3 ty 7
-set L9.dog3 x 112.752335
-set L9.dog3 y 6.00623322
-set pig cooldown 0
-set pig x 113.066887
-set pig y 1.08960533
-set timer left 17.6392822
-check 1981 1650 d17a5cc643a8df34
-drop L9.bomb13
-drop L9.bush(12,4)
+set L9.bomb12 exploded 0
+set L9.bomb12 x 117.849998
+set L9.bomb12 y 3.60000014
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 ty 8
+set L9.dog2 x 118.999023
+set L9.dog2 y 6.66405535
+set L9.farmer1 state 1
+set pig cooldown 1
+set pig x 116.805527
+set timer left 23.6392822
+check 1981 1650 777aa42da1d86b3a
 set L8.dog1 moving 1
 set L8.dog1 speed 2.1500001
 set L8.dog1 tx 13
@@ -1376,18 +1423,23 @@ set L8.dog3 y 2.65080929
 set L8.dog4 tx 10
 set L8.dog4 x 97.5197678
 set L8.dog4 y 3.59999871
-set L9.dog3 moving 0
-set L9.dog3 speed 0
-set L9.dog3 tx 9
-set L9.dog3 ty 8
-set L9.dog3 x 114.025414
-set L9.dog3 y 6.79990435
-set pig tx 12
-set pig ty 2
-set pig x 114.92173
-set pig y 1.876122
-set timer left 16.6392593
-check 2041 1700 349244e50e0480d3
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 ty 7
+set L9.dog2 x 118.718628
+set L9.dog2 y 5.91633463
+set L9.farmer1 moving 1
+set L9.farmer1 speed 2.14786339
+set L9.farmer1 state 0
+set L9.farmer1 ty 7
+set L9.farmer1 x 112.731079
+set L9.farmer1 y 5.94954252
+set pig cooldown 0
+set pig tx 13
+set pig x 116.445541
+set timer left 22.6392593
+check 2041 1700 06b5c7b2d63871f1
+drop L9.bomb12
 set L8.dog1 tx 12
 set L8.dog1 ty 1
 set L8.dog1 x 99.0195999
@@ -1409,17 +1461,22 @@ set L8.farmer1 moving 1
 set L8.farmer1 speed 1.54999995
 set L8.farmer1 tx 9
 set L8.farmer1 x 97.0088501
-set L9.dog3 moving 1
-set L9.dog3 speed 2.22000003
-set L9.dog3 tx 8
-set L9.dog3 x 113.005478
-set L9.dog3 y 6.59595442
-set pig tx 13
-set pig ty 4
-set pig x 116.792557
-set pig y 3.50533509
-set timer left 15.6392365
-check 2101 1750 b767f87151e516f5
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 ty 6
+set L9.dog2 x 118.473282
+set L9.dog2 y 5.26208258
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 8
+set L9.farmer1 x 113.038063
+set L9.farmer1 y 6.76816702
+set pig tx 14
+set pig ty 3
+set pig x 117.439354
+set pig y 2.83046293
+set timer left 21.6392365
+check 2101 1750 bc0c3ca4e1170081
 set L8.dog1 x 99.0133286
 set L8.dog1 y 1.36820555
 set L8.dog2 moving 1
@@ -1437,30 +1494,219 @@ set L8.dog4 x 94.3047256
 set L8.dog4 y 2.00010347
 set L8.farmer1 tx 7
 set L8.farmer1 x 95.4589386
-set L9.dog3 moving 0
-set L9.dog3 speed 0
-set L9.dog3 ty 6
-set L9.dog3 x 112.463249
-set L9.dog3 y 5.23516607
-set pig tx 14
+set L9.bomb13 exploded 0
+set L9.bomb13 x 117.849998
+set L9.bomb13 y 3.60000014
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 ty 7
+set L9.dog2 x 118.755432
+set L9.dog2 y 6.01448154
+set L9.farmer1 state 1
+set pig cooldown 1
+set pig tx 12
+set pig ty 4
+set pig x 115.532219
+set pig y 3.50462008
+set timer left 20.6392136
+check 2161 1800 9ce8d6e7a4391cbf
+set L8.dog1 moving 0
+set L8.dog1 speed 0
+set L8.dog1 tx 13
+set L8.dog1 ty 2
+set L8.dog1 x 100.228218
+set L8.dog1 y 1.9994005
+set L8.dog2 moving 0
+set L8.dog2 speed 0
+set L8.dog2 tx 4
+set L8.dog2 x 91.8108902
+set L8.dog2 y 3.59999371
+set L8.dog3 ty 6
+set L8.dog3 x 98.1487961
+set L8.dog3 y 5.18637037
+set L8.dog4 tx 6
+set L8.dog4 ty 1
+set L8.dog4 x 92.8603973
+set L8.dog4 y 0.960885048
+set L8.farmer1 tx 6
+set L8.farmer1 ty 7
+set L8.farmer1 x 94.6530762
+set L8.farmer1 y 5.72605371
+set L9.dog1 moving 1
+set L9.dog1 speed 2.55299997
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
+set L9.dog2 ty 8
+set L9.dog2 x 119.035828
+set L9.dog2 y 6.76219273
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.87449992
+set L9.farmer1 state 0
+set L9.farmer1 ty 6
+set L9.farmer1 x 112.57888
+set L9.farmer1 y 5.54365587
+set pig cooldown 0
+set pig tx 11
+set pig x 114.992241
+set timer left 19.6391907
+check 2221 1850 72f464d9b31569f5
+drop L9.bomb13
+set L8.dog1 moving 1
+set L8.dog1 speed 2.1500001
+set L8.dog1 tx 14
+set L8.dog1 x 101.233719
+set L8.dog1 y 2.03968287
+set L8.dog2 moving 1
+set L8.dog2 speed 2.0999999
+set L8.dog2 ty 2
+set L8.dog2 x 91.3440247
+set L8.dog2 y 2.25080299
+set L8.dog3 tx 8
+set L8.dog3 x 96.0489273
+set L8.dog3 y 5.19999456
+set L8.dog4 tx 8
+set L8.dog4 ty 0
+set L8.dog4 x 94.2543716
+set L8.dog4 y 0.400586843
+set L8.farmer1 ty 8
+set L8.farmer1 x 94.6059647
+set L8.farmer1 y 6.78475571
+set L9.dog1 tx 13
+set L9.dog1 x 118.777481
+set L9.dog2 speed 2.70345807
+set L9.dog2 ty 7
+set L9.dog2 x 118.84481
+set L9.dog2 y 6.25281525
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 state 1
+set L9.farmer1 x 112.460403
+set L9.farmer1 y 5.22773218
+set pig tx 13
+set pig x 117.272148
+set timer left 18.6391678
+check 2281 1900 fdcd946beb8e1eb9
+set L8.dog1 moving 0
+set L8.dog1 speed 0
+set L8.dog1 ty 3
+set L8.dog1 x 101.547508
+set L8.dog1 y 2.79402733
+set L8.dog2 tx 6
+set L8.dog2 x 93.1033783
+set L8.dog2 y 2.0000608
+set L8.dog3 tx 7
+set L8.dog3 x 94.9569321
+set L8.dog3 y 5.20000029
+set L8.dog4 tx 10
+set L8.dog4 x 96.404335
+set L8.dog4 y 0.400000095
+set L8.farmer1 moving 0
+set L8.farmer1 speed 0
+set L8.farmer1 tx 4
+set L8.farmer1 x 93.0561829
+set L8.farmer1 y 6.79999495
+set L9.bomb14 exploded 0
+set L9.bomb14 x 118.150002
+set L9.bomb14 y 4.4000001
+set L9.dog1 tx 14
+set L9.dog1 x 119.492371
+set L9.dog2 speed 3.28574085
+set L9.dog2 x 118.636269
+set L9.dog2 y 5.69670486
+set pig cooldown 1
+set pig x 117.06044
+set pig y 3.70486307
+set timer left 17.6391449
+check 2341 1950 31bdb3bd754cf9a6
+set L8.dog1 moving 1
+set L8.dog1 speed 2.1500001
+set L8.dog1 tx 13
+set L8.dog1 ty 2
+set L8.dog1 x 100.100227
+set L8.dog1 y 2.00053
+set L8.dog2 ty 3
+set L8.dog2 x 93.5124207
+set L8.dog2 y 2.701056
+set L8.dog3 tx 9
+set L8.dog3 x 97.0569229
+set L8.dog4 tx 12
+set L8.dog4 x 98.5542984
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 13
+set L9.dog1 x 118.675354
+set L9.dog2 smells 1
+set L9.dog2 speed 2.57868338
+set L9.dog2 ty 6
+set L9.dog2 x 118.540756
+set L9.dog2 y 5.44201517
+set pig cooldown 0
+set timer left 16.639122
+check 2401 2000 3ee95076b56e2ee8
+drop L9.bomb14
+drop L9.dog2
+set L8.dog1 moving 0
+set L8.dog1 speed 0
+set L8.dog1 tx 12
+set L8.dog1 x 99.2832413
+set L8.dog1 y 2.00002003
+set L8.dog2 moving 0
+set L8.dog2 speed 0
+set L8.dog2 tx 7
+set L8.dog2 ty 2
+set L8.dog2 x 94.2275772
+set L8.dog2 y 2.00073385
+set L8.dog3 tx 10
+set L8.dog3 ty 7
+set L8.dog3 x 98.6987991
+set L8.dog3 y 5.86658478
+set L8.dog4 ty 2
+set L8.dog4 x 99.373497
+set L8.dog4 y 2.32936263
+set L8.farmer1 moving 1
+set L8.farmer1 speed 1.54999995
+set L8.farmer1 ty 7
+set L8.farmer1 x 92.7902527
+set L8.farmer1 y 6.10515404
+set L9.bush(13,5) exploded 1
+set L9.dog1 tx 14
+set L9.dog1 x 119.645561
 set pig ty 6
-set pig x 118.702316
-set pig y 5.0783639
-set timer left 14.6392136
-check 2101 1750 ae30e2090c219514
-set L8.dog1 x 99.0284119
-set L8.dog1 y 1.40847301
-set L8.dog2 x 90.509079
-set L8.dog2 y 3.58871913
-set L8.dog3 x 97.9579773
-set L8.dog3 y 3.59998298
-set L8.dog4 x 94.2617264
-set L8.dog4 y 2.00002217
-set L8.farmer1 x 95.4279404
+set pig x 117.587059
+set pig y 5.10935259
+set timer left 15.6390991
+check 2423 2018 eb832f23ea276e12
+drop L9.bush(13,5)
+set L8.dog1 moving 1
+set L8.dog1 speed 2.1500001
+set L8.dog1 ty 3
+set L8.dog1 x 99.4736862
+set L8.dog1 y 2.57110929
+set L8.dog2 moving 1
+set L8.dog2 speed 2.0999999
+set L8.dog2 x 94.1855774
+set L8.dog2 y 2.00070238
+set L8.dog3 ty 8
+set L8.dog3 x 98.9799957
+set L8.dog3 y 6.6134038
+set L8.dog4 ty 3
+set L8.dog4 x 99.6603699
+set L8.dog4 y 3.09433746
+set L8.farmer1 ty 6
+set L8.farmer1 x 92.5827942
+set L8.farmer1 y 5.55391169
+set L9.dog1 moving 1
+set L9.dog1 speed 2.22000003
+set L9.dog1 x 119.185989
+set L9.farmer1 moving 1
+set L9.farmer1 speed 2.34312463
+set L9.farmer1 state 0
+set L9.farmer1 x 112.605148
+set L9.farmer1 y 5.61371946
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 118.752449
-set pig y 5.10650587
+set pig x 118.727013
+set timer left 15.2790909
 set timer running 0
-end 2101
+end 2423
