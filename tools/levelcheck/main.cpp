@@ -11,6 +11,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/harness/AutoplaySession.h"
 #include "game/level/contents/WorldConfig.h"
+#include "game/level/tutorial/TutorialWorldConfig.h"
 
 #include <algorithm>
 #include <chrono>
@@ -140,6 +141,10 @@ int main(int argc, char** argv) {
             // The game finds a world by its number: each file given takes its number's place, and the
             // shipped worlds keep the others (world 2 alone must not be played as world 1).
             for (const World& world : worlds) {
+                if (world.config.number == TutorialWorldConfig::Number) {
+                    configs.tutorialWorldConfig = LevelChecker::LoadTutorialWorld(world.file);
+                    continue;
+                }
                 const size_t index = static_cast<size_t>(std::max(1, world.config.number) - 1);
                 if (configs.worldConfigs.size() <= index) {
                     configs.worldConfigs.resize(index + 1);

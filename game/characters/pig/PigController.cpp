@@ -223,9 +223,16 @@ void PigController::ConsumeKey() {
 }
 
 void PigController::Update() {
-    if (ReadsInput() && engine::input::Input::GetButtonDown("PlaceBomb")) {
+    if (ReadsInput() && BombButtonShown() && engine::input::Input::GetButtonDown("PlaceBomb")) {
         SpawnBomb();
     }
+}
+
+bool PigController::BombButtonShown() {
+    // Where the HUD hides its bomb button (a lesson not reached yet), the key plants nothing either.
+    const InGameManager* flow = InGameManager::Instance();
+    const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
+    return ui == nullptr || !ui->placeBombButton || ui->placeBombButton->GetGameObject().ActiveSelf();
 }
 
 bool PigController::ReadsInput() {

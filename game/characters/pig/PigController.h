@@ -85,6 +85,8 @@ public:
     // Whether the keyboard and pad reach the pig now: not while the game is frozen or a window that
     // freezes it is open.
     static bool ReadsInput();
+    // Whether the HUD shows its place-bomb button (always, where there is no HUD).
+    static bool BombButtonShown();
     // The HUD's place-bomb button; a later call replaces the earlier button.
     void SetPlaceBombButton(engine::ui::Button* button);
 
