@@ -4,6 +4,7 @@
 #include "engine/math/Vector2Int.h"
 
 #include <string_view>
+#include <vector>
 
 struct AutoplayDecision {
     // The pig's own tile to stand (centred on it), a neighbour to step to, or the pocket just past the
@@ -12,4 +13,6 @@ struct AutoplayDecision {
     bool placeBomb = false;
     // Why, in a word or two: logs and tests read it.
     std::string_view intent = "wait";
+    // The way the plan walks, from the pig's tile to where it is heading; empty when it stays.
+    std::vector<engine::math::Vector2Int> route;
 };

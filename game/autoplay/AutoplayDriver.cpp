@@ -15,6 +15,7 @@
 #include "game/level/tutorial/TutorialInGameUIManager.h"
 #include "game/level/tutorial/TutorialWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -77,6 +78,7 @@ void AutoplayDriver::Update() {
 
     _decision = AutoplayPlanner::Plan(grid);
     ++_decisions;
+    CountDodge(grid);
     if (_decision.intent != _lastIntent) {
         _lastIntent = _decision.intent;
         engine::core::Log::Info("Autoplay: " + _lastIntent + " at (" + std::to_string(grid.pig.x) + ", " +
@@ -87,6 +89,29 @@ void AutoplayDriver::Update() {
         ++_bombsAsked;
     }
     Steer(*level->GetGridManager(), *pig, _decision.target);
+}
+
+void AutoplayDriver::CountDodge(const PlanGrid& grid) {
+    std::vector<Vector2Int> still;
+    for (const PlanBomb& bomb : grid.bombs) {
+        still.push_back(bomb.tile);
+    }
+    still.push_back({-1, grid.hasKey ? 1 : 0});
+    still.insert(still.end(), grid.keys.begin(), grid.keys.end());
+    const std::vector<Vector2Int>& route = _decision.route;
+    if (!_route.empty() && !route.empty() && route.back() == _route.back() && grid.tiles == _lastTiles &&
+        still == _lastBombsAndKeys) {
+        // Only a turn off the old way is a dodge: a new way that differs further on, where the pig has
+        // not got to, is the search trading equal ways as the enemies' costs move.
+        const auto from = std::find(_route.begin(), _route.end(), route.front());
+        const bool onOldWay = from != _route.end() && from + 1 != _route.end();
+        if (route.size() > 1 && onOldWay && *(from + 1) != route[1]) {
+            ++_dodges;
+        }
+    }
+    _route = route;
+    _lastTiles = grid.tiles;
+    _lastBombsAndKeys = std::move(still);
 }
 
 void AutoplayDriver::Steer(const GridManager& grid, const PigController& pig, Vector2Int target) {

@@ -12,9 +12,11 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "game/autoplay/AutoplayDecision.h"
+#include "game/autoplay/PlanGrid.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine::core {
 class GameObject;
@@ -39,6 +41,9 @@ public:
     const AutoplayDecision& LastDecision() const { return _decision; }
     int Decisions() const { return _decisions; }
     int BombsAsked() const { return _bombsAsked; }
+    // How often the plan changed its way to the same goal while only the enemies had moved: the
+    // dodges it needed. A level whose enemies never cross the pig's way counts none.
+    int Dodges() const { return _dodges; }
     int WindowsTapped() const { return _windowsTapped; }
 
 protected:
@@ -52,6 +57,7 @@ private:
     void Steer(const GridManager& grid, const PigController& pig, engine::math::Vector2Int target);
     void SetAxes(float horizontal, float vertical);
     void SetBomb(bool down);
+    void CountDodge(const PlanGrid& grid);
 
     static inline AutoplayDriver* _current = nullptr;
 
@@ -62,6 +68,11 @@ private:
     AutoplayDecision _decision;
     int _decisions = 0;
     int _bombsAsked = 0;
+    int _dodges = 0;
+    // The last plan's way and what stood still on the grid when it was made.
+    std::vector<engine::math::Vector2Int> _route;
+    std::vector<PlanTile> _lastTiles;
+    std::vector<engine::math::Vector2Int> _lastBombsAndKeys;
     int _windowsTapped = 0;
     bool _pointerDown = false;
     engine::math::Vector2 _pointerAt{};

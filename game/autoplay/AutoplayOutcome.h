@@ -11,6 +11,7 @@ struct AutoplayOutcome {
     double gameSeconds = 0.0; // from the start of play to the outcome
     int hp = 0;
     int bombsPlanted = 0;
+    int dodges = 0;                  // times the planner changed its way because enemies moved
     std::string deathSource;         // "Farmer", "Dog" or "Bomb" when the pig died and the run tells
     std::vector<std::string> errors; // error lines logged during the run
 

@@ -154,7 +154,7 @@ const Vector2Int* Cheapest(const PlanGrid& grid, const Search& search, const std
 }
 
 AutoplayDecision Step(const std::vector<Vector2Int>& path, Vector2Int pig, std::string_view intent) {
-    return {path.size() > 1 ? path[1] : pig, false, intent};
+    return {path.size() > 1 ? path[1] : pig, false, intent, path};
 }
 
 class Planner {
@@ -165,10 +165,10 @@ public:
     AutoplayDecision Plan() {
         const Vector2Int pig = _grid.pig;
         if (_grid.hasKey && (pig == _grid.Passage() || pig.x >= _grid.size.x)) {
-            return {{_grid.size.x, _grid.passageY}, false, "leave"};
+            return {{_grid.size.x, _grid.passageY}, false, "leave", {}};
         }
         if (!_grid.Inside(pig)) {
-            return {pig, false, "off the grid"};
+            return {pig, false, "off the grid", {}};
         }
         if (_danger[_grid.Index(pig)] < kNever) {
             return TakeCover();
@@ -225,7 +225,7 @@ private:
                 return false;
             });
         if (!_grid.Inside(anyShelter)) {
-            return {_grid.pig, false, "trapped"};
+            return {_grid.pig, false, "trapped", {}};
         }
         return Step(PathTo(_grid, late, anyShelter), _grid.pig, "run for cover");
     }
@@ -265,7 +265,7 @@ private:
     AutoplayDecision Advance() {
         const std::vector<Vector2Int> goals = Goals();
         if (goals.empty()) {
-            return {_grid.pig, false, "no key left"};
+            return {_grid.pig, false, "no key left", {}};
         }
         const Search walk = Explore(
             _grid, _grid.pig,
@@ -284,13 +284,13 @@ private:
             [this](Vector2Int tile) { return _grid.At(tile) == PlanTile::Soft ? kSoftCost : Cost(tile); });
         const Vector2Int* goal = Cheapest(_grid, dig, goals);
         if (goal == nullptr) {
-            return {_grid.pig, false, "stuck"};
+            return {_grid.pig, false, "stuck", {}};
         }
         const std::vector<Vector2Int> through = PathTo(_grid, dig, *goal);
         const auto wall = std::find_if(through.begin(), through.end(),
                                        [this](Vector2Int tile) { return _grid.At(tile) != PlanTile::Free; });
         if (wall == through.end() || _grid.At(*wall) == PlanTile::Breaking || Danger(*wall) < kNever) {
-            return {_grid.pig, false, "wait for the blast"};
+            return {_grid.pig, false, "wait for the blast", {}};
         }
         return ClearObstacle(*wall, walk);
     }
@@ -324,13 +324,13 @@ private:
             }
         }
         if (!_grid.Inside(best)) {
-            return {_grid.pig, false, "stuck"};
+            return {_grid.pig, false, "stuck", {}};
         }
         if (best == _grid.pig) {
             if (_grid.bombReady && !_grid.HasBomb(_grid.pig)) {
-                return {_grid.pig, true, "plant"};
+                return {_grid.pig, true, "plant", {}};
             }
-            return {_grid.pig, false, "wait for a bomb"};
+            return {_grid.pig, false, "wait for a bomb", {}};
         }
         _path = PathTo(_grid, walk, best);
         return Step(_path, _grid.pig, "to the bomb spot");
@@ -351,7 +351,7 @@ private:
                 continue;
             }
             if (EscapeSteps(_grid.pig) >= 0) {
-                decision = {_grid.pig, true, "bomb an enemy"};
+                decision = {_grid.pig, true, "bomb an enemy", {}};
                 return;
             }
         }

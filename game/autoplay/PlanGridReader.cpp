@@ -4,7 +4,7 @@
 #include "game/characters/bombs/BombController.h"
 #include "game/characters/enemies/Enemy.h"
 #include "game/characters/enemies/PigKiller.h"
-#include "game/characters/movement/PathFollowingMovement.h"
+#include "game/characters/farmer/FarmerController.h"
 #include "game/characters/pig/PigController.h"
 #include "game/level/contents/Key.h"
 #include "game/level/contents/Level.h"
@@ -18,14 +18,6 @@
 #include <cmath>
 
 using engine::math::Vector2Int;
-
-namespace {
-
-Vector2Int Rounded(engine::math::Vector2 v) {
-    return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))};
-}
-
-} // namespace
 
 PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
                               const std::function<double(const engine::core::GameObject&)>& bombAge) {
@@ -78,10 +70,13 @@ PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
         const PigKiller* killer = enemy->GetGameObject().GetComponent<PigKiller>();
         seen.harmless = killer != nullptr && !killer->Enabled();
         if (seen.farmer) {
-            const PathFollowingMovement* movement = enemy->GetMovement();
-            seen.look = movement != nullptr && movement->Moving()
-                            ? Rounded(movement->Direction())
-                            : VectorUtility::ToVector2Int(enemy->Config().movementConfig.spawnLookDirection);
+            // The farmer's own facing: it turns while it looks around and at patrol stops, and a
+            // plan drawn on the way it walked or first faced walks into its sight.
+            if (const auto* farmer = enemy->GetGameObject().GetComponent<FarmerController>()) {
+                seen.look = farmer->GetLookDirection();
+            } else {
+                seen.look = VectorUtility::ToVector2Int(enemy->Config().movementConfig.spawnLookDirection);
+            }
             seen.frontSight = enemy->Config().farmerConfig.frontSightRange;
             seen.sideSight = enemy->Config().farmerConfig.sidesSightRange;
         }

@@ -12,7 +12,7 @@
 #include "game/harness/LevelRun.h"
 
 AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, int level, bool challenge,
-                                      double limitSeconds) {
+                                      double limitSeconds, uint32_t seed) {
     AutoplayOutcome outcome;
     const int listener =
         engine::core::Log::AddListener([&outcome](engine::core::LogLevel logLevel, const std::string& text) {
@@ -22,7 +22,7 @@ AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, i
         });
     GlobalManager::ResetForTests();
     // Each level draws the same dog walks whichever levels were played before it in this process.
-    engine::platform::Random::Shared().SetSeed(engine::platform::Random::DefaultSeed);
+    engine::platform::Random::Shared().SetSeed(seed);
     {
         engine::platform::MemoryKeyValueStore device;
         engine::testing::Harness harness;
@@ -30,8 +30,10 @@ AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, i
         harness.Scenes().LoadSceneAsync(GameScenes::FirstScene());
         LevelRun& run = engine::core::GameObject::Create("LevelRun").AddComponent<LevelRun>();
         run.Init(world, level, challenge, "", {}, nullptr);
-        engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(&harness.Script());
+        AutoplayDriver& driver = engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>();
+        driver.Init(&harness.Script());
         harness.RunUntil([&run] { return run.Result() != "running"; }, limitSeconds);
+        outcome.dodges = driver.Dodges();
         const nlohmann::ordered_json report = run.Report();
         outcome.result = report["result"].get<std::string>();
         outcome.stars = report["stars"].get<int>();

@@ -1,51 +1,86 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-4c
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 1 1 -1
-input 142 ax 0 1 -1
-input 142 ax 1 0 -1
-input 274 kd 41
-input 275 ku 41
-input 276 ax 0 -1 -1
-input 287 ax 0 0 -1
-input 287 ax 1 -1 -1
-input 299 ax 1 0 -1
-input 399 ax 1 1 -1
-input 410 ax 1 0 -1
-input 522 ax 0 1 -1
-input 551 kd 41
-input 552 ku 41
-input 553 ax 0 -1 -1
-input 564 ax 0 0 -1
-input 564 ax 1 -1 -1
-input 576 ax 1 0 -1
-input 676 ax 1 1 -1
-input 688 ax 0 1 -1
-input 688 ax 1 0 -1
-input 733 ax 0 -1 -1
-input 760 ax 0 0 -1
-input 760 ax 1 -1 -1
-input 790 ax 0 1 -1
-input 790 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523251d9b504f22a01d9adff32007b2f8f1acbe1d63f8680062636fe709572a9bdb59af5e71cd
-steps 51 971aba2a96e8f3ad6a0cf051516d7979322e93fb00b6c310b67d8bdea24447d75e42c1cf382bcceba704c49828cc34ff131519e4ccfd12990d969ea7478aa517da50c60528fdf9f4dbb59d10a133f1a24f8a296686b25e392a7e7f7c8abf1d122edccc87
-steps 101 7c7837f9d23018418f46287284f23ed3e8107f365131987ba2b715d9ed09e1c71cb4cd0869ff8b7ce57a88d99efcd9eb04c9b94ab6f77e4c3fd2ea35b9321f5f0588176da6e0b94c57fa94c68d5415a779e544c4fb6c264b92e862ddf0401a687ffe701d
-steps 151 35add0c2b8db813e88663bd67854822d6e0c3aac40bc937c075a67cd30f9ade73be7b394a2c89949796b1b733a7d759dd0b1a3be2f46aaca03713bc5c25e2b04934f589cebbf946570eb3d47d4d7199a21874a54ee29fc11747088cc071188f9106dd9e7
-steps 201 feb265bdf5b4a63228b4212f2e8ccfd9afeb3329ac130c04576ddf3ad28a3481a3f3e8ca490632af1c3475b7e87ed5d96b6218e14c8eab210abad2e6a147a9f2ab9faa5e44a0062a0c25cebb069858017d9cd8686335595ad19656094d9af41b871a275f
-steps 251 c36fa0f7703f357459d7a9d604421e86ff385750151714b8b5e65c266f8fb70889425d81e01c29b05384dfa3df956c31b5d16b52553c3edb16155ebdfaa56de93213dabd768ab72513e7ab93c5b0d6008bcbf370d7904e7733393383d0380fdb929ab655
-steps 301 a467416dbe74e3916140d3d18d1f4a9c81f038fdba343d4e3a50292c2d9169f6f358f8952317c3f8ce419d23b4687d245a945da81c9085442e4bcd4498254c6d6931e0f57b1bdfe3d27ca0eb46475ec8cdd2038ec0d9c1fec750f6dcdc41b79735d0fe53
-steps 351 92b8c0b9eee65ecfa6fbe980a3a097f97c3fba614a6129ef32077eeec5d58f2469b4b0d9ef4795c8cfc60e8af5d3735c0e73fa066478617decf106c4caf5135dfc116def4c266b5c8603c56c15431d8c9f798acedc12bdb43dbb80d9f04bb94d2ebac26a
-steps 401 0cdae456ecb8ef2db1f50a5cf66eb92634a0a0a24aef72757b117f86f003678dc62e0b76fd664eea469b6b65e3a07da57b631b4f7cc1b5ca7b7ec8885c7f0dc4112f65d6a4cc831c6ccd93a7b80927f5174dec75904dc0cf588d947f6bf42e54f9a22946
-steps 451 f5034dbfd9acb8733a0f6a277b1e71cc56424d1c8eea6e48f79f8919168977ee9bc231b9d167b4ff05fbed82ca9c09e82068ac33e9423569ce2ca7bbe015711f1412a8345ef23a76856224fe2f5bff5a6857a0ef991025471791bd6d46bac04c8ffdebd6
-steps 501 e130443079e8701d6a91aa771f2d39a0ebd570801e203e7d6faee980051e9e7ceb8fc103f60898b8bccf8ab63e1b974247dfd132ebfa1c862ea357a18e13f1b5a8a78218ba284bb4761f85856084e2f29996b917b0806c88d19187fb3818d258769cdefc
-steps 551 d7f25e7775f2b54c0a2ca7b88f54eaf6d661e60161ea769f82754585181bcecd7e201739294518386d1291d45454d5729317434d82e098b083dc6e1891d53e1e4713b71956675f1a524da8c52adbcec177e269fbc7be964f2e97426a9e6a9c8ccff4b593
-steps 601 195927703f9c841d5371cdcf0f45ce24bb848aed269edfc6ac20cc18f7babbcf3d1f73684de1dfe971f6c96c27e52c174352f307bdbb7c5ed0650f71a1d03b57a4e73abe2b85f36b18c5f5ab17569a1e0f1e39f544f910f350e61289e8c3cf6a0aa653d7
-steps 651 c073fd804d9e8b5de717ee4ee431c08b6f91b31d1ffa564f3984dad92cb41f30a776f539ba289383cb92424410f373b6fa5d2662491efddc9c4d9577e4884f644e3922e6f1cb800a037237e82996f5b468b5
-check 61 50 6e7f0f3c722871cd
+input 108 ax 0 1 -1
+input 108 ax 1 0 -1
+input 200 kd 41
+input 201 ku 41
+input 202 ax 0 -1 -1
+input 212 ax 0 0 -1
+input 212 ax 1 -1 -1
+input 224 ax 1 0 -1
+input 262 kd 41
+input 263 ku 41
+input 264 ax 1 -1 -1
+input 282 ax 0 1 -1
+input 282 ax 1 0 -1
+input 296 ax 0 0 -1
+input 324 kd 41
+input 325 ku 41
+input 326 ax 0 -1 -1
+input 380 ax 0 0 -1
+input 387 ax 1 1 -1
+input 416 ax 0 1 -1
+input 416 ax 1 0 -1
+input 526 kd 41
+input 527 ku 41
+input 528 ax 0 -1 -1
+input 600 ax 0 0 -1
+input 600 ax 1 1 -1
+input 634 ax 0 1 -1
+input 634 ax 1 0 -1
+input 643 kd 41
+input 644 ku 41
+input 645 ax 0 -1 -1
+input 655 ax 0 0 -1
+input 655 ax 1 -1 -1
+input 684 ax 0 1 -1
+input 684 ax 1 0 -1
+input 733 kd 41
+input 734 ku 41
+input 735 ax 0 -1 -1
+input 744 ax 0 0 -1
+input 744 ax 1 -1 -1
+input 761 ax 1 0 -1
+input 768 ax 1 -1 -1
+input 785 ax 0 -1 -1
+input 785 ax 1 0 -1
+input 826 ax 0 0 -1
+input 826 ax 1 1 -1
+input 858 ax 1 0 -1
+input 981 ax 1 1 -1
+input 1012 ax 0 1 -1
+input 1012 ax 1 0 -1
+input 1126 ax 0 0 -1
+input 1126 ax 1 -1 -1
+input 1156 ax 0 1 -1
+input 1156 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523259842eb9fa3a224fa5ca538d345ad08ebb3768b2eabde4627ee82878d08ca2079d9040659
+steps 51 ed6667f32672218798024bdde52a82f38b6d5d6eb032bdf3f7cce0953f5f5ab0e452735dee4e8cb86f003bc4d2fb426fb68825f1927f841a96d6d3d46dc42cc4bdca28df1d30c52df746a37cb8dd1c627e6b80fb21f9254806a144445b62c8a270b1d4f8
+steps 101 946282064b244bc5a5c0899d58fd8624d4fac5a120e1b11486de947d8c1d1d9b23bccd49ff95843578a31862f063c313584bd56c1b77a81cb93a577ed4aa3206132700de8f7edb0f4e56dbea66dd95418fdcd4e2b4ab4e8e0586bf2c314b09ec4c1e422b
+steps 151 60f291365b4b4f54907bdbc67950283504141fb08b48cca5f6650c25aba23576d967ba8d8dfa4626412450985eb3bcaa56fd422fcebaac29dc251bb0ffb9ca5c9776978470a56dd86fba1d7e30587a1e0b2eed2f83f9a4bfd31c47f06955e8a5cef44b6a
+steps 201 1ba5931b4ffa1d512ec659ac07e62c5571daf6d6d3a78e06b210c1094a8bc446ae0507b8cacb7a71617edf8eb0d21e622ac453be2adfe03187a9520cafa8d1c71a133c4af49b876558d6692b56074581ad325074f93b1bfd493c19f7a412624e115ceedf
+steps 251 96e1ac81f1cd39c95622899a4772d17d3312d041f636bfeb5c1dda4f49c5457fa5c859aa418c90cfcf046ccec961ec2e33d448137366940fcd0f6e19025f867873283309019ed4300884f1fa65cda86e7713bd4bcbfe4192ef00d609795dac6ab3fb73c7
+steps 301 c7c002175beff72ea95e8250fdce23a75d6d047cd5bc5fe8b95976ae2297e177f9751f63f1a41721da55145bb46cabc487a19383c77ebb4aa8511b96af7117dc0b3338cb59153315299f0af67cbbb6dd18fe242481444cf962183270358984b4e1822570
+steps 351 72becbd7e3a12f53d24f85e1e37eea03de68d93c93fb1bcc633ff5899119b1e67a4593a364f12e0b2607a008de8595fdeba9d11288fe8e2c762ba7166cd19ecb78ec4db302f2f9605b30d337bb84f2bade52ca1a0e353db70078c4ad36630cdd1b17ef55
+steps 401 7fb59fdd4bbe6ba068efc07204fda8803fa246444b75ab878f6e506c0ba1f02db85c41dd591c5a66d70cbcc57d07e58525b1c301121bb17ab27f493f36b2cebaab55fef6a4f43402036ce50ae44008de993d21e2a7f858b830e127eb9f4e4a28c2954700
+steps 451 a347d93c7781ac5dcccd0119470e989266c2af7a3f07ab9d05214b21de7a7a33021e5c686c453baa7c82adf990ab31bb42dcd0af21ce25811a2e72c299d8a76b65369002b566e3b4f3eefc20ac34b81e9dfb209eb924da0fe5d162d19bc42672d7ab8256
+steps 501 0e55e343bb69d4f124f70899b78949bc5de59fb06b1684dbcfdbf3f0d19f5d0fcf1bda1711ca77ad9c99c986e3c131c0905a94f59605ee5fa0535fc897d0aa165d2ea0af10f6c9b00a2fb7a1adc65bcc2c524b034a6a37cee701d2c06fe783943fd0e85f
+steps 551 8d8351156277909fa1d134687a2e1e820b86b66ce33dddc79bf546d5d7c4070cc21c82da8884334f50535e3fc0711b381ac51d9fc52fdf7888c2366d6bdaa31d67af1815d49bff64fb8601a8d06f59fdbd8c89f34b006ac54537fb3e586a8686282c6341
+steps 601 eb320fa2a2fb94597f5d0b81df96fe6ff1c154c6749ba1e35432ed1a70f790e04dc033118161fb695d52318098ba6bfae08ee812244a509643699cf0f902b0e825bbbbb79ffcdb0b5c3503400809f8c351ea475fdae4af27d3ea41f0d2c3f34be71b87f3
+steps 651 701f45a9da9ecd4fd80943afbe5ffa0935bf1f168afbfff5bad79714c60e6c4a59e786db3b4590454e8fce19ae4e89e55de972880a79c120c3864dd5447f5c22e2b184cd572c06437af20369351586800f547eed1c1836ca07fd44a8a0c1e2181498b359
+steps 701 29b02c1253a5f1de450d5814be3415f25f080c392e59a7f577448a680406ac4a3af0bb2bea8c602b1358ef378e7faa2a560974e04a8f9f74bb731cd9ae2c727505e9e3b52ae142db25b2425504eff856777b690e2c6b2f90a6ebac17246182594d20b63d
+steps 751 8801f3b8790743181822fc7ce5152055aaf3ee5dbdcba97385b77047873fe5de1721f931082353f7e5de6978fb1d77ca686230527b50079e22811e319ff7d7c98b2b80a95684a8466cd11003d90289bf765b5451796f10f481777ad8d511df59bbbad34b
+steps 801 1a5be082a2788bdc38414fe1123dadcded9b79cc76ddffc871c0cc689019bfdd02a317b36dc2e2c614e30b7689423e56b9f283dd19019e56d41a62d6e7cb2b1640dd7462b1b28b65c3c64f7e446e19ec4cd8ad4b3fe437a7ec15c1e7f3bafeadf8110c10
+steps 851 a43c5ff093a8e6d61a3fc4dd782afe1d8fa490342565c451a7d8f0ebbf1ed3c94eae511985674cb04897bd11b7d3db84dbbe9a635d0e9e72d0e00b6000b7d19303a1deb8bdb60b9ba14028d6dd4f4be013df41282e6e2477263a7f7d6573c1b1385b8334
+steps 901 f20a1f9e1122471d59e162f23a252c612d9b635f6a4ad4bb0a478259541ce1a1378211f5a11a55a81058980877bf001db998dcd50dfbd763f76ef8cc420db1b266d1b72fc46be0a3b8205f59f42dda2645e2ad698f29ac7b52e82dc53577f7ee06f2a6c1
+steps 951 6b794b6fdf46c32c0c6263d1f8d7b3d95326378824bb4ef7c582eeb883b2c2f01d00afa7
+check 61 50 6b0d9b71a3a60659
 set L3.bush(10,0) exploded 0
 set L3.bush(2,6) exploded 0
 set L3.bush(3,3) exploded 0
@@ -82,45 +117,60 @@ set L3.dog3 tx 4
 set L3.dog3 ty 6
 set L3.dog3 x 26.7971992
 set L3.dog3 y 5.20000029
-set L4.bush(1,5) exploded 0
-set L4.bush(10,7) exploded 0
-set L4.bush(10,8) exploded 0
-set L4.bush(2,2) exploded 0
-set L4.bush(3,3) exploded 0
-set L4.bush(4,6) exploded 0
-set L4.bush(5,5) exploded 0
+set L4.bush(10,2) exploded 0
+set L4.bush(2,1) exploded 0
+set L4.bush(2,8) exploded 0
+set L4.bush(3,2) exploded 0
+set L4.bush(4,7) exploded 0
+set L4.bush(6,0) exploded 0
+set L4.bush(6,2) exploded 0
+set L4.bush(6,4) exploded 0
 set L4.bush(6,6) exploded 0
+set L4.bush(6,8) exploded 0
+set L4.bush(7,3) exploded 0
+set L4.bush(7,5) exploded 0
 set L4.bush(7,7) exploded 0
-set L4.bush(8,6) exploded 0
+set L4.bush(8,1) exploded 0
+set L4.bush(8,5) exploded 0
+set L4.bush(8,8) exploded 0
+set L4.bush(9,1) exploded 0
+set L4.bush(9,4) exploded 0
 set L4.bush(9,5) exploded 0
-set L4.bush(9,8) exploded 0
 set L4.dog1 dead 0
 set L4.dog1 moving 1
 set L4.dog1 on 1
 set L4.dog1 smells 0
-set L4.dog1 speed 2.03999996
-set L4.dog1 tx 6
-set L4.dog1 ty 2
-set L4.dog1 x 39.1792107
-set L4.dog1 y 1.81123495
+set L4.dog1 speed 2.06999993
+set L4.dog1 tx 3
+set L4.dog1 ty 4
+set L4.dog1 x 37.1875839
+set L4.dog1 y 3.5999999
 set L4.dog2 dead 0
 set L4.dog2 moving 1
 set L4.dog2 on 1
 set L4.dog2 smells 0
-set L4.dog2 speed 2.1400001
-set L4.dog2 tx 8
-set L4.dog2 ty 4
-set L4.dog2 x 42.165184
-set L4.dog2 y 3.5999999
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 9
+set L4.dog2 ty 6
+set L4.dog2 x 43.1124153
+set L4.dog2 y 5.19999981
 set L4.dog3 dead 0
-set L4.dog3 moving 1
+set L4.dog3 moving 0
 set L4.dog3 on 1
 set L4.dog3 smells 0
-set L4.dog3 speed 2.03999996
-set L4.dog3 tx 6
+set L4.dog3 speed 0
+set L4.dog3 tx 10
 set L4.dog3 ty 4
-set L4.dog3 x 39.7792091
-set L4.dog3 y 3.41123486
+set L4.dog3 x 43.8499985
+set L4.dog3 y 3.5999999
+set L4.farmer1 moving 1
+set L4.farmer1 on 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 state 0
+set L4.farmer1 tx 10
+set L4.farmer1 ty 0
+set L4.farmer1 x 42.1603775
+set L4.farmer1 y 0.400000095
 set L5.bush(10,4) exploded 0
 set L5.bush(11,3) exploded 0
 set L5.bush(11,8) exploded 0
@@ -185,373 +235,539 @@ set pig tx 0
 set pig ty 3
 set pig x 33.5870972
 set pig y 2.89887595
-set timer left 25.6399918
+set timer left 31.6399918
 set timer running 1
-check 121 100 19ea7deaddb6cc87
+check 121 100 9a434481ad87d4f8
 set L3.dog1 ty 5
 set L3.dog1 x 26.195509
 set L3.dog1 y 4.52135181
-set L3.dog2 moving 0
-set L3.dog2 speed 0
 set L3.dog2 tx 7
 set L3.dog2 ty 4
-set L3.dog2 x 28.8801422
-set L3.dog2 y 3.60110331
+set L3.dog2 x 28.7089386
+set L3.dog2 y 3.6009202
 set L3.dog3 ty 4
 set L3.dog3 x 25.850956
 set L3.dog3 y 3.60254693
-set L4.dog1 tx 4
-set L4.dog1 x 37.3604393
-set L4.dog1 y 1.99996817
-set L4.dog2 ty 2
-set L4.dog2 x 41.2057533
-set L4.dog2 y 1.88202441
-set L4.dog3 tx 7
-set L4.dog3 x 41.1823044
-set L4.dog3 y 3.59920144
-set pig ty 7
-set pig x 34.6405258
-set pig y 5.70785666
-set timer left 24.6399689
-check 181 150 bac9e5a510e8701d
+set L4.dog1 speed 2.44949961
+set L4.dog1 tx 2
+set L4.dog1 ty 3
+set L4.dog1 x 35.5025787
+set L4.dog1 y 2.67254305
+set L4.dog2 tx 10
+set L4.dog2 ty 7
+set L4.dog2 x 44.70858
+set L4.dog2 y 5.89404726
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 state 1
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.4871445
+set pig tx 1
+set pig ty 6
+set pig x 35.0687866
+set pig y 5.0898819
+set timer left 30.6399689
+check 181 150 86173bfded2f422b
 set L3.dog1 ty 4
 set L3.dog1 x 25.9662895
 set L3.dog1 y 3.9101162
-set L3.dog2 moving 1
-set L3.dog2 speed 2.1400001
-set L3.dog2 tx 9
-set L3.dog2 x 30.5065765
-set L3.dog2 y 3.60000968
-set L3.dog3 moving 0
-set L3.dog3 speed 0
-set L3.dog3 tx 2
-set L3.dog3 x 23.8517513
-set L3.dog3 y 3.60000038
-set L4.dog1 ty 4
-set L4.dog1 x 38.126297
-set L4.dog1 y 3.58233309
-set L4.dog2 tx 7
-set L4.dog2 x 40.6370277
-set L4.dog2 y 1.98514748
-set L4.dog3 tx 9
-set L4.dog3 x 43.2222137
-set L4.dog3 y 3.59999919
-set pig tx 2
-set pig ty 8
-set pig x 36.9699745
-set pig y 6.69684124
-set timer left 23.639946
-check 241 200 3ad984511f87d9e7
+set L3.dog2 x 28.3665314
+set L3.dog2 y 3.60000038
+set L3.dog3 tx 5
+set L3.dog3 x 26.7077579
+set L3.dog3 y 3.60004473
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 1
+set L4.dog1 ty 2
+set L4.dog1 x 34.2636375
+set L4.dog1 y 2.00025511
+set L4.dog2 ty 8
+set L4.dog2 x 44.9571686
+set L4.dog2 y 6.55247688
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.84237421
+set L4.farmer1 state 0
+set L4.farmer1 x 41.165596
+set pig tx 4
+set pig x 38.0679741
+set pig y 5.09874392
+set timer left 29.639946
+check 241 200 a5de910949124b6a
 set L3.dog1 x 25.6068859
 set L3.dog1 y 3.60002398
+set L3.dog2 tx 9
+set L3.dog2 x 30.5065765
+set L3.dog3 tx 4
+set L3.dog3 ty 5
+set L3.dog3 x 26.2655907
+set L3.dog3 y 4.70817184
+set L4.bomb1 exploded 0
+set L4.bomb1 x 39.4500008
+set L4.bomb1 y 5.19999981
+set L4.dog1 moving 1
+set L4.dog1 smells 1
+set L4.dog1 speed 2.24249983
+set L4.dog1 tx 2
+set L4.dog1 ty 3
+set L4.dog1 x 35.4738197
+set L4.dog1 y 2.61760306
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 ty 6
+set L4.dog2 x 44.4629364
+set L4.dog2 y 5.23449421
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 state 1
+set L4.farmer1 tx 8
+set L4.farmer1 x 40.6563492
+set pig cooldown 1
+set pig ty 5
+set pig x 38.3372993
+set pig y 4.53694868
+set timer left 28.6399231
+check 301 250 4e2ad9bb91ffeedf
+set L3.dog1 tx 6
+set L3.dog1 x 27.6468906
+set L3.dog1 y 3.60000134
 set L3.dog2 moving 0
 set L3.dog2 speed 0
 set L3.dog2 tx 10
 set L3.dog2 ty 3
 set L3.dog2 x 31.561861
 set L3.dog2 y 2.83347845
-set L3.dog3 moving 1
-set L3.dog3 speed 2.03999996
-set L3.dog3 tx 4
-set L3.dog3 x 25.442955
+set L3.dog3 tx 5
+set L3.dog3 ty 6
+set L3.dog3 x 27.2938023
+set L3.dog3 y 5.19484615
+set L4.bomb2 exploded 0
+set L4.bomb2 x 38.1500015
+set L4.bomb2 y 4.39999962
 set L4.dog1 moving 0
+set L4.dog1 smells 0
 set L4.dog1 speed 0
-set L4.dog1 tx 6
-set L4.dog1 x 39.8396263
-set L4.dog1 y 3.59999204
-set L4.dog2 tx 5
-set L4.dog2 x 38.4972572
-set L4.dog2 y 1.99999881
-set L4.dog3 tx 10
-set L4.dog3 ty 6
-set L4.dog3 x 44.3493881
-set L4.dog3 y 4.93176317
+set L4.dog1 ty 4
+set L4.dog1 x 35.8313866
+set L4.dog1 y 3.55044127
+set L4.dog2 tx 8
+set L4.dog2 x 42.4763336
+set L4.dog2 y 5.2000165
 set pig tx 5
-set pig x 39.9696007
-set pig y 6.7019701
-set timer left 22.6399231
-check 301 250 092fde577677275f
-set L3.dog1 tx 6
-set L3.dog1 x 27.6468906
-set L3.dog1 y 3.60000134
-set L3.dog2 moving 1
-set L3.dog2 speed 2.1400001
-set L3.dog2 ty 4
-set L3.dog2 x 31.4628067
-set L3.dog2 y 3.59673071
-set L3.dog3 ty 5
-set L3.dog3 x 26.0879498
-set L3.dog3 y 4.23575211
-set L4.bomb1 exploded 0
-set L4.bomb1 x 42.0499992
-set L4.bomb1 y 6.79999971
-set L4.dog1 moving 1
-set L4.dog1 speed 2.03999996
-set L4.dog2 x 38.15485
-set L4.dog2 y 1.9999994
-set L4.dog3 ty 5
-set L4.dog3 x 44.1775017
-set L4.dog3 y 4.47332764
-set pig cooldown 1
-set pig tx 6
-set pig ty 7
-set pig x 40.9589424
-set pig y 6.14017487
-set timer left 21.6399002
-check 361 300 7b3c19080d4ab655
+set pig ty 4
+set pig x 38.7412872
+set pig y 3.6942544
+set timer left 27.6399002
+check 361 300 4a2a52cd524473c7
+drop L4.bomb1
+drop L4.bush(6,6)
 set L3.dog1 tx 8
 set L3.dog1 x 29.6868954
 set L3.dog1 y 3.60000062
-set L3.dog2 tx 7
-set L3.dog2 x 29.3227882
-set L3.dog2 y 3.59999847
-set L3.dog3 tx 3
-set L3.dog3 ty 4
-set L3.dog3 x 24.4721947
-set L3.dog3 y 3.60044098
-set L4.dog1 tx 8
-set L4.dog1 x 41.8795357
-set L4.dog1 y 3.59999967
-set L4.dog2 tx 6
-set L4.dog2 ty 3
-set L4.dog2 x 39.622345
-set L4.dog2 y 2.99336457
-set L4.dog3 tx 9
-set L4.dog3 ty 4
-set L4.dog3 x 42.7204361
-set L4.dog3 y 3.60091972
-set pig cooldown 0
-set timer left 20.6398773
-check 421 350 c05be21f5429fe53
-drop L4.bomb1
+set L3.dog2 moving 1
+set L3.dog2 speed 2.1400001
+set L3.dog2 ty 4
+set L3.dog2 x 31.9231377
+set L3.dog2 y 3.79504919
+set L3.dog3 tx 7
+set L3.dog3 x 29.3337383
+set L3.dog3 y 5.19999695
+set L4.bomb3 exploded 0
+set L4.bomb3 x 38.8499985
+set L4.bomb3 y 3.5999999
+set L4.dog1 moving 1
+set L4.dog1 smells 1
+set L4.dog1 speed 3.10500002
+set L4.dog1 tx 4
+set L4.dog1 x 37.8001442
+set L4.dog1 y 3.59998488
+set L4.dog2 moving 1
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 9
+set L4.dog2 x 43.67696
+set L4.dog2 y 5.19999981
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.2326469
+set pig hp 2
+set pig tx 3
+set pig x 37.0012474
+set timer left 26.6398773
+check 421 350 5b5494f6c0cd2570
+drop L4.bomb2
+drop L4.bush(4,7)
+drop L4.dog1
 set L3.dog1 x 29.6142693
 set L3.dog1 y 3.61822033
-set L3.dog2 tx 8
-set L3.dog2 x 29.3655891
-set L3.dog2 y 3.5999999
+set L3.dog2 x 31.8630295
+set L3.dog2 y 3.63475084
 set L3.dog3 moving 0
 set L3.dog3 speed 0
-set L3.dog3 tx 2
-set L3.dog3 ty 3
-set L3.dog3 x 23.5504475
-set L3.dog3 y 2.80115676
-set L4.bomb2 exploded 0
-set L4.bomb2 x 41.75
-set L4.bomb2 y 5.99999952
-set L4.bush(7,7) exploded 1
-set L4.bush(9,8) exploded 1
-set L4.dog1 tx 10
-set L4.dog1 x 43.8102226
-set L4.dog1 y 3.52321887
-set L4.dog2 tx 7
+set L3.dog3 tx 8
+set L3.dog3 x 30.4353409
+set L3.dog3 y 5.19999981
+set L4.dog2 tx 10
 set L4.dog2 ty 4
-set L4.dog2 x 41.3459396
-set L4.dog2 y 3.59995008
-set L4.dog3 tx 7
-set L4.dog3 x 41.2109032
-set L4.dog3 y 3.60000658
-set pig ty 8
-set pig x 41.1696281
-set pig y 6.7019701
-set timer left 19.6398544
-check 481 400 7203300e8d2cc26a
-drop L4.bush(7,7)
-drop L4.bush(9,8)
+set L4.dog2 x 43.9813232
+set L4.dog2 y 3.95085001
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.88699925
+set L4.farmer1 state 0
+set L4.farmer1 x 41.8160858
+set pig cooldown 0
+set pig tx 2
+set pig ty 6
+set pig x 36.8079453
+set pig y 5.09874392
+set timer left 25.6398544
+check 481 400 9773de53473bef55
+drop L4.bomb3
+drop L4.bush(6,4)
 set L3.dog1 tx 6
 set L3.dog1 x 27.5744705
 set L3.dog1 y 3.60000563
-set L3.dog2 ty 6
-set L3.dog2 x 30.4343815
-set L3.dog2 y 5.15836048
+set L3.dog2 tx 8
+set L3.dog2 x 29.7235985
+set L3.dog2 y 3.60000181
 set L3.dog3 moving 1
 set L3.dog3 speed 2.03999996
-set L3.dog3 tx 3
 set L3.dog3 ty 4
-set L3.dog3 x 24.8563614
-set L3.dog3 y 3.59886456
-set L4.dog1 ty 2
-set L4.dog1 x 42.8125458
-set L4.dog1 y 2.01657724
-set L4.dog2 tx 8
-set L4.dog2 x 42.2019577
-set L4.dog2 y 3.59999967
-set L4.dog3 tx 5
-set L4.dog3 x 39.1709938
-set L4.dog3 y 3.60000014
-set timer left 18.6398315
-check 541 450 9c320550f3af2946
-drop L4.bomb2
+set L3.dog3 x 29.6569386
+set L3.dog3 y 3.62314725
+set L4.dog2 ty 5
+set L4.dog2 x 44.1850586
+set L4.dog2 y 4.49346924
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 42.6366997
+set pig tx 5
+set pig x 39.8080139
+set pig y 5.09891605
+set timer left 24.6398315
+check 541 450 46f2352474b34700
 set L3.dog1 tx 4
 set L3.dog1 x 25.7426414
 set L3.dog1 y 3.29576302
-set L3.dog2 tx 9
-set L3.dog2 x 31.2625961
-set L3.dog2 y 5.19997835
-set L3.dog3 tx 5
-set L3.dog3 x 26.8963661
-set L3.dog3 y 3.5999999
-set L4.dog1 tx 8
-set L4.dog1 x 40.7728348
-set L4.dog1 y 2.00000572
-set L4.dog2 ty 2
-set L4.dog2 x 41.2200089
-set L4.dog2 y 1.9200294
-set L4.dog3 tx 4
-set L4.dog3 x 37.90625
+set L3.dog2 tx 7
+set L3.dog2 x 29.2527885
+set L3.dog2 y 3.60000038
+set L3.dog3 tx 6
+set L3.dog3 x 27.61726
+set L3.dog3 y 3.60000777
+set L4.bomb4 exploded 0
+set L4.bomb4 x 42.4500008
+set L4.bomb4 y 5.19999981
+set L4.dog2 speed 2.10449982
+set L4.dog2 ty 8
+set L4.dog2 x 44.9247208
+set L4.dog2 y 6.46591806
+set L4.farmer1 state 1
+set pig cooldown 1
 set pig tx 7
-set pig x 42.1296501
-set timer left 17.6398087
-check 601 500 842e64287aa4ebd6
+set pig x 41.4879913
+set pig y 5.10079908
+set timer left 23.6398087
+check 601 500 1abaee33e4598256
 set L3.dog1 ty 3
 set L3.dog1 x 25.5075436
 set L3.dog1 y 2.68677711
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 tx 8
-set L3.dog2 ty 5
-set L3.dog2 x 30.1555443
-set L3.dog2 y 4.41296864
-set L3.dog3 tx 6
-set L3.dog3 x 27.9979687
-set L4.bomb3 exploded 0
-set L4.bomb3 x 43.0499992
-set L4.bomb3 y 6.79999971
-set L4.dog1 tx 6
-set L4.dog1 ty 1
-set L4.dog1 x 39.0698967
-set L4.dog1 y 1.50612402
-set L4.dog2 tx 7
-set L4.dog2 x 40.5935402
-set L4.dog2 y 1.98608541
-set L4.dog3 ty 2
-set L4.dog3 x 37.5358505
-set L4.dog3 y 2.00050402
-set pig cooldown 1
-set pig ty 7
-set pig x 41.9789658
-set pig y 6.14017487
-set timer left 16.6397858
-check 661 550 ffce0ba4307adefc
+set L3.dog2 tx 10
+set L3.dog2 x 31.3928337
+set L3.dog3 x 27.4540596
+set L3.dog3 y 3.60000014
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 tx 9
+set L4.dog2 x 44.0892944
+set L4.dog2 y 6.79907417
+set pig cooldown 0
+set pig tx 4
+set pig x 38.5689926
+set pig y 5.15697861
+set timer left 22.6397858
+check 661 550 156e836a31a8e85f
+drop L4.bomb4
 set L3.dog1 ty 5
 set L3.dog1 x 26.2238369
 set L3.dog1 y 4.59689379
-set L3.dog2 moving 1
-set L3.dog2 speed 2.1400001
-set L3.dog2 tx 9
-set L3.dog2 ty 6
-set L3.dog2 x 31.2534256
-set L3.dog2 y 5.19505548
+set L3.dog2 ty 3
+set L3.dog2 x 31.4701748
+set L3.dog2 y 2.58919239
 set L3.dog3 tx 8
-set L3.dog3 x 30.0379734
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 x 38.9508629
-set L4.dog1 y 1.20220304
-set L4.dog2 tx 5
-set L4.dog2 x 38.4537697
-set L4.dog2 y 1.99999881
-set L4.dog3 tx 5
-set L4.dog3 x 38.515007
-set L4.dog3 y 2.00001073
-set pig cooldown 0
-set timer left 15.6397629
-check 721 600 bb106e6dce90b593
-drop L4.bomb3
-drop L4.bush(10,8)
-drop L4.bush(8,6)
+set L3.dog3 x 29.4940643
+set L4.bomb5 exploded 0
+set L4.bomb5 x 40.0499992
+set L4.bomb5 y 6.79999971
+set L4.bush(8,5) exploded 1
+set L4.bush(8,8) exploded 1
+set L4.dog2 moving 1
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 10
+set L4.dog2 ty 7
+set L4.dog2 x 44.6708679
+set L4.dog2 y 5.78942251
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 state 0
+set L4.farmer1 tx 8
+set L4.farmer1 x 40.9230614
+set L4.key1 on 1
+set L4.key1 x 43.0499992
+set L4.key1 y 6.79999971
+set pig cooldown 1
+set pig ty 8
+set pig x 39.0301514
+set pig y 6.40541601
+set timer left 21.6397629
+check 721 600 d042aff39d996341
+drop L4.bush(8,5)
+drop L4.bush(8,8)
 set L3.dog1 ty 4
 set L3.dog1 x 25.9373131
 set L3.dog1 y 3.83284807
 set L3.dog2 moving 0
 set L3.dog2 speed 0
-set L3.dog2 tx 10
-set L3.dog2 x 32.408989
-set L3.dog2 y 5.19997454
-set L3.dog3 moving 0
-set L3.dog3 speed 0
-set L3.dog3 tx 10
-set L3.dog3 x 31.8331776
-set L4.dog1 moving 1
-set L4.dog1 speed 2.03999996
-set L4.dog1 tx 5
-set L4.dog1 ty 2
-set L4.dog1 x 38.4218407
-set L4.dog1 y 1.9941268
-set L4.dog2 x 38.1969643
-set L4.dog2 y 1.9999994
-set L4.dog3 tx 6
-set L4.dog3 ty 4
-set L4.dog3 x 39.7083473
-set L4.dog3 y 3.22226834
-set L4.key1 on 1
-set L4.key1 x 45.0499992
-set L4.key1 y 6.79999971
-set pig tx 9
-set pig ty 8
-set pig x 43.8696899
-set pig y 6.7019701
-set timer left 14.63974
-check 781 650 55a8ed965e4553d7
+set L3.dog2 ty 1
+set L3.dog2 x 30.9598961
+set L3.dog2 y 1.22639561
+set L3.dog3 ty 5
+set L3.dog3 x 30.189806
+set L3.dog3 y 4.50681305
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 tx 9
+set L4.dog2 ty 6
+set L4.dog2 x 43.4594345
+set L4.dog2 y 5.20007372
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 x 40.6782494
+set pig cooldown 0
+set pig tx 6
+set pig ty 6
+set pig x 40.4802322
+set pig y 5.30195045
+set timer left 20.63974
+check 781 650 f33bf2d6fca987f3
+drop L4.bomb5
 set L3.dog1 x 25.6881618
 set L3.dog1 y 3.60001326
 set L3.dog2 moving 1
 set L3.dog2 speed 2.1400001
+set L3.dog2 ty 3
+set L3.dog2 x 31.6211319
+set L3.dog2 y 2.9896872
+set L3.dog3 tx 7
+set L3.dog3 ty 6
+set L3.dog3 x 29.1422825
+set L3.dog3 y 5.19992924
+set L4.bomb6 exploded 0
+set L4.bomb6 x 41.4500008
+set L4.bomb6 y 5.19999981
+set L4.bush(6,8) exploded 1
+set L4.dog2 moving 1
+set L4.dog2 smells 1
+set L4.dog2 speed 3.10500002
+set L4.dog2 tx 7
+set L4.dog2 x 41.299736
+set L4.dog2 y 5.20000029
+set L4.farmer1 state 1
+set pig cooldown 1
+set pig ty 4
+set pig x 40.133522
+set pig y 3.89746189
+set timer left 19.6397171
+check 841 700 bb64842f50c9b359
+drop L4.bush(6,8)
+set L3.dog1 tx 6
+set L3.dog1 x 27.7281666
+set L3.dog1 y 3.60000181
+set L3.dog2 tx 8
 set L3.dog2 ty 4
-set L3.dog2 x 31.7088394
-set L3.dog2 y 3.22362328
+set L3.dog2 x 30.3485641
+set L3.dog2 y 3.59994507
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 tx 5
+set L3.dog3 x 27.4694786
+set L3.dog3 y 5.19999933
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 tx 6
+set L4.dog2 ty 5
+set L4.dog2 x 40.150322
+set L4.dog2 y 4.40074587
+set L4.dog4 dead 0
+set L4.dog4 moving 0
+set L4.dog4 on 1
+set L4.dog4 smells 0
+set L4.dog4 speed 0
+set L4.dog4 tx 7
+set L4.dog4 ty 0
+set L4.dog4 x 39.6500015
+set L4.dog4 y 0.400000095
+set L4.farmer1 state 0
+set pig cooldown 0
+set pig tx 4
+set pig ty 5
+set pig x 38.3094482
+set pig y 4.42918253
+set timer left 18.6396942
+check 901 750 4249a430febdb63d
+drop L4.bomb6
+drop L4.bush(7,5)
+drop L4.bush(7,7)
+set L3.dog1 tx 8
+set L3.dog1 x 29.7681713
+set L3.dog1 y 3.60000038
+set L3.dog2 tx 9
+set L3.dog2 x 30.4769669
+set L3.dog2 y 3.59999752
 set L3.dog3 moving 1
 set L3.dog3 speed 2.03999996
-set L3.dog3 tx 9
-set L3.dog3 x 30.4867744
-set L4.dog1 speed 2.34599996
-set L4.dog1 tx 6
-set L4.dog1 ty 3
-set L4.dog1 x 39.4752846
-set L4.dog1 y 2.61091805
-set L4.dog2 speed 2.46099997
-set L4.dog2 tx 6
-set L4.dog2 ty 4
-set L4.dog2 x 39.7290649
-set L4.dog2 y 3.27872777
-set L4.dog3 speed 2.34599996
-set L4.dog3 tx 7
-set L4.dog3 x 40.9566994
-set L4.dog3 y 3.59901428
+set L3.dog3 tx 4
+set L3.dog3 ty 5
+set L3.dog3 x 26.2347622
+set L3.dog3 y 4.59928179
+set L4.bomb7 exploded 0
+set L4.bomb7 x 41.1500015
+set L4.bomb7 y 4.39999962
+set L4.bomb8 exploded 0
+set L4.bomb8 x 41.75
+set L4.bomb8 y 5.99999952
+set L4.dog2 moving 1
+set L4.dog2 speed 3.10500002
+set L4.dog2 ty 8
+set L4.dog2 x 41.1063728
+set L4.dog2 y 6.78568649
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 tx 9
+set L4.farmer1 x 41.9329109
+set pig ty 6
+set pig x 38.6044083
+set pig y 5.21569586
+set timer left 17.6396713
+check 961 800 10760f6f6498d34b
+set L3.dog1 x 29.4973545
+set L3.dog1 y 3.62433553
+set L3.dog2 tx 10
+set L3.dog2 ty 3
+set L3.dog2 x 31.5787849
+set L3.dog2 y 2.8776443
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 ty 3
+set L3.dog3 x 25.552721
+set L3.dog3 y 2.80725884
+set L4.dog2 smells 0
+set L4.dog2 speed 2.06999993
+set L4.dog2 tx 7
+set L4.dog2 x 41.8901634
+set L4.dog2 y 6.40806961
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 42.6367455
+set timer left 16.6396484
+check 1021 850 83458197c9850c10
+drop L4.bomb7
+drop L4.bomb8
+drop L4.bush(7,3)
+drop L4.bush(9,5)
+drop L4.dog2
+set L3.dog1 tx 6
+set L3.dog1 x 27.4577789
+set L3.dog1 y 3.60001373
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 ty 1
+set L3.dog2 x 30.9629211
+set L3.dog2 y 1.23446226
+set L3.dog3 moving 1
+set L3.dog3 speed 2.03999996
+set L3.dog3 tx 3
+set L3.dog3 ty 4
+set L3.dog3 x 25.0235806
+set L3.dog3 y 3.5949657
+set L4.bomb9 exploded 0
+set L4.bomb9 x 43.1500015
+set L4.bomb9 y 4.39999962
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set pig tx 5
+set pig ty 8
+set pig x 39.6283226
+set pig y 6.69111633
+set timer left 15.6396255
+check 1081 900 cbfb9468af6b8334
+set L3.dog1 tx 4
+set L3.dog1 ty 3
+set L3.dog1 x 25.7014351
+set L3.dog1 y 3.18268633
+set L3.dog2 moving 1
+set L3.dog2 speed 2.1400001
+set L3.dog2 ty 3
+set L3.dog2 x 31.594101
+set L3.dog2 y 2.91760397
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 tx 2
+set L3.dog3 ty 5
+set L3.dog3 x 24.1411018
+set L3.dog3 y 4.37351084
+set L4.farmer1 speed 1.75949991
+set L4.farmer1 tx 8
+set L4.farmer1 x 41.0974922
 set L4.key1 on 0
 set pig key 1
 set pig tx 8
+set pig x 42.6279106
+set pig y 6.69661379
+set timer left 14.6396027
+check 1141 950 a809e86f5dbea6c1
+drop L4.bomb9
+drop L4.bush(9,4)
+set L3.dog1 x 25.5226002
+set L3.dog1 y 2.72693086
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 ty 5
+set L3.dog2 x 32.1351089
+set L3.dog2 y 4.36029959
+set L3.dog3 moving 1
+set L3.dog3 speed 2.03999996
+set L3.dog3 tx 3
+set L3.dog3 ty 4
+set L3.dog3 x 24.5064602
+set L3.dog3 y 3.6033783
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 x 40.6752052
+set pig tx 10
 set pig ty 7
-set pig x 42.7704391
-set pig y 5.69073868
-set timer left 13.6397171
-check 831 691 cb2337399449b32e
-set L3.dog1 tx 6
-set L3.dog1 x 27.4017658
-set L3.dog1 y 3.60000181
-set L3.dog2 ty 2
-set L3.dog2 x 30.7445412
-set L3.dog2 y 2.01048684
-set L3.dog3 tx 7
-set L3.dog3 x 28.7731705
-set L4.dog1 speed 2.03999996
-set L4.dog1 tx 7
-set L4.dog1 ty 4
-set L4.dog1 x 40.7791595
-set L4.dog1 y 3.59832501
-set L4.dog2 speed 3.42400026
-set L4.dog2 tx 8
-set L4.dog2 ty 5
-set L4.dog2 x 42.0172729
-set L4.dog2 y 4.10315037
-set L4.dog3 speed 3.26399994
-set L4.dog3 tx 10
-set L4.dog3 x 43.6593361
-set L4.dog3 y 3.59999871
+set pig x 44.5738487
+set pig y 5.96989012
+set timer left 13.6395798
+check 1163 968 e74c140e5a32e189
+set L3.dog1 ty 4
+set L3.dog1 x 25.794796
+set L3.dog1 y 3.45277548
+set L3.dog2 moving 1
+set L3.dog2 speed 2.1400001
+set L3.dog2 ty 4
+set L3.dog2 x 31.8646049
+set L3.dog2 y 3.63895273
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 x 24.8328457
+set L3.dog3 y 3.60016918
+set L4.farmer1 state 1
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 44.7230072
-set pig y 5.29748201
-set timer left 12.8196983
+set pig x 44.7410355
+set pig y 5.29573584
+set timer left 13.2795715
 set timer running 0
-end 831
+end 1163

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-5
 seed 5489
 frame 1280 720
@@ -12,72 +12,73 @@ input 75 ax 0 -1 -1
 input 104 ax 0 0 -1
 input 104 ax 1 -1 -1
 input 119 ax 1 0 -1
-input 192 ax 1 -1 -1
-input 198 ax 1 1 -1
-input 199 ax 1 0 -1
-input 220 ax 1 1 -1
-input 236 ax 0 1 -1
-input 236 ax 1 0 -1
-input 360 kd 41
-input 360 ax 0 -1 -1
-input 361 ku 41
-input 362 ax 0 0 -1
-input 362 ax 1 -1 -1
-input 409 ax 1 0 -1
-input 485 ax 1 1 -1
-input 532 ax 0 1 -1
-input 532 ax 1 0 -1
-input 565 ax 0 0 -1
-input 565 ax 1 1 -1
-input 577 kd 41
-input 578 ku 41
-input 579 ax 1 -1 -1
-input 587 ax 0 -1 -1
-input 587 ax 1 0 -1
-input 622 ax 0 0 -1
-input 732 ax 1 1 -1
-input 762 ax 0 1 -1
-input 762 ax 1 0 -1
-input 811 kd 41
-input 812 ku 41
-input 813 ax 0 -1 -1
-input 822 ax 0 0 -1
-input 822 ax 1 -1 -1
-input 852 ax 0 1 -1
-input 852 ax 1 0 -1
-input 881 kd 41
-input 882 ku 41
-input 883 ax 0 -1 -1
-input 935 ax 0 0 -1
-input 936 ax 0 -1 -1
-input 956 ax 0 0 -1
-input 956 ax 1 1 -1
-input 986 ax 0 1 -1
-input 986 ax 1 0 -1
-input 1061 ax 0 0 -1
-input 1061 ax 1 -1 -1
-input 1124 ax 0 1 -1
-input 1124 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252e85a3f28c3aa4e6c748cc413d112965ca76d2011ad1e9d9105cb4bdf6248a080ed3eb29
-steps 51 9b27ffc0da5aceee5ce6ffc95755d31b1fd6b8dd553d212a8f41b81ae32eb7c7a3dae3dfb9755950c860cccf473bb536602cf67292af75b7a239fa247955599055b501254a2f249f655df67f0718ca16d7623291e91f37f93f20ff836fda44903199d05f
-steps 101 dd5c1c554d02995db032cce7acef9f45819d12564356847ff927273a49e3e4d933722170385f2c73cb7e12d0f8a980689f011eb5b84ad32096f217367cc6004a4d2cc0c55a7233182c8b901c43cf3a575e052bcc614c0cc004c2d2cf21c41bb5751a1e0c
-steps 151 0d08202484027195a842bec7ef7085bb971bad199e704ada515a6d10b2ae90c0769af63139421cf0f022096dfd3c6a9ff52fbb632d22039d1418832c555dc2b39eec8e351df76a2dacce45019341ee7eaf96f885041cc0d73451f253022429d5625d6a16
-steps 201 79f380e1b9bb1111aec4440ced7d9007ae377c5992cd633490b7e0b1dab9655a4c5165dcd7010509a4c0bd8fdb28a5c5265ce3a151798f988d33f9d28016e1748986d628ec49ab4375ed686b94a12ca0aa2b8de1b0705ebd5c30ed4b2926f3c904df9a0d
-steps 251 46dad13b793ce52ec229516986c8f4af092a57ea8a9ea028cebe2133c2cdc9de18f6b8f951c8671cd45fad79b6a6764796cf58fdc3aebddc437666b7d4eeee276dca7d48dc34469e79160dba825c9bfdd68db5293c11d2d6a577d99247e53cf0a9d6488a
-steps 301 2e10f4fc87b586467bd7c531049d045f1d000e7833898628381c5e7f01dcf5377375609fed57617b8a0e58847160357b60b3a0edf9892def429e35ae3642b4b8f58d4f90f52282a5ffd8b2bd4405aa276c3e442688adebd2e5667f37dcbc02966a374492
-steps 351 9d5659f51aa9d962c8f26061ea39b6a2d27e7cb1f6192f36e7efad88b52f0e5604d0f2307119b303e590064273923fcd657d3e120a54f00a048d9d8be3409672a69a83e14dca5cbdab76cc5553083381314c4a20c3402722ef37a78878ebc6c7e8a65e78
-steps 401 91b6c916fd10b3e85e753bd20af78d93701d136252ae0641ecd3e478bcf09700dfb3bbe066dfa3e3eb31e8faa3f2aa673f5dc2ff6e328c50e715d676c16b729827b0e3345c22e9f34012aff77482b2a552b6a5fc1aa7c974ced94eaac919c17a465861ed
-steps 451 399ff1c5a10ef1382450f9731771675094ae3e62eb5e77e3543c67555fc08a55c64be354117ff439c6e4365c62c0a9b8b80e422ab5704dd54daa1884712b2e1ffde9e3c8d01abfab53fd0535250b18cf276721220c1d461f650d26437b8de9163cd232b6
-steps 501 ea6a963a096b0913fe5a12127c0d7a583a7a140eeb694860e7a0ca0e2c2ac0bf554f0b56750d7adb022e910f44ec7f886cf2d3afeb719e19d79ce064f71629b348c6632e7747414d92a4d3f47e29d51f63985536222a6896dbe4c92d7f16ef2cb0ae1316
-steps 551 b42e13e068cfa9131da00a455eaa4c1d3cda3770ce349d55ac076c652efe9a121207982a46b7300b8cdf65842ec7058a7b9a5e8f06dc54df9cd50ae1ea493728f6a51399d157a8a169be33a3a0b8cad2f1a740dd70dd934d2c5fafaadf047b3c842367d4
-steps 601 73aa2778ddc0ccdbcd12ac9b583067f33abcb48c13a30fa60c09bd14b46bdfa1e1fc30c2c619e7d13e6fe94f36bcbe063210ce12de69dce384d83355ab792c6bc4f982d7a58db021dc6e41e84aed9a65638b0143d483a1e2ab55a724583221f505787b74
-steps 651 95fa3792a630393da2e65664fcf75fc9518d7c3ce99d4111832bee168ede0917387beaa76c9a2d869a79cdf96ff5c39268afb239a059a430a929e6a66830b1317d099883017f67b6e9ad763929d375ba94eb743757157a78909249c9d484c9142377b04b
-steps 701 2b729d145f424c9d050dba7563b9430395ad2926b8bdb5dca6ddd97ca2653a775521ebe3eb7668c16bd5d31f9f073c4c77f7d37ca177b661375cdff5c81b694a271b93800450ad3c8582f39c26a7afe3940e28cef2e11a818ef7c164cfc583c8e774f0a5
-steps 751 8989ad9dda1a33235954d6b1c4d65ad9039ac50b0ec488faa281582a069020df6c122b641b00e55025a88a4c93368c5292531b2bb938c4ea5be58cffae9bd1402170a2405b287670037e518120a317f3e7f5b74e238bdf020eb557aa4b2d46333aef397c
-steps 801 9b941ead5db8e04c1d14625d4feaf7c1104f3473ea4879705b5c754952173f95484412bc2792c0b4fbde47adab085f32165eedb1c9241daf9a0417c841fed0d07e4ad56079ecf612a6dfc58743b989ff4c0896bda8767c789c40c36d7abc8f015729e5e9
-steps 851 d81ac19492b2b3d238120cf2bc1c5ffe867049e8429b6f04125f1c59657038f0fcbe75a71c1e00a1a61f191257343d7a814eb5a449bb984df27396b1ab71a82d9976706f200780105d29ce8ad0b2434cd33027db88a0c241ba0cd81ac9f3678a2ba06941
-steps 901 35880dad489ad042d4e9c8f294c77c35ab937f0f4b2182819bea79dfbe3b6c390f4239d93e781c29793c5460d3c63d6cfbd7df8d179790c2f290d57bd02e6247178190c01785d02ef76b06662c61237156d5d6e2
-check 61 50 d1487929a9a4eb29
+input 228 ax 1 1 -1
+input 274 ax 0 1 -1
+input 274 ax 1 0 -1
+input 403 kd 41
+input 404 ku 41
+input 405 ax 0 -1 -1
+input 414 ax 0 0 -1
+input 414 ax 1 -1 -1
+input 426 ax 1 0 -1
+input 432 ax 1 -1 -1
+input 454 ax 1 0 -1
+input 558 kd 41
+input 559 ku 41
+input 560 ax 0 -1 -1
+input 620 ax 0 0 -1
+input 676 kd 41
+input 677 ku 41
+input 678 ax 0 -1 -1
+input 698 ax 0 0 -1
+input 698 ax 1 -1 -1
+input 728 ax 0 -1 -1
+input 728 ax 1 0 -1
+input 768 ax 0 0 -1
+input 768 ax 1 1 -1
+input 832 ax 0 1 -1
+input 832 ax 1 0 -1
+input 1001 kd 41
+input 1002 ku 41
+input 1003 ax 0 -1 -1
+input 1015 ax 0 0 -1
+input 1015 ax 1 -1 -1
+input 1045 ax 0 1 -1
+input 1045 ax 1 0 -1
+input 1074 kd 41
+input 1075 ku 41
+input 1076 ax 0 -1 -1
+input 1147 ax 0 0 -1
+input 1147 ax 1 1 -1
+input 1177 ax 0 1 -1
+input 1177 ax 1 0 -1
+input 1252 ax 0 0 -1
+input 1252 ax 1 -1 -1
+input 1315 ax 0 1 -1
+input 1315 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325e0ca2b2137f9662df5eff02e867e5daa03fd8a6e8bbe3716fc6bb1b21b03a42f8e68c1e6
+steps 51 da348477129944c5de2d5206e81a031eb722041466150f6a929503f1e88e427fb09aab3f846d6ba10b0502846df2099e897aa889858cbbc7e9ee8dd8de887d8f973669e1e41841d64c04565f7afa3034f708630b7ca4c2c4e3672f0a65ae742efd20fae6
+steps 101 0595900a013e19726720fb1d04796080625aa93b7c446018a818bfa756d7244a5751129cb063fa1797c83490f747e4680006356cb21022e4a2ada54f44556111d60402ffb038ff6a73f95c74b5df32bb19ddcbcf1ca47226c8fd358e58af1ec18b0448a4
+steps 151 04c745aa9515bb25147385eab000fe2406d1ff85157e88cfd2cc31dbd33da86800e76249272da9198b9133d0cda11d7777eedf0771c8380757447851695cf81cec4d234342b2d2c41533b72a895c23f292943924f3fc3469e19b96e8fb8c9a4a998431dc
+steps 201 a0cdafabe0a1d377e5deb936faaf7e9dab1a1bc50660bea9f3e4f557baa062bea23def84461e77874b78186b8de9227408ace6e2c40f69f25fb09f209b48d53e8f230aa69a56be36debbd250f53eb1abb36d539c22a626fc5d77aee8369c3cf9a31b89ad
+steps 251 1b47e2bc83a638fabe15cc9b348c042efbdaee830c4547af4aa2eb9919d1f8be797a593adee2bd9f2b3f800cc5c4a69c4b61013d1f7ca8983dce356b39973d95ad4f53ca76c6c15fabfdb789858f64283c3b38f8512766c01b820028c302014495be89e5
+steps 301 89374f781c6d92f38f34c2b522ae5a9b310831adf6298962eba29d7fee248b971be17afe35c1d686134942d48dffed899daf4c0b9c5392d0773f61b892407774934e11095eb39deb7d4149ef103eb6d76026ca185a110131e7f52ae2391d2a08fc995658
+steps 351 5f98f5c95d7d4068a2cf202e99d49f32cca51c679fc405d235f1f02d47ee43c71a58224582160fbf8769ccd1d173580cfebf2f4a071cf00313581456f888c53f3e6f2a0ef05ceeafaa9cf4d784e38e4e2a4f33f9d72c31a659e82bd57d8f91773ec61486
+steps 401 a5d129b69bcc41944134c949eeb12d93b89875cc713d432b36a902bbaf44558dc6508a424bac0127a795ebd834c6b3f70b87eefca378ea8c177c606ced1518c6c633b931afbd2034cb812646c558223cc04b6c67fee0b677fd2ca3f92390fc45b66e9acc
+steps 451 869f1626b73f6e9b19966b37e700a80f701712e28c4f485bbaecc2b3856e7e7677739f3473eebd35d353fcfb01536375eb7a3793f2bd446880a641315a173ebdc0ce58b80079a0fec646d0b48d93f37692cd5844ff52075fdd10ab04d7aed31e7a4403f5
+steps 501 7cb454942a854cd2be0f8626651830c246b599da35773dd0b8236180a668161698fcd3df6dd2d01d86a01a007e11262306a261f29def3939b98c7b8404cd68a4927dca756318974eb95327a3a64afbc06d274de1a3adf0496fcfc20695bd051b8219d859
+steps 551 77bd3f2a8d125fc3ecafa8ff64c3924099a54792acc4fc24522514021df4a576109c66aee68b8bd4d2294ee15ff840abe534cc2bb859df81d1bd047ebf2652098094c5ea923ac4043149881735b3fb73df5658fa4adc956493e926c604143a0ec59bcdd8
+steps 601 e46e006c5b315a722b4c0f6932b5fec9cc2c1d1ba253ca6c9f40ad626fc7005fbf530486179924e1e75c5c58663db26829cf9e899a065ea2b96b56814a023c0d95711d04132d9bb64fe4c7aa4d5b967bb7feab26de00f52ba8694575b3ac6ef440e6180f
+steps 651 569680325e9f9407097a61a98456afa32a5aec636efc28eff6e6059e3fc06f533d5c3ed8a4ded3417f2f797a945a51f8d8088c0570462fecb9827b939e3a901150a9ab215307867281e486afa4a3867d6ef6f71aa00129873c227d3c0aae23a1fba52581
+steps 701 17f04f04bc2e5bbe5dc83e0fa93a441826eb7d1573e8e5c5043781aa141fa5d160162a63baf51cb819a823df6745fbacd259e22cac22677de482f394de8ca23b7662fc97f728de0f05b1e696174a77b4c2bcd0e40ec29217904a10014552cea58e043d79
+steps 751 ac8315ea7bf4d366749d31bbb64b17933a090fd86598181020f836cf00cf58d696644c84262c2f5d0ad9a2cc63501cb45a96bd77671a215b65d49818974a617c628c79f47ccbe2f79e1cbea89caec731ec26661b42cb24a4731bd66b881bd5ab21169da0
+steps 801 7a74f5c2c079c1fe4e771e956231559f7e95ec0ac80c36ac96d2018444e32c5d8122b5482829e17820ee5e9c0da9ea327473f1648a9cb6c5c8844aa7e593597656be159bd286d2ede05fe8c963f0f1a6e933f7a0078b97114aef4efc63c03b647a673aaf
+steps 851 41fcb263d7407236f3f690e96913b2f79bba8b04ce437e5b025c0fe8579f2c14de79c5a4a4cc0c246cb04305fd4882da6245015e24ea0e655ae74865fe1963175444f0e9da190b2130755ea0eefdcea5f10b262bcceb31961bb3967bfed249d5fc28cdb3
+steps 901 8d7efafa2a7afe7f9a49717afb50f4135908c2cf20dc5f779e4303cfa30d8b1848f8d043171aef147dce4cd0e84906635a35874f13acb522cc51900d7284f3598b0c12a3d7b9747a2cdeb03922b16200b1dd65882e81654db2c236410f85d9cdf310c58c
+steps 951 847d49fee365553c9c71884869748ebafe5f8302de9ff7ee5f295b44748e61b521da0c379b37f02adc444a3b835924a652982c7b9d14480a4d115889fcec4290625cb3332f7f1adcedb2d7b634b8935f5b1209dcfbdca698a342f84a0c4b38b9e7b8285c
+steps 1001 1671ad500e6dc4bb6c581a25118ee394364f914e29125a81eb984f733337efd08a9b6f72cf9cd0478221ab0346e6e4957fa9938c5fe175ff3331471c3531a4a1b43951e967879729c65d9f2fc3d9b811594266ab500bd70914b54a8150b00e00413a2d66
+steps 1051 36f7f5d929a33082e3208364a6c5ddc1be5dcf8694c159a4d8b20f10a11815d3c652a27059de41a85fa98b38be35db14c15aef11d2236410f8effd1004b0db6a105ea0c2660df53e8a1debe26452c473095192fccbd815c864f53149587f03fd8175ca03
+check 61 50 8f59e8021794c1e6
 set L4.bush(0,6) exploded 0
 set L4.bush(2,1) exploded 0
 set L4.bush(4,4) exploded 0
@@ -130,50 +131,57 @@ set L5.dog2 tx 8
 set L5.dog2 ty 4
 set L5.dog2 x 45.9432678
 set L5.dog2 y 3.84869266
-set L6.bush(0,5) exploded 0
-set L6.bush(0,6) exploded 0
-set L6.bush(1,6) exploded 0
 set L6.bush(10,2) exploded 0
-set L6.bush(3,4) exploded 0
+set L6.bush(2,2) exploded 0
+set L6.bush(3,3) exploded 0
+set L6.bush(3,6) exploded 0
+set L6.bush(4,1) exploded 0
+set L6.bush(4,5) exploded 0
 set L6.bush(5,2) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(6,0) exploded 0
 set L6.bush(6,4) exploded 0
-set L6.bush(7,5) exploded 0
-set L6.bush(8,4) exploded 0
+set L6.bush(6,6) exploded 0
+set L6.bush(7,1) exploded 0
+set L6.bush(7,3) exploded 0
+set L6.bush(8,3) exploded 0
+set L6.bush(8,6) exploded 0
+set L6.bush(9,0) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 0
 set L6.dog1 on 0
 set L6.dog1 smells 0
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 56.25
-set L6.dog1 y 2
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 4
+set L6.dog1 ty 0
+set L6.dog1 x 52.6500015
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 0
 set L6.dog2 on 0
 set L6.dog2 smells 0
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 4
-set L6.dog2 ty 6
-set L6.dog2 x 54.4499969
-set L6.dog2 y 5.20000029
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 8
+set L6.dog2 ty 4
+set L6.dog2 x 57.8499985
+set L6.dog2 y 3.60000014
 set L6.dog3 dead 0
 set L6.dog3 moving 0
 set L6.dog3 on 0
 set L6.dog3 smells 0
-set L6.dog3 speed 1.79999995
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.1499977
-set L6.dog3 y 4.4000001
+set L6.dog3 speed 2.01999998
+set L6.dog3 tx 10
+set L6.dog3 ty 0
+set L6.dog3 x 58.6500015
+set L6.dog3 y 0.400000095
 set L6.farmer1 moving 0
 set L6.farmer1 on 0
-set L6.farmer1 speed 1.5
+set L6.farmer1 speed 1.52999997
 set L6.farmer1 state -1
-set L6.farmer1 tx 2
-set L6.farmer1 ty 4
-set L6.farmer1 x 51.8499985
-set L6.farmer1 y 3.60000014
+set L6.farmer1 tx 8
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 2
 set flow expired 0
 set flow level 5
 set flow limited 0
@@ -191,10 +199,10 @@ set pig x 38.8100204
 set pig y 3.60000014
 set timer left 43.6399918
 set timer running 1
-check 121 100 b3f627e16f40d05f
-set L4.dog1 ty 0
-set L4.dog1 x 34.7713356
-set L4.dog1 y 0.72358346
+check 121 100 79b3a56b9a43fae6
+set L4.dog1 tx 7
+set L4.dog1 x 33.8775711
+set L4.dog1 y 2.00025201
 set L4.dog2 ty 0
 set L4.dog2 x 30.7249966
 set L4.dog2 y 0.59999752
@@ -204,154 +212,154 @@ set L5.bomb1 y 3.60000014
 set L5.dog1 tx 2
 set L5.dog1 x 40.3283348
 set L5.dog1 y 3.59996271
-set L5.dog2 moving 0
-set L5.dog2 speed 0
-set L5.dog2 tx 7
-set L5.dog2 x 44.8591995
-set L5.dog2 y 3.60006928
+set L5.dog2 tx 10
+set L5.dog2 x 47.4352264
+set L5.dog2 y 3.60001135
 set pig cooldown 1
 set pig tx 0
 set pig ty 3
 set pig x 37.7171783
 set pig y 2.925843
 set timer left 42.6399689
-check 181 150 5cb654add5bf1e0c
+check 181 150 fc4b19bb84d648a4
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 tx 7
-set L4.dog1 x 33.6789703
-set L4.dog1 y 0.400259018
+set L4.dog1 tx 6
+set L4.dog1 x 33.2727737
+set L4.dog1 y 2.0000093
 set L4.dog2 ty 2
 set L4.dog2 x 31.2250004
 set L4.dog2 y 1.93333352
 set L5.dog1 tx 4
 set L5.dog1 x 41.5160065
 set L5.dog1 y 3.59999943
-set L5.dog2 moving 1
-set L5.dog2 speed 1.84000003
-set L5.dog2 tx 6
-set L5.dog2 x 43.9148903
-set L5.dog2 y 3.73869658
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 x 47.8400307
+set L5.dog2 y 3.60000086
 set pig cooldown 0
 set timer left 41.639946
-check 241 200 69ce296784ae6a16
+check 241 200 6da6a095fa3e31dc
 drop L5.bomb1
 drop L5.bush(2,6)
 drop L5.dog1
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 tx 8
-set L4.dog1 x 34.5189667
-set L4.dog1 y 0.400034666
+set L4.dog1 ty 1
+set L4.dog1 x 33.0716286
+set L4.dog1 y 1.50145662
 set L4.dog2 tx 2
 set L4.dog2 x 29.4936352
 set L4.dog2 y 1.99978387
-set L5.dog2 ty 6
-set L5.dog2 x 44.7406311
-set L5.dog2 y 5.19295311
+set L5.dog2 moving 1
+set L5.dog2 speed 1.84000003
+set L5.dog2 tx 8
+set L5.dog2 x 46.2208138
 set pig ty 4
-set pig x 38.1678696
-set pig y 3.48764062
+set pig x 37.9489326
+set pig y 3.54382038
 set timer left 40.6399231
-check 301 250 ef7ec8a01e7a9a0d
-set L4.dog1 ty 2
-set L4.dog1 x 35.2004852
-set L4.dog1 y 1.86834753
+check 301 250 417874a71a8a89ad
+set L4.dog1 tx 7
+set L4.dog1 ty 0
+set L4.dog1 x 33.1552162
+set L4.dog1 y 0.40160346
 set L4.dog2 ty 4
 set L4.dog2 x 29.8036556
 set L4.dog2 y 3.47604942
 set L5.dog2 moving 0
 set L5.dog2 speed 0
-set L5.dog2 tx 7
-set L5.dog2 x 45.4397659
-set L5.dog2 y 5.19989824
-set pig tx 3
-set pig x 41.1667938
-set pig y 3.50037551
+set L5.dog2 ty 5
+set L5.dog2 x 46.1475525
+set L5.dog2 y 4.39341974
+set pig tx 1
+set pig ty 6
+set pig x 39.8878708
+set pig y 5.09995794
 set timer left 39.6399002
-check 361 300 28191ab4007e488a
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 x 35.2477989
-set L4.dog1 y 1.99414504
+check 361 300 87563af5789189e5
+set L4.dog1 x 33.4912148
+set L4.dog1 y 0.400068045
 set L4.dog2 moving 0
 set L4.dog2 speed 0
 set L4.dog2 tx 1
 set L4.dog2 x 28.8801498
 set L4.dog2 y 3.5992732
-set L5.bomb2 exploded 0
-set L5.bomb2 x 43.8499985
-set L5.bomb2 y 3.60000014
 set L5.dog2 moving 1
-set L5.dog2 smells 1
-set L5.dog2 speed 2.72320008
-set L5.dog2 tx 6
-set L5.dog2 ty 5
-set L5.dog2 x 44.2576599
-set L5.dog2 y 4.66214848
-set pig cooldown 1
-set pig tx 6
-set pig x 44.0468597
+set L5.dog2 speed 1.84000003
+set L5.dog2 ty 4
+set L5.dog2 x 45.7728195
+set L5.dog2 y 3.3941772
+set pig tx 4
+set pig x 42.8879356
+set pig y 5.10013771
 set timer left 38.6398773
-check 421 350 258f0cfdcab54492
-set L4.dog1 moving 1
-set L4.dog1 speed 1.67999995
+check 421 350 e22dfea540ed5658
 set L4.dog1 tx 6
-set L4.dog1 x 33.6686058
-set L4.dog1 y 1.99994457
+set L4.dog1 ty 1
+set L4.dog1 x 32.9451141
+set L4.dog1 y 1.18691397
 set L4.dog2 moving 1
 set L4.dog2 speed 1.77999997
 set L4.dog2 x 29.0225525
 set L4.dog2 y 3.59938002
-set L5.dog2 moving 0
-set L5.dog2 smells 0
-set L5.dog2 speed 0
-set L5.dog2 tx 7
-set L5.dog2 ty 4
-set L5.dog2 x 44.8445816
-set L5.dog2 y 3.60025048
-set pig cooldown 0
-set pig ty 1
-set pig x 43.165184
-set pig y 1.3093648
+set L5.bomb2 exploded 0
+set L5.bomb2 x 45.4499969
+set L5.bomb2 y 5.20000029
+set L5.dog2 ty 3
+set L5.dog2 x 45.6048355
+set L5.dog2 y 2.94624233
+set pig cooldown 1
+set pig tx 6
+set pig ty 5
+set pig x 44.4415627
+set pig y 4.76306057
 set timer left 37.6398544
-check 481 400 f5ed604dc9ff5e78
+check 481 400 f0bcc62f86ef1486
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 ty 1
-set L4.dog1 x 32.9573097
-set L4.dog1 y 1.21853626
+set L4.dog1 ty 2
+set L4.dog1 x 33.2400398
+set L4.dog1 y 1.97343969
 set L4.dog2 tx 2
 set L4.dog2 ty 3
 set L4.dog2 x 29.5112076
 set L4.dog2 y 2.69728565
-set L5.dog2 moving 1
-set L5.dog2 speed 1.84000003
-set L5.dog2 tx 6
-set L5.dog2 x 43.9025154
-set L5.dog2 y 3.73788357
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 tx 9
+set L5.dog2 ty 4
+set L5.dog2 x 46.8197594
+set L5.dog2 y 3.59916162
+set pig cooldown 0
+set pig ty 4
+set pig x 43.978054
+set pig y 3.52710891
 set timer left 36.6398315
-check 541 450 3c4318ecc36861ed
+check 541 450 0114be0b220b9acc
 drop L5.bomb2
-drop L5.dog2
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 ty 2
-set L4.dog1 x 33.4080925
-set L4.dog1 y 1.97807562
+set L4.dog1 tx 5
+set L4.dog1 x 32.60186
+set L4.dog1 y 1.99056065
 set L4.dog2 tx 3
 set L4.dog2 ty 2
 set L4.dog2 x 30.3289948
 set L4.dog2 y 2.00076914
-set pig tx 7
-set pig ty 4
-set pig x 44.4668694
-set pig y 3.50037551
+set L5.bush(8,6) exploded 1
+set L5.dog2 moving 1
+set L5.dog2 smells 1
+set L5.dog2 speed 2.16384077
+set L5.dog2 tx 8
+set L5.dog2 x 45.9445038
+set L5.dog2 y 3.59991717
 set timer left 35.6398087
-check 601 500 700fa5b90ece32b6
-set L4.dog1 tx 8
-set L4.dog1 x 35.0877991
-set L4.dog1 y 1.99999034
+check 601 500 5df0a297ca0c03f5
+drop L5.bush(8,6)
+set L4.dog1 tx 4
+set L4.dog1 x 31.373188
+set L4.dog1 y 2.31562662
 set L4.dog2 moving 0
 set L4.dog2 speed 0
 set L4.dog2 tx 4
@@ -359,145 +367,211 @@ set L4.dog2 ty 3
 set L4.dog2 x 31.5456638
 set L4.dog2 y 2.78952003
 set L5.bomb3 exploded 0
-set L5.bomb3 x 46.1499977
-set L5.bomb3 y 4.4000001
+set L5.bomb3 x 43.8499985
+set L5.bomb3 y 3.60000014
+set L5.dog2 speed 2.72320008
+set L5.dog2 tx 5
+set L5.dog2 x 43.312027
+set L5.dog2 y 3.60000014
 set pig cooldown 1
-set pig x 45.0357246
-set pig y 3.70395803
+set pig tx 4
+set pig x 41.9380074
 set timer left 34.6397858
-check 661 550 b56c398a46b11316
+check 661 550 086a878496f9d859
 set L4.dog1 moving 0
 set L4.dog1 speed 0
 set L4.dog1 ty 3
-set L4.dog1 x 35.5406914
-set L4.dog1 y 2.77728128
+set L4.dog1 x 31.5460091
+set L4.dog1 y 2.78907037
 set L4.dog2 moving 1
 set L4.dog2 speed 1.77999997
 set L4.dog2 x 31.4332943
 set L4.dog2 y 2.48946881
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 x 42.8763275
 set pig cooldown 0
-set pig tx 6
-set pig x 44.0157013
+set pig tx 3
+set pig x 40.9779854
 set timer left 33.6397629
-check 721 600 9adad146dcc567d4
+check 721 600 a7aedbd55839cdd8
 drop L5.bomb3
+drop L5.dog2
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 ty 2
-set L4.dog1 x 34.9222984
-set L4.dog1 y 2.01465559
+set L4.dog1 x 31.4043922
+set L4.dog1 y 2.41155934
 set L4.dog2 ty 1
 set L4.dog2 x 30.8085117
 set L4.dog2 y 0.822717309
-set L5.bush(8,6) exploded 1
+set L5.bomb4 exploded 0
+set L5.bomb4 x 40.8499985
+set L5.bomb4 y 3.60000014
+set pig cooldown 1
+set pig tx 2
+set pig ty 3
+set pig x 39.5576591
+set pig y 2.45969343
 set timer left 32.63974
-check 781 650 107d14e8ef967b74
-drop L5.bush(8,6)
+check 781 650 81f7b7efc901180f
 set L4.dog1 moving 0
 set L4.dog1 speed 0
-set L4.dog1 tx 7
-set L4.dog1 x 34.2504539
-set L4.dog1 y 2.00000954
+set L4.dog1 tx 5
+set L4.dog1 ty 2
+set L4.dog1 x 32.2253685
+set L4.dog1 y 2.0000639
 set L4.dog2 ty 2
 set L4.dog2 x 31.1335201
 set L4.dog2 y 1.68938327
-set pig tx 7
-set pig ty 6
-set pig x 45.5024376
-set pig y 5.10844755
+set pig cooldown 0
+set pig tx 0
+set pig x 37.6875191
+set pig y 2.71820855
 set timer left 31.6397171
-check 841 700 33af202566b3b04b
+check 841 700 cfebf3c54b342581
+drop L5.bomb4
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 x 34.0824547
-set L4.dog1 y 2.00000834
+set L4.dog1 tx 4
+set L4.dog1 x 31.4861717
+set L4.dog1 y 2.00001669
 set L4.dog2 tx 3
 set L4.dog2 x 29.7864437
 set L4.dog2 y 1.999807
-set L5.bomb4 exploded 0
-set L5.bomb4 x 47.4499969
-set L5.bomb4 y 5.20000029
-set pig cooldown 1
-set pig tx 8
-set pig ty 5
-set pig x 46.2453651
-set pig y 4.20957518
+set pig tx 1
+set pig ty 6
+set pig x 39.0493317
+set pig y 5.09098959
 set timer left 30.6396942
-check 901 750 b1f1a195987cf0a5
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 6
-set L4.dog1 ty 3
-set L4.dog1 x 33.5481834
-set L4.dog1 y 2.79469872
+check 901 750 c632833136423d79
+set L4.dog1 ty 0
+set L4.dog1 x 30.742815
+set L4.dog1 y 0.647507429
 set L4.dog2 tx 2
 set L4.dog2 ty 3
 set L4.dog2 x 29.687851
 set L4.dog2 y 3.16745043
-set L5.bomb5 exploded 0
-set L5.bomb5 x 47.8499985
-set L5.bomb5 y 3.60000014
-set pig tx 9
-set pig ty 4
-set pig x 46.7150879
-set pig y 3.6976316
+set pig tx 4
+set pig x 42.0481529
+set pig y 5.09970903
 set timer left 29.6396713
-check 961 800 9766d120fa55397c
-drop L5.bomb4
+check 961 800 cbe134eb195d9da0
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 5
+set L4.dog1 x 31.6342392
+set L4.dog1 y 0.400434256
 set L4.dog2 moving 0
 set L4.dog2 speed 0
 set L4.dog2 tx 1
 set L4.dog2 ty 4
 set L4.dog2 x 28.8771019
 set L4.dog2 y 3.59910774
-set L5.bush(10,6) exploded 1
-set L5.key1 on 1
-set L5.key1 x 48.4499969
-set L5.key1 y 5.20000029
-set pig cooldown 0
-set pig tx 6
-set pig x 44.0993004
-set pig y 3.92235065
+set pig tx 7
+set pig x 45.0482216
 set timer left 28.6396484
-check 1021 850 999ab9fa659fe5e9
-drop L5.bomb5
-drop L5.bush(10,6)
+check 1021 850 be3705b393b13aaf
+set L5.bomb5 exploded 0
+set L5.bomb5 x 47.4499969
+set L5.bomb5 y 5.20000029
+set pig cooldown 1
+set pig tx 8
+set pig x 46.4429131
+set pig y 4.81881142
+set timer left 27.6396255
+check 1081 900 e59b4b585f30cdb3
 set L4.dog1 moving 1
 set L4.dog1 speed 1.67999995
-set L4.dog1 ty 2
-set L4.dog1 x 33.6898918
-set L4.dog1 y 2.004632
-set L5.bush(10,5) exploded 1
-set pig tx 8
-set pig ty 6
-set pig x 46.2817802
-set pig y 5.10212088
-set timer left 27.6396255
-check 1081 900 83cfdfa2b84d6941
-drop L5.bush(10,5)
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 8
-set L4.dog1 x 35.2354851
-set L4.dog1 y 2.00000238
+set L4.dog1 tx 6
+set L4.dog1 ty 1
+set L4.dog1 x 32.8352623
+set L4.dog1 y 0.901755095
 set L4.dog2 moving 1
 set L4.dog2 speed 1.77999997
 set L4.dog2 tx 2
 set L4.dog2 ty 3
 set L4.dog2 x 29.6331253
 set L4.dog2 y 3.0306375
+set L5.bomb6 exploded 0
+set L5.bomb6 x 47.8499985
+set L5.bomb6 y 3.60000014
+set pig tx 9
+set pig ty 4
+set pig x 47.3415718
+set pig y 3.69521952
+set timer left 26.6396027
+check 1141 950 3e68167e62e1c58c
+drop L5.bomb5
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 x 32.94384
+set L4.dog1 y 1.18398988
+set L4.dog2 tx 3
+set L4.dog2 ty 2
+set L4.dog2 x 29.9727364
+set L4.dog2 y 2.00828433
+set L5.bush(10,6) exploded 1
+set L5.key1 on 1
+set L5.key1 x 48.4499969
+set L5.key1 y 5.20000029
+set pig cooldown 0
+set pig tx 6
+set pig x 44.3415031
+set timer left 25.6395798
+check 1201 1000 7dd248b1b89d285c
+drop L5.bomb6
+drop L5.bush(10,6)
+set L4.dog1 moving 1
+set L4.dog1 speed 1.67999995
+set L4.dog1 ty 2
+set L4.dog1 x 32.7687302
+set L4.dog1 y 1.98450112
+set L4.dog2 tx 4
+set L4.dog2 ty 3
+set L4.dog2 x 31.4229927
+set L4.dog2 y 2.4933784
+set L5.bush(10,5) exploded 1
+set pig tx 7
+set pig ty 6
+set pig x 45.7682381
+set pig y 5.09970903
+set timer left 24.6395569
+check 1261 1050 6669596cc52e2d66
+drop L5.bush(10,5)
+set L4.dog1 tx 5
+set L4.dog1 x 31.9961624
+set L4.dog1 y 1.9996711
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 x 31.5456047
+set L4.dog2 y 2.78938985
 set L5.key1 on 0
 set pig key 1
 set pig tx 10
 set pig ty 5
-set pig x 47.9036598
-set pig y 4.14706898
-set timer left 26.6396027
-check 1132 942 2209ecca99cbe243
+set pig x 48.1197472
+set pig y 4.65042114
+set timer left 23.639534
+check 1321 1100 7f84d0041bc5ca03
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 4
+set L4.dog1 ty 3
+set L4.dog1 x 31.5458794
+set L4.dog1 y 2.78875113
+set L4.dog2 moving 1
+set L4.dog2 speed 1.77999997
+set L4.dog2 ty 1
+set L4.dog2 x 30.9334698
+set L4.dog2 y 1.15592015
+set pig ty 2
+set pig x 47.4716682
+set pig y 2.12233448
+set timer left 22.6395111
+check 1321 1100 23147d571c80d7cc
 drop L5.key1
-set L4.dog2 ty 2
-set L4.dog2 x 29.7236519
-set L4.dog2 y 2.01572776
+set L4.dog2 x 30.920969
+set L4.dog2 y 1.12258685
 set L7.bush(10,2) exploded 0
 set L7.bush(11,2) exploded 0
 set L7.bush(11,6) exploded 0
@@ -545,6 +619,5 @@ set pig tx -1
 set pig ty -1
 set pig x 47.25
 set pig y 2
-set timer left 25.7995834
 set timer running 0
-end 1132
+end 1321

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content b02a4c46681c2730ea858c8b0a68da5e7fdd5f6b8c3e136b20d279714ae2ce48
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 1-7
 seed 5489
 frame 1280 720
@@ -41,113 +41,134 @@ input 879 ax 0 -1 -1
 input 889 ax 0 0 -1
 input 889 ax 1 -1 -1
 input 901 ax 1 0 -1
+input 983 ax 1 -1 -1
+input 1001 ax 0 1 -1
+input 1001 ax 1 0 -1
+input 1002 ax 0 -1 -1
+input 1003 ax 0 0 -1
 input 1032 ax 1 1 -1
-input 1044 ax 0 1 -1
-input 1044 ax 1 0 -1
-input 1073 kd 41
-input 1074 ku 41
-input 1075 ax 0 -1 -1
-input 1086 ax 0 0 -1
-input 1086 ax 1 -1 -1
-input 1098 ax 0 -1 -1
-input 1098 ax 1 0 -1
-input 1118 ax 0 0 -1
-input 1118 ax 1 -1 -1
-input 1136 ax 0 -1 -1
-input 1136 ax 1 0 -1
-input 1154 kd 41
-input 1155 ku 41
-input 1156 ax 0 1 -1
-input 1169 ax 0 0 -1
-input 1169 ax 1 -1 -1
-input 1186 ax 1 0 -1
-input 1279 ax 1 1 -1
-input 1291 ax 0 1 -1
-input 1291 ax 1 0 -1
-input 1332 ax 0 0 -1
-input 1332 ax 1 1 -1
-input 1366 ax 0 1 -1
-input 1366 ax 1 0 -1
-input 1398 ax 0 -1 -1
-input 1424 ax 0 0 -1
-input 1424 ax 1 -1 -1
-input 1454 ax 0 1 -1
-input 1454 ax 1 0 -1
-input 1488 ax 0 0 -1
-input 1488 ax 1 -1 -1
-input 1522 ax 0 1 -1
-input 1522 ax 1 0 -1
-steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232526bf97fda29f3e71be26d99d52c321b05d7e96bbf26dc8d3d8627206d957886e54217289
-steps 51 c91660f44d99689c121082459f100d5a6a1b49a361a7e5838009f7ab4620d4c7817f69f3ff0e9280b8e6ee4eb4674b48529d8737280f7f33c6831f089de4e256722dcfcb8e92c20aeea4fc6171c4a6dab77439b6583ee5597bc43a7db4e4b3e410e371f8
-steps 101 5be9dfc0174a1827469df58d38ea9db6cdc082a48d25158566fc5a446b9d6ee09e531c94b412470999462bb13c6f4056f25ffd7c2d511fd4940b4cf38c4ff12db41f5bae7bef492ebbfd18fb95a7e52fcbc22a98ae5f19234e58c20d95c719acab1b02c9
-steps 151 750bc831b4e5b01dcc1797616fc52e30e9309ec54efd34fdeb4393fecfda42c8007899d1ba29160d7a33b8d8813ef149f25a262bfbae5ce7bb2eb506c15fbe89cd90e9d430dd3981e452e03fcc0efd0ae436a67184fc59c0ed0818f89fddf15a68c42732
-steps 201 ce6ce678fe9297d503574f16a64be2097cef64613070a82a4977a681fa9c9813804bd750dc634654bfc43973c34f909d1cffe2dbd494d92268f48890ba3e467d2c2ae3a5e86173af8e05f960d7dde92bf15e2da74381db6b4e3ed1d284102d0363e98e5e
-steps 251 106d9182c4aa35c557ad64a278f0fe7a54a4e8aa32a353d0f7c024f646888a47ccc55ee140cc3874cac06e00615796a3cb1b6debcdb993fabb60679db2eaba2616c47e4b48e611a3b733616f35384c47ae029577acf0b6f1433c781ee299dd53804c25bb
-steps 301 9405e49c6291ecb32ced57f378bd2ab23eea7384f13e782a38b00a5e5cabd1496aa3398729f85c40f3232f66b26f96db1210472a3072a573fa48efc157ac258be5b97e856946d1ae88418bf84875e1a66f8b0364096a6226b58fcf53377d85712bf3bd46
-steps 351 7e5f5aef2755f701490dc99ac09bb63e9efe6449d158ce10e09545dbc22a27171dde86d68585b19d33c6840540798062297036b5d9f7b413f12dc84d61f878f2cdc5b96ce1b9f95d312a46d66c529dc20037f73f8a336bf640764892bad1c128d1e69301
-steps 401 829476eda941ebe118b3830118d9e21f4460f974722b26c298b286a20300b654a4f62b203772c14f1771fdc060a6cbbf32e09d1426f4e8a8946bd13b4778dd0e1bb8201b0ec33dbdcff5e186fc66e5ba88da87be778d5744e68acfcf5bb1861ff7e406b6
-steps 451 420000521f8eb5c87359091a76e43a95262dc6cbd478caf7bd2231d7b64797f3f5f2f8d92b633cc6dd9b5abddab915002b422109abc3b5185d9bea49ddbf701afc783b8ba12bf462d42f3a319a4ad096c71cddd1d47721a1850f68a414a1e971babd99aa
-steps 501 fd34414c7cc7ee5427a8c1ec50a3e409128da4ea701135b3185eec54a33fdacb7273e05586da374cf6526abafe885ebb3f132795418275a750766b5d626cf8554cb53fae5236b9fb59f5a7f65c91a3cd9b5e6bff1fe8eea89bb0e1cee461c959c6550db9
-steps 551 0a0ef59bbda89b8390c976d58c498d0404c1d380b5745a7b542ca56f245af60752bdcf0c2a65e71b8be80f3f035e7ee27f5bf7a6b3d30f447842be2a8eeca871a13a0bd9dfbbb4b5cd63c525a55b337699dd8e5bd7b9b66846dfb9abbf0cc190ae769f89
-steps 601 29a5aa0d0c9841036f9d9ab79249f54ef7d01312a36ba49ef40c1004a87c0b786f27ce839da8ccb57e695878537e313833ffb9b3e702dfddab59158f13fa9d5b8018aeab055e04932d7556b2ae0b808576c26ac0040f16803fa0f9bdb656ef3bca329f0d
-steps 651 c98d78418783232f2175d0c89902e960e2663c0f02eb93807f72a470a034e190be1045c607af0f4177ac48b7a2fb82f61e9bb501abef7bcd69167e8100cfb4f14f16ac67c3be4e56299636e8d45e254ef31d0250b52f5800834359157f3740152a11a13e
-steps 701 ba35edc0aab975acab0f45cba8196091c36c270f59ce833c86bfe8bc3cedd46916b2132154c001947ebf880b1af936524b463b841262cdf61ea8c904147fe15de23175f50321f7c1e692d129bc96e5148bc635e0ada70673c8c823c5aebc3265c7a50c5b
-steps 751 ceb4958c91ed477ed5cd1d1902e9f598ad706ee569417242e2059dad6c8e91112a5ca623043418c0714e976ab24d0c6bd06001b8b2fe129d01572ab2309d930946a1a9022fa15cb012cc758c06bce1d921a6aec918cabb410a35d0c10f7422166e47a42a
-steps 801 149bee37b6b1ad1cc3d3619e736abf4173fc4bd6c47f4718416c1cae8688cd480e18645297dad73314c93759a5de4ef2c007a3e08e395b0b84db5c42b7fe0a179f15ddaad6be583c6f8edf5b280d48d97520feb71afd557ddf8796efe1030f505f622c0d
-steps 851 76fa794000c47de1fb07042f2bd4b4943446c95064bb08d190073b650871c5999f17296f64d03fcdae84ae776d46f2c064f37d9a0be4733e51e0fa76da7a24bf2b36c9b4140364e9157a60d725b3ccaac9ae2dedb1debf5ba1c8adbf3a3f235e699dbce1
-steps 901 1aaad56cb98ad83137ee4ff3a5338f4c451e479e40e3038755f48cbad4419eba97e67172993b0028df1bc6061aa0530d9e091b5a57c8198a2130a606b9b00d98c029d76c66e0be0b18fb9bfd3fcc8fd7dd77a52e6a7cc2ad4c38a79e135425e6bb62de8c
-steps 951 a407a74147d7b56d4cc0a00764401cc208e7a0faed02281733b0653310ac5085542df8cf7570fe0f49f4485e928537eedb66b9d9a98bb972d5484794ace020018d669ce2059c0acab2eee51ba7dd9c69b1e72a1d805c927b7e094af67ee35f8a39af2d4d
-steps 1001 6ef4f7caaacbefcd8ec4997e639fc9d91a85a1f8bb82474a130dbca443e631532bf211c4298a6bb6135d6b4cb2df721f4d491a4987919c5d0cfe2d64706c0cd3fc33a74c2b72e33d66336eee70e50929a3f03fa84acb1a5283eac2bd18d42843665e9960
-steps 1051 5a66740f8c42b6f50cb4b95208da87f33287d87ff3d106be3a10f49693c7f8904141d7e44c31abd2b28f45b3fdffa093fee44de0702524c97784b6842bc7eefb0d391049e148479e668d30746b31dfd558eda0d8d27c5a069cc3033f4798da6902b61b53
-steps 1101 1e786a07ea7bf68b2a3f1f2fc8747dc50fb1d64121d78946d4b53ca225c8bc162af0ab4b3d59904a53f3ead3dd359dffe4321c42be735b12a1c1d60478953c622e30ab216d047c9130b9a794de0716a78b65a00c455f83c893d8a72c5b8be64508700ab3
-steps 1151 522dba2ff1ee8d17236142d64154caa8755fd96ba59f68444d9231cb094c8cd58bcbcf6986853cec64570d3b7cd8e9069dbc9e22a618170c1904f7dd32135ae813a7fb58ed952df9ff4938cdff0424ae53d8fe1d0b6594401d63ae8ed87d7975920eb662
-steps 1201 68e8b8a63449189714117ba99f88de1bb7c61ea6b28390ac0e1aef86feb40b2da78a2be183c5be22002dc92a54f4c508742285415deeef0ab304698fa63062ade12dabd99ded5c830c3cda7a72f8d8aa9c45ce06ede04906a925815759e12ae1aa672451
-steps 1251 a6d5c7cea8b038bc0f0579fb7842a7013f7f0b3b4f1b814f3c453103c99152e0d9e0445bd1952502c005f85481ac
-check 61 50 97ef12dd78207289
-set L6.bush(0,5) exploded 0
-set L6.bush(0,6) exploded 0
-set L6.bush(1,6) exploded 0
+input 1062 ax 0 1 -1
+input 1062 ax 1 0 -1
+input 1091 kd 41
+input 1092 ku 41
+input 1093 ax 0 -1 -1
+input 1104 ax 0 0 -1
+input 1104 ax 1 -1 -1
+input 1116 ax 0 -1 -1
+input 1116 ax 1 0 -1
+input 1136 ax 0 0 -1
+input 1136 ax 1 -1 -1
+input 1154 ax 0 -1 -1
+input 1154 ax 1 0 -1
+input 1194 ax 0 0 -1
+input 1194 ax 1 -1 -1
+input 1216 ax 1 1 -1
+input 1267 ax 0 1 -1
+input 1267 ax 1 0 -1
+input 1374 ax 0 -1 -1
+input 1400 ax 0 0 -1
+input 1400 ax 1 -1 -1
+input 1430 ax 0 1 -1
+input 1430 ax 1 0 -1
+input 1459 kd 41
+input 1460 ku 41
+input 1461 ax 0 -1 -1
+input 1531 ax 0 0 -1
+input 1549 kd 41
+input 1550 ku 41
+input 1551 ax 0 -1 -1
+input 1630 ax 0 0 -1
+input 1630 ax 1 -1 -1
+input 1698 ax 0 1 -1
+input 1698 ax 1 0 -1
+input 1852 ax 0 0 -1
+input 1852 ax 1 1 -1
+input 1882 ax 0 1 -1
+input 1882 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523250c5cde79f8352812eaa00f87d97a4ec9a38c19bd05c28acb14a4dae3f59c86afc291d7d6
+steps 51 1758aaf4856cdc5a87cb0990094c4f75f0eb948096f71cb73b19b9187afd10f2062c10ab05f6423ff905471adf9ddd2582bfd00db5f48466e433e599058336df1dade5c31ba70a9255acf02a40553bdb1dbcb9e0ab26878c77d3d5240ea53dfa8c16e03d
+steps 101 d8890499202c192fc0e5079e29420cd6a14a7dc7b9704a3914637f06d5a18c8219d51a44ff7a2b1f051643d75caf46333fc20afc984766bfebb1e6085f412631c123cf6a52d8c4cc62d04a7aeb659ce083017dd7ba0a5e34fdf00e32b497eb9c8974a1e6
+steps 151 9e426e5c061c06e5484587ef53a37286bcc505b6af21179eb09a13cc88536b3f0c8f11d95bd01842225b61e65f34390a2edce549ab13ecd0cae612d1f4cc2ec1b0984557c89cd21b59efbaef09cc4277d4f6069f34436cd2e3da39389449648ef7db69b1
+steps 201 1f87c8d948089a02db89e2b69a969176316a427cd2c70849804c0d6f5fe6fd6275ed24b00861c806e1ebe7a534b3778edf7cb175bad2d86c78c67da5e83f99848b2282f9de520d5d07c30dc1dfc1d54658dc1763a324378b80e130600dc8f3de0e88c0b1
+steps 251 a5a1098922e1bcf5959a86c0a4c04c812b37cce8bd73995ee368fd35ad9782bfa536b996fb54fb962ea17bb9d0a7ea28bab84cedf2d3f79c6273300ca7789c5dde0f5b2994fb7211adb94d45bb1f1dde7bc2671c8ff9654b2aad896d4c3b45716ea6adf6
+steps 301 483b62ed12f26d886bd529d21b23a4086860dc79a41a31c3c86555084e5ac320782776b8908552ede26313d0773fd54edd8c6c85d8928807dad06292d2380a87c4e899786c7ca5586d35c384214cc4dd223a57a5caa3564c6b9269639f151cad95d40bae
+steps 351 e9cd4fba6deafbd1a303463843442f9d1fd528944dee23149f6979766d19b4f3efc0cdfa988ae51fce2b53683c77c47b0531f4b39c3636e2aba805b6a2591decf28c0dce6120c795630c4eb78abcb46e6ac2df51a71312de9c63fe57613b4e70d1494045
+steps 401 580fac7a36bf94b84c4ab9eacfad2ed3b8d83dc6a2ee15847809a189f0612b3f2bfb7f12eef23190758222bb10d9402aa8c0fcdad8b7c9f8b799cb7cb020d698e1f5639f811f54a23b7d09eb60ff703ec7831b005ed70039f432da2ad12337a32541dc8f
+steps 451 bae831f015a857982df26ab3d9987aa6602cbf6f79d12dcfdacba4c40d85dd5ff6c2a43f632f3d727a97bb87e909af9784380370c839410b9d4dbc11be45b99a0c4c1e455e266b734ea0fae1f6a60110c1de2243c5e03965d4e894197e35365df516d78b
+steps 501 eef69c2d03c11fddc55e9c5033e013914b26a4e938f130783a9a4776a1797a6ea9b2d0bd53ab9d195558f3d5c78fbc262287889e08dcc2e73cba0160ceea6c2a28ca39d7af7f1026bd91f9ec18668e240b524e64170dc2c8c4fdc73e0cd462367392fd45
+steps 551 5c0438f42d0dd75b81bc2abb58afc71ab969572f1306b01041b774016cfc58b8ed45e0612269a5066a24966041e0db166d40c189f547dd59b995bb028d41f90d5ac18761e0cde604b317e23b3c51241148f380583ad37cec88cbcbfb46dacf7f246a302a
+steps 601 f737442ef307c93fc23dbc464b35ee8b36165cc69915150d27269c9759b782958510281417f7b8c0daaa6d9931b8e8cc8c071269b487e2c668368540bab4845e1dc770d2189a28f3aa6b7a7669170cb1716a889bfbd6d14be3e9f7b8385726289a3f9eb2
+steps 651 21b62c98feb646c711ac500fb81249cf58a73c781d32aa453815236c8eb647508da9b9f061d804e210cd4c5b99b50b559299db186bc401ab43de9014ad49afb78ad61d4db58843092973e790727e213f40721099d6a8202b7d584310f58b0c08e5be9426
+steps 701 2f60037e9bca5af2cef8259a4269ef9c0f6c5893762793c5fb3dac07188461b92d765d80690fe9794aa0a15723ad565f5f838e1117b2a8e9dca8198528680ddd5070df119e371143f9eaba6c5da256692267af2457c105628cb0df4cb21cd3feafaf9312
+steps 751 a34b93cda158bf9a202ed6f2698c796515fd2e2078a44e326883e3dc31333b29c39dbaa2dcc5efbda5c12cd3c475f7463a3d0258ab91f2703a215d989016e06d7772675520af53a48f7e355f55bc61cf8956a460e45466414bb740c6524a938ef25017af
+steps 801 434374b39b73dcfcee207cf579afd94bd20659a8b8dcce40dd2246738c8ee4f05ea23efdfc22b84941e022f551e06072b95f1ff86ba2302873d037426bbf81dbf8c6f3251859caafc8c6d0c0f478cdf5995a5622e6baf7e0082a0bbf37fe5d39b8da7981
+steps 851 ad1c4d318fac8859a2bf27df489e6ff265986134299099c4c9c0171682f33cd73873dde13a5b2bdded22b7107f033fe6618cd3ec9f505b138871b83585e1d379333dda4134016464468da9b00a2bcbc234ad09fc8a709990bf09e5d8ef4e7b92b9143461
+steps 901 30b685464e9daa87912b1c13fc63e3a69838a19d42427bd35ced73ae8df94da1e5cf00da51e391e1b5c3d1374f0b695b6b10300334fb4c020fd341c0d89d3d5fca864f7b8096e65dd44004f2908f9c3ec80289b705b74901251d95a48c1b7b81f2fc1956
+steps 951 f4327f3d4edd1d1c78b225df10dd587c6db7b0075065fc65aa56a8b3539018cd67dc5b4dbe94d1056fb054d3270fbdfa36f410e9fb78d9aa77d4240d47e28dc37c1265d609bd0a6bf562d27d8cdeaf9c9ad98750c352ab0da3f661fa2357927adc2d2bc8
+steps 1001 75f68d93b6227fb02903596bc34ccea6d3da5e2d9d35f2d3fb7e4cd1693ac024e1da167a3386b25fdab3c0f9d6eb2199065c79c12d04d0d35de36899eb4ab5a2f678445cbc5856b7178af0bade78e21841c9fa355f31a8611b19270770da48b9bb3357e4
+steps 1051 833961267a12fa23d3ef60c6153bd0943048be50fefb6e704de692524e0b0543c7c5999e4b9f756f08cdf032f382e5898a21b3e2415524acc2e2fc1ee1cbb7c71e3dd1ac2f70fdc93df946ed99dba13e489ccb2790d80ad5de56037a58ea66988fbb19e0
+steps 1101 1a939638b8df58031dc5a55f1a7a70697177da3b6396266dd080e8ed6bb4db1fe0cade1408ce25daddcf8fcbdd04240ecde7c56782cd2071659016cd54a2b4e529d134c20e83c306c86380184c49177a02038604d1a9a14a03838e89f3917b763b379df2
+steps 1151 86877a3ccf377ad7d80ffae4ffc2bab06ecce2a482943367f2f1b206e248baaace79e48aeef4a0d6935ec5e924e9bbc70d00419a6d4c3aaa3d3029cfde70f9a6bdbdd684f5da6804ac42ac3bab7314e96648728afab7d7aeb9c4ea85f6e1c93ce961ab8f
+steps 1201 59fa64263ebd89e3f7669496aa5ecb9ffbce873b7fe83d1330b9e0582b7f4d470e191dfcba319d0a696fddb3514070d18b439ef9ed474e3e38ae9e89baa6465489b80b91fa99c656083e618f0870c1aef02831920b8d543cc2be60c25020381c83ffceb3
+steps 1251 a3ef1632d6180c208a6f5cb30c70191ea0d0919bddfa010df74563efacd4e2fca8afa6c8454f981b049a1217dc7ce78252037bdb940243165bba9b03f0653eece48fe2ac15f0350b1f72505f6707118b73fcb7c41ee2a34340871411ad6432f6cc46aa86
+steps 1301 fd5b7b1ce576486bda37cec33f3c8511d9c8e5989df7993fd912a5afb77b1c434390f3298ec78f87dc90c88557aa42762f9b4d15136ab8c5badde77aa30376cfb658658a09b761ca2069ff76684fc7d5036119eef2edd687b0d1c741bae1baae185b4b45
+steps 1351 b4d84325013d5752d23634409cb1120a7662dfc01a064b8dc324caeaaed5cf97e5dba98ea9fdeda1c541114ab622371c8809a0d02bf1cbdcb0154dce1093fef154e82d8c882c257d9245eb4205f11258108934f893874583c4f06de83bef16d056a75793
+steps 1401 fc1e061f4e1328cc55f47057efe6450008ff96f8d22693a485c0f6a5ac6b7b2f32131c1012a681089913968072aeb5775648bd23d2200d2e093ad5fe00c44472143c750474c99e44ef6a50299491b257423bf6b404665d9973ea4766c178a0241174cb9d
+steps 1451 1b2208ec435f20af70d226a6480350c056b5a3dfa6459f42be76be29106141d5f2b4d4dc7ba51ade49513caf2888cf5bc45103d281d069210b6297439141b9166ca03b1fd44a9c6ac778f32871fe8496f1c8ee7ac5079fdf61e09b224d105235648ef279
+steps 1501 76e2d8b0878607ccfa09bde50008b97c97eebaff6be41b8d72c6a584010db6c96a7a657f3d50330458c0b93af021a25241596f2afa833c0391aa5c61b5994bb24c9c7e2f2641e265b81ae630443c4fce28dd54716d09352f8cf30b5691b838e54e388c72
+steps 1551 dd1a6629d0b1ecb3b9f9d1fed8103124451e254841fa070c25caf71224a3401f9625981b440422a3a1395a0b1730f16b
+check 61 50 9357d97e4855d7d6
 set L6.bush(10,2) exploded 0
-set L6.bush(3,4) exploded 0
+set L6.bush(2,2) exploded 0
+set L6.bush(3,3) exploded 0
+set L6.bush(3,6) exploded 0
+set L6.bush(4,1) exploded 0
+set L6.bush(4,5) exploded 0
 set L6.bush(5,2) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(6,0) exploded 0
 set L6.bush(6,4) exploded 0
-set L6.bush(7,5) exploded 0
-set L6.bush(8,4) exploded 0
+set L6.bush(6,6) exploded 0
+set L6.bush(7,1) exploded 0
+set L6.bush(7,3) exploded 0
+set L6.bush(8,3) exploded 0
+set L6.bush(8,6) exploded 0
+set L6.bush(9,0) exploded 0
 set L6.dog1 dead 0
 set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 ty 2
-set L6.dog1 x 56.8259888
-set L6.dog1 y 2
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 3
+set L6.dog1 ty 0
+set L6.dog1 x 51.987587
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
 set L6.dog2 smells 0
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 5
-set L6.dog2 ty 6
-set L6.dog2 x 55.0579681
-set L6.dog2 y 5.20000029
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 58.512413
+set L6.dog2 y 3.60000014
 set L6.dog3 dead 0
-set L6.dog3 moving 1
+set L6.dog3 moving 0
 set L6.dog3 on 1
 set L6.dog3 smells 0
-set L6.dog3 speed 1.79999995
-set L6.dog3 tx 6
-set L6.dog3 ty 6
-set L6.dog3 x 56.3522491
-set L6.dog3 y 4.93932772
+set L6.dog3 speed 0
+set L6.dog3 tx 10
+set L6.dog3 ty 0
+set L6.dog3 x 58.6500015
+set L6.dog3 y 0.400000095
 set L6.farmer1 moving 1
 set L6.farmer1 on 1
-set L6.farmer1 speed 1.5
+set L6.farmer1 speed 1.52999997
 set L6.farmer1 state 0
-set L6.farmer1 tx 2
-set L6.farmer1 ty 5
-set L6.farmer1 x 52.018528
-set L6.farmer1 y 4.049438
+set L6.farmer1 tx 8
+set L6.farmer1 ty 1
+set L6.farmer1 x 57.0780907
+set L6.farmer1 y 1.54157162
 set L7.bush(10,2) exploded 0
 set L7.bush(11,2) exploded 0
 set L7.bush(11,6) exploded 0
@@ -255,26 +276,24 @@ set pig x 61.6393127
 set pig y 3.03820252
 set timer left 57.6399918
 set timer running 1
-check 121 100 885508873cf971f8
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 1
-set L6.dog1 x 56.9554596
-set L6.dog1 y 1.21606302
-set L6.dog2 tx 7
-set L6.dog2 x 56.9578781
-set L6.dog3 tx 4
-set L6.dog3 x 54.8930664
-set L6.dog3 y 5.19979191
-set L6.farmer1 ty 6
-set L6.farmer1 x 52.7397919
-set L6.farmer1 y 5.18103313
+check 121 100 81e1bf4204b4e03d
+set L6.dog1 tx 1
+set L6.dog1 x 49.9175415
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 x 59.8372421
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424152613
 set L7.dog1 tx 9
 set L7.dog1 x 69.1947403
-set L7.dog2 moving 0
-set L7.dog2 speed 0
 set L7.dog2 tx 8
-set L7.dog2 x 68.6508102
+set L7.dog2 ty 1
+set L7.dog2 x 68.8567963
+set L7.dog2 y 0.950749397
 set L7.dog3 tx 9
 set L7.dog3 ty 4
 set L7.dog3 x 70.6429596
@@ -284,26 +303,17 @@ set pig ty 6
 set pig x 63.2278557
 set pig y 5.09995794
 set timer left 56.6399689
-check 181 150 785db9cd022502c9
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 ty 0
-set L6.dog1 x 56.7030678
-set L6.dog1 y 0.541756392
+check 181 150 13f5f6b1fd03a1e6
+set L6.dog1 x 49.9589424
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
 set L6.dog2 tx 8
-set L6.dog2 x 58.8577881
-set L6.dog3 tx 3
-set L6.dog3 x 53.8130875
-set L6.dog3 y 5.20000029
-set L6.farmer1 tx 4
-set L6.farmer1 x 54.2395554
-set L6.farmer1 y 5.19989014
+set L6.dog2 x 58.3054085
 set L7.dog1 tx 7
 set L7.dog1 x 67.3346939
-set L7.dog2 moving 1
-set L7.dog2 speed 1.96000004
-set L7.dog2 tx 9
-set L7.dog2 x 69.9052048
+set L7.dog2 ty 0
+set L7.dog2 x 68.8461075
+set L7.dog2 y 0.40022707
 set L7.dog3 tx 11
 set L7.dog3 x 72.5028915
 set L7.dog3 y 3.60000253
@@ -311,29 +321,28 @@ set pig tx 4
 set pig x 66.2277832
 set pig y 5.10014439
 set timer left 55.639946
-check 241 200 7d200f82acee2732
+check 241 200 67db24c855e769b1
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 x 57.6245651
-set L6.dog1 y 0.400176048
-set L6.dog2 tx 9
-set L6.dog2 x 59.6557503
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.0296288
-set L6.dog3 y 4.07984066
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.7394943
-set L6.farmer1 y 5.20000029
+set L6.dog1 tx 2
+set L6.dog1 ty 1
+set L6.dog1 x 50.9359932
+set L6.dog1 y 1.16589403
+set L6.dog2 x 58.0984039
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 57.0243721
+set L6.farmer1 y 1.39831161
 set L7.bomb1 exploded 0
 set L7.bomb1 x 67.4499969
 set L7.bomb1 y 5.20000029
 set L7.dog1 x 67.8555069
 set L7.dog2 moving 0
 set L7.dog2 speed 0
-set L7.dog2 tx 11
-set L7.dog2 x 71.6299973
+set L7.dog2 tx 9
+set L7.dog2 x 69.6301041
+set L7.dog2 y 0.400005817
 set L7.dog3 tx 9
 set L7.dog3 x 71.3124619
 set L7.dog3 y 3.60000014
@@ -342,54 +351,53 @@ set pig ty 5
 set pig x 66.377121
 set pig y 4.53834915
 set timer left 54.6399231
-check 301 250 5de8a15b91848e5e
+check 301 250 365544b01b36c0b1
 set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 56.7654877
-set L6.dog1 y 0.703693151
+set L6.dog1 speed 2.06999993
+set L6.dog1 ty 0
+set L6.dog1 x 50.4539185
+set L6.dog1 y 0.423058987
 set L6.dog2 tx 10
-set L6.dog2 ty 5
-set L6.dog2 x 60.045536
-set L6.dog2 y 4.12194443
-set L6.dog3 ty 6
-set L6.dog3 x 54.3079948
-set L6.dog3 y 4.82131624
-set L6.farmer1 tx 7
-set L6.farmer1 x 57.2394333
+set L6.dog2 x 59.7253189
+set L6.dog2 y 3.28828502
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999809
 set L7.dog1 tx 9
 set L7.dog1 x 69.7155533
 set L7.dog2 moving 1
 set L7.dog2 speed 1.96000004
-set L7.dog2 tx 10
-set L7.dog2 x 70.2188034
+set L7.dog2 tx 7
+set L7.dog2 x 67.8661118
+set L7.dog2 y 0.399999142
 set L7.dog3 tx 8
 set L7.dog3 x 69.7130814
 set L7.dog3 y 3.21870446
 set pig cooldown 0
 set timer left 53.6399002
-check 361 300 e802d23c454d25bb
+check 361 300 5c0c92ca4a7aadf6
 drop L7.bomb1
 drop L7.bush(6,6)
-set L6.dog1 ty 2
-set L6.dog1 x 57.6763687
-set L6.dog1 y 1.99151278
+set L6.dog1 tx 0
+set L6.dog1 x 48.7685432
+set L6.dog1 y 0.673970222
 set L6.dog2 moving 0
 set L6.dog2 speed 0
 set L6.dog2 ty 3
-set L6.dog2 x 59.5520248
-set L6.dog2 y 2.80539799
-set L6.dog3 tx 5
-set L6.dog3 x 55.8510094
-set L6.dog3 y 5.19985867
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 tx 8
-set L6.farmer1 x 58.4393845
+set L6.dog2 x 59.5574341
+set L6.dog2 y 2.82071185
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 x 57.228508
+set L6.farmer1 y 1.94269466
 set L7.dog1 tx 11
 set L7.dog1 x 71.5755997
-set L7.dog2 tx 9
-set L7.dog2 x 70.0228043
+set L7.dog2 tx 6
+set L7.dog2 ty 1
+set L7.dog2 x 66.9117203
+set L7.dog2 y 1.09763432
 set L7.dog3 ty 5
 set L7.dog3 x 70.0473785
 set L7.dog3 y 4.12635565
@@ -397,19 +405,18 @@ set pig ty 6
 set pig x 66.545639
 set pig y 4.98778534
 set timer left 52.6398773
-check 421 350 6ddd1f42d7cebd46
-set L6.dog1 tx 9
-set L6.dog1 x 57.9643059
-set L6.dog1 y 1.99963188
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
+check 421 350 a03226139db00bae
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 ty 2
+set L6.dog1 x 49.2488632
+set L6.dog1 y 1.99696231
 set L6.dog2 ty 5
-set L6.dog2 x 60.1391068
-set L6.dog2 y 4.3709507
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.2953415
-set L6.dog3 y 4.78827477
+set L6.dog2 x 60.1391869
+set L6.dog2 y 4.3711648
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6912918
+set L6.farmer1 y 0.510106564
 set L7.bomb2 exploded 0
 set L7.bomb2 x 68.4499969
 set L7.bomb2 y 5.20000029
@@ -417,41 +424,40 @@ set L7.dog1 tx 12
 set L7.dog1 ty 1
 set L7.dog1 x 72.9315491
 set L7.dog1 y 1.15564203
-set L7.dog2 tx 11
-set L7.dog2 x 71.9827957
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 ty 2
+set L7.dog2 x 67.2419662
+set L7.dog2 y 1.97857404
 set L7.dog3 x 70.1757431
 set L7.dog3 y 4.46862745
 set pig cooldown 1
 set pig x 66.7077637
 set pig y 5.10014439
 set timer left 51.6398544
-check 481 400 c5996cc371869301
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 8
+check 481 400 a0d46c4a33ac4045
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
 set L6.dog1 ty 1
-set L6.dog1 x 56.9505692
-set L6.dog1 y 1.20137882
+set L6.dog1 x 48.8272896
+set L6.dog1 y 0.872802734
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
 set L6.dog2 ty 6
-set L6.dog2 x 60.2179985
-set L6.dog2 y 5.19175577
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.079277
-set L6.dog3 y 5.19988871
-set L6.farmer1 moving 1
-set L6.farmer1 speed 1.5
-set L6.farmer1 tx 7
-set L6.farmer1 x 57.419426
+set L6.dog2 x 60.4153786
+set L6.dog2 y 5.10768414
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 ty 3
 set L7.dog1 x 73.5470352
 set L7.dog1 y 2.79208159
-set L7.dog2 tx 12
-set L7.dog2 ty 2
-set L7.dog2 x 73.1040726
-set L7.dog2 y 1.61096585
+set L7.dog2 ty 0
+set L7.dog2 x 66.650116
+set L7.dog2 y 0.40031004
 set L7.dog3 tx 9
 set L7.dog3 ty 4
 set L7.dog3 x 70.8288879
@@ -460,28 +466,28 @@ set pig cooldown 0
 set pig tx 2
 set pig x 64.5478516
 set timer left 50.6398315
-check 541 450 0187afe1ce3006b6
+check 541 450 2b83aabe774cdc8f
 drop L7.bomb2
 drop L7.bush(6,4)
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 x 57.0895882
-set L6.dog1 y 1.57217312
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 x 58.4700813
-set L6.dog2 y 5.19999886
-set L6.dog3 tx 3
-set L6.dog3 x 53.6393051
-set L6.dog3 y 5.19999981
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.919487
+set L6.dog1 ty 0
+set L6.dog1 x 48.6942596
+set L6.dog1 y 0.407314777
+set L6.dog2 tx 9
+set L6.dog2 x 59.6165237
+set L6.dog2 y 5.19998884
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.873951
+set L6.farmer1 y 0.997185946
 set L7.bomb3 exploded 0
 set L7.bomb3 x 67.8499985
 set L7.bomb3 y 3.60000014
-set L7.dog2 x 73.1178741
-set L7.dog2 y 1.64765942
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 tx 7
+set L7.dog2 x 67.2381134
+set L7.dog2 y 0.400127411
 set L7.dog3 tx 11
 set L7.dog3 x 72.6889343
 set L7.dog3 y 3.60000038
@@ -489,30 +495,30 @@ set pig ty 4
 set pig x 64.1265564
 set pig y 3.97655368
 set timer left 49.6398087
-check 601 500 f61ad10fc59f99aa
-set L6.dog1 tx 7
-set L6.dog1 ty 2
-set L6.dog1 x 55.8734856
-set L6.dog1 y 1.99971962
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 7
-set L6.dog2 x 57.2921371
-set L6.dog2 y 5.19999981
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.0935249
-set L6.dog3 y 4.25031376
-set L6.farmer1 tx 4
-set L6.farmer1 x 54.419548
+check 601 500 986070fe54fcd78b
+set L6.dog1 tx 2
+set L6.dog1 x 50.7642174
+set L6.dog1 y 0.400000334
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 ty 5
+set L6.dog2 x 60.1584625
+set L6.dog2 y 4.42298794
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
 set L7.dog1 moving 1
 set L7.dog1 speed 1.86000001
 set L7.dog1 x 73.690712
 set L7.dog1 y 3.17522836
-set L7.dog2 tx 11
-set L7.dog2 ty 0
-set L7.dog2 x 71.9976578
-set L7.dog2 y 0.412497044
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 8
+set L7.dog2 x 68.6493073
+set L7.dog2 y 0.399999857
 set L7.dog3 tx 9
 set L7.dog3 x 71.1264954
 set L7.dog3 y 3.5999999
@@ -520,130 +526,123 @@ set pig ty 1
 set pig x 63.0731506
 set pig y 1.16756558
 set timer left 48.6397858
-check 661 550 8a36582e72e40db9
+check 661 550 ae39a6b0320ffd45
 drop L7.bomb3
 drop L7.dog3
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 6
-set L6.dog1 ty 1
-set L6.dog1 x 54.961071
-set L6.dog1 y 1.2284255
-set L6.dog2 tx 6
-set L6.dog2 x 56.3801804
-set L6.dog2 y 5.20000029
-set L6.dog3 x 54.2455215
-set L6.dog3 y 4.65469885
-set L6.farmer1 tx 2
-set L6.farmer1 x 52.9196091
+set L6.dog1 tx 3
+set L6.dog1 x 51.6336365
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 ty 4
+set L6.dog2 x 59.8533325
+set L6.dog2 y 3.60889196
 set L7.bush(4,4) exploded 1
 set L7.dog1 tx 11
 set L7.dog1 ty 4
 set L7.dog1 x 72.433815
 set L7.dog1 y 3.59988356
-set L7.dog2 x 71.9978409
-set L7.dog2 y 0.400831461
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 tx 9
+set L7.dog2 x 69.7861023
 set pig tx 3
 set pig ty 0
 set pig x 63.8403511
 set pig y 0.493408442
 set timer left 47.6397629
-check 721 600 bcbbfd91139a9f89
+check 721 600 a07eb9920dd6302a
 drop L7.bush(4,4)
 set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 ty 0
-set L6.dog1 x 54.7839012
-set L6.dog1 y 0.756593227
-set L6.dog2 tx 4
-set L6.dog2 x 54.4802704
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.6717339
-set L6.dog3 y 5.19986391
-set L6.farmer1 ty 5
-set L6.farmer1 x 52.0841331
-set L6.farmer1 y 4.22335958
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 1
+set L6.dog1 x 49.9361992
+set L6.dog2 tx 8
+set L6.dog2 x 57.7833786
+set L6.dog2 y 3.60000134
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.8309631
+set L6.farmer1 y 0.882580042
 set L7.dog1 x 73.1778336
 set L7.dog1 y 3.599998
-set L7.dog2 tx 12
-set L7.dog2 ty 2
-set L7.dog2 x 73.114769
-set L7.dog2 y 1.63947713
+set L7.dog2 tx 11
+set L7.dog2 x 71.7460938
 set pig tx 4
 set pig ty 2
 set pig x 65.2133408
 set pig y 2.23498106
 set timer left 46.63974
-check 781 650 0bbf1d567c439f0d
-set L6.dog1 tx 7
-set L6.dog1 x 56.0971146
-set L6.dog1 y 0.400222778
-set L6.dog2 tx 2
-set L6.dog2 x 52.5803604
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.232132
-set L6.dog3 y 4.61999369
+check 781 650 4c87b4b32a439eb2
+set L6.dog1 tx 0
+set L6.dog1 ty 1
+set L6.dog1 x 48.9267273
+set L6.dog1 y 1.13735676
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 7
+set L6.dog2 x 56.8725586
+set L6.dog2 y 3.60000038
 set L6.farmer1 moving 0
 set L6.farmer1 speed 0
-set L6.farmer1 ty 4
-set L6.farmer1 x 51.852066
-set L6.farmer1 y 3.60550857
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog1 tx 12
 set L7.dog1 ty 3
 set L7.dog1 x 73.4316483
 set L7.dog1 y 2.48458624
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 12
 set L7.dog2 ty 1
-set L7.dog2 x 72.9909286
-set L7.dog2 y 1.30913067
+set L7.dog2 x 72.9386749
+set L7.dog2 y 1.17004538
 set pig ty 6
 set pig x 66.2665787
 set pig y 5.04396486
 set timer left 45.6397171
-check 841 700 a3734cfb85a3a13e
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 8
-set L6.dog1 x 56.637104
-set L6.dog1 y 0.400005102
-set L6.dog2 tx 3
-set L6.dog2 x 53.454319
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.2593575
-set L6.dog3 y 5.19985771
+check 841 700 535ed1136bbd9426
+set L6.dog1 ty 0
+set L6.dog1 x 48.7230415
+set L6.dog1 y 0.594722748
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 9
+set L6.dog2 x 58.7355995
 set L6.farmer1 moving 1
-set L6.farmer1 speed 1.5
-set L6.farmer1 x 51.8625984
-set L6.farmer1 y 3.63359857
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 x 56.734272
+set L6.farmer1 y 0.624713421
 set L7.dog1 ty 0
 set L7.dog1 x 72.7786255
 set L7.dog1 y 0.742991686
-set L7.dog2 tx 11
-set L7.dog2 ty 0
-set L7.dog2 x 71.641777
-set L7.dog2 y 0.400832653
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 ty 3
+set L7.dog2 x 73.4480133
+set L7.dog2 y 2.52806759
 set pig tx 7
 set pig x 69.2275238
 set pig y 5.10014439
 set timer left 44.6396942
-check 901 750 bba705ff9bda0c5b
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 ty 2
-set L6.dog1 x 57.1285629
-set L6.dog1 y 1.67664802
-set L6.dog2 tx 4
+check 901 750 9689b5b3e8909312
+set L6.dog1 tx 2
+set L6.dog1 x 50.513382
+set L6.dog1 y 0.400000811
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
 set L6.dog2 ty 5
-set L6.dog2 x 54.1287193
-set L6.dog2 y 4.34360361
-set L6.dog3 tx 3
-set L6.dog3 x 53.4593925
-set L6.dog3 y 5.19999981
-set L6.farmer1 ty 6
-set L6.farmer1 x 52.3892746
-set L6.farmer1 y 5.03808451
+set L6.dog2 x 60.1342506
+set L6.dog2 y 4.36272812
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
 set L7.bomb4 exploded 0
 set L7.bomb4 x 71.4499969
 set L7.bomb4 y 5.20000029
@@ -652,59 +651,50 @@ set L7.dog1 speed 0
 set L7.dog1 tx 11
 set L7.dog1 x 71.6570587
 set L7.dog1 y 0.400206089
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 tx 10
-set L7.dog2 x 70.6617813
-set L7.dog2 y 0.400010109
+set L7.dog2 tx 11
+set L7.dog2 ty 4
+set L7.dog2 x 73.0239792
+set L7.dog2 y 3.59868526
 set pig cooldown 1
 set pig tx 8
 set pig ty 5
 set pig x 70.3368225
 set pig y 4.53834915
 set timer left 43.6396713
-check 961 800 ffc49a516019a42a
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 7
-set L6.dog1 x 56.2707024
-set L6.dog1 y 1.99958158
-set L6.dog2 moving 0
-set L6.dog2 speed 0
+check 961 800 513b103eab5117af
+set L6.dog1 ty 1
+set L6.dog1 x 50.8081322
+set L6.dog1 y 0.822334528
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 9
 set L6.dog2 ty 4
-set L6.dog2 x 53.8619766
-set L6.dog2 y 3.63195658
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.1566505
-set L6.dog3 y 4.4189086
-set L6.farmer1 tx 3
-set L6.farmer1 x 53.7917671
-set L6.farmer1 y 5.19975042
-set L7.dog2 moving 1
-set L7.dog2 speed 1.96000004
-set L7.dog2 tx 8
-set L7.dog2 x 68.9369888
-set L7.dog2 y 0.400000095
+set L6.dog2 x 59.2387695
+set L6.dog2 y 3.60987759
+set L7.dog2 smells 1
+set L7.dog2 speed 1.99397349
+set L7.dog2 tx 10
+set L7.dog2 x 72.2399826
+set L7.dog2 y 3.59995031
 set pig cooldown 0
 set timer left 42.6396484
-check 1021 850 05c8b8a8ee372c0d
+check 1021 850 03d5023a7d997981
 drop L7.bomb4
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 57.4946785
-set L6.dog1 y 1.99999762
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 ty 6
-set L6.dog2 x 54.3823509
-set L6.dog2 y 5.01960087
-set L6.dog3 x 54.1823235
-set L6.dog3 y 4.4861865
-set L6.farmer1 tx 5
-set L6.farmer1 x 55.2917061
-set L6.farmer1 y 5.20000029
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 1
+set L6.dog1 ty 0
+set L6.dog1 x 49.6699829
+set L6.dog1 y 0.400682688
+set L6.dog2 tx 8
+set L6.dog2 ty 5
+set L6.dog2 x 58.103199
+set L6.dog2 y 4.26498985
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.9813881
+set L6.farmer1 y 1.28370476
 set L7.bush(11,6) exploded 1
 set L7.bush(9,5) exploded 1
 set L7.dog1 moving 1
@@ -712,281 +702,395 @@ set L7.dog1 speed 1.86000001
 set L7.dog1 tx 10
 set L7.dog1 x 70.8386383
 set L7.dog1 y 0.400038958
-set L7.dog2 tx 6
-set L7.dog2 x 66.9769974
-set L7.dog2 y 0.399999857
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 ty 5
+set L7.dog2 x 72.1337357
+set L7.dog2 y 4.34882212
+set pig ty 4
+set pig x 70.0208511
+set pig y 3.69565487
 set timer left 41.6396255
-check 1081 900 4e712daf06b3bce1
+check 1081 900 4e9123ed86cc3461
 drop L7.bush(11,6)
 drop L7.bush(9,5)
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 x 58.2146645
-set L6.dog1 y 2
-set L6.dog2 tx 6
-set L6.dog2 x 56.1589813
-set L6.dog2 y 5.19999456
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.4917488
-set L6.dog3 y 5.19983387
-set L6.farmer1 tx 6
-set L6.farmer1 x 56.7916451
-set L7.bomb5 exploded 0
-set L7.bomb5 x 72.4499969
-set L7.bomb5 y 5.20000029
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 3
+set L6.dog1 x 51.4916229
+set L6.dog1 y 0.400002956
+set L6.dog2 x 58.02742
+set L6.dog2 y 4.0722928
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog1 tx 8
 set L7.dog1 x 68.9785919
 set L7.dog1 y 0.399999619
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 ty 1
-set L7.dog2 x 66.9410324
-set L7.dog2 y 1.17497826
-set pig cooldown 1
+set L7.dog2 tx 11
+set L7.dog2 ty 4
+set L7.dog2 x 72.8000565
+set L7.dog2 y 3.60123396
 set pig tx 9
 set pig ty 6
-set pig x 71.8074188
+set pig x 71.507431
 set pig y 5.10014439
 set timer left 40.6396027
-check 1141 950 efbb57e9d36ade8c
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 57.2376442
-set L6.dog1 y 1.90010273
-set L6.dog2 tx 7
-set L6.dog2 x 57.2989273
-set L6.dog2 y 5.20000029
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.1688347
-set L6.dog3 y 4.45149565
-set L6.farmer1 tx 8
-set L6.farmer1 x 58.291584
+check 1141 950 f01429e072701956
+set L6.dog1 tx 5
+set L6.dog1 x 53.5616684
+set L6.dog1 y 0.399999142
+set L6.dog2 tx 10
+set L6.dog2 ty 4
+set L6.dog2 x 59.4258537
+set L6.dog2 y 3.60001063
+set L7.bomb5 exploded 0
+set L7.bomb5 x 72.4499969
+set L7.bomb5 y 5.20000029
 set L7.dog1 tx 6
 set L7.dog1 x 67.1185455
 set L7.dog1 y 0.399999857
-set L7.dog2 moving 1
-set L7.dog2 smells 1
-set L7.dog2 speed 2.2657609
+set L7.dog2 smells 0
+set L7.dog2 tx 12
 set L7.dog2 ty 3
-set L7.dog2 x 67.5401611
-set L7.dog2 y 2.77375054
-set pig cooldown 0
+set L7.dog2 x 73.5551987
+set L7.dog2 y 2.81652498
+set pig cooldown 1
 set pig tx 8
-set pig ty 4
-set pig x 69.7808609
-set pig y 3.69565487
+set pig ty 5
+set pig x 70.2525635
+set pig y 4.31363106
 set timer left 39.6395798
-check 1201 1000 11ab2adf09022d4d
-drop L7.bomb5
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 1
-set L6.dog1 x 56.9503403
-set L6.dog1 y 1.20082426
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 8
-set L6.dog2 x 58.4388733
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.4393539
-set L6.dog3 y 5.19982576
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 x 58.4415779
-set L7.bomb6 exploded 0
-set L7.bomb6 x 68.8499985
-set L7.bomb6 y 3.60000014
-set L7.bush(12,6) exploded 1
+check 1201 1000 a1933fc2edd12bc8
+set L6.dog1 x 53.3132629
+set L6.dog1 y 0.399999857
+set L6.dog2 ty 5
+set L6.dog2 x 60.1391525
+set L6.dog2 y 4.37202168
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.131813
+set L6.farmer1 y 1.68482864
 set L7.dog1 tx 7
 set L7.dog1 x 68.0857697
 set L7.dog1 y 0.399999619
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 ty 5
-set L7.dog2 x 68.144104
-set L7.dog2 y 4.3842721
+set L7.dog2 moving 1
+set L7.dog2 speed 1.96000004
+set L7.dog2 ty 2
+set L7.dog2 x 73.1018524
+set L7.dog2 y 1.60495687
+set pig cooldown 0
+set pig tx 6
+set pig ty 4
+set pig x 67.9145432
+set pig y 3.3585763
+set timer left 38.6395569
+check 1261 1050 f6511f8e1b2d57e4
+drop L7.bomb5
+drop L7.bush(12,6)
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 3
+set L6.dog1 x 51.6572266
+set L6.dog2 ty 6
+set L6.dog2 x 60.3138962
+set L6.dog2 y 4.83707333
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
+set L7.dog1 tx 9
+set L7.dog1 x 69.945816
+set L7.dog2 tx 11
+set L7.dog2 ty 0
+set L7.dog2 x 71.9560928
+set L7.dog2 y 0.409211159
 set L7.key1 on 1
 set L7.key1 x 74.4499969
 set L7.key1 y 5.20000029
-set pig cooldown 1
-set pig ty 3
-set pig x 69.4259567
-set pig y 2.9091382
-set timer left 38.6395569
-check 1261 1050 ac76040767ba9960
-drop L7.bush(12,6)
-set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 9
-set L6.dog1 ty 2
-set L6.dog1 x 57.8169098
-set L6.dog1 y 1.98974526
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 6
-set L6.dog2 x 56.8049507
-set L6.dog3 tx 3
-set L6.dog3 x 53.639389
-set L6.dog3 y 5.19999743
-set L6.farmer1 moving 1
-set L6.farmer1 speed 1.5
-set L6.farmer1 tx 7
-set L6.farmer1 x 57.8716011
-set L7.dog1 tx 9
-set L7.dog1 x 69.945816
-set L7.dog2 smells 0
-set L7.dog2 tx 7
-set L7.dog2 ty 6
-set L7.dog2 x 69.4187775
-set L7.dog2 y 5.19864273
-set pig cooldown 0
+set pig ty 6
+set pig x 68.4622269
+set pig y 4.81924677
 set timer left 37.639534
-check 1321 1100 51c6439a8ae91b53
-drop L7.bomb6
-set L6.dog1 x 57.9608154
-set L6.dog1 y 1.99998021
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 5
-set L6.dog2 x 55.4750137
-set L6.dog3 tx 4
-set L6.dog3 ty 5
-set L6.dog3 x 54.2163773
-set L6.dog3 y 4.58870983
-set L6.farmer1 tx 6
-set L6.farmer1 x 56.3716621
+check 1321 1100 40ae3bad82c619e0
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 2
+set L6.dog1 x 50.8292084
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 59.0771561
+set L6.dog2 y 3.60793304
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 x 57.1210632
+set L6.farmer1 y 1.65617692
 set L7.dog1 tx 11
 set L7.dog1 x 71.8058624
-set L7.dog2 moving 1
-set L7.dog2 smells 1
-set L7.dog2 speed 2.97920012
-set L7.dog2 tx 8
-set L7.dog2 ty 5
-set L7.dog2 x 70.1728973
-set L7.dog2 y 4.4650383
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 10
+set L7.dog2 x 70.6626053
+set L7.dog2 y 0.400012016
 set pig tx 9
-set pig ty 4
-set pig x 71.131134
-set pig y 3.49548244
+set pig x 71.2674408
+set pig y 5.10014439
 set timer left 36.6395111
-check 1381 1150 130aec5dd0190ab3
-set L6.dog1 tx 8
+check 1381 1150 977c24774b6d9df2
+set L6.dog1 moving 0
+set L6.dog1 speed 0
 set L6.dog1 ty 1
-set L6.dog1 x 56.8615799
-set L6.dog1 y 0.964220524
-set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 4
-set L6.dog2 x 53.993084
-set L6.dog3 x 54.1191177
-set L6.dog3 y 4.31764603
-set L6.farmer1 tx 4
-set L6.farmer1 x 54.8717232
+set L6.dog1 x 50.9426804
+set L6.dog1 y 1.17955399
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 8
+set L6.dog2 ty 5
+set L6.dog2 x 58.1443748
+set L6.dog2 y 4.38354588
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
+set L7.dog1 speed 2.13899994
 set L7.dog1 tx 12
 set L7.dog1 ty 1
-set L7.dog1 x 73.0122681
-set L7.dog1 y 1.36658382
+set L7.dog1 x 72.843132
+set L7.dog1 y 0.917511463
+set L7.dog2 moving 1
+set L7.dog2 speed 2.25399995
+set L7.dog2 tx 12
+set L7.dog2 x 72.3050919
+set L7.dog2 y 0.400000095
+set L7.key1 on 0
+set pig key 1
+set pig tx 11
+set pig x 73.547348
+set timer left 35.6394882
+check 1441 1200 fbc8eca84f24ab8f
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 3
+set L6.dog1 ty 0
+set L6.dog1 x 51.6452675
+set L6.dog1 y 0.400020838
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 ty 4
+set L6.dog2 x 58.2671394
+set L6.dog2 y 3.6049366
+set L7.dog1 tx 10
+set L7.dog1 ty 0
+set L7.dog1 x 71.0386047
+set L7.dog1 y 0.400411844
+set L7.dog2 moving 0
+set L7.dog2 smells 1
+set L7.dog2 speed 0
+set L7.dog2 ty 2
+set L7.dog2 x 73.2384644
+set L7.dog2 y 1.96926391
+set pig ty 4
+set pig x 72.6007462
+set pig y 3.69565487
+set timer left 34.6394653
+check 1501 1250 5ec8a4ef8c3eceb3
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 53.6325111
+set L6.dog1 y 0.400000095
+set L6.dog2 tx 10
+set L6.dog2 ty 5
+set L6.dog2 x 60.0196724
+set L6.dog2 y 4.06330061
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.9813957
+set L6.farmer1 y 1.2837038
+set L7.bomb6 exploded 0
+set L7.bomb6 x 73.8499985
+set L7.bomb6 y 3.60000014
+set L7.dog1 tx 12
+set L7.dog1 x 72.4075012
+set L7.dog1 y 0.399998188
+set L7.dog2 moving 1
+set L7.dog2 speed 3.42607999
+set L7.dog2 ty 4
+set L7.dog2 x 73.8159027
+set L7.dog2 y 3.5090735
+set pig cooldown 1
+set pig tx 10
+set pig x 71.5207901
+set timer left 33.6394424
+check 1561 1300 ec7530369114aa86
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 4
+set L6.dog1 x 53.0528984
+set L6.dog2 ty 4
+set L6.dog2 x 59.9359131
+set L6.dog2 y 3.82939386
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
+set L7.bomb7 exploded 0
+set L7.bomb7 x 69.8499985
+set L7.bomb7 y 3.60000014
+set L7.dog1 ty 2
+set L7.dog1 x 73.3222809
+set L7.dog1 y 2.19274116
 set L7.dog2 moving 0
 set L7.dog2 speed 0
 set L7.dog2 tx 9
-set L7.dog2 ty 4
-set L7.dog2 x 70.813385
-set L7.dog2 y 3.60102534
-set pig tx 11
-set pig ty 6
-set pig x 73.0371857
-set pig y 5.08336449
-set timer left 35.6394882
-check 1441 1200 fca20529f0bbb662
+set L7.dog2 x 70.880867
+set L7.dog2 y 3.59999704
+set pig tx 8
+set pig x 69.4808731
+set timer left 32.6394196
+check 1621 1350 f9bd3303b2b64b45
+drop L7.bomb6
+drop L7.bush(12,5)
+drop L7.dog1
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 9
-set L6.dog1 ty 0
-set L6.dog1 x 57.6310081
-set L6.dog1 y 0.400476933
+set L6.dog1 tx 3
+set L6.dog1 x 51.6866684
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 tx 2
-set L6.dog2 x 52.473156
-set L6.dog3 tx 5
-set L6.dog3 ty 6
-set L6.dog3 x 55.3117523
-set L6.dog3 y 5.19918203
-set L6.farmer1 tx 3
-set L6.farmer1 x 53.3717842
-set L7.dog1 speed 2.13899994
-set L7.dog1 ty 0
-set L7.dog1 x 72.7446518
-set L7.dog1 y 0.652454853
+set L6.dog2 ty 3
+set L6.dog2 x 59.5580597
+set L6.dog2 y 2.82149386
 set L7.dog2 moving 1
 set L7.dog2 smells 0
-set L7.dog2 speed 2.52748251
-set L7.dog2 tx 7
-set L7.dog2 x 68.5425644
-set L7.dog2 y 3.60000014
-set L7.key1 on 0
-set pig key 1
-set pig tx 10
-set pig ty 5
-set pig x 72.2603455
-set pig y 4.31162453
-set timer left 34.6394653
-check 1501 1250 6730547a332e2451
+set L7.dog2 speed 2.25399995
+set L7.dog2 ty 6
+set L7.dog2 x 71.4860611
+set L7.dog2 y 5.17702007
+set pig cooldown 0
+set pig tx 5
+set pig x 66.4809952
+set timer left 31.6393967
+check 1681 1400 cd9dc9bdbf215793
+drop L7.bomb7
 set L6.dog1 moving 1
-set L6.dog1 speed 1.79999995
-set L6.dog1 tx 8
-set L6.dog1 x 56.6713333
-set L6.dog1 y 0.433836222
+set L6.dog1 speed 2.06999993
+set L6.dog1 tx 1
+set L6.dog1 x 49.8650284
 set L6.dog2 moving 1
-set L6.dog2 speed 1.89999998
-set L6.dog2 tx 3
-set L6.dog2 x 53.23312
-set L6.dog3 tx 6
-set L6.dog3 ty 5
-set L6.dog3 x 56.2034073
-set L6.dog3 y 4.55382824
-set L6.farmer1 tx 2
-set L6.farmer1 ty 5
-set L6.farmer1 x 52.2478981
-set L6.farmer1 y 4.64335203
-set L7.dog1 tx 10
-set L7.dog1 x 70.7723083
-set L7.dog1 y 0.400029659
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 9
+set L6.dog2 ty 4
+set L6.dog2 x 59.0621719
+set L6.dog2 y 3.5993154
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 0
+set L6.farmer1 x 56.7235222
+set L6.farmer1 y 0.596062183
+set L7.bush(8,2) exploded 1
 set L7.dog2 moving 0
 set L7.dog2 speed 0
-set L7.dog2 tx 6
-set L7.dog2 x 67.8942337
-set pig tx 12
-set pig ty 3
-set pig x 73.4768524
-set pig y 3.07567096
-set timer left 33.6394424
-check 1529 1273 83567d3180dcec68
-drop L7.key1
+set L7.dog2 tx 11
+set L7.dog2 x 73.4242706
+set L7.dog2 y 5.19999027
+set pig tx 4
+set pig ty 1
+set pig x 65.1552277
+set pig y 1.27992511
+set timer left 30.6393738
+check 1741 1450 e6e858298804cb9d
+drop L7.bush(8,2)
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 0
 set L6.dog1 ty 1
-set L6.dog1 x 56.9673119
-set L6.dog1 y 1.24556017
-set L6.dog2 tx 4
-set L6.dog2 x 54.1450768
-set L6.dog3 ty 6
-set L6.dog3 x 56.409359
-set L6.dog3 y 5.09181261
-set L6.farmer1 ty 4
-set L6.farmer1 x 51.989502
-set L6.farmer1 y 3.97135973
-set L7.dog1 speed 2.24688125
-set L7.dog1 tx 11
-set L7.dog1 x 71.6694031
-set L7.dog1 y 0.399999857
+set L6.dog1 x 48.942791
+set L6.dog1 y 1.17980099
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 8
+set L6.dog2 x 57.8615456
+set L6.dog2 y 3.60000014
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 56.6590576
+set L6.farmer1 y 0.424151659
 set L7.dog2 moving 1
+set L7.dog2 speed 2.25399995
+set L7.dog2 tx 12
+set L7.dog2 ty 5
+set L7.dog2 x 74.2168884
+set L7.dog2 y 4.60113096
+set pig tx 6
+set pig ty 0
+set pig x 67.0202332
+set pig y 0.493408442
+set timer left 29.6393509
+check 1801 1500 a4694df8ef8bf279
+set L6.dog1 moving 1
+set L6.dog1 speed 2.06999993
+set L6.dog1 ty 0
+set L6.dog1 x 48.6662941
+set L6.dog1 y 0.443394184
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 tx 9
+set L6.dog2 x 59.1863747
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.52999997
+set L6.farmer1 ty 1
+set L6.farmer1 x 56.841713
+set L6.farmer1 y 0.911230803
+set L7.dog2 ty 4
+set L7.dog2 x 73.9391937
+set L7.dog2 y 3.83879519
+set pig tx 9
+set pig x 70.0201111
+set timer left 28.639328
+check 1861 1550 0e01c15992c68c72
+set L6.dog1 tx 2
+set L6.dog1 x 50.6803856
+set L6.dog1 y 0.400000572
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 ty 3
+set L6.dog2 x 59.5590897
+set L6.dog2 y 2.8243382
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 2
+set L6.farmer1 x 57.25
+set L6.farmer1 y 1.99999762
+set L7.dog2 tx 10
+set L7.dog2 x 71.8319626
+set L7.dog2 y 3.60001302
+set pig tx 12
+set pig ty 1
+set pig x 72.7085266
+set pig y 0.942846537
+set timer left 27.6393051
+check 1890 1574 59708ed80d554cbf
+drop L7.key1
+set L6.dog1 tx 3
+set L6.dog1 x 51.7154083
+set L6.dog1 y 0.399999619
+set L6.dog2 moving 1
+set L6.dog2 speed 2.06999993
+set L6.dog2 ty 4
+set L6.dog2 x 59.7190056
+set L6.dog2 y 3.25073695
 set L7.dog2 speed 1.96000004
-set L7.dog2 tx 7
-set L7.dog2 x 68.9311218
+set L7.dog2 tx 9
+set L7.dog2 x 70.7049103
+set L7.dog2 y 3.60000086
 set L9.bush(10,0) exploded 0
 set L9.bush(10,2) exploded 0
 set L9.bush(11,1) exploded 0
@@ -1043,6 +1147,6 @@ set pig tx -1
 set pig ty -1
 set pig x 73.25
 set pig y 2
-set timer left 33.1794319
+set timer left 27.1592941
 set timer running 0
-end 1529
+end 1890

@@ -1,125 +1,105 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 2-1
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 1 -1 -1
-input 60 ax 1 1 -1
-input 76 ax 0 1 -1
-input 76 ax 1 0 -1
-input 128 kd 41
-input 129 ku 41
-input 130 ax 0 -1 -1
-input 140 ax 0 0 -1
-input 140 ax 1 1 -1
-input 156 ax 1 0 -1
-input 283 ax 1 -1 -1
-input 295 ax 0 1 -1
-input 295 ax 1 0 -1
-input 337 ax 0 -1 -1
-input 338 ax 0 0 -1
-input 338 ax 1 1 -1
-input 380 kd 41
-input 381 ku 41
-input 382 ax 1 -1 -1
-input 390 ax 0 -1 -1
-input 390 ax 1 0 -1
-input 410 ax 0 0 -1
-input 535 ax 0 1 -1
-input 548 ax 0 0 -1
-input 548 ax 1 1 -1
-input 578 ax 0 1 -1
-input 578 ax 1 0 -1
-input 634 kd 41
-input 635 ku 41
-input 636 ax 0 -1 -1
-input 647 ax 0 0 -1
-input 647 ax 1 -1 -1
-input 659 ax 1 0 -1
-input 759 ax 1 1 -1
-input 770 ax 0 1 -1
-input 770 ax 1 0 -1
-input 804 ax 0 0 -1
-input 804 ax 1 -1 -1
-input 834 ax 0 1 -1
-input 834 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325c3dd16f89170f758cbeedd4a2a24cf367179cbf49120eeb58db5c90c1184b5d097ce1c85
-steps 51 ed5476a17586ac57cd7e75c86330f83c47bb2ddb9a6752e086468a7ce1cbab03fbef83101c332aa2518a8357eba4a7a093c67b69d34c4c0516e2ad6cfe29d6bc9d081db53ac305a8a6788c88807800a5a1112a7e64bc1bcc80d6b4e8425d34f7d34e28d9
-steps 101 b034a87876001160a3317e1ef5aae87697ed771f9b849360174397016bbb01000628b33b645b8aed708f7fb3fb175132863fcba2e227fa60410478bde4bd18c9a98e4bb2abe14dfdef28b882f867a1db67f008e841d891ff17e11fb8e52d49b29f4f336b
-steps 151 1dcbad3c508373a1cefe8bf6a5bb0caae128ca79b5ee424cf497270794a85206d685c305b87ab7cf5444a4dc97eb4f692552a73a36adc6b3abd07ca0a53f39c843df332fadc491c98d7143c4ed820d272e4bd3f68d58d79540fe4c8f2580ee5cb763d40f
-steps 201 d5166f46774041bdcd005638a5e9c684079a0e8b56b9f21eda1112a970f84818f8383c97c70cec10a748d221d4e518eb3b45877f1402f10181a40d1bfa76b440fd48e8fa0dc2a6eba4e87ee98d73aac924b6863c18c921137f8856257827ee00e3514859
-steps 251 b64da1c1235ea9d5fd7101a7a9802ad672a98cd79dbabd799f4cda3c70d58984433dba70c5fa0be129bd1f49959d75a60fb5f614b7db1f3db667e33569075d4e0b612ec0718052dd84c6358adc058a791e715168b4ebeb7f81284a54f7affee362f059c7
-steps 301 d8513d4f5ed193c9e6c37884d8961b68df398c3d8862f946eaa3ee60d235dc2e21808fefac1c65d8ce037f717250a2569fa4205df6fc8ae1281136913cb0d1b8e455011e57781f9447e60c6add38eab9910f94fd56cb8266ab095660e711fde394914d1f
-steps 351 6d57af99e55534339b204c4f6d828ad5993f04603b1546319cbbc36ffe3334120cdf199c8996d62166201871b05ce4272438f0a57a61258e14f1272939545f195a28806d4472f303101fd08b86c51160f915b7c33e7b99b2e056087271b71d4e7b0aecc3
-steps 401 6324f3ef9c2da0974fd4b44d90e3406b2a76e1b080eb9e5fa959e348e7fb53bb00da62acf7534860db2258aae70527470f7c734fc90cfd4db4e9799a94f895b0b79124562a7b52b13fed07f120e6056ebe42a1663229d1ccb9e0e75f28800e47b5dc1747
-steps 451 44799c07e3fc7b1c834d41e5fa6ad91f3b737aabf581dacb65a0ba7fccd73f1cd066ae109be713ea2184ba3570dac0a4318899d4e1ad890333df0a4ec60f8bf4bbddf1406a837c61b909e02127dcc1cecc8638cec0bdf289d88468b56e70c4a43aeb4f1c
-steps 501 7695d65460fa4f86207f1fa59f3e2cb4ed50cbd0671703ce1e26f612b7edf5f612270bf121466fa7bec2e6a840f592f33dccf37284ff46dd520b344a9c3eeb96794a89dfbdf65a4a48c9af055b5c4f58531d9eeec9cc55ceaf5ab6198120029b90458947
-steps 551 f6081f151a54ce2c472def8178171b22d4b73e1867decc61bf2baf758e80a21475540cacdb8b64d2df9d189b38d325f8171c72d6d030588c8cf0e6bb3dcf1ca96fdf9f73ae127a91890185930f9fc54dda938ec9b65913292042d2d233a56476c6e95cd3
-steps 601 fc5ac6454da0552d3322cd461a01124142b2349bf33f79da1d7491224e7bed40462125b3b6a6bc4b707d4afda492b727bc639bf9a59fe55adb7942ba603814d81b3ca68a85fbae49bdd94e937db823a7d4e408d997a3c6ae764efc270c4a76246df6020e
-steps 651 48029af106f0708d23d12a5903fc4d86478696997d3c19f8d5afe74e4c49484b0367ab34b97ebf4fbd0e5eae22504aeecef772b66cf460d3c082f93954f0783d64679436d51ae4916789e45e435b6d8fb1a019d16b298c9000a5b8d57f429d37849d1ae7
-check 61 50 d837d1dabdc71c85
+input 73 ax 0 1 -1
+input 73 ax 1 0 -1
+input 125 kd 41
+input 126 ku 41
+input 127 ax 0 -1 -1
+input 138 ax 0 0 -1
+input 138 ax 1 1 -1
+input 168 ax 1 0 -1
+input 187 kd 41
+input 188 ku 41
+input 189 ax 0 -1 -1
+input 229 ax 0 0 -1
+input 229 ax 1 -1 -1
+input 242 ax 1 0 -1
+input 312 ax 1 -1 -1
+input 329 ax 0 1 -1
+input 329 ax 1 0 -1
+input 458 kd 41
+input 459 ku 41
+input 460 ax 0 -1 -1
+input 470 ax 0 0 -1
+input 470 ax 1 1 -1
+input 484 ax 1 0 -1
+input 583 ax 1 -1 -1
+input 595 ax 0 1 -1
+input 595 ax 1 0 -1
+input 630 ax 0 0 -1
+input 630 ax 1 1 -1
+input 694 ax 0 1 -1
+input 694 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325d3cbdfbc8de4b864c7bf92c10ae8ed72639913d29e179bdcc0050616ef1ef3860b28e188
+steps 51 4a5712b3ec2f336c4202e2eb195b8215b8d0876d98f7754b52cb15ebb07110f9f4565101686b46dc2ff993e96267741f6adfa08a585329fa038845070bd7b224489cda0a6bcc1158a8e51ad81c0b18cf933b64e7d0587099412bd2e7b6b08c13d8caaa81
+steps 101 4fb835a3871f24eeee02745399f1f2381aa38ba3db2b400ec0ce04792e9f85f6b09a5439a4737636dafe00e7df03adc534acc34f130b6ea60fe6199ea781056ef855c6abf7cf6f1895b73bacd79e40b35361f81a25a53eb068b7b7cf55e54ee6d33cbdfa
+steps 151 f4d1a19ab88f8f27c5b040365afe7d9b8ee5f5fa983034cd507a54643bf49abf86054da4bb7b41931a51fe9c305d812d04ab524d902d6ef4c7006528eaeca5071930d34ace69502e52a34ae44071976e1e19b5bceb2d5058f85edd8d5c7dc90592df5c1e
+steps 201 f9fdfed44db7b49afaf1face9e8694738f180069e56258409a4d5e1c2330fa980510164c331c40d8a6278b075350901e05ac110e1da4ec2ee758fa8f00bb94b97ff26942436d9943e441a5addba81f6ceb2dc952af2fc909ba1ab07d5840e62e9fd1cb7e
+steps 251 40bfdc8351d9c7aa879650d27cf0339cba4a341799cd7cb5aba93eaac8e03db156e61b04994b309aa6f39ebac7f1025b6158a79631d9770f1ad5d9ea8d1a17d570bd1e3b0372b8d94a9a41638987036f0b0573e20b0024092b3d4de1cb8e73cbc4f79ac7
+steps 301 aadcb7367d943c921d27beb9b8015e7a21b5dca458c56daa8b476cdc0754a9f057381dd91591f32a58caa2daa18adff19bb9d7c2a357b2b6bc6c4a8ab51876f2f0c418480bb1cd7fd28296f530f25c990da4305d51b2ed83f92eafc401b3db5edec61835
+steps 351 d37d0711f925fd8ba134fad14b45468095161b1b68be9a1d56ce97fcffb4c79b2edf6c368acdf67c212490a91fa05c7de4e07b96c2c1838577b7dcceba49501c12612ea39b894f05be2dee8dbd4be1cb4370009355d03fa26a47a6eca60e0f79faff109a
+steps 401 1f35d2d683fc8062da491b703292e8988276cd92f12f84a6fe4b9de6ef03e9a7c5e02f5962d3c6cf382cc540cfb6e9836a86e2989e7146f0976d628e9e4fcf3d81fbc6f462651dc00aeff11a56e4458189c76cbae56fbdf800493260d7182980fef3a6fb
+steps 451 ecb3e856099d426c6f46ffacd0c49ad8769d8f3604fa046086972223675c4df9566e8040d7c1d58da45076270da61dc1b5dc488e467f9460cc8d57aade43bf4b195625bc97d7a67befc66b6e23da2eed48fc2520f62494737be7913bbf9ea1961640f478
+steps 501 5262382f9fdd2deffb83cf4881de7f83430e1eae93c64ca4d5594ce185363e7e3b9d9137ae50a9941cfd245591823907d417180dfb6a759782f491340090fb94aff7aa2a5dc2174307a65aabe75637f46f3ff69538c72e3fd7f3c231bd43ba933ce20dbb
+steps 551 0e4c3a33d20b9a225936f884580b5ac052e7bd5814bf0216c38d9d601fe113747f315d1cebc0bf482de8f81f08b409b9089dcdc0737bd13a2910f2bd91c67e5e839ace47
+check 61 50 ae2182dbe710e188
 set L1.bush(2,4) exploded 0
-set L1.bush(4,2) exploded 0
-set L1.bush(4,6) exploded 0
-set L1.bush(5,3) exploded 0
-set L1.bush(6,0) exploded 0
-set L1.bush(6,4) exploded 0
-set L1.bush(8,6) exploded 0
+set L1.bush(3,2) exploded 0
+set L1.bush(3,5) exploded 0
+set L1.bush(3,6) exploded 0
+set L1.bush(5,0) exploded 0
+set L1.bush(6,5) exploded 0
+set L1.bush(8,0) exploded 0
 set L1.dog1 dead 0
 set L1.dog1 moving 1
 set L1.dog1 on 1
 set L1.dog1 smells 0
 set L1.dog1 speed 1.89999998
-set L1.dog1 tx 7
-set L1.dog1 ty 2
-set L1.dog1 x 7.85800171
-set L1.dog1 y 2
-set L1.farmer1 moving 0
-set L1.farmer1 on 1
-set L1.farmer1 speed 0
-set L1.farmer1 state 0
-set L1.farmer1 tx 2
-set L1.farmer1 ty 6
-set L1.farmer1 x 4.44999981
-set L1.farmer1 y 5.20000029
+set L1.dog1 tx 5
+set L1.dog1 ty 4
+set L1.dog1 x 6.45800161
+set L1.dog1 y 3.60000014
 set L2.bush(10,0) exploded 0
-set L2.bush(10,6) exploded 0
-set L2.bush(2,2) exploded 0
 set L2.bush(2,6) exploded 0
-set L2.bush(4,4) exploded 0
-set L2.bush(5,3) exploded 0
-set L2.bush(6,0) exploded 0
-set L2.bush(7,5) exploded 0
-set L2.bush(8,2) exploded 0
-set L2.bush(9,3) exploded 0
+set L2.bush(3,2) exploded 0
+set L2.bush(4,1) exploded 0
+set L2.bush(5,0) exploded 0
+set L2.bush(6,3) exploded 0
+set L2.bush(7,2) exploded 0
+set L2.bush(7,3) exploded 0
+set L2.bush(9,5) exploded 0
 set L2.dog1 dead 0
 set L2.dog1 moving 0
 set L2.dog1 on 0
 set L2.dog1 smells 0
-set L2.dog1 speed 1.95000005
+set L2.dog1 speed 1.91999996
 set L2.dog1 tx 8
-set L2.dog1 ty 4
-set L2.dog1 x 19.8500004
-set L2.dog1 y 3.60000014
+set L2.dog1 ty 0
+set L2.dog1 x 18.6499996
+set L2.dog1 y 0.400000095
 set L2.dog2 dead 0
 set L2.dog2 moving 0
 set L2.dog2 on 0
 set L2.dog2 smells 0
-set L2.dog2 speed 1.89999998
-set L2.dog2 tx 4
-set L2.dog2 ty 0
-set L2.dog2 x 14.6499996
-set L2.dog2 y 0.400000095
+set L2.dog2 speed 1.87
+set L2.dog2 tx 8
+set L2.dog2 ty 2
+set L2.dog2 x 19.25
+set L2.dog2 y 2
 set L2.farmer1 moving 0
 set L2.farmer1 on 0
-set L2.farmer1 speed 1.5
+set L2.farmer1 speed 1.47000003
 set L2.farmer1 state -1
-set L2.farmer1 tx 6
-set L2.farmer1 ty 2
-set L2.farmer1 x 17.25
-set L2.farmer1 y 2
+set L2.farmer1 tx 10
+set L2.farmer1 ty 6
+set L2.farmer1 x 22.4500008
+set L2.farmer1 y 5.20000029
 set flow expired 0
 set flow level 1
 set flow limited 0
@@ -133,232 +113,171 @@ set pig hp 3
 set pig key 0
 set pig tx 0
 set pig ty 1
-set pig x 0.955056667
-set pig y 1.21348333
-set timer left 35.6399918
+set pig x 0.912921906
+set pig y 1.10112381
+set timer left 33.6399918
 set timer running 1
-check 121 100 8af1d767354828d9
-set L1.dog1 tx 8
-set L1.dog1 ty 1
-set L1.dog1 x 9.05250168
-set L1.dog1 y 1.49708986
+check 121 100 f6eb6d22f45eaa81
+set L1.dog1 tx 6
+set L1.dog1 ty 3
+set L1.dog1 x 7.65249681
+set L1.dog1 y 3.0970881
 set pig tx 2
-set pig ty 2
-set pig x 3.47360206
-set pig y 1.94949293
-set timer left 34.6399689
-check 181 150 921d6c9f368a336b
+set pig ty 0
+set pig x 3.09377456
+set pig y 0.505366027
+set timer left 32.6399689
+check 181 150 7f1d4ce62166bdfa
 set L1.bomb1 exploded 0
-set L1.bomb1 x 4.25
-set L1.bomb1 y 2
-set L1.dog1 tx 7
-set L1.dog1 ty 0
-set L1.dog1 x 7.90032387
-set L1.dog1 y 0.406654358
+set L1.bomb1 x 3.6500001
+set L1.bomb1 y 0.400000095
+set L1.dog1 ty 4
+set L1.dog1 x 7.79372644
+set L1.dog1 y 3.45008016
 set pig cooldown 1
-set pig ty 3
-set pig x 3.62747812
-set pig y 2.67982984
-set timer left 33.639946
-check 241 200 dd2325b34f5cd40f
-set L1.dog1 x 7.78640366
-set L1.dog1 y 0.400526047
-set pig cooldown 0
-set timer left 32.6399231
-check 301 250 ba18b5fe7d6a4859
-drop L1.bomb1
-drop L1.bush(4,2)
-set L1.dog1 tx 8
-set L1.dog1 ty 1
-set L1.dog1 x 9.0194788
-set L1.dog1 y 1.38706923
 set pig ty 2
-set pig x 3.71680403
-set pig y 2.11803222
-set timer left 31.6399002
-check 361 300 7b2cf94b4fc859c7
-set L1.dog1 moving 0
-set L1.dog1 speed 0
-set L1.dog1 tx 7
-set L1.dog1 ty 2
-set L1.dog1 x 8.25890827
-set L1.dog1 y 1.99992609
-set L1.farmer1 moving 1
-set L1.farmer1 speed 1.45000005
-set L1.farmer1 tx 1
-set L1.farmer1 x 3.31900167
-set pig tx 4
-set pig ty 3
-set pig x 5.85508537
-set pig y 3.17079711
-set timer left 30.6398773
-check 421 350 89efc7f1ef3e4d1f
+set pig x 3.38045931
+set pig y 1.90986001
+set timer left 31.639946
+check 241 200 b2d647361ede5c1e
 set L1.bomb2 exploded 0
-set L1.bomb2 x 6.14999962
-set L1.bomb2 y 4.4000001
-set L1.dog1 moving 1
-set L1.dog1 speed 1.89999998
-set L1.dog1 tx 6
-set L1.dog1 x 7.34690571
-set L1.dog1 y 1.99999189
-set L1.farmer1 tx 0
-set L1.farmer1 ty 5
-set L1.farmer1 x 2.24697256
-set L1.farmer1 y 4.63652563
-set pig cooldown 1
-set pig tx 3
-set pig ty 4
-set pig x 5.05301332
-set pig y 3.70257926
-set timer left 29.6398544
-check 481 400 41418e68c942ecc3
+set L1.bomb2 x 3.25
+set L1.bomb2 y 2
 set L1.dog1 moving 0
 set L1.dog1 speed 0
-set L1.dog1 ty 1
-set L1.dog1 x 6.9596653
-set L1.dog1 y 1.22409558
-set L1.farmer1 ty 4
-set L1.farmer1 x 1.73062944
-set L1.farmer1 y 3.28166604
-set pig cooldown 0
-set timer left 28.6398315
-check 541 450 7444ae908c831747
-drop L1.bomb2
-drop L1.bush(4,6)
-set L1.dog1 tx 7
-set L1.dog1 ty 2
-set L1.dog1 x 8.22693729
-set L1.dog1 y 1.99934983
-set L1.farmer1 ty 2
-set L1.farmer1 x 1.33904266
-set L1.farmer1 y 2.00497699
-set pig x 5.35284472
-set pig y 3.69940615
-set timer left 27.6398087
-check 601 500 8bd5cf0cf3794f1c
+set L1.dog1 tx 5
+set L1.dog1 x 6.85917616
+set L1.dog1 y 3.59993005
+set pig tx 0
+set pig ty 1
+set pig x 1.12978745
+set pig y 1.3480624
+set timer left 30.6399231
+check 301 250 2e10fe7037d4cb7e
+drop L1.bomb1
+drop L1.bush(5,0)
 set L1.dog1 moving 1
 set L1.dog1 speed 1.89999998
 set L1.dog1 tx 6
-set L1.dog1 x 7.61893559
-set L1.dog1 y 1.99975419
-set L1.farmer1 tx 2
-set L1.farmer1 x 2.78903031
-set L1.farmer1 y 2.00002885
+set L1.dog1 x 8.22717953
+set L1.dog1 y 3.59999967
+set pig cooldown 0
+set pig x 1.10872006
+set pig y 1.29188263
+set timer left 29.6399002
+check 361 300 58f97ee714529ac7
+drop L1.bomb2
+drop L1.bush(2,4)
+drop L1.bush(3,2)
+set L1.dog1 tx 8
+set L1.dog1 x 9.93815136
+set L1.dog1 y 3.88142157
+set pig tx 2
+set pig ty 0
+set pig x 2.43338513
+set pig y 0.500541151
+set timer left 28.6398773
+check 421 350 880e5f2f52221835
+set L1.dog1 ty 6
+set L1.dog1 x 10.3533516
+set L1.dog1 y 4.94300175
 set pig tx 5
-set pig ty 6
-set pig x 7.37953377
-set pig y 5.10389566
-set timer left 26.6397858
-check 661 550 c0568cc774378947
+set pig x 5.42116737
+set pig y 0.449758321
+set timer left 27.6398544
+check 481 400 51612b8ff84d109a
 set L1.bomb3 exploded 0
-set L1.bomb3 x 9.44999981
-set L1.bomb3 y 5.20000029
-set L1.dog1 tx 4
-set L1.dog1 x 5.71893024
-set L1.dog1 y 2.00000143
-set L1.farmer1 tx 3
-set L1.farmer1 x 4.23903036
-set L1.farmer1 y 1.99999988
+set L1.bomb3 x 7.6500001
+set L1.bomb3 y 0.400000095
+set L1.dog1 tx 6
+set L1.dog1 x 8.81300259
+set L1.dog1 y 5.19997597
 set pig cooldown 1
 set pig tx 6
-set pig ty 5
-set pig x 8.3688612
-set pig y 4.54210043
-set timer left 25.6397629
-check 721 600 5adeb8af075c5cd3
-set L1.dog1 ty 0
-set L1.dog1 x 4.74469709
-set L1.dog1 y 0.65223527
-set L1.farmer1 tx 4
-set L1.farmer1 x 5.68902063
+set pig ty 1
+set pig x 6.99077463
+set pig y 0.955376148
+set timer left 26.6398315
+check 541 450 ad227d6b8a72a6fb
+set L1.dog1 tx 4
+set L1.dog1 x 6.91299725
+set L1.dog1 y 5.19999981
 set pig cooldown 0
-set timer left 24.63974
-check 781 650 f2abbdba8729020e
+set pig x 7.03290987
+set pig y 1.06773567
+set timer left 25.6398087
+check 601 500 64e66fdd818ef478
 drop L1.bomb3
-set L1.bush(8,6) exploded 1
-set L1.dog1 x 4.77128601
-set L1.dog1 y 0.723431826
-set L1.farmer1 tx 6
-set L1.farmer1 x 7.13901091
+set L1.bush(8,0) exploded 1
+set L1.dog1 moving 0
+set L1.dog1 speed 0
+set L1.dog1 x 6.45699596
+set L1.dog1 y 5.20000029
 set L1.key1 on 1
-set L1.key1 x 10.4499998
-set L1.key1 y 5.20000029
-set pig tx 7
-set pig ty 6
-set pig x 9.11954117
-set pig y 5.10389566
-set timer left 23.6397171
-check 841 700 a06079b1d73b1ae7
-drop L1.bush(8,6)
+set L1.key1 x 8.64999962
+set L1.key1 y 0.400000095
+set pig ty 0
+set pig x 7.12223339
+set pig y 0.505938053
+set timer left 24.6397858
+check 661 550 d7a445bede370dbb
+drop L1.bush(8,0)
+set L1.dog1 moving 1
 set L1.dog1 speed 2.18499994
-set L1.dog1 tx 5
-set L1.dog1 ty 2
-set L1.dog1 x 6.02236843
-set L1.dog1 y 1.99178362
-set L1.farmer1 speed 1.66750002
-set L1.farmer1 tx 7
-set L1.farmer1 x 8.74995804
+set L1.dog1 ty 4
+set L1.dog1 x 6.16883612
+set L1.dog1 y 3.62415528
 set L1.key1 on 0
 set pig key 1
 set pig tx 8
-set pig ty 4
-set pig x 10.0928612
-set pig y 3.69940615
-set timer left 22.6396942
-check 841 700 2f25e5afb9689c24
+set pig ty 2
+set pig x 9.10971165
+set pig y 1.96250188
+set timer left 23.6397629
+check 702 584 2cbdf68926a05d34
 drop L1.key1
-set L1.dog1 speed 1.89999998
-set L1.dog1 x 6.06604004
-set L1.dog1 y 1.99335992
-set L1.farmer1 speed 1.45000005
-set L1.farmer1 x 8.78330803
-set L3.bush(10,0) exploded 0
-set L3.bush(10,8) exploded 0
-set L3.bush(2,4) exploded 0
-set L3.bush(2,8) exploded 0
-set L3.bush(3,3) exploded 0
-set L3.bush(4,0) exploded 0
-set L3.bush(4,6) exploded 0
-set L3.bush(5,5) exploded 0
-set L3.bush(6,2) exploded 0
-set L3.bush(7,7) exploded 0
+set L1.dog1 moving 0
+set L1.dog1 speed 0
+set L1.dog1 tx 5
+set L1.dog1 x 6.82392454
+set L1.dog1 y 3.60092449
+set L3.bush(10,4) exploded 0
+set L3.bush(2,0) exploded 0
+set L3.bush(2,6) exploded 0
+set L3.bush(4,7) exploded 0
+set L3.bush(5,7) exploded 0
+set L3.bush(6,3) exploded 0
+set L3.bush(7,0) exploded 0
+set L3.bush(7,1) exploded 0
+set L3.bush(7,5) exploded 0
+set L3.bush(8,5) exploded 0
 set L3.bush(8,8) exploded 0
-set L3.bush(9,3) exploded 0
 set L3.dog1 dead 0
 set L3.dog1 moving 0
 set L3.dog1 on 0
 set L3.dog1 smells 0
-set L3.dog1 speed 1.85000002
-set L3.dog1 tx 8
+set L3.dog1 speed 1.94000006
+set L3.dog1 tx 4
 set L3.dog1 ty 2
-set L3.dog1 x 31.25
+set L3.dog1 x 27.25
 set L3.dog1 y 1.99999988
 set L3.dog2 dead 0
 set L3.dog2 moving 0
 set L3.dog2 on 0
 set L3.dog2 smells 0
-set L3.dog2 speed 2
-set L3.dog2 tx 4
+set L3.dog2 speed 1.94000006
+set L3.dog2 tx 6
 set L3.dog2 ty 8
-set L3.dog2 x 29.0500011
+set L3.dog2 x 31.0500011
 set L3.dog2 y 6.79999971
-set L3.dog3 dead 0
-set L3.dog3 moving 0
-set L3.dog3 on 0
-set L3.dog3 smells 0
-set L3.dog3 speed 1.85000002
-set L3.dog3 tx 6
-set L3.dog3 ty 4
-set L3.dog3 x 29.8500004
-set L3.dog3 y 3.5999999
 set L3.farmer1 moving 0
 set L3.farmer1 on 0
-set L3.farmer1 speed 1.5
+set L3.farmer1 speed 1.49000001
 set L3.farmer1 state -1
-set L3.farmer1 tx 8
-set L3.farmer1 ty 6
-set L3.farmer1 x 32.4500008
-set L3.farmer1 y 5.19999981
+set L3.farmer1 tx 10
+set L3.farmer1 ty 2
+set L3.farmer1 x 33.25
+set L3.farmer1 y 1.99999988
 set flow level 2
 set flow stars 2
 set flow transition 1
@@ -367,5 +286,6 @@ set pig tx -1
 set pig ty -1
 set pig x 9.85000038
 set pig y 3.60000014
+set timer left 22.9597473
 set timer running 0
-end 841
+end 702

@@ -1,176 +1,166 @@
 bristle-replay 1
 game 0.1.0
-content b02a4c46681c2730ea858c8b0a68da5e7fdd5f6b8c3e136b20d279714ae2ce48
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 2-2
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 0 1 -1
-input 79 ax 0 0 -1
-input 79 ax 1 1 -1
-input 90 kd 41
-input 91 ku 41
-input 92 ax 1 -1 -1
-input 103 ax 0 -1 -1
-input 103 ax 1 0 -1
-input 138 ax 0 0 -1
-input 245 ax 1 1 -1
-input 275 ax 0 1 -1
-input 275 ax 1 0 -1
-input 364 kd 41
-input 365 ku 41
-input 366 ax 0 -1 -1
-input 377 ax 0 0 -1
-input 377 ax 1 -1 -1
-input 390 ax 1 0 -1
-input 489 ax 1 1 -1
-input 502 ax 0 1 -1
-input 502 ax 1 0 -1
-input 571 kd 41
-input 572 ku 41
-input 573 ax 0 -1 -1
-input 643 ax 0 0 -1
-input 643 ax 1 -1 -1
-input 653 kd 41
-input 654 ku 41
-input 655 ax 1 1 -1
-input 666 ax 0 -1 -1
-input 666 ax 1 0 -1
-input 745 ax 0 0 -1
-input 745 ax 1 -1 -1
-input 778 ax 1 1 -1
-input 810 ax 0 1 -1
-input 810 ax 1 0 -1
-input 1004 ax 0 0 -1
-input 1004 ax 1 -1 -1
-input 1069 ax 0 1 -1
-input 1069 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325d0a3c7b95454c0fd7d854792f6b6eeb4240011792d9b706e0a8aa2c3b44b315b50fa6a30
-steps 51 1dd2bdbe34a40e52665f40485b62a3b45bc712b230baa1f2f70aba8e562ab0a5aca72e6cfdcdaee6761e75c2f3c5770ab7da588f87f254bd54edbff9e26db65a99cc37d37566a6f41131df8b18b674622669e8d9dba6fece91711d699a527b405c16f472
-steps 101 1f9084dfb2b88e45c291929d6d03e06533907d04d8c08f7f2dc3972b4ae89b57dc4d2a919027ca5b0ea19f4a4a9905c55a8e3e057d681705159127a7da6d54fdd0c9cb1a1336f3eeccde8d143b7046af72f95beb02ba87b14b8b179792789bf84b45a81c
-steps 151 efcf7c3f9100e7d314f440ee43107acfc8fd627e38c30d4a8f4ac99ae3ad362af01267ff351313e966c53a6950d0f43868b8bea2fc52ee99f781b19f0f375107f50c9ad2881dbe9ba9f2204ccf415450bab934a93a462a84978b943d0a5503a4b8de5d4d
-steps 201 729f2c2a65f9d48d753d6c10132926b24b0ddddd5f558494da49c933a5fe84ead5311e8ef8791113ebd4b28c0b04b2adb33fe278ad85873c74dd88d0e45e72dd51486f5a712f5ae2170c4a72e5797e8c78e580eb9cd07b76ed4880a1aa6032cfbf5ef78f
-steps 251 4e25a10f35c870d3ea52d830e27a05cce499cacccdd31d3be6fd35985210f6e3d84906addcf7688a560141811a3da15f306a87bf2dae1c21556af467809002a68839650f1b92a7a6ac7978e037896856c1fa9b771985e4942fd853b568a3e17be95a298c
-steps 301 8fd00ea5bd135187e6c556ce88a03a88433ff15cef0168b7de8d924e9d483d9aee81404a527aba9663416abb2a56312b6defb93158e18198302abd46200d0bc2490822cad051594a3790c643dfac0ca5082132e9ae36ab1ab9d63ac21406e72472ce8a64
-steps 351 b62c855c18713b9c2f086f2dc7659193f1bdb00d0593dcab8898aaf0160f1713b25b8da3b2e097a730833dc1ab20b1af03c65a06c1bf5b3146fd06f28bb4acaefea42a42eae87706b0bd5f4833de8a049c5bdabb307eea1a03d11de1d5d824f04f1a9c4c
-steps 401 b417f0a5913dc6baa08cf0f590d6079d62ba3182de0a2a557cb3e403791bac3ce600c1bb984e9b1901bf67fc09c830ec9711a994122b2e17ac610bd5d3fac542fc66267846c215faf3c4c868db5ef71e6cad1e66bf0fe693aace198c954d2649cfdad489
-steps 451 a6184efc74d71c76aa43c9ff50cc37ade643d07c3fbc5a6308818217efc217892de1c34702c94d51fd7f6ecdf7926b9e2f40d171fd5c62ada9a4128d5e2b6bdc4ff4e9277d4d6fea96000c9ca9039b204fbd655b811fe0d7300586ab95cc70a88cef6b77
-steps 501 e321ad90e8f6ed98f4dc74097dca27aebf0a434aa33a68473198af3684ce660c1006f49ec2daabc4fe060426af59677788be056e2a51bfafaa04b11486250f053cb2a01de9dd407042fb33a4f1cd11229f09fb88c949aacbdcac09206c0bf7480c7782ac
-steps 551 c2fa260dda3220b96ef95284cca2c5346500199dc1b7bcf576373d89ed76ddcf7892d5ae28f1e8a413034050ab40b953dc0091df20b950bc3161e89e170dd2717740783f63e19cd2864b479cfe08b346b8973ffff2bc860d3105a7c57070a3b7ecca4155
-steps 601 266548d5581e9e2b96c455b709bea90f883c76f18a3fbd73dce6db17a0a2c81919a5fcd9c8a8154f5e5fa99a4d392727527dea5480dc41939c69efe1b3c8e4a95d51afc7fb6b47182eb82d1ce5af6258d9523757e6745f276f814981a694cd06260e222d
-steps 651 4d763bab0262c09c4ecfea456990d05458587e12ae46e25115a9cd09cbe16d8cf90f5e7f49a1dee3979f01adb5450fbc78564eea079335a4e50daa4d1a64ea9698b07b8b2a612313bd2552689c7aa1fb49318b76c7180fe44b2b0a96136ec6984268a5c5
-steps 701 8000c31ed7e2532995e417f817107b0f581e67f5dd0d1e0ea2e776864ce0c41bb5127d1df7859b47582a0a519eff65a1e362bdd8f3e27fd046c9bdc1d6a54e2f649005e1d4ac35269cb0e76b3eb9e8d4332a33ca59e00d168ac00ad63931ba6eff9222f2
-steps 751 b9b276b81045b15ca4a01b6e0d26d5628d501a85d5f39f3a527337b7a8a43bfa9209ce876ae6d5786ac144b2318014f6697f22b977944066425fd2b725d36a58981d5658e1d3190f9748c0a6bee2106e877594f30fbccdc4030e2b8bac9719e5cffb1674
-steps 801 d1a04c31c70f450551264e7e6009805c249d23342adf204d5a4b03c2abbbdcacf7aed8fcc9f4725946f9e4229bfa5b3c535b9319a65f91cf3c912fd5dce66abe453705e67503212b3aedba9c4b1b931262e801c2a0939ad007a784529bd6ab34344735fa
-steps 851 c8b515b0cda439f48235d5d4f329ec9b9311c53698838f1c977c73abaabd929f2f1ba913ca7e5cc606d37b781dd375c3582ffa7562911658afe0b62ba1924761ef41506956142baf6b9da70e7e2b452b2b1d23d4ef3347d15d8474c4
-check 61 50 c077609471bf6a30
+input 119 ax 0 0 -1
+input 119 ax 1 -1 -1
+input 150 ax 0 1 -1
+input 150 ax 1 0 -1
+input 190 ax 0 0 -1
+input 190 ax 1 -1 -1
+input 223 ax 0 1 -1
+input 223 ax 1 0 -1
+input 258 kd 41
+input 259 ku 41
+input 264 ax 0 0 -1
+input 264 ax 1 1 -1
+input 311 ax 1 0 -1
+input 342 kd 41
+input 343 ku 41
+input 344 ax 1 1 -1
+input 361 ax 0 -1 -1
+input 361 ax 1 0 -1
+input 376 ax 0 0 -1
+input 383 ax 0 -1 -1
+input 443 ax 0 0 -1
+input 443 ax 1 1 -1
+input 467 ax 1 -1 -1
+input 486 ax 0 1 -1
+input 486 ax 1 0 -1
+input 600 ax 0 0 -1
+input 600 ax 1 -1 -1
+input 649 kd 41
+input 650 ku 41
+input 650 ax 1 0 -1
+input 651 ax 1 1 -1
+input 664 ax 0 -1 -1
+input 664 ax 1 0 -1
+input 678 ax 0 0 -1
+input 736 kd 41
+input 737 ku 41
+input 738 ax 0 -1 -1
+input 757 ax 0 0 -1
+input 757 ax 1 -1 -1
+input 770 ax 1 0 -1
+input 774 ax 1 -1 -1
+input 791 ax 0 1 -1
+input 791 ax 1 0 -1
+input 815 ax 0 -1 -1
+input 820 ax 0 0 -1
+input 861 ax 0 1 -1
+input 875 ax 0 0 -1
+input 875 ax 1 1 -1
+input 905 ax 0 1 -1
+input 905 ax 1 0 -1
+steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232589dd4d18c402d8ce2d402497ac2648fcb1ca827531ebd700a6fe4337342e1997ff793887
+steps 51 50f2177b2288ebd201fe9b47c1a92f76971d43fbef428e62a6af5b12285d2b0183d31e907dec0a90deba9d98927f1deff577ce4536d3064fcf989ce50389ad0544b6d89ebdbcc3a5fd5616355a90c0fd4de898f001030c6a5ccaa53e2fef067b9ced9b25
+steps 101 31b6ef4c660c46efeeba43d567c70a1adaa599f0cb0bf88f99fd83016e9bf269553e4e6498faa72795be3b87f8e441dfef6ba931d69e32282fec1fe8d96a368e427b631d80f8d3a0839d39a519ca728a2a19e68a05e4c639a09c7fa0e4186c729145f109
+steps 151 94e553f94fdf007c8b1518f76e97cb193a3de287266d57c46368c2ea42e4981a704ba2f38d4174e110319829e30d73c173b83306e4e6a6c701ead34e7ebac24830b4373479a5cec590351e0c88b1d2d8778dd1d772256531ee6bd293b57ec6b462cff629
+steps 201 b29fc48f19e311e9a89b09914025ad802a1857562712b22f400554027ff72b549d3c44346094305a47e7d872847e5ee9a16b0ebddd2a9889380ca1622929d50113b24ca4bf53c2a5a10e6a3e6ffa1a33a01a426d88afe1e4ef95b2aee0226470ff6ecc4f
+steps 251 22acb245dfd4b3c3ba613528bd72956bbd352616867bc7f96de0462c6a72eed899078b1e2df3258fbce932207853add20bac412fc40022e1769dd21108f7680a67c5f32f20197ef025f06868240a6f5681eb400e27451f2bbe101941d07feda8d2ca64e2
+steps 301 354c1267d8a4262e84e6fc03e224f3617d92b46d408c4db3d244bf227c91e15593d3632671b5b5837dcf9a1a31f27911dcc0fdef672d88d15c75417aaf97b821392d5d203aac322399282eb791835ff82bb6e65e4ba8065c4f3c97943bd1904a20dafc85
+steps 351 274a22122a622b53a174cee7f0bff563d98900d38e75aea232b852f58588212ab9ff6e0f4297add307fe894009fd570e698ba8ad4b1c838b4cba15adac2044ee3738d8ec3237c433c083e03f97491aa86e89efe8a129dc970123205457aff4b1074683ed
+steps 401 829337d9552316373acc0f0dc418195cf2b38aa0e3d78dc121c6aa96ef69371c7ce1d04bd53b44c4cb1db1b456bf20740f8e8148704e393353d343d81cfb79ab9b721bd527505648950ed4b2ba033798ce245901d9b22af92be78c01f3a65a570ec55a06
+steps 451 49639a345451ba7a80289f980e9b2e3ddaa54706085601817f18dda05cdb81b76e0602230f757eeb86c3c45e6bbb5a3f52cd1838ca94bf9d8805590c938d022139cc5a65277432ef1cd31c0c9d6d13c5a7a787d73e960ccf55b2395ab3c27df99a4e26ab
+steps 501 529106ca58c3276234f9aafc17517229f48516ba31cca70db3ebe1d1b4c1c5b71ab4193fae945e34d0a30c37c7e03569e4680776792a82a76d275d05c2f48b1a993cce8ee430b04d44f91f94a3116c41bb92a401957e97a76d765ccb6a015aff7cbe1705
+steps 551 9f0ce257cb00ca2f5ba6950b3035ca7f74a13bf426311f5ddcec82744d9ab6b30a883ca8f32539ee2115d1a4442221aef8996d6bd8acf10dd4c2cd870a187facd97fad02403930e88c9b1d4b7b187ccd9208b64f116235a5158b09ff61f44403f0232240
+steps 601 9a09db615d2c2571ba05793528ce8b785cccb3269d6850b1356eaa5429a481f92e893d9b83797de538afb8690bc2f9c629dd39783719bfc0fcb1e2ebd0c76ec58131c4e7bdf47090aa8d7e237f9cd779e2e33941b251bd217a87f2afa7ba482843218843
+steps 651 2f2a7e56134e6deecd1c0bb22c157c3541366f2996619cb1be82bbe9a82f2aa9dbe1f9c2ed2a828f1052831872955649fecdca910648814d909621dca898e5fa2ad6eb8b7af66ecf85b438e06a31ded306551592d26868e22af7bdeb51f0aeaec7d8910e
+steps 701 7aecacefef722d4eb568d49d20a1194efdbd8f1757b945045ace6268c6747c543b7418b1d03dd68627cfd8e34e9e1c8bab78871e59e6e7a539a8932937207ada6fb2f8fa4df26ee076f130940afcbdc8bb774cb4eb764acb8a621aa2e25a85b39a265d6d
+steps 751 595a0b6d41037d2fb4a0717bb71ca9c87bdc7820
+check 61 50 242f7a20548c3887
 set L1.bush(2,4) exploded 0
-set L1.bush(4,2) exploded 0
-set L1.bush(4,6) exploded 0
-set L1.bush(5,3) exploded 0
-set L1.bush(6,0) exploded 0
-set L1.bush(6,4) exploded 0
-set L1.bush(8,6) exploded 0
+set L1.bush(3,2) exploded 0
+set L1.bush(3,5) exploded 0
+set L1.bush(3,6) exploded 0
+set L1.bush(5,0) exploded 0
+set L1.bush(6,5) exploded 0
+set L1.bush(8,0) exploded 0
 set L1.dog1 dead 0
 set L1.dog1 moving 1
 set L1.dog1 on 1
 set L1.dog1 smells 0
 set L1.dog1 speed 1.89999998
-set L1.dog1 tx 7
-set L1.dog1 ty 2
-set L1.dog1 x 7.85800171
-set L1.dog1 y 2
-set L1.farmer1 moving 0
-set L1.farmer1 on 1
-set L1.farmer1 speed 0
-set L1.farmer1 state 0
-set L1.farmer1 tx 2
-set L1.farmer1 ty 6
-set L1.farmer1 x 4.44999981
-set L1.farmer1 y 5.20000029
+set L1.dog1 tx 5
+set L1.dog1 ty 4
+set L1.dog1 x 6.45800161
+set L1.dog1 y 3.60000014
 set L2.bush(10,0) exploded 0
-set L2.bush(10,6) exploded 0
-set L2.bush(2,2) exploded 0
 set L2.bush(2,6) exploded 0
-set L2.bush(4,4) exploded 0
-set L2.bush(5,3) exploded 0
-set L2.bush(6,0) exploded 0
-set L2.bush(7,5) exploded 0
-set L2.bush(8,2) exploded 0
-set L2.bush(9,3) exploded 0
+set L2.bush(3,2) exploded 0
+set L2.bush(4,1) exploded 0
+set L2.bush(5,0) exploded 0
+set L2.bush(6,3) exploded 0
+set L2.bush(7,2) exploded 0
+set L2.bush(7,3) exploded 0
+set L2.bush(9,5) exploded 0
 set L2.dog1 dead 0
 set L2.dog1 moving 1
 set L2.dog1 on 1
 set L2.dog1 smells 0
-set L2.dog1 speed 1.95000005
-set L2.dog1 tx 7
-set L2.dog1 ty 4
-set L2.dog1 x 19.2260075
-set L2.dog1 y 3.60000014
+set L2.dog1 speed 1.91999996
+set L2.dog1 tx 8
+set L2.dog1 ty 1
+set L2.dog1 x 18.8657284
+set L2.dog1 y 0.975280285
 set L2.dog2 dead 0
 set L2.dog2 moving 1
 set L2.dog2 on 1
 set L2.dog2 smells 0
-set L2.dog2 speed 1.89999998
-set L2.dog2 tx 4
-set L2.dog2 ty 1
-set L2.dog2 x 14.8634853
-set L2.dog2 y 0.969288349
+set L2.dog2 speed 1.87
+set L2.dog2 tx 8
+set L2.dog2 ty 3
+set L2.dog2 x 19.4601135
+set L2.dog2 y 2.56029892
 set L2.farmer1 moving 1
 set L2.farmer1 on 1
-set L2.farmer1 speed 1.5
+set L2.farmer1 speed 1.47000003
 set L2.farmer1 state 0
-set L2.farmer1 tx 6
-set L2.farmer1 ty 3
-set L2.farmer1 x 17.4185486
-set L2.farmer1 y 2.44944
-set L3.bush(10,0) exploded 0
-set L3.bush(10,8) exploded 0
-set L3.bush(2,4) exploded 0
-set L3.bush(2,8) exploded 0
-set L3.bush(3,3) exploded 0
-set L3.bush(4,0) exploded 0
-set L3.bush(4,6) exploded 0
-set L3.bush(5,5) exploded 0
-set L3.bush(6,2) exploded 0
-set L3.bush(7,7) exploded 0
+set L2.farmer1 tx 10
+set L2.farmer1 ty 5
+set L2.farmer1 x 22.2848396
+set L2.farmer1 y 4.75955009
+set L3.bush(10,4) exploded 0
+set L3.bush(2,0) exploded 0
+set L3.bush(2,6) exploded 0
+set L3.bush(4,7) exploded 0
+set L3.bush(5,7) exploded 0
+set L3.bush(6,3) exploded 0
+set L3.bush(7,0) exploded 0
+set L3.bush(7,1) exploded 0
+set L3.bush(7,5) exploded 0
+set L3.bush(8,5) exploded 0
 set L3.bush(8,8) exploded 0
-set L3.bush(9,3) exploded 0
 set L3.dog1 dead 0
 set L3.dog1 moving 0
 set L3.dog1 on 0
 set L3.dog1 smells 0
-set L3.dog1 speed 1.85000002
-set L3.dog1 tx 8
+set L3.dog1 speed 1.94000006
+set L3.dog1 tx 4
 set L3.dog1 ty 2
-set L3.dog1 x 31.25
+set L3.dog1 x 27.25
 set L3.dog1 y 1.99999988
 set L3.dog2 dead 0
 set L3.dog2 moving 0
 set L3.dog2 on 0
 set L3.dog2 smells 0
-set L3.dog2 speed 2
-set L3.dog2 tx 4
+set L3.dog2 speed 1.94000006
+set L3.dog2 tx 6
 set L3.dog2 ty 8
-set L3.dog2 x 29.0500011
+set L3.dog2 x 31.0500011
 set L3.dog2 y 6.79999971
-set L3.dog3 dead 0
-set L3.dog3 moving 0
-set L3.dog3 on 0
-set L3.dog3 smells 0
-set L3.dog3 speed 1.85000002
-set L3.dog3 tx 6
-set L3.dog3 ty 4
-set L3.dog3 x 29.8500004
-set L3.dog3 y 3.5999999
 set L3.farmer1 moving 0
 set L3.farmer1 on 0
-set L3.farmer1 speed 1.5
+set L3.farmer1 speed 1.49000001
 set L3.farmer1 state -1
-set L3.farmer1 tx 8
-set L3.farmer1 ty 6
-set L3.farmer1 x 32.4500008
-set L3.farmer1 y 5.19999981
+set L3.farmer1 tx 10
+set L3.farmer1 ty 2
+set L3.farmer1 x 33.25
+set L3.farmer1 y 1.99999988
 set flow expired 0
 set flow level 2
 set flow limited 0
@@ -186,364 +176,377 @@ set pig tx 1
 set pig ty 4
 set pig x 12.8100071
 set pig y 3.60000014
-set timer left 41.6399918
+set timer left 38.6399918
 set timer running 1
-check 121 100 494584510f55f472
-set L1.dog1 tx 8
+check 121 100 8d43b118156c9b25
+set L1.dog1 tx 6
 set L1.dog1 ty 3
-set L1.dog1 x 9.42570305
-set L1.dog1 y 2.4930954
-set L2.bomb1 exploded 0
-set L2.bomb1 x 14.1500006
-set L2.bomb1 y 4.4000001
-set L2.dog1 tx 6
+set L1.dog1 x 7.65249681
+set L1.dog1 y 3.0970881
 set L2.dog1 ty 3
-set L2.dog1 x 17.6490498
-set L2.dog1 y 3.05475783
-set L2.dog2 speed 2.05833316
-set L2.dog2 tx 5
-set L2.dog2 ty 2
-set L2.dog2 x 16.1769238
-set L2.dog2 y 1.99874687
-set L2.farmer1 speed 2.55000019
-set L2.farmer1 state 1
-set L2.farmer1 ty 2
-set L2.farmer1 x 16.9020576
-set L2.farmer1 y 2.01543379
-set pig cooldown 1
-set pig x 12.8539801
-set pig y 3.70168567
-set timer left 40.6399689
-check 181 150 f1d650dea195a81c
-set L1.dog1 tx 7
-set L1.dog1 ty 4
-set L1.dog1 x 9.12537479
-set L1.dog1 y 3.59805822
-set L2.dog1 ty 4
-set L2.dog1 x 17.8103008
-set L2.dog1 y 3.49413276
-set L2.dog2 speed 1.89999998
-set L2.dog2 tx 6
-set L2.dog2 ty 3
-set L2.dog2 x 17.5432358
-set L2.dog2 y 2.7820909
-set L2.farmer1 tx 4
-set L2.farmer1 ty 1
-set L2.farmer1 x 14.9310732
-set L2.farmer1 y 1.14699101
-set pig cooldown 0
-set pig tx 0
-set pig x 12.0139742
-set timer left 39.639946
-check 241 200 e7c2b4efc57b5d4d
-drop L2.bomb1
-set L1.dog1 tx 8
-set L1.dog1 x 9.80938339
-set L1.dog1 y 3.599998
-set L2.bush(2,6) exploded 1
-set L2.dog1 tx 8
-set L2.dog1 x 19.7091408
-set L2.dog1 y 3.59983182
-set L2.dog2 tx 7
-set L2.dog2 ty 4
-set L2.dog2 x 18.9002228
-set L2.dog2 y 3.59917235
-set L2.farmer1 tx 2
-set L2.farmer1 ty 0
-set L2.farmer1 x 12.8771296
-set L2.farmer1 y 0.400287867
-set timer left 38.6399231
-check 301 250 6b9e39f29badf78f
-drop L2.bush(2,6)
-set L1.dog1 ty 3
-set L1.dog1 x 9.44936371
-set L1.dog1 y 2.53173685
-set L2.dog1 moving 0
-set L2.dog1 speed 0
-set L2.dog1 ty 6
-set L2.dog1 x 20.4494762
-set L2.dog1 y 5.19860077
-set L2.dog2 tx 8
+set L2.dog1 x 19.5398846
+set L2.dog1 y 2.77302909
 set L2.dog2 ty 5
-set L2.dog2 x 20.1909714
-set L2.dog2 y 4.51237869
-set L2.farmer1 tx 0
-set L2.farmer1 x 10.796731
-set L2.farmer1 y 0.738782644
-set pig tx 1
-set pig ty 6
-set pig x 13.8606739
-set pig y 5.10617495
-set timer left 37.6399002
-check 361 300 2ae889f830dd298c
-set L1.dog1 ty 0
-set L1.dog1 x 8.78225899
-set L1.dog1 y 0.752699137
-set L2.dog1 moving 1
-set L2.dog1 speed 1.95000005
+set L2.dog2 x 20.1167164
+set L2.dog2 y 4.31123972
+set L2.farmer1 ty 4
+set L2.farmer1 x 21.7686844
+set L2.farmer1 y 3.38314915
+set pig tx 4
+set pig x 15.647892
+set pig y 3.48764062
+set timer left 37.6399689
+check 181 150 1bf04dc2c6a5f109
+set L1.dog1 ty 4
+set L1.dog1 x 7.79372644
+set L1.dog1 y 3.45008016
+set L2.dog1 moving 0
+set L2.dog1 smells 1
+set L2.dog1 speed 0
+set L2.dog1 tx 7
 set L2.dog1 ty 4
-set L2.dog1 x 19.9838867
-set L2.dog1 y 3.95702982
+set L2.dog1 x 18.8554268
+set L2.dog1 y 3.60000014
 set L2.dog2 tx 7
 set L2.dog2 ty 6
-set L2.dog2 x 19.26754
-set L2.dog2 y 5.1999259
-set L2.farmer1 ty 3
-set L2.farmer1 x 11.6747189
-set L2.farmer1 y 3.13258481
-set pig tx 4
-set pig x 16.8606815
-set timer left 36.6398773
-check 421 350 34a2e1fd66f78a64
-set L1.dog1 ty 1
-set L1.dog1 x 8.82229137
-set L1.dog1 y 0.85943985
-set L2.bomb2 exploded 0
-set L2.bomb2 x 17.4500008
-set L2.bomb2 y 5.20000029
-set L2.dog1 smells 1
-set L2.dog1 speed 1.98250008
-set L2.dog1 tx 6
-set L2.dog1 x 18.262043
-set L2.dog1 y 3.60040236
-set L2.dog2 smells 1
-set L2.dog2 speed 2.8499999
-set L2.dog2 tx 4
-set L2.dog2 x 16.7291603
-set L2.dog2 y 5.19999981
-set L2.farmer1 ty 6
-set L2.farmer1 x 12.8016977
-set L2.farmer1 y 5.19093943
-set pig cooldown 1
-set pig ty 5
-set pig x 16.3289509
-set pig y 4.48820019
-set timer left 35.6398544
-check 481 400 29c8e97750af9c4c
-set L1.dog1 ty 3
-set L1.dog1 x 9.48942757
-set L1.dog1 y 2.63846564
-set L2.dog1 moving 0
-set L2.dog1 speed 0
-set L2.dog1 tx 5
-set L2.dog1 x 16.8547935
-set L2.dog1 y 3.59999967
-set L2.dog2 smells 0
-set L2.dog2 speed 2.78666663
-set L2.dog2 tx 7
-set L2.dog2 x 19.1224937
-set L2.farmer1 tx 3
-set L2.farmer1 x 15.3516226
-set L2.farmer1 y 5.20000076
-set pig cooldown 0
-set timer left 34.6398315
-check 541 450 e0cf07862b29d489
-drop L2.bomb2
-drop L2.dog2
+set L2.dog2 x 19.5100822
+set L2.dog2 y 5.19919634
+set L2.farmer1 speed 2.1131258
+set L2.farmer1 state 1
+set L2.farmer1 ty 2
+set L2.farmer1 x 21.1719608
+set L2.farmer1 y 2.00957012
+set pig tx 5
+set pig ty 2
+set pig x 16.6926498
+set pig y 2.09788036
+set timer left 36.639946
+check 241 200 18ee7aa736f4f629
 set L1.dog1 moving 0
 set L1.dog1 speed 0
-set L1.dog1 ty 5
-set L1.dog1 x 10.1432171
-set L1.dog1 y 4.38191366
+set L1.dog1 tx 5
+set L1.dog1 x 6.85917616
+set L1.dog1 y 3.59993005
 set L2.dog1 moving 1
-set L2.dog1 speed 2.92500019
-set L2.dog1 tx 7
-set L2.dog1 x 18.6683025
+set L2.dog1 smells 0
+set L2.dog1 speed 1.91999996
+set L2.dog1 tx 5
+set L2.dog1 x 17.2778244
+set L2.dog2 moving 0
+set L2.dog2 speed 0
+set L2.dog2 tx 6
+set L2.dog2 x 18.462904
+set L2.dog2 y 5.19999599
+set L2.farmer1 speed 2.49900007
+set L2.farmer1 tx 8
+set L2.farmer1 ty 1
+set L2.farmer1 x 19.058176
+set L2.farmer1 y 1.48581553
+set pig tx 7
+set pig ty 0
+set pig x 17.4227715
+set pig y 0.524847031
+set timer left 35.6399231
+check 301 250 31318dd8337dcc4f
+set L1.dog1 moving 1
+set L1.dog1 speed 1.89999998
+set L1.dog1 tx 6
+set L1.dog1 x 8.22717953
+set L1.dog1 y 3.59999967
+set L2.bomb1 exploded 0
+set L2.bomb1 x 18.6499996
+set L2.bomb1 y 0.400000095
+set L2.dog1 moving 0
+set L2.dog1 speed 0
+set L2.dog1 tx 4
+set L2.dog1 x 15.8570042
+set L2.dog2 moving 1
+set L2.dog2 speed 1.87
+set L2.dog2 tx 7
+set L2.dog2 x 19.2108898
+set L2.dog2 y 5.19999647
+set L2.farmer1 moving 0
+set L2.farmer1 speed 0
+set L2.farmer1 ty 0
+set L2.farmer1 x 18.6536732
+set L2.farmer1 y 0.409797192
+set pig cooldown 1
+set pig hp 2
+set pig tx 8
+set pig ty 2
+set pig x 19.2108517
+set pig y 2.24302149
+set timer left 34.6399002
+check 361 300 fc1e6897c65e64e2
+set L1.dog1 tx 8
+set L1.dog1 x 9.93815136
+set L1.dog1 y 3.88142157
+set L2.bomb2 exploded 0
+set L2.bomb2 x 19.5499992
+set L2.bomb2 y 2.79999995
+set L2.dog1 moving 1
+set L2.dog1 speed 1.91999996
+set L2.dog1 ty 2
+set L2.dog1 x 15.3250542
+set L2.dog1 y 2.20007443
+set L2.dog2 smells 1
+set L2.dog2 speed 2.02583313
+set L2.dog2 tx 8
+set L2.dog2 ty 5
+set L2.dog2 x 20.2228928
+set L2.dog2 y 4.59763384
+set L2.farmer1 moving 1
+set L2.farmer1 speed 2.49900007
+set L2.farmer1 ty 2
+set L2.farmer1 x 19.1099567
+set L2.farmer1 y 1.62653899
+set pig ty 4
+set pig x 19.6743183
+set pig y 3.47897625
+set timer left 33.6398773
+check 421 350 e138a1b1bb91fc85
+drop L2.bomb1
+drop L2.bush(10,0)
+set L1.dog1 ty 6
+set L1.dog1 x 10.3533516
+set L1.dog1 y 4.94300175
+set L2.dog1 moving 0
+set L2.dog1 smells 1
+set L2.dog1 speed 0
+set L2.dog1 tx 6
+set L2.dog1 x 17.2190189
+set L2.dog1 y 2.00002122
+set L2.dog2 smells 0
+set L2.dog2 speed 2.71150017
+set L2.dog2 ty 2
+set L2.dog2 x 19.297718
+set L2.dog2 y 2.12724733
 set L2.farmer1 moving 0
 set L2.farmer1 speed 0
 set L2.farmer1 state 2
-set L2.farmer1 x 15.6576204
-set pig tx 6
-set pig ty 6
-set pig x 18.5316982
-set pig y 5.14735126
-set timer left 33.6398087
-check 601 500 aed84c273edb6b77
-set L1.dog1 moving 1
-set L1.dog1 speed 1.89999998
-set L1.dog1 ty 4
-set L1.dog1 x 9.80964947
-set L1.dog1 y 3.49239898
-set L2.bomb3 exploded 0
-set L2.bomb3 x 20.4500008
-set L2.bomb3 y 5.20000029
+set L2.farmer1 ty 3
+set L2.farmer1 x 19.4082928
+set L2.farmer1 y 2.42210174
+set L2.key1 on 1
+set L2.key1 x 20.6499996
+set L2.key1 y 0.400000095
+set pig cooldown 0
+set pig tx 5
+set pig x 17.0380383
+set pig y 3.49920368
+set timer left 32.6398544
+check 481 400 08df458692ba83ed
+drop L2.bomb2
+drop L2.dog2
+set L1.dog1 tx 6
+set L1.dog1 x 8.81300259
+set L1.dog1 y 5.19997597
+set L2.bush(7,3) exploded 1
+set L2.dog1 moving 1
 set L2.dog1 smells 0
-set L2.dog1 speed 2.8275001
-set L2.dog1 tx 10
-set L2.dog1 x 21.5913658
-set L2.farmer1 moving 1
-set L2.farmer1 speed 2.55000019
-set L2.farmer1 tx 5
-set L2.farmer1 x 17.2861328
-set pig cooldown 1
-set pig x 18.6516972
-set timer left 32.6397858
-check 661 550 a25e2142abd482ac
-set L1.dog1 ty 2
-set L1.dog1 x 9.14251232
-set L1.dog1 y 1.71336997
-set L2.bomb4 exploded 0
-set L2.bomb4 x 16.1499996
-set L2.bomb4 y 4.4000001
-set L2.dog1 speed 1.95000005
-set L2.dog1 tx 9
-set L2.dog1 x 20.8757248
-set L2.farmer1 tx 7
-set L2.farmer1 x 19.8361626
+set L2.dog1 speed 2.04800081
+set L2.dog1 ty 0
+set L2.dog1 x 16.7824554
+set L2.dog1 y 0.754151344
+set L2.farmer1 x 19.6661491
+set L2.farmer1 y 3.1097312
 set pig tx 4
-set pig x 16.4464321
-set pig y 4.86819458
-set timer left 31.6397629
-check 721 600 e8111e90a4284155
-drop L2.bomb3
-drop L2.dog1
+set pig x 16.1265888
+set pig y 3.949332
+set timer left 31.6398315
+check 541 450 15f8acbf17525a06
+drop L2.bush(7,3)
+set L1.dog1 tx 4
+set L1.dog1 x 6.91299725
+set L1.dog1 y 5.19999981
+set L2.dog1 speed 1.91999996
+set L2.dog1 x 16.6598186
+set L2.dog1 y 0.426254034
+set L2.farmer1 moving 1
+set L2.farmer1 speed 2.49900007
+set L2.farmer1 x 19.666151
+set L2.farmer1 y 3.10973096
+set pig tx 7
+set pig x 18.7842579
+set pig y 3.64877582
+set timer left 30.6398087
+check 601 500 b8a4867c326c26ab
 set L1.dog1 moving 0
 set L1.dog1 speed 0
-set L1.dog1 ty 1
-set L1.dog1 x 8.95571518
-set L1.dog1 y 1.21524239
-set L2.bush(10,6) exploded 1
-set L2.farmer1 moving 0
-set L2.farmer1 speed 0
-set L2.farmer1 tx 8
-set L2.farmer1 ty 5
-set L2.farmer1 x 20.163187
-set L2.farmer1 y 4.43538284
-set L2.key1 on 1
-set L2.key1 x 22.4500008
-set L2.key1 y 5.20000029
-set pig cooldown 0
-set pig tx 1
-set pig x 13.7711458
-set pig y 5.0982275
-set timer left 30.63974
-check 781 650 88abae8c074e222d
-drop L2.bomb4
-drop L2.bush(10,6)
-set L1.dog1 moving 1
-set L1.dog1 speed 1.89999998
-set L1.dog1 tx 7
-set L1.dog1 ty 2
-set L1.dog1 x 8.41325283
-set L1.dog1 y 1.99967659
-set L2.bush(4,4) exploded 1
-set L2.farmer1 moving 1
-set L2.farmer1 speed 2.55000019
-set L2.farmer1 ty 4
-set L2.farmer1 x 19.654892
-set L2.farmer1 y 3.61879873
-set pig tx 0
-set pig ty 4
-set pig x 12.0655699
-set pig y 3.75173259
-set timer left 29.6397171
-check 841 700 a899254601ada5c5
-drop L2.bush(4,4)
-set L1.dog1 tx 6
-set L1.dog1 ty 3
-set L1.dog1 x 7.52171707
-set L1.dog1 y 2.71823692
+set L1.dog1 x 6.45699596
+set L1.dog1 y 5.20000029
+set L2.dog1 tx 8
+set L2.dog1 x 18.5795174
+set L2.dog1 y 0.400055408
 set L2.farmer1 moving 0
 set L2.farmer1 on 0
 set L2.farmer1 speed 0
 set L2.farmer1 tx 6
-set L2.farmer1 x 17.8701
-set L2.farmer1 y 3.60001802
-set pig tx 2
-set pig ty 6
-set pig x 14.1312037
-set pig y 5.10004234
-set timer left 28.6396942
-check 901 750 6bb19554edb122f2
-set L1.dog1 ty 2
-set L1.dog1 x 7.29283142
-set L1.dog1 y 2.11411095
-set pig tx 5
-set pig x 17.1312065
-set timer left 27.6396713
-check 961 800 d8ee34e5822e1674
-set L1.dog1 ty 1
-set L1.dog1 x 7.05262804
-set L1.dog1 y 1.47367382
-set pig tx 8
-set pig x 20.1186752
-set pig y 5.15033007
-set timer left 26.6396484
-check 1021 850 0f773a34447c35fa
-set L1.dog1 tx 7
-set L1.dog1 ty 2
-set L1.dog1 x 8.60704327
-set L1.dog1 y 1.99959755
-set L2.key1 on 0
-set pig key 1
+set L2.farmer1 ty 4
+set L2.farmer1 x 17.8926697
+set L2.farmer1 y 3.59996152
 set pig tx 10
-set pig ty 5
-set pig x 21.9837227
-set pig y 4.36381674
-set timer left 25.6396255
-check 1077 896 bdd2a6d2301c880d
+set pig x 21.7031651
+set pig y 3.59259605
+set timer left 29.6397858
+check 661 550 8d121623721a1705
+set L1.dog1 moving 1
+set L1.dog1 speed 1.89999998
+set L1.dog1 ty 4
+set L1.dog1 x 5.77444935
+set L1.dog1 y 3.60110736
+set L2.bomb3 exploded 0
+set L2.bomb3 x 20.9500008
+set L2.bomb3 y 1.20000005
+set L2.dog1 moving 0
+set L2.dog1 smells 1
+set L2.dog1 speed 0
+set L2.dog1 tx 10
+set L2.dog1 x 20.5961723
+set L2.dog1 y 0.399999857
+set pig cooldown 1
+set pig ty 2
+set pig x 21.0290318
+set pig y 1.79484367
+set timer left 28.6397629
+check 721 600 26c9cd9db6962240
+set L1.dog1 moving 0
+set L1.dog1 speed 0
+set L1.dog1 tx 3
+set L1.dog1 x 4.86244678
+set L1.dog1 y 3.60001493
+set L2.dog1 moving 1
+set L2.dog1 speed 2.87999988
+set L2.dog1 ty 1
+set L2.dog1 x 20.8757534
+set L2.dog1 y 1.03213167
+set pig cooldown 0
+set pig tx 9
+set pig x 20.3511715
+set pig y 1.9072032
+set timer left 27.63974
+check 781 650 b4a1a09888e68843
+drop L2.bomb3
+set L1.dog1 moving 1
+set L1.dog1 speed 1.89999998
+set L1.dog1 tx 5
+set L1.dog1 x 6.57245159
+set L1.dog1 y 3.6000011
+set L2.bomb4 exploded 0
+set L2.bomb4 x 20.25
+set L2.bomb4 y 2
+set L2.dog1 moving 0
+set L2.dog1 smells 0
+set L2.dog1 speed 0
+set L2.dog1 ty 4
+set L2.dog1 x 21.8336449
+set L2.dog1 y 3.55638695
+set pig cooldown 1
+set pig tx 8
+set pig ty 1
+set pig x 19.0330467
+set pig y 0.952147245
+set timer left 26.6397171
+check 841 700 1b9e04a10ff8910e
+set L1.dog1 moving 0
+set L1.dog1 speed 0
+set L1.dog1 tx 6
+set L1.dog1 x 7.82645512
+set L1.dog1 y 3.60000038
+set L2.dog1 moving 1
+set L2.dog1 speed 2.20799994
+set L2.dog1 ty 6
+set L2.dog1 x 22.3509483
+set L2.dog1 y 4.93586016
+set L2.key1 on 0
+set pig cooldown 0
+set pig key 1
+set pig tx 9
+set pig ty 0
+set pig x 19.8248634
+set pig y 0.497578323
+set timer left 25.6396942
+check 901 750 51da83ee4d675d6d
+drop L2.bomb4
+drop L2.bush(7,2)
+set L1.dog1 moving 1
+set L1.dog1 speed 1.89999998
+set L1.dog1 ty 2
+set L1.dog1 x 7.34010077
+set L1.dog1 y 2.24049497
+set L2.dog1 tx 9
+set L2.dog1 x 21.4725685
+set L2.dog1 y 5.19963503
+set pig tx 10
+set pig ty 2
+set pig x 21.0083237
+set pig y 1.73353302
+set timer left 24.6396713
+check 913 760 2029d3a0cd83e317
 drop L2.key1
-set L1.dog1 tx 8
-set L1.dog1 ty 1
-set L1.dog1 x 8.83213711
-set L1.dog1 y 0.886137486
-set L4.bush(10,2) exploded 0
-set L4.bush(11,1) exploded 0
-set L4.bush(12,6) exploded 0
-set L4.bush(12,8) exploded 0
+set L1.dog1 x 7.07017946
+set L1.dog1 y 2.02191281
+set L2.dog1 speed 1.91999996
+set L2.dog1 x 21.9583378
+set L2.dog1 y 5.19981861
+set L4.bush(10,5) exploded 0
+set L4.bush(10,8) exploded 0
+set L4.bush(11,5) exploded 0
+set L4.bush(12,0) exploded 0
 set L4.bush(2,2) exploded 0
-set L4.bush(2,8) exploded 0
-set L4.bush(3,5) exploded 0
+set L4.bush(2,7) exploded 0
 set L4.bush(4,4) exploded 0
-set L4.bush(5,1) exploded 0
-set L4.bush(6,0) exploded 0
-set L4.bush(6,8) exploded 0
-set L4.bush(7,3) exploded 0
-set L4.bush(8,4) exploded 0
-set L4.bush(9,7) exploded 0
+set L4.bush(5,3) exploded 0
+set L4.bush(5,5) exploded 0
+set L4.bush(5,6) exploded 0
+set L4.bush(6,2) exploded 0
+set L4.bush(7,7) exploded 0
+set L4.bush(8,6) exploded 0
+set L4.bush(9,4) exploded 0
 set L4.dog1 dead 0
 set L4.dog1 moving 0
 set L4.dog1 on 0
 set L4.dog1 smells 0
-set L4.dog1 speed 2.04999995
-set L4.dog1 tx 10
+set L4.dog1 speed 1.90999997
+set L4.dog1 tx 6
 set L4.dog1 ty 4
-set L4.dog1 x 45.8499985
+set L4.dog1 x 41.8499985
 set L4.dog1 y 3.5999999
 set L4.dog2 dead 0
 set L4.dog2 moving 0
 set L4.dog2 on 0
 set L4.dog2 smells 0
-set L4.dog2 speed 2
-set L4.dog2 tx 4
-set L4.dog2 ty 2
-set L4.dog2 x 39.25
-set L4.dog2 y 1.99999988
+set L4.dog2 speed 1.96000004
+set L4.dog2 tx 10
+set L4.dog2 ty 4
+set L4.dog2 x 45.8499985
+set L4.dog2 y 3.5999999
 set L4.dog3 dead 0
 set L4.dog3 moving 0
 set L4.dog3 on 0
 set L4.dog3 smells 0
-set L4.dog3 speed 2.04999995
+set L4.dog3 speed 1.90999997
 set L4.dog3 tx 6
-set L4.dog3 ty 6
-set L4.dog3 x 42.4500008
-set L4.dog3 y 5.19999981
+set L4.dog3 ty 8
+set L4.dog3 x 43.0499992
+set L4.dog3 y 6.79999971
 set L4.farmer1 moving 0
 set L4.farmer1 on 0
-set L4.farmer1 speed 1.5
+set L4.farmer1 speed 1.50999999
 set L4.farmer1 state -1
-set L4.farmer1 tx 10
-set L4.farmer1 ty 8
-set L4.farmer1 x 47.0499992
-set L4.farmer1 y 6.79999971
+set L4.farmer1 tx 6
+set L4.farmer1 ty 0
+set L4.farmer1 x 40.6500015
+set L4.farmer1 y 0.400000095
 set flow level 3
 set flow stars 2
 set flow transition 1
+set pig hp 3
 set pig key 0
 set pig tx -1
 set pig ty -1
 set pig x 21.25
 set pig y 2
-set timer left 24.7196045
+set timer left 24.4396667
 set timer running 0
-end 1077
+end 913

@@ -1,189 +1,166 @@
 bristle-replay 1
 game 0.1.0
-content b02a4c46681c2730ea858c8b0a68da5e7fdd5f6b8c3e136b20d279714ae2ce48
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 2-2c
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 1 1 -1
-input 43 ax 0 1 -1
-input 43 ax 1 0 -1
-input 82 ax 0 0 -1
-input 82 ax 1 1 -1
-input 108 kd 41
-input 109 ku 41
-input 112 ax 0 -1 -1
-input 112 ax 1 0 -1
-input 146 ax 0 0 -1
-input 146 ax 1 -1 -1
-input 158 ax 1 0 -1
-input 168 ax 1 -1 -1
-input 236 ax 1 0 -1
-input 263 ax 1 1 -1
-input 343 ax 0 1 -1
-input 343 ax 1 0 -1
-input 492 kd 41
-input 493 ku 41
-input 494 ax 0 -1 -1
-input 546 ax 0 0 -1
-input 617 ax 0 1 -1
-input 703 ax 0 -1 -1
-input 730 ax 0 0 -1
-input 730 ax 1 -1 -1
-input 793 ax 0 1 -1
-input 793 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523250af969459d8f454d29cefd7d9af2098c5a6ea50b94c5806c2daef662499def92d4c31f56
-steps 51 232ee41e091bfe800a40036268f002db7f66cdea4a6177b8610ffe1ce78f12771255280cb3fedcc6318d730b34f6f65696ecd3558c9b4e7195ce5e4764470dc985ee0402b9674e33f4f13107435f112508a9f31b9d26a13fd30da050ef7789d090dc078e
-steps 101 a2415da4a67d3154b82b1349d2c88743e8f7c46ae6335dff94f56141d14eab881673b9d37cc3788bf880dd7d99d914a8f0a2fd35c26392d2011b84072029559bf804c833decdfb54b411a14b17813515d46b97e0b5e14a8a21109a30de0e625c3781fb08
-steps 151 7b0b287a8fa12ab8f210559a288772c4dcb19fb0877a227f837c693aab8fd6e8943869c83bd912d02a95e8165d026f61eae0fd33f5af8959dae07942f1890e84af059a8eb31ed678595e67a4a6ea6f0180b4cfafa5b44e1d71db02804afb97af0a68b6b9
-steps 201 a26f215368ab84e8f3f4f254cdc06a1a2cd79383b4fddd816f400c0ad230e929c9099e910ef49c5f1a20c4e6034b9df27c6f31994858d20e94a4fc953f3c788a429f4fe70483232eca403e6bd95f584c3a7a97dbe3ea39b60f4561caa81dec10886559ec
-steps 251 c5a3fc8afe7b0f93c78e7cc87580ae6b3de8b91d7487c0b68c99e78b296cf72c2e8e4d768573d9c96caa90d895bec808a20951c65fe6a2f7de44760bb79702451cbdc0fb3f03fd896119679f2052357bc290ebfc4fe1e865de6e51f4b58eb7ec15e6072e
-steps 301 c05390018bc79c4c0361b88807d2163a81012602cdb9746ead775d227505a3e8a860c2e1b846175e3807ee75da9540bfcc06e8a2b4cb8dd852a6377abf2c2727523e546fe9e3fd520cfc9239437d6f2fb5d627e9be3a07cb2d2ead83d3f2876b73ea9fa3
-steps 351 772dbc34862f6ccf6f15e178e3d4ebc44c693de003c703724af7bd7e982466673f64b571e6a45553a132636af4255e47859b7d68ce966201b8f53b3af9e2d79bd231ab4ed85b56fb9db208cfaf5bf62a0748de78fb3bfa69c22107d73551a76b8cafd7b8
-steps 401 11d652dbb4e21ccdcbf8c768d94282150d3932cfa2ed06565bc2f8e0be5c456929d6470000635da1a2c9cb83fca64a2a6d3f7410d4021fd04625f927e302a7958314ecfed9b97d4663eaf253fd6384c23a9514c98bba68ce7fd6324dea188d7036e11cf0
-steps 451 04e373effb4ffcbb4e29108602cc5cfec68a55d48f71cf9378382a7a2f3b725fa7faa8540a8c004acc28332c662480fbdf50c93f895fd1c1118f4bb63535fe04aa5f144d06d4badbbfb8a3d8c13afa1f84e0f73565017dcbde5b8a98dbff85aa6f5e8fc4
-steps 501 4cc44203ff3c4c00362157ac8e837b079e1c6f4696b67d7b57611904186fb027e24e87ef46ad36d567e2bf2863130b9e04518ae9bed7901c1b22ae0ad6b1c36dc7835ea07e9919189ccd2bf1f26d1f90b1ee24dc17b5ee4bd0215478bb210cf6c582eb05
-steps 551 00d200a5893e5008aeb58d5752b55dd9740e45fd2cd560add3d29f0ecabb529c09a9d1dc87d4f66a4b57c0c9edbabcd1585dd6f087b29ec9f5bf6f00e912ac80be7a7290f2f03ef8747ddac8a99abc7a182e2a08f00025af72bf38e36ec8fc02d9827cfd
-steps 601 b0d45d25da1529388d7eee22d2fec8e57d6519026b28459f1549d7cc983fe3cdd9267a7f037509b092ffbf0c1554e02fe08fbb060c2d86a9cb70fd6380d045d74b89f90d11a3aae5e2213a02c7a6e61c911dcac4cf439e32a7b05af9bb459e6b14d42151
-steps 651 59093ff0df776dfef9a6992f2a778f5101dabfe6fa91efce44e708943c322fb5096d14f90f71c6295f74f74577fc35a65c018dc28b8774997b8dccf02fb255bf47346ddb2dc9fde3447dccb5bcfd4ef5b72fa50acc267cba
-check 61 50 71807ee576ab1f56
-set L1.bush(2,6) exploded 0
-set L1.bush(3,3) exploded 0
-set L1.bush(4,2) exploded 0
+input 73 ax 0 1 -1
+input 73 ax 1 0 -1
+input 151 ax 0 0 -1
+input 151 ax 1 1 -1
+input 180 kd 41
+input 181 ku 41
+input 182 ax 1 -1 -1
+input 210 ax 0 -1 -1
+input 210 ax 1 0 -1
+input 242 kd 41
+input 243 ku 41
+input 284 ax 0 0 -1
+input 284 ax 1 -1 -1
+input 301 ax 1 0 -1
+input 367 ax 1 -1 -1
+input 384 ax 0 1 -1
+input 384 ax 1 0 -1
+input 538 ax 0 0 -1
+input 538 ax 1 1 -1
+input 564 kd 41
+input 565 ku 41
+input 566 ax 1 -1 -1
+input 594 ax 0 -1 -1
+input 594 ax 1 0 -1
+input 628 ax 0 0 -1
+input 628 ax 1 -1 -1
+input 661 ax 0 1 -1
+input 661 ax 1 0 -1
+input 689 ax 0 -1 -1
+input 716 ax 0 0 -1
+input 716 ax 1 1 -1
+input 746 ax 0 1 -1
+input 746 ax 1 0 -1
+input 780 ax 0 0 -1
+input 780 ax 1 1 -1
+input 840 ax 1 -1 -1
+input 862 ax 0 1 -1
+input 862 ax 1 0 -1
+steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232596f9c5b4f3c307a9eb921430461e18af9e4a4559c5642979a1708f9b538c2d5c99dd6b93
+steps 51 c57a1b39e9c1f54794406332d10159a8ae853c511e05ce5aa127d88f384f6a489319846f8deeea44a708ff0e77fb8c4d25eb3937710c54d2a2b241ca375a716b068d980baa3a591c9e91a7650eac5a86affe4e52d43f424d2ad211ebae0f804142acda18
+steps 101 f031f99cebaaa36a07b13a02c0ab68371ba2d5142f154ed6eee4adf2f03c887105117514bd3500fffd4e48d7caf64dc8d7984197d1d452cd149e8d4a18caff78e96e1f14b2b81eb02b52ba2a75db5c92a70b9715041d42bbd7deb4ca31f90434bd838177
+steps 151 9f8834e0633dd102b5e38ef3fd9c892b4d1045297cb2a4903822dc22bce60c8b690bbc4782c25dedcbcc5142c9cdd33047455004f536d7bffb76231269bd1a92cb9d6be7bd712b27312006a4ed97f600c2bbee76e7d751424293632092a018e47e72bed6
+steps 201 8528de9eb576c97dd021fcf60cd44d8d378d7f54167c1a825a600d1ed562d03105cdebdd824446879f419ae445768d3627c81f8743fd34c4e50b96698fe51cfa886eb9b2cd606d73225ebfaaba72f8e4152add6ae8dda39297482898f8fea94653e18fd7
+steps 251 8edb0d1daed16176c18b7bfc4189ff8fde833f2f8973bc7741c6bfbdfde5c8050bd7dd113cdb8393b980f5e0847cbcb65ab5a6c20cbc3fbed6097c68b895cbba5ab740a97348cddea7420f1e45e753896b1424d60b4f654284670d5e61a75ecb6fa5a898
+steps 301 47e63dd8db87cf5a80a4e5d182206757fd296faf622352bbeccb3a293d4829f98a4d6a0c28f4b73ca55a5f02e3f5c6ba510ebdfcb06e51753d80d4e55ff3da317765f91ecce040ad9d9fb2cf91b1878810969e63d9d9f32ac5a27456003f83f2e6e8e154
+steps 351 7574aef584229b070282711d9af9a3818be1225eb33c20cae52a2382bb8f257b73e2c25f290850bef34b65749ce89a5f7aaf516f270dbd0c23fc7fa2e132620cbfde1d74077bf3975692d9f1d0f1c8d8ed64bd7053250923ebffa7e91165d3e96b2107ec
+steps 401 ff4d0c53fec96579650e4000eeeaa578bf0298876f54b9745c9a0f21e1210d9100abbeb673d52af5925d4c87cda01154800a4506a5b1b59541499037f62e133f342eb7fc372b61a2b94e6faabf051f43011ed83d2271af31ed0430fd01dceb835e3fb869
+steps 451 8ece59c53a63181f1307bd8c59d79df335f98a26929747d686ea452fe84a1f03aaf9aaf37b4428f647bcba7ddeb0a16aa1ba60965262b2d01e0c817f3d18618907b8aa4ff2d9acbb66b9340e600d2a828f25504db7937c1d8119611dbfaa7e96d9aafce6
+steps 501 e122e2bc0c6634b61ad63681a3204406d84ad3a88692e3df46c4c3a2d54b49ef431d456cdd15994ce1e4a434a9a269bd673c79018e187e3ea6b998862d9644fc463760ddca59e1b9c1c01c7c4c07ed87ff67354d912fbbe2a6029ea9a3c13cd7bf8ce688
+steps 551 7e52065b2aa1eedd7b4f49c803f3254123b1d9dbdf44733a6cf4e4b2e2485815bd6737dc5b112492d70d9ec37d6003bb60f32a57eb9ab49e3fd3f8e0429e6a4db00499e5bc707334b9058db7cdf52ed84775e64223d51491d48062e9e278383ee7f0b77d
+steps 601 985983b0191b324e488153af0537d4cf59cded99ea1ee4db7692bd4607fbbef9b09c2ab8f451f186ad42f020bb4a1d17ee437706c794a9e3db64b782cc4f5a2f3a74fd870cf0705b06636946bb25666a75672fb8bd3395dc92a1fd8fd19c880fadd408dd
+steps 651 7df5887ce5a48e1772bb396ec05762d62ca0cb3c21e5db5471ce55de27ee7edecf7294f1600a024202665c03acd2f819f852f86b8e9bbe005ed2db9e03f5eca1af3d0d22d1af7e20bece7107ec158245b77531952f4fbda510c9541358064a3695d53826
+steps 701 604b83e6de4ea14c2901f93b6c1bcb6d17029e65d90b94df7d063de31b043bb9e7f5afef64b8e1b7660b8e7f69ca036c9d9046bb1c44b43ba8c9d71228a010b8c02fba718fb80100d93f09494d06d2eabb8f3f057b86634230456d5161aafebb758b79c7
+steps 751 af027ed0d997d364f9f13c77
+check 61 50 8fa93b899bc96b93
+set L1.bush(2,1) exploded 0
+set L1.bush(2,4) exploded 0
+set L1.bush(4,3) exploded 0
+set L1.bush(5,1) exploded 0
 set L1.bush(5,5) exploded 0
 set L1.bush(6,4) exploded 0
-set L1.bush(7,1) exploded 0
 set L1.bush(8,0) exploded 0
 set L1.bush(8,6) exploded 0
 set L1.dog1 dead 0
 set L1.dog1 moving 1
 set L1.dog1 on 1
 set L1.dog1 smells 0
-set L1.dog1 speed 2.04999995
+set L1.dog1 speed 1.91999996
 set L1.dog1 tx 6
 set L1.dog1 ty 1
-set L1.dog1 x 7.01966095
-set L1.dog1 y 1.38576889
-set L1.dog2 dead 0
-set L1.dog2 moving 0
-set L1.dog2 on 1
-set L1.dog2 smells 0
-set L1.dog2 speed 0
-set L1.dog2 tx 4
-set L1.dog2 ty 6
-set L1.dog2 x 6.44999981
-set L1.dog2 y 5.20000029
-set L1.farmer1 moving 1
-set L1.farmer1 on 1
-set L1.farmer1 speed 1.5
-set L1.farmer1 state 0
-set L1.farmer1 tx 2
-set L1.farmer1 ty 0
-set L1.farmer1 x 3.12999964
-set L1.farmer1 y 0.400000095
-set L2.bush(10,0) exploded 0
-set L2.bush(10,6) exploded 0
-set L2.bush(2,2) exploded 0
-set L2.bush(3,1) exploded 0
-set L2.bush(4,6) exploded 0
+set L1.dog1 x 7.03427124
+set L1.dog1 y 1.42471886
+set L2.bush(10,2) exploded 0
+set L2.bush(2,6) exploded 0
+set L2.bush(4,0) exploded 0
 set L2.bush(5,1) exploded 0
-set L2.bush(5,5) exploded 0
-set L2.bush(6,0) exploded 0
-set L2.bush(7,3) exploded 0
-set L2.bush(8,4) exploded 0
+set L2.bush(6,3) exploded 0
+set L2.bush(7,4) exploded 0
+set L2.bush(8,1) exploded 0
+set L2.bush(8,6) exploded 0
+set L2.bush(9,1) exploded 0
 set L2.bush(9,5) exploded 0
 set L2.dog1 dead 0
 set L2.dog1 moving 1
 set L2.dog1 on 1
 set L2.dog1 smells 0
-set L2.dog1 speed 2.0999999
-set L2.dog1 tx 7
-set L2.dog1 ty 2
-set L2.dog1 x 18.5780029
-set L2.dog1 y 2
+set L2.dog1 speed 1.99000001
+set L2.dog1 tx 6
+set L2.dog1 ty 5
+set L2.dog1 x 18.0736008
+set L2.dog1 y 4.19625759
 set L2.dog2 dead 0
 set L2.dog2 moving 1
 set L2.dog2 on 1
 set L2.dog2 smells 0
-set L2.dog2 speed 2.04999995
-set L2.dog2 tx 4
+set L2.dog2 speed 1.94000006
+set L2.dog2 tx 6
 set L2.dog2 ty 1
-set L2.dog2 x 14.8803349
-set L2.dog2 y 1.01423144
-set L2.dog3 dead 0
-set L2.dog3 moving 1
-set L2.dog3 on 1
-set L2.dog3 smells 0
-set L2.dog3 speed 2
-set L2.dog3 tx 5
-set L2.dog3 ty 4
-set L2.dog3 x 17.2099857
-set L2.dog3 y 3.60000014
+set L2.dog2 x 16.867979
+set L2.dog2 y 0.981273651
 set L2.farmer1 moving 1
 set L2.farmer1 on 1
-set L2.farmer1 speed 1.54999995
+set L2.farmer1 speed 1.49000001
 set L2.farmer1 state 0
-set L2.farmer1 tx 8
-set L2.farmer1 ty 6
-set L2.farmer1 x 19.9539986
-set L2.farmer1 y 5.20000029
-set L3.bush(10,0) exploded 0
+set L2.farmer1 tx 10
+set L2.farmer1 ty 0
+set L2.farmer1 x 20.173193
+set L2.farmer1 y 0.400000095
 set L3.bush(10,8) exploded 0
-set L3.bush(2,4) exploded 0
+set L3.bush(2,1) exploded 0
 set L3.bush(3,1) exploded 0
-set L3.bush(3,5) exploded 0
-set L3.bush(4,8) exploded 0
-set L3.bush(5,3) exploded 0
-set L3.bush(6,0) exploded 0
-set L3.bush(6,2) exploded 0
+set L3.bush(3,3) exploded 0
+set L3.bush(3,6) exploded 0
+set L3.bush(4,7) exploded 0
+set L3.bush(5,5) exploded 0
+set L3.bush(6,8) exploded 0
+set L3.bush(7,2) exploded 0
 set L3.bush(7,5) exploded 0
-set L3.bush(7,7) exploded 0
 set L3.bush(8,6) exploded 0
-set L3.bush(9,3) exploded 0
+set L3.bush(9,0) exploded 0
 set L3.dog1 dead 0
 set L3.dog1 moving 0
 set L3.dog1 on 0
 set L3.dog1 smells 0
-set L3.dog1 speed 2.1500001
-set L3.dog1 tx 8
+set L3.dog1 speed 1.96000004
+set L3.dog1 tx 4
 set L3.dog1 ty 2
-set L3.dog1 x 31.25
+set L3.dog1 x 27.25
 set L3.dog1 y 1.99999988
 set L3.dog2 dead 0
 set L3.dog2 moving 0
 set L3.dog2 on 0
 set L3.dog2 smells 0
-set L3.dog2 speed 2.0999999
-set L3.dog2 tx 6
-set L3.dog2 ty 8
-set L3.dog2 x 31.0500011
-set L3.dog2 y 6.79999971
+set L3.dog2 speed 1.96000004
+set L3.dog2 tx 8
+set L3.dog2 ty 4
+set L3.dog2 x 31.8500004
+set L3.dog2 y 3.5999999
 set L3.dog3 dead 0
 set L3.dog3 moving 0
 set L3.dog3 on 0
 set L3.dog3 smells 0
-set L3.dog3 speed 2.0999999
-set L3.dog3 tx 4
-set L3.dog3 ty 4
-set L3.dog3 x 27.8500004
-set L3.dog3 y 3.5999999
-set L3.dog4 dead 0
-set L3.dog4 moving 0
-set L3.dog4 on 0
-set L3.dog4 smells 0
-set L3.dog4 speed 2.04999995
-set L3.dog4 tx 2
-set L3.dog4 ty 8
-set L3.dog4 x 27.0500011
-set L3.dog4 y 6.79999971
+set L3.dog3 speed 2.00999999
+set L3.dog3 tx 8
+set L3.dog3 ty 2
+set L3.dog3 x 31.25
+set L3.dog3 y 1.99999988
 set L3.farmer1 moving 0
 set L3.farmer1 on 0
-set L3.farmer1 speed 1.54999995
+set L3.farmer1 speed 1.50999999
 set L3.farmer1 state -1
-set L3.farmer1 tx 6
-set L3.farmer1 ty 6
-set L3.farmer1 x 30.4500008
-set L3.farmer1 y 5.19999981
+set L3.farmer1 tx 8
+set L3.farmer1 ty 8
+set L3.farmer1 x 33.0499992
+set L3.farmer1 y 6.79999971
 set flow expired 0
 set flow level 2
 set flow limited 0
@@ -195,382 +172,297 @@ set pig cooldown 0
 set pig dead 0
 set pig hp 3
 set pig key 0
-set pig tx 1
-set pig ty 4
-set pig x 12.7710743
-set pig y 3.6561799
-set timer left 34.6399918
+set pig tx 0
+set pig ty 3
+set pig x 11.5870819
+set pig y 2.89887619
+set timer left 26.6399918
 set timer running 1
-check 121 100 e4be887d6c6c078e
+check 121 100 444dcf9ee1ecda18
 set L1.dog1 tx 5
 set L1.dog1 ty 0
-set L1.dog1 x 5.63508368
-set L1.dog1 y 0.400645733
-set L1.farmer1 tx 4
-set L1.farmer1 x 4.63000298
-set L2.bomb1 exploded 0
-set L2.bomb1 x 14.4500008
-set L2.bomb1 y 5.20000029
-set L2.dog1 tx 6
-set L2.dog1 ty 1
-set L2.dog1 x 16.9748592
-set L2.dog1 y 1.26100326
-set L2.dog2 moving 0
-set L2.dog2 speed 0
+set L1.dog1 x 5.81207514
+set L1.dog1 y 0.402894735
+set L2.dog1 tx 7
+set L2.dog1 ty 6
+set L2.dog1 x 19.3915634
+set L2.dog1 y 5.1979928
 set L2.dog2 tx 5
 set L2.dog2 ty 2
-set L2.dog2 x 16.2148151
-set L2.dog2 y 1.99980438
-set L2.dog3 speed 2.53333282
-set L2.dog3 tx 4
-set L2.dog3 ty 3
-set L2.dog3 x 15.5375834
-set L2.dog3 y 2.76670575
-set L2.farmer1 speed 2.63499999
+set L2.dog2 x 16.3958549
+set L2.dog2 y 1.99978268
+set L2.farmer1 tx 8
+set L2.farmer1 x 18.6831722
+set pig tx 2
+set pig ty 4
+set pig x 14.1878252
+set pig y 3.4999702
+set timer left 25.6399689
+check 181 150 c793215824fd8177
+set L1.dog1 tx 3
+set L1.dog1 x 3.89209199
+set L1.dog1 y 0.400000334
+set L2.bomb1 exploded 0
+set L2.bomb1 x 16.4500008
+set L2.bomb1 y 5.20000029
+set L2.dog1 smells 1
+set L2.dog1 speed 2.02316666
+set L2.dog1 tx 6
+set L2.dog1 x 18.8343296
+set L2.dog1 y 5.19975281
+set L2.dog2 speed 2.32800055
+set L2.dog2 tx 3
+set L2.dog2 x 13.8977861
+set L2.dog2 y 1.99999964
+set L2.farmer1 speed 2.53299999
 set L2.farmer1 state 1
 set L2.farmer1 tx 6
-set L2.farmer1 ty 5
-set L2.farmer1 x 18.2593575
-set L2.farmer1 y 4.66433334
+set L2.farmer1 x 16.764719
+set L2.farmer1 y 0.640460014
 set pig cooldown 1
+set pig tx 4
 set pig ty 6
-set pig x 13.8377686
-set pig y 5.06066942
-set timer left 33.6399689
-check 181 150 ff8f8f2734cbfb08
-set L1.dog1 moving 0
-set L1.dog1 speed 0
+set pig x 16.2013969
+set pig y 4.95410633
+set timer left 24.639946
+check 241 200 325eb20fd6efbed6
 set L1.dog1 tx 4
-set L1.dog1 ty 1
-set L1.dog1 x 4.93809366
-set L1.dog1 y 1.16813338
-set L1.farmer1 tx 5
-set L1.farmer1 x 6.13001347
-set L2.dog1 ty 2
-set L2.dog1 x 17.364542
-set L2.dog1 y 1.97332001
-set L2.dog2 moving 1
-set L2.dog2 speed 2.04999995
-set L2.dog2 tx 4
-set L2.dog2 x 15.4358082
-set L2.dog2 y 1.99996293
-set L2.dog3 speed 2
-set L2.dog3 tx 5
-set L2.dog3 ty 2
-set L2.dog3 x 16.5389099
-set L2.dog3 y 2.00053144
-set L2.farmer1 tx 4
-set L2.farmer1 ty 4
-set L2.farmer1 x 16.3340454
-set L2.farmer1 y 3.60016584
+set L1.dog1 x 4.35289335
+set L1.dog1 y 0.400000095
+set L2.dog1 smells 0
+set L2.dog1 speed 2.22216749
+set L2.dog1 ty 5
+set L2.dog1 x 18.221817
+set L2.dog1 y 4.58990526
+set L2.dog2 smells 1
+set L2.dog2 speed 2.91000009
+set L2.dog2 tx 2
+set L2.dog2 ty 4
+set L2.dog2 x 13.8479548
+set L2.dog2 y 3.59452629
+set L2.farmer1 tx 5
+set L2.farmer1 ty 2
+set L2.farmer1 x 16.1268978
+set L2.farmer1 y 1.99941111
 set pig cooldown 0
-set pig tx 0
+set pig hp 2
+set pig tx 2
 set pig ty 4
-set pig x 12.1449671
-set pig y 3.92235565
-set timer left 32.639946
-check 241 200 e30f52d40b0ab6b9
-drop L2.bomb1
-set L1.dog1 moving 1
-set L1.dog1 speed 2.04999995
-set L1.dog1 ty 0
-set L1.dog1 x 4.65013361
-set L1.dog1 y 0.400357246
-set L1.farmer1 moving 0
-set L1.farmer1 speed 0
-set L1.farmer1 tx 6
-set L1.farmer1 x 6.64001703
-set L2.bush(4,6) exploded 1
+set pig x 14.1797094
+set pig y 3.70420122
+set timer left 23.6399231
+check 301 250 1ba3270a94e48fd7
+set L1.dog1 tx 6
+set L1.dog1 x 6.27290201
+set L2.bomb2 exploded 0
+set L2.bomb2 x 13.8500004
+set L2.bomb2 y 3.60000014
+set L2.dog1 moving 0
+set L2.dog1 speed 0
 set L2.dog1 tx 7
-set L2.dog1 x 18.5401363
-set L2.dog1 y 1.99991775
-set L2.dog2 moving 0
-set L2.dog2 speed 0
-set L2.dog2 tx 3
-set L2.dog2 x 14.2877979
-set L2.dog2 y 1.99999928
-set L2.dog3 tx 7
-set L2.dog3 x 18.5389557
-set L2.dog3 y 2
+set L2.dog1 ty 6
+set L2.dog1 x 19.4304161
+set L2.dog1 y 5.19928122
+set L2.dog2 smells 0
+set L2.dog2 speed 2.03700089
+set L2.dog2 tx 4
+set L2.dog2 ty 5
+set L2.dog2 x 16.1049938
+set L2.dog2 y 4.29372454
+set L2.farmer1 tx 2
+set L2.farmer1 x 13.5938931
+set L2.farmer1 y 2
+set pig cooldown 1
+set pig tx 0
+set pig ty 3
+set pig x 11.7253447
+set pig y 2.91173363
+set timer left 22.6399002
+check 361 300 6c8b8b1af6eaa898
+drop L2.bomb1
+drop L2.bush(2,6)
+drop L2.dog2
+set L1.dog1 ty 1
+set L1.dog1 x 6.968925
+set L1.dog1 y 1.25233901
+set L2.dog1 moving 1
+set L2.dog1 speed 1.99000001
+set L2.dog1 tx 6
+set L2.dog1 x 18.385273
+set L2.dog1 y 4.9787612
+set L2.farmer1 tx 3
+set L2.farmer1 ty 4
+set L2.farmer1 x 14.3988018
+set L2.farmer1 y 3.59002113
+set pig cooldown 0
+set timer left 21.6398773
+check 421 350 7f78fc0dd8c8e154
+drop L2.bomb2
+set L1.dog1 tx 7
+set L1.dog1 ty 2
+set L1.dog1 x 8.39077377
+set L1.dog1 y 1.99968994
+set L2.dog1 moving 0
+set L2.dog1 speed 0
+set L2.dog1 ty 5
+set L2.dog1 x 18.1604519
+set L2.dog1 y 4.42571163
 set L2.farmer1 moving 0
 set L2.farmer1 speed 0
 set L2.farmer1 state 2
-set L2.farmer1 tx 2
-set L2.farmer1 x 14.1206436
-set L2.farmer1 y 3.5999999
-set pig ty 1
-set pig x 11.1758566
-set pig y 1.33808661
-set timer left 31.6399231
-check 301 250 268c4e4502dd59ec
-drop L2.bush(4,6)
-set L1.dog1 tx 6
-set L1.dog1 x 6.70012808
-set L1.dog1 y 0.399999857
-set L1.farmer1 moving 1
-set L1.farmer1 speed 1.5
-set L1.farmer1 x 6.46001577
-set L2.dog1 tx 9
-set L2.dog1 x 20.6401272
-set L2.dog1 y 1.9999994
-set L2.dog2 moving 1
-set L2.dog2 speed 2.04999995
-set L2.dog2 tx 4
-set L2.dog2 ty 1
-set L2.dog2 x 15.0406952
-set L2.dog2 y 1.45839524
-set L2.dog3 tx 9
-set L2.dog3 x 20.5390015
-set L2.farmer1 moving 1
-set L2.farmer1 speed 1.91166699
-set L2.farmer1 x 13.8810406
-set pig ty 3
-set pig x 11.8500204
-set pig y 3.13583899
-set timer left 30.6399002
-check 361 300 212f0281af4d072e
-set L1.dog1 tx 7
-set L1.dog1 x 7.27412653
-set L1.dog1 y 0.400000095
-set L1.farmer1 tx 4
-set L1.farmer1 x 4.96000528
-set L2.dog1 moving 0
-set L2.dog1 speed 0
-set L2.dog1 tx 10
-set L2.dog1 ty 1
-set L2.dog1 x 20.9522877
-set L2.dog1 y 1.20657897
-set L2.dog2 tx 5
-set L2.dog2 ty 0
-set L2.dog2 x 15.6002579
-set L2.dog2 y 0.4009974
-set L2.dog3 tx 10
-set L2.dog3 ty 4
-set L2.dog3 x 21.7091312
-set L2.dog3 y 3.22546291
-set L2.farmer1 speed 2.63499999
-set L2.farmer1 tx 4
-set L2.farmer1 ty 3
-set L2.farmer1 x 15.6415644
-set L2.farmer1 y 3.05452204
-set pig tx 1
-set pig ty 6
-set pig x 13.4873934
-set pig y 5.10212612
-set timer left 29.6398773
-check 421 350 f3e62dff2e5d9fa3
-set L1.dog1 tx 6
-set L1.dog1 ty 2
-set L1.dog1 x 7.15506172
-set L1.dog1 y 1.74656081
-set L1.farmer1 tx 3
-set L1.farmer1 x 3.45999932
-set L2.dog1 moving 1
-set L2.dog1 speed 2.0999999
-set L2.dog1 ty 3
-set L2.dog1 x 21.6603146
-set L2.dog1 y 3.0941627
-set L2.dog2 tx 4
-set L2.dog2 x 14.4932394
-set L2.dog2 y 0.400001049
-set L2.dog3 ty 2
-set L2.dog3 x 21.2881489
-set L2.dog3 y 2.10172892
-set L2.farmer1 tx 6
-set L2.farmer1 ty 2
-set L2.farmer1 x 16.7845497
-set L2.farmer1 y 2.00034475
-set pig tx 4
-set pig x 16.4874058
-set timer left 28.6398544
-check 481 400 d27c3ac3babcd7b8
-set L1.dog1 tx 5
-set L1.dog1 x 6.25762272
-set L1.dog1 y 1.9998225
-set L1.farmer1 moving 0
-set L1.farmer1 speed 0
-set L1.farmer1 tx 2
-set L1.farmer1 x 2.68000007
-set L2.dog1 moving 0
+set L2.farmer1 x 14.6013927
+set L2.farmer1 y 3.5945015
+set pig tx 2
+set pig ty 2
+set pig x 13.2856836
+set pig y 2.09923363
+set timer left 20.6398544
+check 481 400 c359b0992e8b07ec
+set L1.dog1 moving 0
+set L1.dog1 speed 0
+set L1.dog1 tx 8
+set L1.dog1 x 9.23556709
+set L1.dog1 y 1.99999464
 set L2.dog1 smells 1
-set L2.dog1 speed 0
-set L2.dog1 tx 9
+set L2.dog1 tx 5
 set L2.dog1 ty 4
-set L2.dog1 x 20.8718529
-set L2.dog1 y 3.5992496
-set L2.dog2 tx 2
-set L2.dog2 x 12.7654638
-set L2.dog2 y 0.633887291
-set L2.dog3 tx 8
-set L2.dog3 x 19.340395
-set L2.dog3 y 2.00002384
+set L2.dog1 x 16.8918133
+set L2.dog1 y 3.60025644
+set L2.farmer1 moving 1
+set L2.farmer1 speed 2.53299999
+set L2.farmer1 tx 2
+set L2.farmer1 ty 3
+set L2.farmer1 x 13.5494537
+set L2.farmer1 y 2.79703021
+set pig tx 5
+set pig x 16.2728558
+set pig y 2.05094123
+set timer left 19.6398315
+check 541 450 8585e27f05f9b869
+set L1.dog1 moving 1
+set L1.dog1 speed 1.91999996
+set L1.dog1 tx 6
+set L1.dog1 x 7.5843749
+set L1.dog1 y 2.00000143
+set L2.dog1 moving 1
+set L2.dog1 speed 2.98500013
+set L2.dog1 tx 6
+set L2.dog1 x 17.9104481
+set L2.dog1 y 3.76749086
+set L2.farmer1 tx 4
+set L2.farmer1 ty 2
+set L2.farmer1 x 14.9860935
+set L2.farmer1 y 2.0002377
+set pig tx 8
+set pig x 19.1560307
+set pig y 2.21948051
+set timer left 18.6398087
+check 601 500 7c812ec5b581fce6
+set L1.dog1 x 7.43077421
+set L1.dog1 y 1.99999952
+set L2.bomb3 exploded 0
+set L2.bomb3 x 19.8500004
+set L2.bomb3 y 3.60000014
+set L2.dog1 moving 0
+set L2.dog1 smells 0
+set L2.dog1 speed 0
+set L2.dog1 tx 7
+set L2.dog1 ty 6
+set L2.dog1 x 19.4408875
+set L2.dog1 y 5.19967842
 set L2.farmer1 moving 0
 set L2.farmer1 on 0
 set L2.farmer1 speed 0
-set L2.farmer1 x 17.2061501
-set L2.farmer1 y 2.00003195
-set pig tx 7
-set pig x 19.4873791
-set timer left 27.6398315
-check 541 450 12c3af384f881cf0
-set L1.dog1 tx 6
-set L1.dog1 ty 1
-set L1.dog1 x 6.87448454
-set L1.dog1 y 0.999223113
-set L2.bomb2 exploded 0
-set L2.bomb2 x 20.4500008
-set L2.bomb2 y 5.20000029
-set L2.dog1 moving 1
-set L2.dog1 smells 0
-set L2.dog1 speed 2.0999999
-set L2.dog1 tx 10
-set L2.dog1 ty 3
-set L2.dog1 x 21.4779587
-set L2.dog1 y 2.60924459
-set L2.dog2 moving 0
-set L2.dog2 speed 0
-set L2.dog2 ty 1
-set L2.dog2 x 12.9433584
-set L2.dog2 y 1.17962456
-set L2.dog3 tx 6
-set L2.dog3 x 17.3403492
-set L2.dog3 y 1.99999988
+set L2.farmer1 x 15.2393942
+set L2.farmer1 y 2.00000954
 set pig cooldown 1
-set pig tx 5
-set pig x 17.807394
-set timer left 26.6398087
-check 601 500 41ccddf6cc468fc4
-set L1.dog1 moving 0
-set L1.dog1 speed 0
+set pig tx 7
+set pig x 18.7539005
+set pig y 2.10712099
+set timer left 17.6397858
+check 661 550 d62fb2a82cd6e688
+set L1.dog1 tx 8
+set L1.dog1 x 9.2777071
+set L1.dog1 y 2.10721564
+set L2.dog1 moving 1
+set L2.dog1 speed 1.99000001
+set L2.dog1 tx 6
+set L2.dog1 x 18.4548721
+set L2.dog1 y 5.12658787
+set pig cooldown 0
+set pig tx 6
+set pig ty 0
+set pig x 16.8449116
+set pig y 0.526926994
+set timer left 16.6397629
+check 721 600 460e7b708630b77d
+drop L2.bomb3
+drop L2.bush(7,4)
+drop L2.bush(8,6)
+set L1.dog1 ty 4
+set L1.dog1 x 9.49592495
+set L1.dog1 y 3.58513308
+set L2.dog1 ty 5
+set L2.dog1 x 18.2875652
+set L2.dog1 y 4.76486397
+set L2.key1 on 1
+set L2.key1 x 20.4500008
+set L2.key1 y 5.20000029
+set pig x 16.9254551
+set pig y 0.725655556
+set timer left 15.63974
+check 781 650 9fb9d0ff05ec08dd
 set L1.dog1 tx 7
-set L1.dog1 ty 0
-set L1.dog1 x 7.64245605
-set L1.dog1 y 0.400177479
-set L1.farmer1 moving 1
-set L1.farmer1 speed 1.5
-set L1.farmer1 tx 3
-set L1.farmer1 x 4.0899992
+set L1.dog1 x 9.22727966
+set L1.dog1 y 3.59952998
 set L2.dog1 moving 0
 set L2.dog1 speed 0
-set L2.dog1 ty 1
-set L2.dog1 x 20.9622536
-set L2.dog1 y 1.23267412
-set L2.dog2 moving 1
-set L2.dog2 speed 2.04999995
-set L2.dog2 tx 1
-set L2.dog2 ty 0
-set L2.dog2 x 11.6296558
-set L2.dog2 y 0.400239706
-set L2.dog3 tx 4
-set L2.dog3 x 15.3403196
-set pig cooldown 0
-set pig x 17.5673962
-set timer left 25.6397858
-check 661 550 48228c163ae4eb05
-drop L2.bomb2
-drop L2.bush(10,6)
-drop L2.bush(8,4)
-set L1.dog1 moving 1
-set L1.dog1 speed 2.04999995
-set L1.dog1 tx 6
-set L1.dog1 ty 1
-set L1.dog1 x 6.8128829
-set L1.dog1 y 0.823740721
-set L1.farmer1 tx 5
-set L1.farmer1 x 5.59000969
-set L2.dog1 moving 1
-set L2.dog1 speed 2.0999999
-set L2.dog1 ty 2
-set L2.dog1 x 21.3751793
-set L2.dog1 y 2.33380008
-set L2.dog2 tx 0
-set L2.dog2 x 11.0556507
-set L2.dog2 y 0.400005341
-set L2.dog3 ty 4
-set L2.dog3 x 15.9272852
-set L2.dog3 y 3.80608678
-set L2.key1 on 1
-set L2.key1 x 22.4500008
-set L2.key1 y 5.20000029
-set pig tx 7
-set pig x 19.7873764
-set timer left 24.6397629
-check 721 600 6b22d7b092147cfd
-set L1.dog1 tx 7
+set L2.dog1 tx 7
+set L2.dog1 ty 6
+set L2.dog1 x 19.435358
+set L2.dog1 y 5.19963741
+set pig tx 8
+set pig ty 2
+set pig x 19.0689068
+set pig y 1.96161032
+set timer left 14.6397171
+check 841 700 3786a344d9bc3826
+set L1.dog1 tx 8
 set L1.dog1 ty 2
-set L1.dog1 x 8.06105614
-set L1.dog1 y 1.99563897
-set L1.farmer1 moving 0
-set L1.farmer1 speed 0
-set L1.farmer1 tx 6
-set L1.farmer1 x 6.64001703
-set L2.dog1 smells 1
-set L2.dog1 speed 3.6224997
-set L2.dog1 ty 4
-set L2.dog1 x 21.8641682
-set L2.dog1 y 3.63777971
-set L2.dog2 speed 2.35749984
-set L2.dog2 tx 3
-set L2.dog2 x 13.1979084
-set L2.dog2 y 0.400000811
-set L2.dog3 speed 2.29999995
-set L2.dog3 tx 5
-set L2.dog3 ty 6
-set L2.dog3 x 17.0785198
-set L2.dog3 y 5.18536806
+set L1.dog1 x 9.39053535
+set L1.dog1 y 2.37483048
+set L2.dog1 moving 1
+set L2.dog1 speed 3.0894742
+set L2.dog1 tx 5
+set L2.dog1 x 17.6262417
+set L2.dog1 y 5.19999647
 set L2.key1 on 0
 set pig key 1
-set pig tx 9
-set pig x 20.9873657
-set timer left 23.63974
-check 781 650 146a100c7e172151
-set L1.dog1 tx 6
-set L1.dog1 x 7.44601154
-set L1.dog1 y 1.99988341
-set L2.dog1 smells 0
-set L2.dog1 speed 3.26025033
-set L2.dog1 tx 8
-set L2.dog1 ty 6
-set L2.dog1 x 20.5188599
-set L2.dog1 y 5.19999218
-set L2.dog2 x 14.0466022
-set L2.dog2 y 0.400000095
-set L2.dog3 speed 2.98999929
-set L2.dog3 tx 7
-set L2.dog3 x 19.7385654
-set L2.dog3 y 5.20000029
-set pig tx 8
-set pig ty 3
-set pig x 19.6615028
-set pig y 2.68640089
-set timer left 22.6397171
-check 834 694 1a74d40e6f90b969
-set L1.dog1 ty 0
-set L1.dog1 x 6.66389275
-set L1.dog1 y 0.437021255
-set L1.farmer1 moving 1
-set L1.farmer1 speed 1.5
-set L1.farmer1 tx 5
-set L1.farmer1 x 5.6200099
-set L2.dog1 speed 2.0999999
-set L2.dog1 x 20.2994003
-set L2.dog1 y 4.7935915
-set L2.dog2 moving 0
-set L2.dog2 speed 0
-set L2.dog2 tx 4
-set L2.dog2 ty 1
-set L2.dog2 x 14.9423723
-set L2.dog2 y 1.18192434
-set L2.dog3 speed 2.0999999
-set L2.dog3 tx 8
-set L2.dog3 ty 4
-set L2.dog3 x 19.9302692
-set L2.dog3 y 3.81421852
-set flow stars 3
+set pig ty 5
+set pig x 20.0801067
+set pig y 4.65823603
+set timer left 13.6396942
+check 901 750 cf400bc6a1bb79c7
+set L1.dog1 moving 0
+set L1.dog1 speed 0
+set L1.dog1 ty 1
+set L1.dog1 x 8.95909786
+set L1.dog1 y 1.22425997
+set L2.dog1 moving 0
+set L2.dog1 speed 0
+set L2.dog1 tx 4
+set L2.dog1 x 16.4766502
+set L2.dog1 y 5.19999981
+set pig tx 10
+set pig ty 4
+set pig x 21.7016716
+set pig y 3.69906592
+set timer left 12.6396713
+check 909 756 fd97e3209afd982e
+set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 21.5474091
-set pig y 2.10319591
-set timer left 21.759697
+set pig x 22.1216679
+set timer left 12.5196686
 set timer running 0
-end 834
+end 909

@@ -1,238 +1,191 @@
 bristle-replay 1
 game 0.1.0
-content b02a4c46681c2730ea858c8b0a68da5e7fdd5f6b8c3e136b20d279714ae2ce48
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 2-3
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
-input 41 ax 1 -1 -1
+input 41 ax 1 1 -1
 input 73 ax 0 1 -1
 input 73 ax 1 0 -1
-input 110 ax 0 0 -1
-input 110 ax 1 1 -1
-input 115 ax 1 -1 -1
-input 120 ax 0 1 -1
-input 120 ax 1 0 -1
-input 134 kd 41
-input 135 ku 41
-input 136 ax 0 -1 -1
-input 145 ax 0 0 -1
-input 145 ax 1 1 -1
-input 175 ax 0 1 -1
-input 175 ax 1 0 -1
-input 218 ax 0 -1 -1
-input 222 ax 0 0 -1
-input 289 ax 1 -1 -1
-input 319 ax 0 1 -1
-input 319 ax 1 0 -1
-input 408 kd 41
-input 409 ku 41
-input 410 ax 0 -1 -1
-input 421 ax 0 0 -1
-input 421 ax 1 1 -1
-input 433 ax 1 0 -1
-input 533 ax 1 -1 -1
-input 545 ax 0 1 -1
-input 545 ax 1 0 -1
-input 578 ax 0 0 -1
-input 578 ax 1 1 -1
-input 620 kd 41
-input 621 ku 41
-input 622 ax 1 -1 -1
-input 630 ax 0 -1 -1
-input 630 ax 1 0 -1
-input 665 ax 0 0 -1
-input 665 ax 1 1 -1
-input 682 kd 41
-input 682 ax 1 0 -1
-input 683 ku 41
-input 684 ax 1 -1 -1
-input 701 ax 0 -1 -1
-input 701 ax 1 0 -1
-input 708 ax 0 1 -1
-input 730 ax 0 0 -1
-input 745 kd 41
-input 746 ku 41
-input 747 ax 0 1 -1
-input 767 ax 0 0 -1
-input 767 ax 1 -1 -1
-input 800 ax 0 -1 -1
-input 800 ax 1 0 -1
-input 807 kd 41
-input 807 ax 0 1 -1
-input 808 ku 41
-input 809 ax 0 -1 -1
-input 840 ax 0 0 -1
-input 840 ax 1 1 -1
-input 852 ax 1 0 -1
-input 869 kd 41
-input 870 ku 41
-input 871 ax 1 1 -1
-input 889 ax 0 -1 -1
-input 889 ax 1 0 -1
-input 908 ax 0 0 -1
-input 931 kd 41
-input 932 ku 41
-input 933 ax 0 1 -1
-input 966 ax 0 0 -1
-input 966 ax 1 1 -1
-input 983 ax 0 1 -1
-input 983 ax 1 0 -1
-input 1003 ax 0 0 -1
-input 1003 ax 1 1 -1
-input 1055 ax 0 1 -1
-input 1055 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523259498b772983fd2d1903d10cb3998c6f34bda6de272bd518915ebc35ae5ac703252d888d2
-steps 51 0541d5ba3f5ab34665a6cb6490e46f270730627891b86f5cb6561ebb84683f8c9381cb5431c7c99e863343c2ce1c385ef93162d253680bfa244d9ed310e405f14c5bd2bdbe3b42c41233322c69e268bcf55000f1f5b5e6d196b5e02a752a08c8d6a9fe87
-steps 101 e3cede7b77c5c901a0a362cfc6e00aa24b3a8316775b58ee9a30eafffbc2bab14f11e59ad8a9bc83b7794a0f01949f9cac476fc27189a7b45322f27d99446863c03c108a737227df75c505b023ad81e93bfcbd6d398bc82515774f9ceba088358aca016c
-steps 151 885a8a334f558f38c82be7997454cd5651c9fea0ab1e46cf115d3e1d4e2aa7431f0d1a117c0bfee6459b545ed4aeb2ab580d45b57ed6580df933535ccd9be5b1708a34655859c4cabcf5096319a2057599dcf2084b263570a3389e28acdef4de0eeefa84
-steps 201 bf6fe0fa6ea3067903703a6079569e04949145bbeeadd1550adcf1f06780a14d5e4d294b9c73a61d339d4c0a2218ba98e76388bd9657f2711238af1376f093c9bc118fa139dcd4d02aeb352e01e2797fbae8e87fd258ddc7cb02d8496437be006bea1381
-steps 251 219e2c0b71f99064b7e507d83d4379362b40195aed90c6245ad12282b16c6a4db38e0656ecca0f47d0c8486cfe210738c77abc2f81699250bcf3260faadfeb34e4536382e2ed6b65fe0c6f23952bb4ca5926b97cd9c7284b1c1b163faf05924b1f8b5c9c
-steps 301 a0f79df13b13fdd329952b709190cb024cf69c3dccc4142753353ed3c3ae71988f34910b085f5b976a772e0cde85841c63e5aebf73952385b3fb64c4c5b2d5ec5035369692e3ceb1a3dcbee8087700d282db90970cd45da5fbd554d9b86cf44cde4ea16b
-steps 351 c356424f8e01cdadcc3bd16095d9419dd126e27bd7397201a286eab9a30015f4e86a1f000f9e8f114be9c389f25ba955d2539fe85f442abd5263d4fd24d17d558ddb77772cc4b0498aa1f08c3299268d8e05dce4d05c8791b89566749806024f100af647
-steps 401 799c1d7e8382a8ee9222c7819f83fd9007cbe381f5c3c363b4440b95a02308a2269a1e82ccd7b659fd164a1e084abf5956f88ffae7d51bec7df5b04f9b0a4ec8e23072b0e2b7c234a34c20bf13cb135ad6b238931ad4e309e20ebda3e00af738bdeb459b
-steps 451 dbabc25f1f87f3bbd3fbe78023f878a27e40b3f88dac77f2dce1a6303bb67890f85fd4d653a294bcfcbc1654329f55c6df2c32a1d68491a68b3383e7747e868ffc92b86f7cb52344a186d76502a9c8890091fbe6fefcbd9c151233edb6765feac200e009
-steps 501 842895bdecdecf8f6e395b76c39188c5cc82ad08807c14bffe4c03a350068b88fa4128a0e1e54e7f1505a8dedc9e63a724fa1cf0a334d86fd65d0ba72fd0e962930dc6a6abfb10836486b9de6715e8b5a4c36499049b460a3f7fc9102ec82ec80f95cd24
-steps 551 dd624adf9c1995a99757386a38c19529b1ce4390a030c1763b023442e1ca2ce7cb4727b6cce3f8e9fb6288189637acc053b67ef223c8795e10532e91c1c5f1efcae98d73adbf0d6413a5f5617c2936ef1720a8c68226ec82d8d0c2e442e03601ae18b14a
-steps 601 58d07d363b29bdf1ff26b658b867634b5362e5a9b6d16d5e0935b25febfa80d45b804fb44f3ddbed07fe94007343a90ffcbb90e58e72fa81a8564d0847e20a9f1cfbaa556eb794a4284d753cdf73873edcf55022d45f8ea48f3736be4f5868080ca616af
-steps 651 c2e48b499b7ee471107e36daf994998db79b7becb3bc86703a10592a509f4bdd214c6f5970aa45893b1119d4e6a721cf248e7cadc2f147591a5857ec50e8e2e1ed73f0a71bfa7c147ff28a5f414f993f4b3ab25d4bd8ae54ad71f61a68622391d6e11229
-steps 701 70991a7b733d4ff9d8f567082f1e4bf1d37d02016f24cf79925c5200fc0ae7cba93514636623fbe106b5237e3262357a5ea5427f9177ce464c32d94169a2d5341ebdee490578ee61f471881c1cbcc8712e0f1dca36d4dfd99840574f636fa0eef639cf08
-steps 751 d5d339eb49b16bf6572ab9b144e302a3f55eae9b0a67efe85d9f04875d6e8fe5237c756af95e349f35353363d624677a7b22a53293445ab60fd13ecca8e72f906f6d730ecf710c3c403ea64728b84a761e2a9fdf525e77ab7a6fc1d5f902ca7d931cae38
-steps 801 279a9dc6feba9de27282d2bf66b734b070d7f7a72f75f2363518160ab9bfc7b007e9bd1d171d1f57ec34cb12686d1c06c3217e96fc238daa609f0ea9801ac446f6bdfc8f5e592f6fb66c7ce3004aab53d8eb2d4b9eddfeda18a22e53d4db2563febd8b6d
-steps 851 7e84f36db0761065fa61b83ffced43180992ac0a2a861564abcd9a00443afe80f50d5e87ab73e0026445d5673c7f84e78f67bc51ef3cae814454f546e063436f5917af07
-check 61 50 c05545c46cbb88d2
+input 151 ax 0 0 -1
+input 151 ax 1 1 -1
+input 185 ax 0 1 -1
+input 185 ax 1 0 -1
+input 210 kd 41
+input 210 ax 0 0 -1
+input 211 ku 41
+input 212 ax 0 -1 -1
+input 232 ax 0 0 -1
+input 232 ax 1 -1 -1
+input 244 ax 1 0 -1
+input 251 ax 1 -1 -1
+input 269 ax 0 -1 -1
+input 269 ax 1 0 -1
+input 275 kd 41
+input 275 ax 0 0 -1
+input 276 ku 41
+input 277 ax 1 -1 -1
+input 286 ax 1 1 -1
+input 289 ax 0 1 -1
+input 289 ax 1 0 -1
+input 329 ax 0 0 -1
+input 329 ax 1 1 -1
+input 360 kd 41
+input 361 ku 41
+input 362 ax 0 -1 -1
+input 362 ax 1 0 -1
+input 376 ax 0 0 -1
+input 376 ax 1 1 -1
+input 410 ax 0 1 -1
+input 410 ax 1 0 -1
+input 422 kd 41
+input 423 ku 41
+input 424 ax 0 -1 -1
+input 437 ax 0 0 -1
+input 437 ax 1 -1 -1
+input 450 ax 1 0 -1
+input 547 ax 1 1 -1
+input 559 ax 0 1 -1
+input 559 ax 1 0 -1
+input 614 ax 0 0 -1
+input 614 ax 1 -1 -1
+input 644 ax 0 1 -1
+input 644 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523250563c5bbe9a3eb14b73ebe9467163df4a6b754b68930b5a1aa3dfc5f159f2c2b442c0e58
+steps 51 bafb0a60a6d399c666d5b69406cfee90a5e6352c3acf7815cef8fea92d1e5a8bdbc35677222ea92299d0580e9037788043947b2dc47fe1b318b12570d0d904993ab18c7a0e864d7eb2fc72390f00d9027f13efe11e3108882a4ade18a7d126db3b1793f6
+steps 101 6f3579b07122b9239e0bb70fcd0aaf6a26d95d4e5ffe5699de38ab0a4c931eeb939b549b8418020740689e3fae27c76957fa60a8e694bbb6c9e94bb5dba6c23985189a1eeeba3a1370cd37ed7919df2158b9c500bcc41d03aa440b7b3a87def57d997a12
+steps 151 63aeb138efbe47ac607c312b3e9d934649260e0f461db7e04d791032035046733e730492fecde9c93fc4197d32045e7d18330407a22dcbbabe5b5d03e5098878db62a71bc0686075566f12055bf56f527ce2ff5a76d220eb54ecea0a359b46331db61ec5
+steps 201 14d6c907a4ed1eb290e397c4fd45b18dd2425f4587112f3567ec7fcf8c337f1d039a193bbb93e2dfd405e3d24ee62c67a636cec0abf29827ef9775831c602524240bff5c824d51dd9a3cee76f617cabeca96d824a70fd44738a7cd6f85e6e05e82d2f34d
+steps 251 0316f969950435920ce6c5670ff7f6a79c56a0f41327d90c5cc8e0155afbef1ae5055ff0fd60bd95fba7ed0fa23faa5bb0c57a1fdb05ce063332c900d9d616ae9fb8c7adb156df4194903d06c0b7f217cb37dca0d972df8238fd9d7aa17b78123fbf2828
+steps 301 71199d6492aa8b1bfdf0c5b09dfce3a44c74235744c2eec80ccf5040df090e6f0f8c2ee803fbbf6333b3d03d6e4fe9f8bc886fc4be2994fab530c16dd3027887d9438ae5770f0e1fc052ff82c2781e8c9e77c939ef649047ac752e6d2c4b4f862092e59e
+steps 351 8d8e7a7a1bd6a6762ee3270b15fd86e56972f3d1a7f0283be6f535a120bb4506b4ded567dde1262d6cb851739129c0d9464c310b927e7f2db384c28c481a7d7f448f72ad875e74f71250d20c6c3904c03747b239f3bccc29a32ff0be6a7a106c9aa7ec15
+steps 401 dba658c4d12fdc82010adfab8e92bd1e9b02933162c94cd57b28d0fc88249b960152a036f151a07861c3f5d9ffd3104ef0a62bd7004fffa461613309689265ec8981e072387266dba4c3787b57ded33f17966811bd35da9f1604dabcf899de353ba4b3ca
+steps 451 5f341fadfb46bec44971afb49ee2b49d4f0ee9599b42f002a6dcfe1faa5382618adf1130cb6462aefc0daacf905e34e612cfc8be0d0cff94c38d39f0fc17a041fb5153ea5f753fae7004ce5962ccaf7827e14f3fbfa72650aa9a0f90b595057893920d19
+steps 501 ce4e2a08d87b93e1b4cdef72bf2c00d97f5dc196ce1b683f61ee1a64d0ab8832c17d901af7a0f4538776b9f3fb19520619c01bcc941ffe33ace60f3b48ba4cfac1f3ce4eea3efebd6db0d8aa563ae01a511db526c63da046f202a9f0bad9454dc692841f
+steps 551 0fdba64d4084f9c4c93993492817ed0f65ff41158927e6bfe05c1606b1a16dad18a309c1935e0fc9641a675ea9dcce35f770
+check 61 50 06cce2f160b70e58
 set L2.bush(10,0) exploded 0
-set L2.bush(10,6) exploded 0
-set L2.bush(2,2) exploded 0
 set L2.bush(2,6) exploded 0
-set L2.bush(4,4) exploded 0
-set L2.bush(5,3) exploded 0
-set L2.bush(6,0) exploded 0
-set L2.bush(7,5) exploded 0
-set L2.bush(8,2) exploded 0
-set L2.bush(9,3) exploded 0
+set L2.bush(3,2) exploded 0
+set L2.bush(4,1) exploded 0
+set L2.bush(5,0) exploded 0
+set L2.bush(6,3) exploded 0
+set L2.bush(7,2) exploded 0
+set L2.bush(7,3) exploded 0
+set L2.bush(9,5) exploded 0
 set L2.dog1 dead 0
 set L2.dog1 moving 1
 set L2.dog1 on 1
 set L2.dog1 smells 0
-set L2.dog1 speed 1.95000005
+set L2.dog1 speed 1.91999996
 set L2.dog1 tx 8
-set L2.dog1 ty 5
-set L2.dog1 x 20.0690994
-set L2.dog1 y 4.18426847
+set L2.dog1 ty 1
+set L2.dog1 x 18.8657284
+set L2.dog1 y 0.975280285
 set L2.dog2 dead 0
 set L2.dog2 moving 1
 set L2.dog2 on 1
 set L2.dog2 smells 0
-set L2.dog2 speed 1.89999998
-set L2.dog2 tx 4
-set L2.dog2 ty 1
-set L2.dog2 x 14.8634853
-set L2.dog2 y 0.969288349
+set L2.dog2 speed 1.87
+set L2.dog2 tx 8
+set L2.dog2 ty 3
+set L2.dog2 x 19.4601135
+set L2.dog2 y 2.56029892
 set L2.farmer1 moving 1
 set L2.farmer1 on 1
-set L2.farmer1 speed 1.5
+set L2.farmer1 speed 1.47000003
 set L2.farmer1 state 0
-set L2.farmer1 tx 6
-set L2.farmer1 ty 3
-set L2.farmer1 x 17.4185486
-set L2.farmer1 y 2.44944
-set L3.bush(10,0) exploded 0
-set L3.bush(10,8) exploded 0
-set L3.bush(2,4) exploded 0
-set L3.bush(2,8) exploded 0
-set L3.bush(3,3) exploded 0
-set L3.bush(4,0) exploded 0
-set L3.bush(4,6) exploded 0
-set L3.bush(5,5) exploded 0
-set L3.bush(6,2) exploded 0
-set L3.bush(7,7) exploded 0
+set L2.farmer1 tx 10
+set L2.farmer1 ty 5
+set L2.farmer1 x 22.2848396
+set L2.farmer1 y 4.75955009
+set L3.bush(10,4) exploded 0
+set L3.bush(2,0) exploded 0
+set L3.bush(2,6) exploded 0
+set L3.bush(4,7) exploded 0
+set L3.bush(5,7) exploded 0
+set L3.bush(6,3) exploded 0
+set L3.bush(7,0) exploded 0
+set L3.bush(7,1) exploded 0
+set L3.bush(7,5) exploded 0
+set L3.bush(8,5) exploded 0
 set L3.bush(8,8) exploded 0
-set L3.bush(9,3) exploded 0
 set L3.dog1 dead 0
 set L3.dog1 moving 1
 set L3.dog1 on 1
 set L3.dog1 smells 0
-set L3.dog1 speed 1.85000002
-set L3.dog1 tx 8
-set L3.dog1 ty 1
-set L3.dog1 x 31.0421371
-set L3.dog1 y 1.44569421
+set L3.dog1 speed 1.94000006
+set L3.dog1 tx 3
+set L3.dog1 ty 2
+set L3.dog1 x 26.6292114
+set L3.dog1 y 1.99999988
 set L3.dog2 dead 0
 set L3.dog2 moving 1
 set L3.dog2 on 1
 set L3.dog2 smells 0
-set L3.dog2 speed 2
+set L3.dog2 speed 1.94000006
 set L3.dog2 tx 5
 set L3.dog2 ty 8
-set L3.dog2 x 29.6900158
+set L3.dog2 x 30.4292126
 set L3.dog2 y 6.79999971
-set L3.dog3 dead 0
-set L3.dog3 moving 1
-set L3.dog3 on 1
-set L3.dog3 smells 0
-set L3.dog3 speed 1.85000002
-set L3.dog3 tx 7
-set L3.dog3 ty 4
-set L3.dog3 x 30.4420109
-set L3.dog3 y 3.5999999
-set L3.farmer1 moving 0
+set L3.farmer1 moving 1
 set L3.farmer1 on 1
-set L3.farmer1 speed 0
+set L3.farmer1 speed 1.49000001
 set L3.farmer1 state 0
-set L3.farmer1 tx 8
-set L3.farmer1 ty 6
-set L3.farmer1 x 32.4500008
-set L3.farmer1 y 5.19999981
-set L4.bush(10,2) exploded 0
-set L4.bush(11,1) exploded 0
-set L4.bush(12,6) exploded 0
-set L4.bush(12,8) exploded 0
+set L3.farmer1 tx 10
+set L3.farmer1 ty 2
+set L3.farmer1 x 32.7731934
+set L3.farmer1 y 1.99999988
+set L4.bush(10,5) exploded 0
+set L4.bush(10,8) exploded 0
+set L4.bush(11,5) exploded 0
+set L4.bush(12,0) exploded 0
 set L4.bush(2,2) exploded 0
-set L4.bush(2,8) exploded 0
-set L4.bush(3,5) exploded 0
+set L4.bush(2,7) exploded 0
 set L4.bush(4,4) exploded 0
-set L4.bush(5,1) exploded 0
-set L4.bush(6,0) exploded 0
-set L4.bush(6,8) exploded 0
-set L4.bush(7,3) exploded 0
-set L4.bush(8,4) exploded 0
-set L4.bush(9,7) exploded 0
+set L4.bush(5,3) exploded 0
+set L4.bush(5,5) exploded 0
+set L4.bush(5,6) exploded 0
+set L4.bush(6,2) exploded 0
+set L4.bush(7,7) exploded 0
+set L4.bush(8,6) exploded 0
+set L4.bush(9,4) exploded 0
 set L4.dog1 dead 0
 set L4.dog1 moving 0
 set L4.dog1 on 0
 set L4.dog1 smells 0
-set L4.dog1 speed 2.04999995
-set L4.dog1 tx 10
+set L4.dog1 speed 1.90999997
+set L4.dog1 tx 6
 set L4.dog1 ty 4
-set L4.dog1 x 45.8499985
+set L4.dog1 x 41.8499985
 set L4.dog1 y 3.5999999
 set L4.dog2 dead 0
 set L4.dog2 moving 0
 set L4.dog2 on 0
 set L4.dog2 smells 0
-set L4.dog2 speed 2
-set L4.dog2 tx 4
-set L4.dog2 ty 2
-set L4.dog2 x 39.25
-set L4.dog2 y 1.99999988
+set L4.dog2 speed 1.96000004
+set L4.dog2 tx 10
+set L4.dog2 ty 4
+set L4.dog2 x 45.8499985
+set L4.dog2 y 3.5999999
 set L4.dog3 dead 0
 set L4.dog3 moving 0
 set L4.dog3 on 0
 set L4.dog3 smells 0
-set L4.dog3 speed 2.04999995
+set L4.dog3 speed 1.90999997
 set L4.dog3 tx 6
-set L4.dog3 ty 6
-set L4.dog3 x 42.4500008
-set L4.dog3 y 5.19999981
+set L4.dog3 ty 8
+set L4.dog3 x 43.0499992
+set L4.dog3 y 6.79999971
 set L4.farmer1 moving 0
 set L4.farmer1 on 0
-set L4.farmer1 speed 1.5
+set L4.farmer1 speed 1.50999999
 set L4.farmer1 state -1
-set L4.farmer1 tx 10
-set L4.farmer1 ty 8
-set L4.farmer1 x 47.0499992
-set L4.farmer1 y 6.79999971
+set L4.farmer1 tx 6
+set L4.farmer1 ty 0
+set L4.farmer1 x 40.6500015
+set L4.farmer1 y 0.400000095
 set flow expired 0
 set flow level 3
 set flow limited 0
@@ -245,571 +198,399 @@ set pig dead 0
 set pig hp 3
 set pig key 0
 set pig tx 0
-set pig ty 1
-set pig x 22.9129333
-set pig y 1.10112369
-set timer left 68.6400604
+set pig ty 3
+set pig x 23.5870667
+set pig y 2.89887595
+set timer left 33.6399918
 set timer running 1
-check 121 100 dfa813d4e6bbfe87
-set L2.dog1 tx 7
-set L2.dog1 ty 6
-set L2.dog1 x 19.5422382
-set L2.dog1 y 5.19722128
-set L2.dog2 tx 5
-set L2.dog2 ty 2
-set L2.dog2 x 16.0725975
-set L2.dog2 y 1.99396467
+check 121 100 ebbe69bce77993f6
+set L2.dog1 ty 3
+set L2.dog1 x 19.5398846
+set L2.dog1 y 2.77302909
+set L2.dog2 ty 5
+set L2.dog2 x 20.1167164
+set L2.dog2 y 4.31123972
 set L2.farmer1 ty 4
-set L2.farmer1 x 18.139782
-set L2.farmer1 y 3.58104205
-set L3.dog1 tx 9
-set L3.dog1 ty 0
-set L3.dog1 x 31.3923645
-set L3.dog1 y 0.401645184
-set L3.dog2 tx 7
-set L3.dog2 x 31.6900616
-set L3.dog3 tx 8
-set L3.dog3 x 32.2920303
+set L2.farmer1 x 21.7686844
+set L2.farmer1 y 3.38314915
+set L3.dog1 smells 1
+set L3.dog1 speed 2.91000009
+set L3.dog1 tx 1
+set L3.dog1 x 24.3529568
+set L3.dog2 tx 3
+set L3.dog2 x 28.4892483
+set L3.farmer1 speed 2.53299999
+set L3.farmer1 state 1
+set L3.farmer1 tx 8
+set L3.farmer1 x 31.3965855
+set L3.farmer1 y 2.38061476
 set pig tx 2
-set pig ty 0
-set pig x 24.613781
-set pig y 0.505367219
-set timer left 67.6402283
-check 181 150 234d79f1165e016c
-set L2.dog1 tx 5
-set L2.dog1 x 17.5922947
-set L2.dog1 y 5.20000029
-set L2.dog2 tx 6
-set L2.dog2 ty 3
-set L2.dog2 x 17.507906
-set L2.dog2 y 2.70021415
-set L2.farmer1 tx 8
-set L2.farmer1 x 19.6395531
-set L2.farmer1 y 3.59988523
-set L3.bomb1 exploded 0
-set L3.bomb1 x 25.6499996
-set L3.bomb1 y 0.400000095
-set L3.dog1 x 31.3183517
-set L3.dog1 y 0.40015769
-set L3.dog2 tx 6
-set L3.dog2 x 31.4900551
-set L3.dog3 tx 10
-set L3.dog3 x 33.9511414
-set L3.dog3 y 3.87669325
-set pig cooldown 1
-set pig ty 2
-set pig x 25.6804428
-set pig y 1.90986121
-set timer left 66.6403961
-check 241 200 3255f489d185fa84
-set L2.dog1 tx 6
-set L2.dog1 x 18.5282841
-set L2.dog2 tx 7
-set L2.dog2 ty 4
-set L2.dog2 x 18.7954884
-set L2.dog2 y 3.59935713
-set L2.farmer1 tx 9
-set L2.farmer1 x 21.1395874
-set L2.farmer1 y 3.5999999
-set L3.dog1 tx 8
-set L3.dog1 ty 1
-set L3.dog1 x 31.0660191
-set L3.dog1 y 1.50937986
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 tx 5
-set L3.dog2 x 30.0500221
-set L3.dog3 ty 5
-set L3.dog3 x 34.2912102
-set L3.dog3 y 4.77657557
-set pig cooldown 0
-set pig tx 4
-set pig x 27.3604279
-set timer left 65.640564
-check 301 250 50875f21d3801381
-drop L3.bomb1
-drop L3.bush(4,0)
+set pig ty 4
+set pig x 26.1877613
+set pig y 3.49997759
+set timer left 32.6399689
+check 181 150 d2ea99d655877a12
 set L2.dog1 moving 0
 set L2.dog1 speed 0
-set L2.dog1 tx 8
-set L2.dog1 x 20.4392624
-set L2.dog2 tx 8
-set L2.dog2 ty 5
-set L2.dog2 x 20.1524296
-set L2.dog2 y 4.40890265
-set L2.farmer1 moving 0
-set L2.farmer1 speed 0
-set L2.farmer1 tx 10
-set L2.farmer1 x 21.8296032
-set L3.dog1 moving 0
-set L3.dog1 speed 0
-set L3.dog1 ty 3
-set L3.dog1 x 31.5467033
-set L3.dog1 y 2.79121161
-set L3.dog2 moving 1
-set L3.dog2 speed 2
-set L3.dog2 tx 6
-set L3.dog2 x 31.2500496
-set L3.dog3 tx 9
-set L3.dog3 ty 4
-set L3.dog3 x 33.2338371
-set L3.dog3 y 3.61263061
-set pig ty 1
-set pig x 27.1497612
-set pig y 1.34806359
-set timer left 64.6407318
-check 361 300 f2b4444534725c9c
-set L2.dog1 moving 1
-set L2.dog1 speed 1.95000005
-set L2.dog1 ty 5
-set L2.dog1 x 20.0513535
-set L2.dog1 y 4.13761759
+set L2.dog1 tx 7
+set L2.dog1 ty 4
+set L2.dog1 x 18.8515797
+set L2.dog1 y 3.60000014
 set L2.dog2 tx 7
 set L2.dog2 ty 6
-set L2.dog2 x 19.382803
-set L2.dog2 y 5.19992971
-set L2.farmer1 moving 1
-set L2.farmer1 speed 1.5
+set L2.dog2 x 19.5100822
+set L2.dog2 y 5.19919634
+set L2.farmer1 ty 2
+set L2.farmer1 x 21.2525311
+set L2.farmer1 y 2.00674987
+set L3.dog1 moving 0
+set L3.dog1 smells 0
+set L3.dog1 speed 0
+set L3.dog1 tx 0
+set L3.dog1 ty 1
+set L3.dog1 x 22.9592381
+set L3.dog1 y 1.2236352
+set L3.dog2 smells 1
+set L3.dog2 tx 1
+set L3.dog2 x 26.549284
+set L3.farmer1 tx 7
+set L3.farmer1 ty 4
+set L3.farmer1 x 30.5719395
+set L3.farmer1 y 3.59940481
+set pig tx 4
+set pig ty 6
+set pig x 28.2144146
+set pig y 4.90465975
+set timer left 31.639946
+check 241 200 7f91579774ea1ec5
+set L2.dog1 moving 1
+set L2.dog1 speed 1.91999996
+set L2.dog1 tx 6
+set L2.dog1 x 17.5843582
+set L2.dog2 moving 0
+set L2.dog2 speed 0
+set L2.dog2 tx 6
+set L2.dog2 x 18.462904
+set L2.dog2 y 5.19999599
+set L2.farmer1 tx 9
+set L2.farmer1 x 19.7825375
+set L2.farmer1 y 2.00001216
+set L3.bomb1 exploded 0
+set L3.bomb1 x 29.4500008
+set L3.bomb1 y 5.19999981
 set L3.dog1 moving 1
-set L3.dog1 speed 1.85000002
-set L3.dog1 tx 9
-set L3.dog1 ty 4
-set L3.dog1 x 32.5854759
-set L3.dog1 y 3.59684777
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 tx 7
-set L3.dog2 x 32.010067
-set L3.dog3 tx 8
-set L3.dog3 x 31.384058
-set L3.dog3 y 3.60000348
-set pig tx 6
-set pig ty 0
-set pig x 28.9335804
-set pig y 0.502244592
-set timer left 63.640831
-check 421 350 b74ceabc77d2a16b
-set L2.dog1 tx 9
-set L2.dog1 ty 4
-set L2.dog1 x 21.2635021
-set L2.dog1 y 3.60023832
-set L2.dog2 tx 5
-set L2.dog2 x 17.4827976
-set L2.dog2 y 5.19999981
-set L2.farmer1 tx 8
-set L2.farmer1 x 20.3295689
-set L3.bomb2 exploded 0
-set L3.bomb2 x 31.6499996
-set L3.bomb2 y 0.400000095
-set L3.dog1 tx 10
-set L3.dog1 ty 5
-set L3.dog1 x 34.0552788
-set L3.dog1 y 4.15280151
-set L3.dog2 moving 1
-set L3.dog2 speed 2
-set L3.dog2 tx 5
-set L3.dog2 x 30.2500267
-set L3.dog3 tx 6
-set L3.dog3 x 30.200037
-set L3.dog3 y 3.5999999
+set L3.dog1 speed 1.94000006
+set L3.dog1 tx 1
+set L3.dog1 ty 2
+set L3.dog1 x 24.1373501
+set L3.dog1 y 1.99850655
+set L3.dog2 smells 0
+set L3.dog2 tx 0
+set L3.dog2 ty 7
+set L3.dog2 x 24.8997097
+set L3.dog2 y 6.3686204
+set L3.farmer1 tx 6
+set L3.farmer1 ty 6
+set L3.farmer1 x 30.2866478
+set L3.farmer1 y 5.17412281
 set pig cooldown 1
-set pig tx 8
-set pig x 30.8535633
-set timer left 62.6408081
-check 481 400 f7105a7efc5af647
+set pig ty 5
+set pig x 28.4048595
+set pig y 4.65046072
+set timer left 30.6399231
+check 301 250 bd5fc8b9da2ef34d
 set L2.dog1 moving 0
 set L2.dog1 speed 0
-set L2.dog1 tx 10
-set L2.dog1 ty 5
-set L2.dog1 x 22.1373272
-set L2.dog1 y 4.36638021
-set L2.dog2 x 17.3307972
-set L2.dog2 y 5.20000029
-set L2.farmer1 tx 7
-set L2.farmer1 x 18.8295345
-set L3.dog1 ty 6
-set L3.dog1 x 34.3428459
-set L3.dog1 y 4.9143095
-set L3.dog2 tx 3
-set L3.dog2 x 28.2499809
-set L3.dog3 tx 8
-set L3.dog3 x 32.0500679
-set pig cooldown 0
-set pig ty 1
-set pig x 31.06423
-set pig y 1.06404221
-set timer left 61.6407852
-check 541 450 9a08f05dda5d459b
-drop L3.bomb2
-set L2.dog1 moving 1
-set L2.dog1 speed 1.95000005
-set L2.dog1 tx 9
-set L2.dog1 ty 4
-set L2.dog1 x 21.2399101
-set L2.dog1 y 3.6138587
+set L2.dog1 tx 4
+set L2.dog1 x 15.8563328
+set L2.dog2 moving 1
+set L2.dog2 speed 1.87
 set L2.dog2 tx 7
-set L2.dog2 x 19.2308025
-set L2.farmer1 tx 6
-set L2.farmer1 ty 3
-set L2.farmer1 x 17.6692181
-set L2.farmer1 y 3.09851694
-set L3.bush(10,0) exploded 1
-set L3.dog1 tx 8
-set L3.dog1 x 32.892849
-set L3.dog1 y 5.19986868
-set L3.dog2 tx 4
-set L3.dog2 x 28.6499901
-set L3.dog3 tx 10
-set L3.dog3 x 33.8537865
-set L3.dog3 y 3.66858864
-set L3.key1 on 1
-set L3.key1 x 32.6500015
-set L3.key1 y 0.400000095
-set pig ty 0
-set pig x 30.9167633
-set pig y 0.670783877
-set timer left 60.6407623
-check 601 500 f47139a2cfc6e009
-drop L3.bush(10,0)
-set L2.dog1 x 20.6941643
-set L2.dog1 y 3.60000491
+set L2.dog2 x 19.2108898
+set L2.dog2 y 5.19999647
+set L2.farmer1 tx 8
+set L2.farmer1 ty 1
+set L2.farmer1 x 18.9200878
+set L2.farmer1 y 1.12020016
+set L3.bomb2 exploded 0
+set L3.bomb2 x 27.8500004
+set L3.bomb2 y 3.5999999
+set L3.dog1 moving 0
+set L3.dog1 smells 1
+set L3.dog1 speed 0
+set L3.dog1 tx 2
+set L3.dog1 ty 3
+set L3.dog1 x 25.5284462
+set L3.dog1 y 2.74964237
+set L3.dog2 ty 5
+set L3.dog2 x 24.2085133
+set L3.dog2 y 4.55604172
+set L3.farmer1 tx 4
+set L3.farmer1 ty 5
+set L3.farmer1 x 28.2046642
+set L3.farmer1 y 4.53958225
+set pig ty 4
+set pig x 28.2624569
+set pig y 3.47068834
+set timer left 29.6399002
+check 361 300 73d7a8338d8a2828
+drop L3.bomb1
+set L2.dog1 moving 1
+set L2.dog1 speed 1.91999996
+set L2.dog1 ty 3
+set L2.dog1 x 15.4328537
+set L2.dog1 y 2.48747778
 set L2.dog2 tx 8
 set L2.dog2 ty 5
-set L2.dog2 x 20.2088833
-set L2.dog2 y 4.5587163
-set L2.farmer1 moving 0
-set L2.farmer1 speed 0
-set L2.farmer1 ty 2
-set L2.farmer1 x 17.2520542
-set L2.farmer1 y 2.00546789
-set L3.dog1 moving 0
-set L3.dog1 speed 0
-set L3.dog1 tx 7
-set L3.dog1 x 31.4517403
-set L3.dog1 y 5.19999981
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 ty 7
-set L3.dog2 x 28.7564602
-set L3.dog2 y 6.01722813
-set L3.dog3 speed 2.12750006
-set L3.dog3 ty 6
-set L3.dog3 x 34.3042488
-set L3.dog3 y 4.81132078
-set L3.key1 on 0
-set pig key 1
-set pig tx 10
-set pig ty 1
-set pig x 32.9338341
-set pig y 1.56824648
-set timer left 59.6407394
-check 661 550 dd1051b11835cd24
-set L2.dog1 tx 8
-set L2.dog1 ty 5
-set L2.dog1 x 20.2505608
-set L2.dog1 y 4.66679716
-set L2.dog2 tx 7
-set L2.dog2 ty 4
-set L2.dog2 x 18.9510307
-set L2.dog2 y 3.6033349
-set L3.bomb3 exploded 0
-set L3.bomb3 x 33.5499992
-set L3.bomb3 y 2.79999971
-set L3.dog1 moving 1
-set L3.dog1 speed 2.12750006
-set L3.dog1 tx 6
-set L3.dog1 ty 5
-set L3.dog1 x 30.1703491
-set L3.dog1 y 4.45038319
-set L3.dog2 tx 3
-set L3.dog2 ty 8
-set L3.dog2 x 28.0812016
-set L3.dog2 y 6.79976511
-set L3.dog3 tx 9
-set L3.dog3 ty 4
-set L3.dog3 x 33.005127
-set L3.dog3 y 3.60248351
-set pig cooldown 1
-set pig tx 8
-set pig ty 2
-set pig x 31.5905094
-set pig y 2.1000936
-set timer left 58.6407166
-check 721 600 187107481d67b14a
-set L2.dog1 moving 0
-set L2.dog1 speed 0
-set L2.dog1 tx 9
-set L2.dog1 ty 6
-set L2.dog1 x 21.4165936
-set L2.dog1 y 5.19927835
-set L2.dog2 tx 6
-set L2.dog2 ty 3
-set L2.dog2 x 17.562479
-set L2.dog2 y 2.82961798
-set L2.farmer1 moving 1
-set L2.farmer1 speed 1.5
-set L2.farmer1 ty 3
-set L2.farmer1 x 17.6102009
-set L2.farmer1 y 2.96052742
-set L3.bomb4 exploded 0
-set L3.bomb4 x 31.5499992
-set L3.bomb4 y 2.79999971
-set L3.dog1 ty 4
-set L3.dog1 x 29.9829731
-set L3.dog1 y 3.61239123
-set L3.dog2 moving 1
-set L3.dog2 speed 2.29999995
-set L3.dog2 tx 4
-set L3.dog2 x 29.5071869
-set L3.dog2 y 6.79999924
-set L3.dog3 tx 7
-set L3.dog3 x 30.5649109
-set L3.dog3 y 3.60000086
-set L3.farmer1 moving 1
-set L3.farmer1 speed 2.93250012
-set L3.farmer1 state 1
-set L3.farmer1 ty 4
-set L3.farmer1 x 31.7054081
-set L3.farmer1 y 3.21442223
-set pig x 31.7105083
-set timer left 57.6406937
-check 781 650 643ac8d3492316af
-drop L3.bomb3
-drop L3.bush(9,3)
-set L2.dog1 moving 1
-set L2.dog1 speed 1.95000005
-set L2.dog1 tx 8
-set L2.dog1 x 20.3763294
-set L2.dog1 y 4.94767475
-set L2.dog2 tx 5
-set L2.dog2 ty 2
-set L2.dog2 x 16.2284584
-set L2.dog2 y 2.00018454
+set L2.dog2 x 20.2250538
+set L2.dog2 y 4.60348129
 set L2.farmer1 tx 7
-set L2.farmer1 ty 4
-set L2.farmer1 x 18.6817474
-set L2.farmer1 y 3.59641171
-set L3.bomb5 exploded 0
-set L3.bomb5 x 32.25
-set L3.bomb5 y 1.99999988
-set L3.dog1 tx 8
-set L3.dog1 x 32.1103554
-set L3.dog1 y 3.60000587
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 tx 6
-set L3.dog2 x 31.0251713
-set L3.dog3 x 31.3307953
-set L3.dog3 y 3.60000038
-set L3.farmer1 tx 10
-set L3.farmer1 ty 2
-set L3.farmer1 x 32.972084
-set L3.farmer1 y 2.00156713
-set pig hp 2
-set pig tx 10
-set pig ty 1
-set pig x 32.8977089
-set pig y 1.42593646
-set timer left 56.6406708
-check 841 700 6af83e47db431229
-drop L3.bomb4
-drop L3.dog3
-set L2.dog1 tx 9
-set L2.dog1 ty 4
-set L2.dog1 x 20.3583984
-set L2.dog1 y 3.60184097
-set L2.dog2 tx 4
-set L2.dog2 ty 1
-set L2.dog2 x 14.920805
-set L2.dog2 y 1.11994648
-set L2.farmer1 tx 8
-set L2.farmer1 x 20.1817436
-set L2.farmer1 y 3.59999156
-set L3.bomb6 exploded 0
-set L3.bomb6 x 32.6500015
-set L3.bomb6 y 0.400000095
-set L3.dog1 tx 9
-set L3.dog1 x 32.7341423
-set L3.dog1 y 3.31927729
-set L3.dog2 moving 1
-set L3.dog2 speed 2.29999995
-set L3.dog2 tx 4
-set L3.dog2 x 29.4151878
-set L3.farmer1 tx 9
-set L3.farmer1 ty 0
-set L3.farmer1 x 31.6136322
-set L3.farmer1 y 0.403490543
-set pig tx 8
-set pig ty 0
-set pig x 30.8468666
-set pig y 0.559686184
-set timer left 55.6406479
-check 901 750 5bc53a42e8d5cf08
-drop L3.bomb5
-drop L3.dog1
-set L2.dog1 moving 0
-set L2.dog1 speed 0
-set L2.dog1 tx 10
-set L2.dog1 x 21.8403816
-set L2.dog1 y 3.60000134
-set L2.dog2 x 15.0535088
-set L2.dog2 y 1.47602272
-set L2.farmer1 tx 10
-set L2.farmer1 x 21.681778
-set L2.farmer1 y 3.60000014
-set L3.bomb7 exploded 0
-set L3.bomb7 x 30.9500008
-set L3.bomb7 y 1.19999981
-set L3.dog2 x 29.3231888
+set L2.farmer1 ty 0
+set L2.farmer1 x 17.9460812
+set L2.farmer1 y 0.401322842
+set L3.bomb3 exploded 0
+set L3.bomb3 x 30.4500008
+set L3.bomb3 y 5.19999981
+set L3.bush(5,7) exploded 1
+set L3.dog1 moving 1
+set L3.dog1 smells 0
+set L3.dog1 speed 1.94000006
+set L3.dog1 ty 4
+set L3.dog1 x 25.8029137
+set L3.dog1 y 3.47548366
+set L3.dog2 tx 1
+set L3.dog2 ty 4
+set L3.dog2 x 24.7854385
+set L3.dog2 y 3.60074472
+set L3.farmer1 tx 6
+set L3.farmer1 ty 4
+set L3.farmer1 x 29.4998684
+set L3.farmer1 y 3.60026932
+set pig tx 6
+set pig ty 6
+set pig x 30.2056694
+set pig y 5.01872301
+set timer left 28.6398773
+check 421 350 f66b994b4d2be59e
+drop L3.bomb2
+drop L3.bush(5,7)
+drop L3.dog2
+set L2.dog1 tx 5
+set L2.dog1 ty 2
+set L2.dog1 x 16.6781464
+set L2.dog1 y 2.00036526
+set L2.dog2 ty 3
+set L2.dog2 x 19.5695477
+set L2.dog2 y 2.85213327
+set L2.farmer1 tx 6
+set L2.farmer1 x 16.7139759
+set L2.farmer1 y 0.565336704
+set L3.dog1 tx 0
+set L3.dog1 x 24.0206146
+set L3.dog1 y 3.59993839
 set L3.farmer1 moving 0
 set L3.farmer1 speed 0
-set L3.farmer1 tx 8
-set L3.farmer1 ty 2
-set L3.farmer1 x 31.2357941
-set L3.farmer1 y 1.9620223
-set pig hp 1
-set pig ty 2
-set pig x 30.7524719
-set pig y 1.90800047
-set timer left 54.640625
-check 961 800 80b949f7c236ae38
-drop L3.bomb6
-set L2.dog1 moving 1
-set L2.dog1 speed 1.95000005
-set L2.dog1 tx 9
-set L2.dog1 x 21.0213909
-set L2.dog2 tx 5
+set L3.farmer1 state 2
+set L3.farmer1 x 29.8038235
+set L3.farmer1 y 3.60003471
+set pig cooldown 0
+set pig ty 8
+set pig x 30.7061977
+set pig y 6.74998808
+set timer left 27.6398544
+check 481 400 bedf159cab07ec15
+set L2.dog1 tx 6
+set L2.dog1 x 17.094696
+set L2.dog1 y 1.63560224
+set L2.dog2 moving 0
+set L2.dog2 speed 0
 set L2.dog2 ty 2
-set L2.dog2 x 16.6079807
-set L2.dog2 y 1.99964583
+set L2.dog2 x 19.2543812
+set L2.dog2 y 2.01168323
+set L2.farmer1 ty 2
+set L2.farmer1 x 17.2283955
+set L2.farmer1 y 1.9423883
+set L3.bomb4 exploded 0
+set L3.bomb4 x 31.0500011
+set L3.bomb4 y 6.79999971
+set L3.dog1 x 23.7515717
+set L3.dog1 y 3.31122971
+set L3.farmer1 moving 1
+set L3.farmer1 speed 2.40262604
+set L3.farmer1 ty 5
+set L3.farmer1 x 30.078989
+set L3.farmer1 y 4.23590136
+set pig cooldown 1
+set pig tx 5
+set pig ty 7
+set pig x 29.9344692
+set pig y 6.13201332
+set timer left 26.6398315
+check 541 450 76b5b4985e88b3ca
+drop L3.bomb3
+set L2.dog1 moving 0
+set L2.dog1 speed 0
+set L2.dog1 ty 0
+set L2.dog1 x 16.6527195
+set L2.dog1 y 0.407287598
+set L2.dog2 moving 1
+set L2.dog2 speed 1.87
+set L2.dog2 ty 3
+set L2.dog2 x 19.5695496
+set L2.dog2 y 2.8521328
 set L2.farmer1 moving 0
 set L2.farmer1 speed 0
-set L2.farmer1 x 21.8317814
-set L3.bomb8 exploded 0
-set L3.bomb8 x 30.25
-set L3.bomb8 y 1.99999988
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 tx 6
-set L3.dog2 x 31.0251713
-set L3.farmer1 tx 7
-set L3.farmer1 x 30.2980804
-set L3.farmer1 y 1.99814749
-set pig tx 9
-set pig x 31.8324623
-set timer left 53.6406021
-check 1021 850 b6784087364b8b6d
-drop L3.bomb7
-set L2.dog1 tx 8
-set L2.dog1 ty 5
-set L2.dog1 x 20.124155
-set L2.dog1 y 4.33075571
-set L2.dog2 tx 6
-set L2.dog2 ty 3
-set L2.dog2 x 17.6987343
-set L2.dog2 y 3.19820166
-set L2.farmer1 moving 1
-set L2.farmer1 speed 1.5
-set L2.farmer1 tx 9
-set L2.farmer1 x 21.2617683
-set L3.dog2 moving 1
-set L3.dog2 speed 2.29999995
-set L3.dog2 tx 5
-set L3.dog2 x 29.691185
-set L3.farmer1 state 0
+set L2.farmer1 x 17.2490406
+set L2.farmer1 y 1.99744427
+set L3.dog1 ty 1
+set L3.dog1 x 23.0617752
+set L3.dog1 y 1.49806452
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 x 30.1178455
+set L3.farmer1 y 4.32569742
 set pig cooldown 0
-set pig tx 10
-set pig ty 4
-set pig x 33.703476
-set pig y 3.53721356
-set timer left 52.6405792
-check 1062 884 5f4f217b556b1022
-drop L3.bomb8
-drop L3.key1
-set L2.dog1 ty 6
-set L2.dog1 x 20.9068184
-set L2.dog1 y 5.18424797
+set timer left 25.6398087
+check 601 500 19d63d3ccfe10d19
+drop L3.bomb4
+drop L3.bush(8,8)
+set L2.dog1 moving 1
+set L2.dog1 speed 1.91999996
+set L2.dog1 tx 7
+set L2.dog1 x 17.6126881
+set L2.dog1 y 0.400273085
+set L2.dog2 ty 5
+set L2.dog2 x 20.2261524
+set L2.dog2 y 4.60307169
+set L2.farmer1 moving 1
+set L2.farmer1 speed 1.47000003
+set L2.farmer1 ty 1
+set L2.farmer1 x 17.0322609
+set L2.farmer1 y 1.41935563
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 ty 0
+set L3.dog1 x 22.6530647
+set L3.dog1 y 0.408175707
+set L3.farmer1 on 0
+set L3.farmer1 ty 6
+set L3.farmer1 x 30.4416943
+set L3.farmer1 y 5.1781354
+set L3.key1 on 1
+set L3.key1 x 33.0499992
+set L3.key1 y 6.79999971
+set pig tx 7
+set pig ty 8
+set pig x 32.2294312
+set pig y 6.74845028
+set timer left 24.6397858
+check 661 550 e19a6fa3770c841f
+set L2.dog1 moving 0
+set L2.dog1 speed 0
+set L2.dog1 tx 8
+set L2.dog1 ty 1
+set L2.dog1 x 18.9465637
+set L2.dog1 y 1.19084764
 set L2.dog2 tx 7
-set L2.dog2 ty 4
-set L2.dog2 x 18.7579651
-set L2.dog2 y 3.59902716
-set L2.farmer1 tx 8
-set L2.farmer1 x 20.2117443
-set L3.bush(6,2) exploded 1
-set L3.dog2 speed 2
-set L3.dog2 tx 3
-set L3.dog2 x 28.0812016
-set L3.farmer1 state 2
-set L5.bush(10,4) exploded 0
-set L5.bush(11,3) exploded 0
-set L5.bush(12,0) exploded 0
+set L2.dog2 ty 6
+set L2.dog2 x 19.2152214
+set L2.dog2 y 5.19996643
+set L2.farmer1 ty 0
+set L2.farmer1 x 17.032505
+set L2.farmer1 y 0.40050745
+set L3.dog1 moving 1
+set L3.dog1 speed 2.23099995
+set L3.dog1 ty 2
+set L3.dog1 x 23.4715176
+set L3.dog1 y 1.9967165
+set L3.key1 on 0
+set pig key 1
+set pig tx 9
+set pig ty 6
+set pig x 33.2027512
+set pig y 5.34396219
+set timer left 23.6397629
+check 691 575 6b3e87c1a34838ca
+drop L3.key1
+set L2.dog2 moving 0
+set L2.dog2 speed 0
+set L2.dog2 tx 6
+set L2.dog2 x 18.4672356
+set L2.dog2 y 5.19999886
+set L2.farmer1 tx 7
+set L2.farmer1 x 17.7969017
+set L2.farmer1 y 0.400000095
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 tx 1
+set L3.dog1 x 24.2300663
+set L3.dog1 y 1.99991643
+set L5.bush(10,6) exploded 0
+set L5.bush(11,7) exploded 0
+set L5.bush(12,3) exploded 0
 set L5.bush(12,8) exploded 0
-set L5.bush(13,7) exploded 0
-set L5.bush(14,0) exploded 0
-set L5.bush(14,8) exploded 0
-set L5.bush(2,4) exploded 0
-set L5.bush(2,8) exploded 0
-set L5.bush(3,3) exploded 0
+set L5.bush(2,6) exploded 0
+set L5.bush(3,4) exploded 0
+set L5.bush(3,7) exploded 0
 set L5.bush(4,0) exploded 0
-set L5.bush(4,6) exploded 0
-set L5.bush(5,7) exploded 0
-set L5.bush(6,2) exploded 0
-set L5.bush(7,1) exploded 0
-set L5.bush(7,5) exploded 0
-set L5.bush(8,8) exploded 0
+set L5.bush(6,4) exploded 0
+set L5.bush(6,7) exploded 0
+set L5.bush(7,3) exploded 0
+set L5.bush(7,8) exploded 0
+set L5.bush(9,2) exploded 0
 set L5.bush(9,5) exploded 0
 set L5.dog1 dead 0
 set L5.dog1 moving 0
 set L5.dog1 on 0
 set L5.dog1 smells 0
-set L5.dog1 speed 2.0999999
-set L5.dog1 tx 10
+set L5.dog1 speed 1.98000002
+set L5.dog1 tx 6
 set L5.dog1 ty 2
-set L5.dog1 x 59.2499962
+set L5.dog1 x 55.25
 set L5.dog1 y 1.99999988
 set L5.dog2 dead 0
 set L5.dog2 moving 0
 set L5.dog2 on 0
 set L5.dog2 smells 0
-set L5.dog2 speed 2.04999995
-set L5.dog2 tx 4
-set L5.dog2 ty 8
-set L5.dog2 x 55.0499992
-set L5.dog2 y 6.79999971
+set L5.dog2 speed 1.92999995
+set L5.dog2 tx 6
+set L5.dog2 ty 6
+set L5.dog2 x 56.4500008
+set L5.dog2 y 5.19999981
 set L5.dog3 dead 0
 set L5.dog3 moving 0
 set L5.dog3 on 0
 set L5.dog3 smells 0
-set L5.dog3 speed 2.0999999
-set L5.dog3 tx 6
-set L5.dog3 ty 0
-set L5.dog3 x 54.6500015
-set L5.dog3 y 0.400000095
+set L5.dog3 speed 1.92999995
+set L5.dog3 tx 10
+set L5.dog3 ty 8
+set L5.dog3 x 61.0499992
+set L5.dog3 y 6.79999971
+set L5.dog4 dead 0
+set L5.dog4 moving 0
+set L5.dog4 on 0
+set L5.dog4 smells 0
+set L5.dog4 speed 1.92999995
+set L5.dog4 tx 12
+set L5.dog4 ty 0
+set L5.dog4 x 60.6500015
+set L5.dog4 y 0.400000095
 set L5.farmer1 moving 0
 set L5.farmer1 on 0
-set L5.farmer1 speed 1.54999995
+set L5.farmer1 speed 1.52999997
 set L5.farmer1 state -1
 set L5.farmer1 tx 8
-set L5.farmer1 ty 6
-set L5.farmer1 x 58.4500008
-set L5.farmer1 y 5.19999981
-set L5.farmer2 moving 0
-set L5.farmer2 on 0
-set L5.farmer2 speed 1.5
-set L5.farmer2 state -1
-set L5.farmer2 tx 2
-set L5.farmer2 ty 6
-set L5.farmer2 x 52.4500008
-set L5.farmer2 y 5.19999981
+set L5.farmer1 ty 0
+set L5.farmer1 x 56.6500015
+set L5.farmer1 y 0.400000095
 set flow level 4
-set flow stars 3
+set flow stars 2
 set flow transition 1
-set pig hp 3
 set pig key 0
 set pig tx -1
 set pig ty -1
 set pig x 34.4500008
 set pig y 5.19999981
-set timer left 51.9605637
+set timer left 23.1397514
 set timer running 0
-end 1062
+end 691

@@ -1,330 +1,188 @@
 bristle-replay 1
 game 0.1.0
-content 7cc647a609ff0656507bd7a35e3fccf6898513acb75a9742c01b5c6f5fb3ca80
+content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
 level 2-4
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
-input 41 ax 0 1 -1
-input 162 kd 41
-input 162 ax 0 0 -1
-input 163 ku 41
-input 164 ax 1 -1 -1
-input 174 ax 1 1 -1
-input 175 ax 1 -1 -1
-input 176 ax 1 1 -1
-input 178 ax 1 -1 -1
-input 179 ax 1 1 -1
-input 180 ax 1 -1 -1
-input 181 ax 1 1 -1
-input 182 ax 1 -1 -1
-input 184 ax 1 1 -1
-input 185 ax 1 -1 -1
-input 186 ax 1 1 -1
-input 187 ax 1 -1 -1
-input 188 ax 1 1 -1
-input 190 ax 1 -1 -1
-input 191 ax 1 1 -1
-input 192 ax 1 -1 -1
-input 193 ax 1 1 -1
-input 194 ax 1 -1 -1
-input 196 ax 1 1 -1
-input 197 ax 1 -1 -1
-input 198 ax 1 1 -1
-input 199 ax 1 -1 -1
-input 200 ax 1 1 -1
-input 202 ax 1 -1 -1
-input 203 ax 1 1 -1
-input 204 ax 1 -1 -1
-input 205 ax 1 1 -1
-input 206 ax 1 -1 -1
-input 208 ax 1 1 -1
-input 209 ax 1 -1 -1
-input 210 ax 1 1 -1
-input 211 ax 1 -1 -1
-input 212 ax 1 1 -1
-input 214 ax 1 -1 -1
-input 215 ax 1 1 -1
-input 216 ax 1 -1 -1
-input 217 ax 1 1 -1
-input 218 ax 1 -1 -1
-input 220 ax 1 1 -1
-input 221 ax 1 -1 -1
-input 222 ax 1 1 -1
-input 223 ax 1 -1 -1
-input 224 ax 1 1 -1
-input 226 ax 1 -1 -1
-input 227 ax 1 1 -1
-input 228 ax 1 -1 -1
-input 229 ax 1 1 -1
-input 230 ax 1 -1 -1
-input 232 ax 1 1 -1
-input 233 ax 1 -1 -1
-input 234 ax 1 1 -1
-input 235 ax 1 -1 -1
-input 236 ax 1 1 -1
-input 238 ax 1 -1 -1
-input 239 ax 1 1 -1
-input 240 ax 1 -1 -1
-input 241 ax 1 1 -1
-input 242 ax 1 -1 -1
-input 244 ax 1 1 -1
-input 245 ax 1 -1 -1
-input 246 ax 1 1 -1
-input 247 ax 1 -1 -1
-input 248 ax 1 1 -1
-input 250 ax 1 -1 -1
-input 251 ax 1 1 -1
-input 252 ax 1 -1 -1
-input 253 ax 1 1 -1
-input 254 ax 1 -1 -1
-input 256 ax 1 1 -1
-input 257 ax 1 -1 -1
-input 258 ax 1 1 -1
-input 259 ax 1 -1 -1
-input 260 ax 1 1 -1
-input 262 ax 1 -1 -1
-input 263 ax 1 1 -1
-input 264 ax 1 -1 -1
-input 265 ax 1 1 -1
-input 266 ax 1 -1 -1
-input 268 ax 1 1 -1
-input 269 ax 1 -1 -1
-input 270 ax 1 1 -1
-input 271 ax 1 -1 -1
-input 272 ax 1 1 -1
-input 274 ax 1 -1 -1
-input 275 ax 1 1 -1
-input 276 ax 1 -1 -1
-input 277 ax 1 1 -1
-input 278 ax 1 -1 -1
-input 280 ax 1 1 -1
-input 281 ax 1 -1 -1
-input 282 ax 1 1 -1
-input 283 ax 1 -1 -1
-input 284 ax 1 1 -1
-input 286 ax 1 -1 -1
-input 287 ax 1 1 -1
-input 288 ax 1 -1 -1
-input 289 ax 1 1 -1
-input 290 ax 1 -1 -1
-input 292 ax 1 1 -1
-input 293 ax 1 -1 -1
-input 294 ax 1 1 -1
-input 295 ax 1 -1 -1
-input 296 ax 1 1 -1
-input 298 ax 1 -1 -1
-input 299 ax 1 1 -1
-input 300 ax 1 -1 -1
-input 301 ax 1 1 -1
-input 302 ax 1 -1 -1
-input 304 ax 1 1 -1
-input 305 ax 1 -1 -1
-input 306 ax 1 1 -1
-input 307 ax 1 -1 -1
-input 308 ax 1 1 -1
-input 310 ax 1 -1 -1
-input 311 ax 1 1 -1
-input 312 ax 1 -1 -1
-input 313 ax 1 1 -1
-input 314 ax 1 -1 -1
-input 316 ax 1 1 -1
-input 356 ax 0 1 -1
-input 356 ax 1 0 -1
-input 449 kd 41
-input 450 ku 41
-input 451 ax 0 -1 -1
-input 462 ax 0 0 -1
-input 462 ax 1 -1 -1
-input 492 ax 0 1 -1
-input 492 ax 1 0 -1
-input 505 ax 0 0 -1
-input 511 kd 41
-input 512 ku 41
-input 513 ax 0 -1 -1
-input 526 ax 0 0 -1
-input 526 ax 1 1 -1
-input 538 ax 1 0 -1
-input 574 ax 1 1 -1
-input 592 ax 0 1 -1
-input 592 ax 1 0 -1
-input 618 ax 0 -1 -1
-input 636 ax 0 1 -1
-input 661 ax 0 0 -1
-input 661 ax 1 -1 -1
-input 760 ax 0 1 -1
-input 760 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523251da2c6aa700999e16dfcca3e7f379ac5ce2fda75c7adeb578f0df3724f5a6e34fedbb617
-steps 51 46da5ec776a1b9d0d46ce55111fa5d504cb45ff9559e0061dd056599e169f6fe8caef3c7fe333bf1ed9ec82cd5a3f023f3bc18f55b11d9564de4c690997b0ca0144248033740541393323aa9097a1fca358c205f8669100c95c4001a010c50af08776ecc
-steps 101 2452e613dbe522f3acbaa81f972f18d09041e67eae283b253d0670381cc1a08e14e7ac95362f14e0781cde1f21f947c96f97018c3272ce79be53d2f6ebe8460c8e3f02f32a5ddf8bf8824dd2275acb14d7d09ff67126656a30f6b89e184170c10419ac46
-steps 151 257b912a64a230fae74f0a324c242b4f7b388fa7977b5b471419cd27ff02356c12b330ecf12220227e54c756677f04ac7244ba65e5d759f305eb4cba65ba429eda2de1a0781feb4526cacbb7566012dab83c3d1b4d9e299581135d9e958bbebb6d1db89c
-steps 201 89d0a3e0a03ed75035bed16524d4d66c6b792f829698838850901aa15f52c0916087db46a1f31c19fa7bea03219744d42516bfe4340c2d4b6c77659541f2a24ee8fd1b55659291316c44f15b001ff15b16602a3ee178a4675d01dbbe60bc3f0ce5df6171
-steps 251 40084f1dbd6aa69a0be8164bf95b5d7c80a76e2505a813d004a547e77c9c7a7aff8806fdf51c54f352773cac84920311500062af1d819258649b75781a8265bdade664773506ec6f6b894245c56de017fb30c20fa7aa10f6836836f74f49cc4ddd70a2aa
-steps 301 a4fcefcb4018d7ee9a56741fcaefa9192dabc721fd0f4922704548c69c5674a31ccfa4398fcbed52da2fbb8adf90a0dc512c35a4f32984d7815d49a1a5c82c610a9e3874bc5864c763ad6a2a3ef1f00e5eb9ef96fcc9cfe9c2d20f60bb0fc17ee8dbc6b9
-steps 351 99ed97ad7a0a06e30036c53584ed4cb6bbc3bc58be66672d09e9c6cfeb07739ef57c2d649623e3f6e3e7743759b1d0e5c781a7c959e9b09ec17763952780dffa152e1d362ffa2a2e090e54fbfce0e748ed2d649a9277890639073f74097ba731ff4ccc6d
-steps 401 9b41606ea5e5557b7ef1da1e52d566ad0c7297587a927885c1e70a7f2fd045267ace9554aec4ea992d2a40e2fc3e5eaa6893135687df23f9f261dff0d03dccab140f065dfef2162e588efead12e5e244be32b218b6243b8ddd44253c7507254a805f3f68
-steps 451 d6228f05628dcc5a5259ccef9b4474b4aee91c68811b33934daf69da77601696f675ad058c725a6f311f4dfef87cdcf66d4fa35f83201ee1a65c96a9a637575654f267ba5115b2c4786cb102a075b0d97a4b1c156b680686a2227e3d799e456c9d67a7c7
-steps 501 6b84d3671119bf384acfa5180c0fb772e17ed902c6fa3c289c2a8cab06e3e345435dbfb80b91c156d1a61f59b2c748a9a1d921de61fae85806928a1c4813fb5c577f31a702af8a8a1dcc7fd6e78f18ee507cb798d7ffc4641635d5c910aee0c1434eea25
-steps 551 11b259e0990832f7bf3f23adc9e00ba9384f370a0f71eeb46c4f58403c4425666dd2454ecc8689857cfacba584f5fc75ce4660c4da1c184c62df95410841dd3602525d59c282f42e09e555efad41cb765f745a652c58c720ae976e62e34fdca4f6bcbb25
-steps 601 765098efd5d845ffaa756189c263da7e999fcbb289c3fe104f0daf80f39e2f91c1dcca3ca93e46cd78fbf165d4a350f4f876d9c699c50569db3d563dd8104b1c9bf489ca62b3ad3f782eaffb
-check 61 50 3b19a2b44855b617
-set L3.bush(10,0) exploded 0
-set L3.bush(10,8) exploded 0
-set L3.bush(2,4) exploded 0
-set L3.bush(2,8) exploded 0
-set L3.bush(3,3) exploded 0
-set L3.bush(4,0) exploded 0
-set L3.bush(4,6) exploded 0
-set L3.bush(5,5) exploded 0
-set L3.bush(6,2) exploded 0
-set L3.bush(7,7) exploded 0
+input 41 ax 1 1 -1
+input 73 ax 0 1 -1
+input 73 ax 1 0 -1
+input 246 kd 41
+input 247 ku 41
+input 248 ax 0 -1 -1
+input 260 ax 0 0 -1
+input 260 ax 1 -1 -1
+input 272 ax 1 0 -1
+input 371 ax 1 1 -1
+input 383 ax 0 1 -1
+input 383 ax 1 0 -1
+input 409 ax 0 -1 -1
+input 475 ax 0 0 -1
+input 475 ax 1 -1 -1
+input 539 ax 0 1 -1
+input 539 ax 1 0 -1
+input 572 ax 0 0 -1
+input 572 ax 1 -1 -1
+input 606 ax 0 1 -1
+input 606 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325a2a2dd55c74bfd839f412919f5e72638154cd56bf63e377518023fd79ac6318490dc514b
+steps 51 e0c69641a00a3f42e023cb5d30a1e0100610e2ac9cf8f65330edad0e949900a6f592afd3106bf8287f00ef0c451252a7906e6b663c0fc6ec6442e6d0d57dde1e4a4827362e12979481697268ed250e106be4a6360dfecc4e033381bdb3b2e8d56574215e
+steps 101 d461548c9a3841d08acb09e711c9fb440ec6f488de56596d082fb2daf9e48a65c585a182392ce1aecf4b89b4169260bdbb8a7568c808b572ca72d425c734ade07fc6d09ce8da21df35a10e7c9c01d52fd18c697aa1b161f8d89c272f26502da2d6812758
+steps 151 91d52113cb61c46380266b86a80168b4553b647563c781bbe20a0789fb858b7c248456f38a1bf7d589f5a6c7d93e8bbca7a0b35ca89bcd121ce6f199c2508fd9d8eeb92b42de07e40f535f5ff3674c10ec488106d8aac56bdad913f70a98652c1920be39
+steps 201 d7ffef348dccb939f1304e555a8d086b79e69eb34229216d579df50e168deeb5efb1fd9e2af0f0c73e88486c442f4620b02c137b916e515536e1d53e8a0772a6e4a3bf15dcbd9e7044b469baebfa0cd40bf9edceb87efdad1990341a1d2936eabeb79966
+steps 251 5521966729df8fc1ca7de3c28e3929dd122c4afe6a88e9cbc90aeb9f16aad195636eaad538a84fccfe5bd1cd2941800f06e805845eb834be76b2fee800c0de2d582eb2be78f61ef7d73f18a66861bd1b1b8d3e328be8b537ac9f1a3d05698e0b6e4aa6d9
+steps 301 0beda97bcc8c89762236c12818142d892fee12b4f5d8e671969d27c01747a52bf152bcb547be7d134ff6eca3d45e94df9cc7b65a49c9faef20730a809da4c8b148b99f74bbcdecb868e438ef5116cc9ceef1d6c56f004c09a55f18a86af5b75a71835d08
+steps 351 d93496de446a8e9b33e8c72442eb0980e15690e18f24001b67e9c2e5e960b0ef9e15fea2b1fa86716d8e821a51157dc47bf22e615a4d8a0a42e8954cfcab6e87f8c035d69e9e914912d736c6a92d1c580f430688fe9fb52e07b3137829a48803a0546648
+steps 401 e737f86080855534e14928961bea927de9070e8bd427ce43d46f9b90b15a3452f2856a60b1e7420279065657de8f5ff43ca1746d8ed32b65491944793b3f8c2980ef2edcbabfe2ccc65b3d2f4eb9171132609903cfb2b7eadf1df95504a21295c3c21ca8
+steps 451 a8dce7efa07d4eb34d9af677c61337fb99a148f101de6fec124a6203a4516e0630a620c0e9aa6429a44b44c50e35c1d628694d73c52d6c57bfc2f3d9db22384adc0ae8f894eb4f866022e579965464c84566006fb28fb96a97c82a931001fc956ac6ae49
+steps 501 9143b5ca20881bc3f184ca2d82e585ae5174f29762def6150ff29d539fdac098b1d5899fcf275a7b172a9554c42df47fd5e2608793d01d59914fb5148b155a295eda19625fbaccd0425079e9f33a6cf1a0edca5a55e8372e436cbc7204b123e2ee6b583c
+steps 551 3afc4b48a711b562a2cabeb5fd4f5f96ce59362bf68584d1c3f5cac3ad6ca886d4002ee823e59d9e60851585b4661aac0c5cf322
+check 61 50 05c507375ade514b
+set L3.bush(10,4) exploded 0
+set L3.bush(2,0) exploded 0
+set L3.bush(2,6) exploded 0
+set L3.bush(4,7) exploded 0
+set L3.bush(5,7) exploded 0
+set L3.bush(6,3) exploded 0
+set L3.bush(7,0) exploded 0
+set L3.bush(7,1) exploded 0
+set L3.bush(7,5) exploded 0
+set L3.bush(8,5) exploded 0
 set L3.bush(8,8) exploded 0
-set L3.bush(9,3) exploded 0
 set L3.dog1 dead 0
 set L3.dog1 moving 1
 set L3.dog1 on 1
 set L3.dog1 smells 0
-set L3.dog1 speed 1.85000002
-set L3.dog1 tx 8
-set L3.dog1 ty 3
-set L3.dog1 x 31.4578629
-set L3.dog1 y 2.55430603
+set L3.dog1 speed 1.94000006
+set L3.dog1 tx 3
+set L3.dog1 ty 2
+set L3.dog1 x 26.6292114
+set L3.dog1 y 1.99999988
 set L3.dog2 dead 0
 set L3.dog2 moving 1
 set L3.dog2 on 1
 set L3.dog2 smells 0
-set L3.dog2 speed 2
+set L3.dog2 speed 1.94000006
 set L3.dog2 tx 5
 set L3.dog2 ty 8
-set L3.dog2 x 29.6900158
+set L3.dog2 x 30.4292126
 set L3.dog2 y 6.79999971
-set L3.dog3 dead 0
-set L3.dog3 moving 1
-set L3.dog3 on 1
-set L3.dog3 smells 0
-set L3.dog3 speed 1.85000002
-set L3.dog3 tx 7
-set L3.dog3 ty 4
-set L3.dog3 x 30.4420109
-set L3.dog3 y 3.5999999
-set L3.farmer1 moving 0
+set L3.farmer1 moving 1
 set L3.farmer1 on 1
-set L3.farmer1 speed 0
+set L3.farmer1 speed 1.49000001
 set L3.farmer1 state 0
-set L3.farmer1 tx 8
-set L3.farmer1 ty 6
-set L3.farmer1 x 32.4500008
-set L3.farmer1 y 5.19999981
-set L4.bush(10,2) exploded 0
-set L4.bush(11,1) exploded 0
-set L4.bush(12,6) exploded 0
-set L4.bush(12,8) exploded 0
+set L3.farmer1 tx 10
+set L3.farmer1 ty 2
+set L3.farmer1 x 32.7731934
+set L3.farmer1 y 1.99999988
+set L4.bush(10,5) exploded 0
+set L4.bush(10,8) exploded 0
+set L4.bush(11,5) exploded 0
+set L4.bush(12,0) exploded 0
 set L4.bush(2,2) exploded 0
-set L4.bush(2,8) exploded 0
-set L4.bush(3,5) exploded 0
+set L4.bush(2,7) exploded 0
 set L4.bush(4,4) exploded 0
-set L4.bush(5,1) exploded 0
-set L4.bush(6,0) exploded 0
-set L4.bush(6,8) exploded 0
-set L4.bush(7,3) exploded 0
-set L4.bush(8,4) exploded 0
-set L4.bush(9,7) exploded 0
+set L4.bush(5,3) exploded 0
+set L4.bush(5,5) exploded 0
+set L4.bush(5,6) exploded 0
+set L4.bush(6,2) exploded 0
+set L4.bush(7,7) exploded 0
+set L4.bush(8,6) exploded 0
+set L4.bush(9,4) exploded 0
 set L4.dog1 dead 0
 set L4.dog1 moving 1
 set L4.dog1 on 1
 set L4.dog1 smells 0
-set L4.dog1 speed 2.04999995
-set L4.dog1 tx 11
+set L4.dog1 speed 1.90999997
+set L4.dog1 tx 7
 set L4.dog1 ty 4
-set L4.dog1 x 46.5060043
+set L4.dog1 x 42.4612045
 set L4.dog1 y 3.5999999
 set L4.dog2 dead 0
 set L4.dog2 moving 1
 set L4.dog2 on 1
 set L4.dog2 smells 0
-set L4.dog2 speed 2
-set L4.dog2 tx 5
-set L4.dog2 ty 2
-set L4.dog2 x 39.8900146
-set L4.dog2 y 1.99999988
+set L4.dog2 speed 1.96000004
+set L4.dog2 tx 11
+set L4.dog2 ty 4
+set L4.dog2 x 46.4771957
+set L4.dog2 y 3.5999999
 set L4.dog3 dead 0
 set L4.dog3 moving 1
 set L4.dog3 on 1
 set L4.dog3 smells 0
-set L4.dog3 speed 2.04999995
+set L4.dog3 speed 1.90999997
 set L4.dog3 tx 6
-set L4.dog3 ty 5
-set L4.dog3 x 42.2196579
-set L4.dog3 y 4.58576441
+set L4.dog3 ty 7
+set L4.dog3 x 42.8353996
+set L4.dog3 y 6.22771883
 set L4.farmer1 moving 1
 set L4.farmer1 on 1
-set L4.farmer1 speed 1.5
+set L4.farmer1 speed 1.50999999
 set L4.farmer1 state 0
-set L4.farmer1 tx 10
-set L4.farmer1 ty 7
-set L4.farmer1 x 46.8814697
-set L4.farmer1 y 6.35056114
-set L5.bush(10,4) exploded 0
-set L5.bush(11,3) exploded 0
-set L5.bush(12,0) exploded 0
+set L4.farmer1 tx 6
+set L4.farmer1 ty 0
+set L4.farmer1 x 41.1332169
+set L4.farmer1 y 0.400000095
+set L5.bush(10,6) exploded 0
+set L5.bush(11,7) exploded 0
+set L5.bush(12,3) exploded 0
 set L5.bush(12,8) exploded 0
-set L5.bush(13,7) exploded 0
-set L5.bush(14,0) exploded 0
-set L5.bush(14,8) exploded 0
-set L5.bush(2,4) exploded 0
-set L5.bush(2,8) exploded 0
-set L5.bush(3,3) exploded 0
+set L5.bush(2,6) exploded 0
+set L5.bush(3,4) exploded 0
+set L5.bush(3,7) exploded 0
 set L5.bush(4,0) exploded 0
-set L5.bush(4,6) exploded 0
-set L5.bush(5,7) exploded 0
-set L5.bush(6,2) exploded 0
-set L5.bush(7,1) exploded 0
-set L5.bush(7,5) exploded 0
-set L5.bush(8,8) exploded 0
+set L5.bush(6,4) exploded 0
+set L5.bush(6,7) exploded 0
+set L5.bush(7,3) exploded 0
+set L5.bush(7,8) exploded 0
+set L5.bush(9,2) exploded 0
 set L5.bush(9,5) exploded 0
 set L5.dog1 dead 0
 set L5.dog1 moving 0
 set L5.dog1 on 0
 set L5.dog1 smells 0
-set L5.dog1 speed 2.0999999
-set L5.dog1 tx 10
+set L5.dog1 speed 1.98000002
+set L5.dog1 tx 6
 set L5.dog1 ty 2
-set L5.dog1 x 59.2499962
+set L5.dog1 x 55.25
 set L5.dog1 y 1.99999988
 set L5.dog2 dead 0
 set L5.dog2 moving 0
 set L5.dog2 on 0
 set L5.dog2 smells 0
-set L5.dog2 speed 2.04999995
-set L5.dog2 tx 4
-set L5.dog2 ty 8
-set L5.dog2 x 55.0499992
-set L5.dog2 y 6.79999971
+set L5.dog2 speed 1.92999995
+set L5.dog2 tx 6
+set L5.dog2 ty 6
+set L5.dog2 x 56.4500008
+set L5.dog2 y 5.19999981
 set L5.dog3 dead 0
 set L5.dog3 moving 0
 set L5.dog3 on 0
 set L5.dog3 smells 0
-set L5.dog3 speed 2.0999999
-set L5.dog3 tx 6
-set L5.dog3 ty 0
-set L5.dog3 x 54.6500015
-set L5.dog3 y 0.400000095
+set L5.dog3 speed 1.92999995
+set L5.dog3 tx 10
+set L5.dog3 ty 8
+set L5.dog3 x 61.0499992
+set L5.dog3 y 6.79999971
+set L5.dog4 dead 0
+set L5.dog4 moving 0
+set L5.dog4 on 0
+set L5.dog4 smells 0
+set L5.dog4 speed 1.92999995
+set L5.dog4 tx 12
+set L5.dog4 ty 0
+set L5.dog4 x 60.6500015
+set L5.dog4 y 0.400000095
 set L5.farmer1 moving 0
 set L5.farmer1 on 0
-set L5.farmer1 speed 1.54999995
+set L5.farmer1 speed 1.52999997
 set L5.farmer1 state -1
 set L5.farmer1 tx 8
-set L5.farmer1 ty 6
-set L5.farmer1 x 58.4500008
-set L5.farmer1 y 5.19999981
-set L5.farmer2 moving 0
-set L5.farmer2 on 0
-set L5.farmer2 speed 1.5
-set L5.farmer2 state -1
-set L5.farmer2 tx 2
-set L5.farmer2 ty 6
-set L5.farmer2 x 52.4500008
-set L5.farmer2 y 5.19999981
+set L5.farmer1 ty 0
+set L5.farmer1 x 56.6500015
+set L5.farmer1 y 0.400000095
 set flow expired 0
 set flow level 4
 set flow limited 0
@@ -336,392 +194,416 @@ set pig cooldown 0
 set pig dead 0
 set pig hp 3
 set pig key 0
-set pig tx 1
-set pig ty 6
-set pig x 37.4100227
-set pig y 5.19999981
-set timer left 35.6399918
-set timer running 1
-check 121 100 e377071344b36ecc
-set L3.dog1 tx 7
-set L3.dog1 ty 4
-set L3.dog1 x 31.1076355
-set L3.dog1 y 3.59835458
-set L3.dog2 tx 7
-set L3.dog2 x 31.6900616
-set L3.dog3 tx 8
-set L3.dog3 x 32.2920303
-set L4.dog1 tx 12
-set L4.dog1 ty 5
-set L4.dog1 x 48.1008835
-set L4.dog1 y 4.28164005
-set L4.dog2 tx 6
-set L4.dog2 ty 1
-set L4.dog2 x 40.999836
-set L4.dog2 y 1.3533082
-set L4.dog3 ty 3
-set L4.dog3 x 41.4998512
-set L4.dog3 y 2.66628242
-set L4.farmer1 ty 6
-set L4.farmer1 x 46.1602058
-set L4.farmer1 y 5.21896648
-set pig tx 4
-set pig x 40.4100914
-set timer left 34.6399689
-check 181 150 d0729de8ed08ac46
-set L3.dog1 tx 6
-set L3.dog1 ty 5
-set L3.dog1 x 30.0833149
-set L3.dog1 y 4.19744778
-set L3.dog2 tx 6
-set L3.dog2 x 31.050045
-set L3.dog3 tx 10
-set L3.dog3 x 33.9511414
-set L3.dog3 y 3.87669325
-set L4.bomb1 exploded 0
-set L4.bomb1 x 42.4500008
-set L4.bomb1 y 5.19999981
-set L4.dog1 ty 4
-set L4.dog1 x 47.874649
-set L4.dog1 y 3.66578531
-set L4.dog2 ty 2
-set L4.dog2 x 41.2032204
-set L4.dog2 y 1.87528443
-set L4.dog3 tx 7
-set L4.dog3 ty 2
-set L4.dog3 x 42.6080399
-set L4.dog3 y 2.00009513
-set L4.farmer1 speed 2.55000019
-set L4.farmer1 state 1
-set L4.farmer1 tx 8
-set L4.farmer1 x 44.0339317
-set L4.farmer1 y 5.20012188
-set pig cooldown 1
-set pig tx 6
-set pig ty 5
-set pig x 42.2815895
-set pig y 4.75056362
-set timer left 33.639946
-check 241 200 ec35036f09f0b89c
-set L3.dog1 ty 4
-set L3.dog1 x 30.0392761
-set L3.dog1 y 3.60927844
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 tx 4
-set L3.dog2 x 29.0900002
-set L3.dog3 ty 5
-set L3.dog3 x 34.2912102
-set L3.dog3 y 4.77657557
-set L4.dog1 ty 2
-set L4.dog1 x 46.9686546
-set L4.dog1 y 2.01073527
-set L4.dog2 tx 4
-set L4.dog2 x 39.3654137
-set L4.dog2 y 1.9999516
-set L4.dog3 tx 8
-set L4.dog3 ty 0
-set L4.dog3 x 42.7427406
-set L4.dog3 y 0.64792943
-set L4.farmer1 moving 0
-set L4.farmer1 speed 0
-set L4.farmer1 tx 6
-set L4.farmer1 ty 5
-set L4.farmer1 x 42.1639709
-set L4.farmer1 y 4.43689156
-set pig cooldown 0
-set pig hp 2
-set timer left 32.6399231
-check 301 250 b79e1b9478c56171
-drop L4.bomb1
-set L3.dog1 tx 8
-set L3.dog1 x 31.8892288
-set L3.dog1 y 3.60001206
-set L3.dog2 moving 1
-set L3.dog2 speed 2
-set L3.dog2 tx 5
-set L3.dog2 x 29.9700203
-set L3.dog3 tx 9
-set L3.dog3 ty 4
-set L3.dog3 x 33.2338371
-set L3.dog3 y 3.61263061
-set L4.bush(6,8) exploded 1
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 11
-set L4.dog1 x 46.2717133
-set L4.dog1 y 2.00032496
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 ty 1
-set L4.dog2 x 38.9606171
-set L4.dog2 y 1.22532129
-set L4.dog3 tx 10
-set L4.dog3 x 44.4603882
-set L4.dog3 y 0.400032043
-set L4.farmer1 state 2
-set timer left 31.6399002
-check 361 300 c93d0ffabc12a2aa
-drop L4.bush(6,8)
-set L3.dog1 moving 0
-set L3.dog1 speed 0
-set L3.dog1 tx 9
-set L3.dog1 x 32.8142014
-set L3.dog1 y 3.60000014
-set L3.dog2 tx 7
-set L3.dog2 x 31.9700661
-set L3.dog3 tx 8
-set L3.dog3 x 31.384058
-set L3.dog3 y 3.60000348
-set L4.dog1 tx 12
-set L4.dog1 ty 3
-set L4.dog1 x 47.5475235
-set L4.dog1 y 2.79409027
-set L4.dog2 moving 1
-set L4.dog2 speed 2
-set L4.dog2 tx 3
-set L4.dog2 ty 0
-set L4.dog2 x 38.0506363
-set L4.dog2 y 0.400689125
-set L4.dog3 tx 12
-set L4.dog3 x 46.5104065
-set L4.dog3 y 0.399999142
-set L4.farmer1 moving 1
-set L4.farmer1 speed 2.11250067
-set L4.farmer1 ty 6
-set L4.farmer1 x 42.3145828
-set L4.farmer1 y 4.83871698
-set pig ty 8
-set pig x 43.2379265
-set pig y 6.66066742
-set timer left 30.6398773
-check 421 350 10e6ed1564c7c6b9
-set L3.dog1 moving 1
-set L3.dog1 speed 1.85000002
-set L3.dog1 tx 8
-set L3.dog1 x 31.4082184
-set L3.dog2 x 31.7300606
-set L3.dog3 tx 6
-set L3.dog3 x 30.200037
-set L3.dog3 y 3.5999999
-set L4.dog1 moving 1
-set L4.dog1 speed 2.04999995
-set L4.dog1 ty 2
-set L4.dog1 x 47.173439
-set L4.dog1 y 1.79587674
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 2
-set L4.dog2 x 36.6506042
-set L4.dog2 y 0.399999857
-set L4.dog3 ty 2
-set L4.dog3 x 47.324501
-set L4.dog3 y 2.19873333
-set L4.farmer1 moving 0
-set L4.farmer1 on 0
-set L4.farmer1 speed 0
-set L4.farmer1 tx 4
-set L4.farmer1 x 40.4556999
-set L4.farmer1 y 5.1999979
-set pig tx 9
-set pig x 46.2280617
-set pig y 6.70009136
-set timer left 29.6398544
-check 481 400 469d82b16ff4cc6d
-set L3.dog1 tx 6
-set L3.dog1 x 29.7489815
-set L3.dog1 y 3.32332587
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 tx 5
-set L3.dog2 x 30.0500221
-set L3.dog3 tx 8
-set L3.dog3 x 32.0500679
-set L4.bomb2 exploded 0
-set L4.bomb2 x 48.0499992
-set L4.bomb2 y 6.79999971
-set L4.dog1 tx 11
-set L4.dog1 ty 0
-set L4.dog1 x 46.0812416
-set L4.dog1 y 0.405939579
-set L4.dog2 moving 1
-set L4.dog2 speed 2
-set L4.dog2 tx 3
-set L4.dog2 x 38.0106354
-set L4.dog3 ty 3
-set L4.dog3 x 47.6412277
-set L4.dog3 y 3.04329515
-set pig cooldown 1
-set pig tx 10
+set pig tx 0
 set pig ty 7
-set pig x 46.8509865
-set pig y 5.80121899
-set timer left 28.6398315
-check 541 450 1e4030b085523f68
-set L3.dog1 ty 3
-set L3.dog1 x 29.6686516
-set L3.dog1 y 3.11636329
-set L3.dog2 moving 1
-set L3.dog2 speed 2
-set L3.dog2 tx 4
-set L3.dog2 x 28.5699883
-set L3.dog3 tx 10
-set L3.dog3 x 33.8537865
-set L3.dog3 y 3.66858864
-set L4.bomb3 exploded 0
-set L4.bomb3 x 47.4500008
-set L4.bomb3 y 5.19999981
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 10
-set L4.dog1 x 44.6872673
-set L4.dog1 y 0.400010824
-set L4.dog2 tx 4
-set L4.dog2 ty 2
-set L4.dog2 x 39.1360359
-set L4.dog2 y 1.69737732
-set L4.dog3 ty 1
-set L4.dog3 x 46.9214287
-set L4.dog3 y 1.12380838
-set pig x 46.8720551
-set pig y 5.85739851
-set timer left 27.6398087
-check 601 500 45d57428b146a7c7
-drop L4.bomb2
-set L3.dog1 tx 7
-set L3.dog1 ty 4
-set L3.dog1 x 31.2059879
-set L3.dog1 y 3.59970641
-set L3.dog2 x 28.8899956
-set L3.dog3 ty 6
-set L3.dog3 x 34.3665962
-set L3.dog3 y 4.97761679
-set L4.bush(12,8) exploded 1
-set L4.dog1 moving 1
-set L4.dog1 speed 2.04999995
-set L4.dog1 tx 11
-set L4.dog1 x 45.7122765
-set L4.dog1 y 0.399999857
-set L4.dog2 tx 5
-set L4.dog2 x 39.8488274
-set L4.dog2 y 1.9987359
-set L4.dog3 tx 11
-set L4.dog3 ty 0
-set L4.dog3 x 45.3508339
-set L4.dog3 y 0.400635958
-set L4.key1 on 1
-set L4.key1 x 49.0499992
-set L4.key1 y 6.79999971
-set pig cooldown 0
-set pig tx 11
-set pig ty 8
-set pig x 47.6680946
-set pig y 6.70009136
-set timer left 26.6397858
-check 661 550 f46869c088cfea25
-drop L4.bomb3
-drop L4.bush(12,8)
-set L3.dog1 moving 0
-set L3.dog1 speed 0
-set L3.dog1 tx 9
-set L3.dog1 x 32.8339729
-set L3.dog1 y 3.59999943
-set L3.dog2 moving 0
-set L3.dog2 speed 0
-set L3.dog2 ty 7
-set L3.dog2 x 28.7550564
-set L3.dog2 y 6.01348257
-set L3.dog3 ty 4
-set L3.dog3 x 33.4530716
-set L3.dog3 y 3.61581659
-set L4.bush(12,6) exploded 1
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 12
-set L4.dog1 ty 1
-set L4.dog1 x 46.9430351
-set L4.dog1 y 1.18329763
-set L4.dog2 speed 2.29999995
-set L4.dog2 tx 6
-set L4.dog2 ty 3
-set L4.dog2 x 41.538662
-set L4.dog2 y 2.77103496
-set L4.dog3 speed 2.35749984
-set L4.dog3 tx 8
-set L4.dog3 x 43.0794411
-set L4.dog3 y 0.400000334
-set L4.key1 on 0
-set pig key 1
-set pig tx 12
-set pig x 48.8681221
-set timer left 25.6397629
-check 721 600 cd667e4e9862bb25
-drop L4.bush(12,6)
-set L3.dog1 moving 1
-set L3.dog1 speed 1.85000002
-set L3.dog1 tx 10
-set L3.dog1 x 33.8738403
-set L3.dog1 y 3.7031908
-set L3.dog2 moving 1
-set L3.dog2 speed 2
+set pig x 36.7870979
+set pig y 6.09887218
+set timer left 33.6399918
+set timer running 1
+check 121 100 48f96876818a215e
+set L3.dog1 tx 1
+set L3.dog1 x 24.6892471
 set L3.dog2 tx 3
-set L3.dog2 ty 8
-set L3.dog2 x 28.169981
-set L3.dog2 y 6.79999971
-set L3.dog3 tx 8
-set L3.dog3 x 31.6032963
-set L3.dog3 y 3.60000229
-set L4.dog1 smells 1
-set L4.dog1 tx 11
-set L4.dog1 ty 2
-set L4.dog1 x 46.2517319
-set L4.dog1 y 1.99996114
+set L3.dog2 x 28.4892483
+set L3.farmer1 tx 8
+set L3.farmer1 x 31.2831726
+set L4.dog1 tx 8
+set L4.dog1 ty 3
+set L4.dog1 x 43.6561584
+set L4.dog1 y 3.09649801
 set L4.dog2 moving 0
 set L4.dog2 speed 0
-set L4.dog2 tx 5
-set L4.dog2 ty 4
-set L4.dog2 x 40.8800049
-set L4.dog2 y 3.59967542
-set L4.dog3 ty 2
-set L4.dog3 x 43.0108719
-set L4.dog3 y 1.99311733
-set pig ty 4
-set pig x 47.8146935
-set pig y 3.89111471
-set timer left 24.63974
-check 767 638 99dcca4df70310b4
-drop L4.key1
-set L3.dog1 ty 6
-set L3.dog1 x 34.3934631
-set L3.dog1 y 5.0493288
-set L3.dog2 x 28.3699856
-set L3.dog3 tx 6
-set L3.dog3 x 30.1602707
-set L3.dog3 y 3.60000062
-set L4.dog1 moving 1
-set L4.dog1 smells 0
-set L4.dog1 speed 3.07499981
-set L4.dog1 tx 12
-set L4.dog1 x 47.1711502
-set L4.dog1 y 1.99999678
+set L4.dog2 tx 12
+set L4.dog2 x 47.8491898
+set L4.dog3 ty 5
+set L4.dog3 x 42.1647568
+set L4.dog3 y 4.43934393
+set L4.farmer1 tx 8
+set L4.farmer1 x 42.6432648
+set pig tx 2
+set pig ty 8
+set pig x 39.3878937
+set pig y 6.69995594
+set timer left 32.6399689
+check 181 150 8eb478b950d92758
+set L3.dog1 tx 0
+set L3.dog1 ty 1
+set L3.dog1 x 23.0746746
+set L3.dog1 y 1.5284307
+set L3.dog2 tx 1
+set L3.dog2 x 26.549284
+set L3.farmer1 ty 4
+set L3.farmer1 x 31.7631474
+set L3.farmer1 y 3.36832809
+set L4.dog1 tx 9
+set L4.dog1 ty 2
+set L4.dog1 x 44.021965
+set L4.dog1 y 2.0050199
+set L4.dog2 ty 6
+set L4.dog2 x 48.4417534
+set L4.dog2 y 5.17801189
+set L4.dog3 tx 7
+set L4.dog3 ty 4
+set L4.dog3 x 42.8874702
+set L4.dog3 y 3.60001135
+set L4.farmer1 tx 10
+set L4.farmer1 x 44.1533127
+set pig tx 5
+set pig x 42.3879585
+set pig y 6.70013571
+set timer left 31.639946
+check 241 200 2c97470835b3be39
+set L3.dog1 ty 2
+set L3.dog1 x 23.3143845
+set L3.dog1 y 1.96757329
+set L3.dog2 tx 0
+set L3.dog2 ty 7
+set L3.dog2 x 24.8997097
+set L3.dog2 y 6.3686204
+set L3.farmer1 tx 7
+set L3.farmer1 x 30.5952816
+set L3.farmer1 y 3.5999155
+set L4.dog1 tx 10
+set L4.dog1 ty 1
+set L4.dog1 x 45.0069084
+set L4.dog1 y 1.35468888
 set L4.dog2 moving 1
-set L4.dog2 speed 2
-set L4.dog2 tx 6
-set L4.dog2 x 41.750248
-set L4.dog2 y 3.34115195
-set L4.dog3 speed 2.04999995
-set L4.dog3 tx 6
-set L4.dog3 x 41.2978516
-set L4.dog3 y 2.08887696
+set L4.dog2 speed 1.96000004
+set L4.dog2 ty 5
+set L4.dog2 x 48.0701332
+set L4.dog2 y 4.18700457
+set L4.dog3 tx 8
+set L4.dog3 ty 3
+set L4.dog3 x 43.5136833
+set L4.dog3 y 2.70339036
+set L4.farmer1 ty 1
+set L4.farmer1 x 45.0086823
+set L4.farmer1 y 1.35695767
+set pig tx 8
+set pig x 45.3880272
+set timer left 30.6399231
+check 301 250 4d7d627b635e9966
+set L3.dog1 tx 2
+set L3.dog1 x 25.2299862
+set L3.dog1 y 2.03578305
+set L3.dog2 ty 5
+set L3.dog2 x 24.2085133
+set L3.dog2 y 4.55604172
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 6
+set L3.farmer1 x 29.8502712
+set L3.farmer1 y 3.5999999
+set L4.bomb1 exploded 0
+set L4.bomb1 x 46.0499992
+set L4.bomb1 y 6.79999971
+set L4.dog1 tx 9
+set L4.dog1 ty 0
+set L4.dog1 x 43.7426033
+set L4.dog1 y 0.402236223
+set L4.dog2 tx 11
+set L4.dog2 ty 4
+set L4.dog2 x 46.4923401
+set L4.dog2 y 3.60076666
+set L4.dog3 tx 9
+set L4.dog3 ty 2
+set L4.dog3 x 44.4428406
+set L4.dog3 y 2.00067878
+set L4.farmer1 ty 3
+set L4.farmer1 x 45.5390358
+set L4.farmer1 y 2.77076459
+set pig cooldown 1
+set pig ty 7
+set pig x 44.937336
+set pig y 6.13834047
+set timer left 29.6399002
+check 361 300 7a8cbcf9b456a6d9
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 ty 3
+set L3.dog1 x 25.5447006
+set L3.dog1 y 2.78734875
+set L3.dog2 tx 1
+set L3.dog2 ty 4
+set L3.dog2 x 24.7854385
+set L3.dog2 y 3.60074472
+set L4.dog1 tx 7
+set L4.dog1 x 41.8326073
+set L4.dog1 y 0.400001526
+set L4.dog2 tx 10
+set L4.dog2 x 46.1003418
+set L4.dog2 y 3.60001397
+set L4.dog3 tx 10
+set L4.dog3 ty 3
+set L4.dog3 x 45.6383057
+set L4.dog3 y 3.03565454
+set L4.farmer1 tx 11
+set L4.farmer1 ty 4
+set L4.farmer1 x 46.4806938
+set L4.farmer1 y 3.59661651
+set pig cooldown 0
+set timer left 28.6398773
+check 421 350 fb8b066a53495d08
+drop L4.bomb1
+drop L4.bush(10,8)
+set L3.dog1 moving 1
+set L3.dog1 speed 1.94000006
+set L3.dog1 tx 1
+set L3.dog1 ty 4
+set L3.dog1 x 25.0689888
+set L3.dog1 y 3.59700894
+set L3.dog2 tx 3
+set L3.dog2 x 26.7254009
+set L3.dog2 y 3.59999967
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.49000001
+set L3.farmer1 tx 7
+set L3.farmer1 x 31.3104916
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 6
+set L4.dog1 x 40.6865959
+set L4.dog1 y 0.399999857
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 tx 12
+set L4.dog2 x 47.8486481
+set L4.dog2 y 3.60000038
+set L4.dog3 speed 2.19649982
+set L4.dog3 tx 11
+set L4.dog3 ty 4
+set L4.dog3 x 47.2334633
+set L4.dog3 y 3.59980011
+set L4.farmer1 speed 1.73649991
+set L4.farmer1 tx 12
+set L4.farmer1 x 47.9054909
+set L4.farmer1 y 3.79327321
+set L4.key1 on 0
+set L4.key1 x 47.0499992
+set L4.key1 y 6.79999971
+set pig key 1
+set pig tx 9
+set pig ty 8
+set pig x 45.8680382
+set pig y 6.70013571
+set timer left 27.6398544
+check 481 400 b5724e4ec1096648
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 tx 0
+set L3.dog1 x 23.86623
+set L3.dog1 y 3.59999418
+set L3.dog2 tx 5
+set L3.dog2 x 28.6653652
+set L3.farmer1 tx 8
+set L3.farmer1 ty 3
+set L3.farmer1 x 31.5147343
+set L3.farmer1 y 2.70612144
+set L4.dog1 moving 1
+set L4.dog1 speed 2.19649982
+set L4.dog1 tx 4
+set L4.dog1 x 38.9293938
+set L4.dog2 moving 1
+set L4.dog2 speed 2.25399995
+set L4.dog2 ty 5
+set L4.dog2 x 48.1663551
+set L4.dog2 y 4.44377327
+set L4.dog3 tx 12
+set L4.dog3 ty 6
+set L4.dog3 x 48.4051056
+set L4.dog3 y 5.08028698
+set L4.farmer1 ty 6
+set L4.farmer1 x 48.5300407
+set L4.farmer1 y 5.41344786
+set pig tx 6
+set pig x 43.0626335
+set pig y 6.41923809
+set timer left 26.6398315
+check 541 450 509eb1a8c5371ca8
+set L3.dog1 moving 1
+set L3.dog1 speed 1.94000006
+set L3.dog1 ty 3
+set L3.dog1 x 23.4434128
+set L3.dog1 y 2.51554203
+set L3.dog2 tx 7
+set L3.dog2 x 30.6053295
+set L3.farmer1 tx 9
+set L3.farmer1 ty 2
+set L3.farmer1 x 31.9981632
+set L3.farmer1 y 2.00215697
+set L4.dog1 smells 1
+set L4.dog1 speed 2.41614985
+set L4.dog1 ty 2
+set L4.dog1 x 39.3342018
+set L4.dog1 y 2.22452641
+set L4.dog2 ty 6
+set L4.dog2 x 48.3904457
+set L4.dog2 y 5.16308641
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 tx 10
+set L4.dog3 x 46.4597778
+set L4.dog3 y 5.19999218
+set L4.farmer1 speed 2.09103584
+set L4.farmer1 state 1
+set L4.farmer1 ty 8
+set L4.farmer1 x 48.8493576
+set L4.farmer1 y 6.78327513
+set pig ty 4
+set pig x 42.1713448
+set pig y 3.72261977
+set timer left 25.6398087
+check 601 500 adb018d35f1cae49
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 ty 1
+set L3.dog1 x 22.9528904
+set L3.dog1 y 1.20770407
+set L3.dog2 x 31.0709209
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 10
+set L3.farmer1 x 33.2497787
+set L3.farmer1 y 1.99999988
+set L4.dog1 smells 0
+set L4.dog1 speed 2.19649982
+set L4.dog1 ty 3
+set L4.dog1 x 39.5450058
+set L4.dog1 y 2.78667951
+set L4.dog2 tx 10
+set L4.dog2 x 46.1327095
+set L4.dog2 y 5.19995737
+set L4.dog3 moving 1
+set L4.dog3 speed 2.19649982
+set L4.dog3 x 46.4747581
+set L4.dog3 y 5.24128866
+set L4.farmer1 speed 2.95205021
+set L4.farmer1 tx 9
+set L4.farmer1 x 46.0220985
+set L4.farmer1 y 6.79999876
+set pig tx 8
+set pig ty 2
+set pig x 43.2224121
+set pig y 2.35345864
+set timer left 24.6397858
+check 661 550 4b05ad936085583c
+set L3.dog1 moving 1
+set L3.dog1 speed 1.94000006
+set L3.dog1 ty 2
+set L3.dog1 x 23.7431774
+set L3.dog1 y 1.98527431
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 tx 9
+set L3.dog2 x 32.8168907
+set L4.dog1 ty 0
+set L4.dog1 x 38.7737617
+set L4.dog1 y 0.730029106
+set L4.dog2 x 46.1777878
+set L4.dog2 y 5.19999933
+set L4.dog3 tx 9
+set L4.dog3 ty 8
+set L4.dog3 x 46.4665909
+set L4.dog3 y 6.78573895
+set L4.farmer1 tx 6
+set L4.farmer1 x 43.0700951
+set L4.farmer1 y 6.79999924
+set pig tx 11
+set pig x 45.8938599
+set pig y 2.10353851
+set timer left 23.6397629
+check 693 576 997974c5b53e8fc6
+drop L4.key1
+set L3.dog1 tx 2
+set L3.dog1 x 24.7905598
+set L3.dog1 y 1.99996519
+set L3.dog2 moving 1
+set L3.dog2 speed 1.94000006
+set L3.dog2 x 32.4676971
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.49000001
+set L3.farmer1 x 33.0113754
+set L4.dog1 speed 1.90999997
+set L4.dog1 tx 3
+set L4.dog1 x 37.8156929
+set L4.dog1 y 0.400159597
+set L4.dog2 speed 1.96000004
+set L4.dog2 ty 7
+set L4.dog2 x 46.7821159
+set L4.dog2 y 6.08585215
+set L4.dog3 speed 1.90999997
+set L4.dog3 tx 8
+set L4.dog3 x 45.2807198
+set L4.dog3 y 6.79983139
+set L4.farmer1 speed 2.56700015
+set L4.farmer1 ty 6
+set L4.farmer1 x 42.4929123
+set L4.farmer1 y 5.31414223
+set L6.bush(10,3) exploded 0
+set L6.bush(10,7) exploded 0
+set L6.bush(11,0) exploded 0
+set L6.bush(11,6) exploded 0
+set L6.bush(12,5) exploded 0
+set L6.bush(13,3) exploded 0
+set L6.bush(13,7) exploded 0
+set L6.bush(14,0) exploded 0
+set L6.bush(2,1) exploded 0
+set L6.bush(2,6) exploded 0
+set L6.bush(3,3) exploded 0
+set L6.bush(3,8) exploded 0
+set L6.bush(4,4) exploded 0
+set L6.bush(5,2) exploded 0
+set L6.bush(5,5) exploded 0
+set L6.bush(7,5) exploded 0
+set L6.bush(8,0) exploded 0
+set L6.bush(8,2) exploded 0
+set L6.bush(8,4) exploded 0
+set L6.bush(8,6) exploded 0
+set L6.bush(8,8) exploded 0
+set L6.bush(9,5) exploded 0
+set L6.dog1 dead 0
+set L6.dog1 moving 0
+set L6.dog1 on 0
+set L6.dog1 smells 0
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 4
+set L6.dog1 ty 0
+set L6.dog1 x 66.6500015
+set L6.dog1 y 0.400000095
+set L6.dog2 dead 0
+set L6.dog2 moving 0
+set L6.dog2 on 0
+set L6.dog2 smells 0
+set L6.dog2 speed 2
+set L6.dog2 tx 12
+set L6.dog2 ty 8
+set L6.dog2 x 77.0499954
+set L6.dog2 y 6.79999971
+set L6.dog3 dead 0
+set L6.dog3 moving 0
+set L6.dog3 on 0
+set L6.dog3 smells 0
+set L6.dog3 speed 1.95000005
+set L6.dog3 tx 10
+set L6.dog3 ty 8
+set L6.dog3 x 75.0499954
+set L6.dog3 y 6.79999971
+set L6.farmer1 moving 0
+set L6.farmer1 on 0
+set L6.farmer1 speed 1.54999995
+set L6.farmer1 state -1
+set L6.farmer1 tx 6
+set L6.farmer1 ty 2
+set L6.farmer1 x 69.25
+set L6.farmer1 y 1.99999988
 set flow level 5
 set flow stars 2
 set flow transition 1
-set pig hp 3
 set pig key 0
 set pig tx -1
 set pig ty -1
 set pig x 47.25
 set pig y 1.99999988
-set timer left 23.8797226
+set timer left 23.119751
 set timer running 0
-end 767
+end 693

@@ -4,6 +4,15 @@
 #include "game/characters/movement/Pathfinder.h"
 #include "game/level/contents/Level.h"
 
+namespace {
+
+// The walk's own level draws it, so another level's dogs never shift it.
+engine::platform::Random& RandomOf(Level* level) {
+    return level != nullptr ? level->GetRandom() : engine::platform::Random::Shared();
+}
+
+} // namespace
+
 using engine::math::Vector2Int;
 
 MovementRandomInZone::MovementRandomInZone(const MovementRandomInZoneConfig& config, Level* walkLevel)
@@ -27,8 +36,7 @@ std::optional<PatrolPoint> MovementRandomInZone::GetNext(Vector2Int from) {
     PatrolPoint next;
     next.point = *point;
     next.lookDirection = MoveDirection::None;
-    next.time =
-        hasIdleTime ? engine::platform::Random::Shared().Range(idleTimeInterval.x, idleTimeInterval.y) : 0.0f;
+    next.time = hasIdleTime ? RandomOf(level.Get()).Range(idleTimeInterval.x, idleTimeInterval.y) : 0.0f;
     return next;
 }
 
@@ -51,6 +59,6 @@ std::optional<Vector2Int> MovementRandomInZone::Draw(Vector2Int from, int minRad
     if (points.empty()) {
         return std::nullopt;
     }
-    const int index = engine::platform::Random::Shared().Range(0, static_cast<int>(points.size()));
+    const int index = RandomOf(level.Get()).Range(0, static_cast<int>(points.size()));
     return points[static_cast<size_t>(index)];
 }

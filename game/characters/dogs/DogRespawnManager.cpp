@@ -80,8 +80,10 @@ IDogFarmer* DogRespawnManager::FindFarmer(int team) const {
 
 engine::async::Routine DogRespawnManager::DogSpawnCycle() {
     for (;;) {
-        co_await engine::async::WaitForSeconds(
-            engine::platform::Random::Shared().Range(dogRespawnDelay.x, dogRespawnDelay.y));
+        Level* respawnLevel = level.Get();
+        engine::platform::Random& random =
+            respawnLevel != nullptr ? respawnLevel->GetRandom() : engine::platform::Random::Shared();
+        co_await engine::async::WaitForSeconds(random.Range(dogRespawnDelay.x, dogRespawnDelay.y));
         if (_respawnQueue.empty()) {
             co_return;
         }

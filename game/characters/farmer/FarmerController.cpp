@@ -260,7 +260,10 @@ engine::async::Routine FarmerController::DisableFarmer() {
 engine::async::Routine FarmerController::ScheduleEnableFarmer() {
     const engine::core::WeakRef<FarmerController> self(this);
     const Vector2 respawn = GetFarmerConfig().farmerRespawnTime;
-    co_await engine::async::WaitForSeconds(engine::platform::Random::Shared().Range(respawn.x, respawn.y));
+    Level* farmerLevel = GetLevel();
+    engine::platform::Random& random =
+        farmerLevel != nullptr ? farmerLevel->GetRandom() : engine::platform::Random::Shared();
+    co_await engine::async::WaitForSeconds(random.Range(respawn.x, respawn.y));
     if (!self) {
         co_return;
     }

@@ -14,9 +14,14 @@
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/GroundTiles.h"
 
+#include <limits>
+
 void Level::Init(const LevelConfig& config, int number) {
     _config = config;
     _levelNumber = number;
+    // Seeded from the game's generator as the levels are set up, in order, before anything plays.
+    _random.SetSeed(
+        static_cast<uint32_t>(engine::platform::Random::Shared().Range(0, std::numeric_limits<int>::max())));
     if (background == nullptr) {
         if (engine::core::GameObject* child = GetGameObject().FindChild("Background")) {
             background = child->GetComponent<engine::render::SpriteRenderer>();

@@ -7,6 +7,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
+#include "engine/platform/Random.h"
 #include "game/characters/movement/Modifier.h"
 #include "game/level/contents/LevelConfig.h"
 
@@ -58,8 +59,12 @@ public:
 
     // Value 1 until the pig carries a key; then the level's key factor.
     const std::shared_ptr<Modifier<float>>& KeySpeedModifier() const { return _keySpeedModifier; }
+    // The level's own draws (dog walks and delays, the farmer's time inside, sprite picks): a level plays
+    // the same whatever its neighbours hold, though the level behind keeps walking its dogs.
+    engine::platform::Random& GetRandom() { return _random; }
 
 private:
+    engine::platform::Random _random;
     void OnNextLevelTriggered();
     void ApplyKeySpeedModifier();
     void RemoveKeySpeedModifier();

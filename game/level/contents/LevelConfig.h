@@ -18,6 +18,8 @@ struct LevelConfig {
     float timeFor3Stars = 35.0f;
     float onKeyPickSpeedModifier = 1.15f;
     bool noConsumeTry = false;
+    // An easier level on purpose, after a run of harder ones: the level checker lets its difficulty dip.
+    bool breather = false;
 
     template <class V> void Describe(V& v) {
         v("gridConfig", gridConfig);
@@ -30,5 +32,6 @@ struct LevelConfig {
         v("timeFor3Stars", timeFor3Stars);
         v("onKeyPickSpeedModifier", onKeyPickSpeedModifier);
         v("noConsumeTry", noConsumeTry);
+        v("breather", breather);
     }
 };

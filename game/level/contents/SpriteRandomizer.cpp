@@ -2,6 +2,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/contents/Level.h"
 
 int SpriteRandomizer::PickIndex(const std::vector<SpriteWeight>& sprites, engine::platform::Random& random) {
     float total = 0.0f;
@@ -23,7 +24,9 @@ int SpriteRandomizer::PickIndex(const std::vector<SpriteWeight>& sprites, engine
 }
 
 void SpriteRandomizer::Start() {
-    const int index = PickIndex(sprites, engine::platform::Random::Shared());
+    Level* level = GetGameObject().GetComponentInParent<Level>();
+    const int index =
+        PickIndex(sprites, level != nullptr ? level->GetRandom() : engine::platform::Random::Shared());
     auto* renderer = GetComponent<engine::render::SpriteRenderer>();
     if (index >= 0 && renderer != nullptr) {
         renderer->sprite = sprites[static_cast<size_t>(index)].sprite;

@@ -67,7 +67,7 @@ TEST(CommandLineRunTest, LevelsAndScriptsTheRunCannotHaveAreRefusedInOneLineWith
         {"--input '" + (folder / "walk.txt").string() + "'", "--level"},
         {"--level 99-99", "99-99"},
         {"--level 1-11", "1-11"},
-        {"--level 2-6c", "2-6c"},
+        {"--level 2-11c", "2-11c"},
         {"--level 1-1 --input '" + (folder / "scripts").string() + "'", "scripts"},
         {"--level 1-1 --input '" + (folder / "absent.txt").string() + "'", "absent.txt"},
         {"--level 1-1 --input '" + (folder / "nan.txt").string() + "'", "line 1"},

@@ -13,6 +13,7 @@
 #include "game/harness/AutoplaySession.h"
 #include "game/harness/LevelRun.h"
 #include "game/harness/RunReport.h"
+#include "game/level/contents/WorldConfig.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -100,4 +101,23 @@ TEST(AutoplaySolver, ARunPlaysTheSameWhetherItsFramesAreDrawnOrNot) {
         EXPECT_NE(drawn.find("\"result\":\"passed\""), std::string::npos) << drawn.substr(drawn.rfind(';'));
         EXPECT_EQ(PlayDrawn(configs, level, false), drawn);
     }
+}
+
+// The level behind keeps walking its dogs while the pig plays on, and the level ahead is set up with
+// its bushes: neither may shift the draws of the level in play.
+TEST(AutoplaySolver, ALevelPlaysTheSameWhateverItsNeighboursHold) {
+    CommonConfigs configs = CommonConfigs::Load();
+    ASSERT_GE(configs.worldConfigs.size(), 2u);
+    const double limit = configs.worldConfigs[1].levelConfigs.at(4).timeFor1Star + 15.0;
+    const AutoplayOutcome before = AutoplaySession::Play(configs, 2, 5, false, limit);
+    WorldConfig& world = configs.worldConfigs[1];
+    world.levelConfigs[3].spawnConfig.enemies.clear();
+    world.levelConfigs[5].spawnConfig.enemies.clear();
+    world.levelConfigs[5].spawnConfig.objects.clear();
+    const AutoplayOutcome after = AutoplaySession::Play(configs, 2, 5, false, limit);
+    EXPECT_EQ(after.result, before.result);
+    EXPECT_EQ(after.gameSeconds, before.gameSeconds);
+    EXPECT_EQ(after.hp, before.hp);
+    EXPECT_EQ(after.bombsPlanted, before.bombsPlanted);
+    EXPECT_EQ(after.dodges, before.dodges);
 }

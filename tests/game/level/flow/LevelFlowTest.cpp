@@ -240,7 +240,8 @@ TEST(LevelFlowTest, TheComingSoonScreenWaitsForTheStarsOfAFirstPass) {
     const int last = static_cast<int>(run.configs.worldConfigs[0].levelConfigs.size());
     InGameManager& flow = run.Enter(1, last);
     ASSERT_EQ(run.Record(1, last).normalStars, 0);
-    run.Pass(30.0f); // three stars: 3 x 0.75 s + 1 s
+    const LevelConfig& config = run.configs.worldConfigs[0].levelConfigs.back();
+    run.Pass(config.timeFor1Star - config.timeFor3Stars + 2.0f); // three stars: 3 x 0.75 s + 1 s
     ASSERT_EQ(run.heard, "passed 3;first 3;");
     MenuWindow& screen = *flow.uiManager->comingSoonScreen;
     run.harness.RunFor(3.0);

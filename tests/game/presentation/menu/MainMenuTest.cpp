@@ -107,4 +107,35 @@ TEST(MainMenuTest, ScreenshotsOfEveryMenuScreen) {
     }
 }
 
+TEST(MainMenuTest, ScreenshotsOfTheVillageWorldsPlateAndLevelMap) {
+    engine::platform::MemoryKeyValueStore device;
+    MenuRun run(device, MenuRun::Rendered);
+    ASSERT_TRUE(run.ToMenu());
+    MainMenuUIManager& menu = run.Menu();
+    ASSERT_GE(menu.worldMenus.size(), 2u);
+    for (int i = 0; i < 5; ++i) {
+        run.Settle(0.7);
+        run.TapAt({640.0f, 360.0f});
+    }
+    run.Settle(1.0);
+    menu.playLevelUI->CloseInstantly();
+    menu.worldMenus[0]->CloseInstantly();
+    run.Settle(0.4);
+    run.Key(KeyCode::RightArrow);
+    run.Settle(1.0);
+    for (LanguageId language :
+         {LanguageId::English, LanguageId::French, LanguageId::Russian, LanguageId::Chinese}) {
+        Localization::Instance().SetLanguage(language);
+        const std::string suffix = "_" + LanguageName(language) + ".png";
+        run.Settle(0.4);
+        run.Screenshot("menu_village_plate" + suffix);
+        menu.worldMenus[1]->OpenInstantly();
+        run.Settle(0.4);
+        EXPECT_TRUE(Open(menu.worldMenus[1].Get()));
+        run.Screenshot("menu_village_map" + suffix);
+        menu.worldMenus[1]->CloseInstantly();
+    }
+    Localization::Instance().SetLanguage(LanguageId::English);
+}
+
 } // namespace
