@@ -134,6 +134,23 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     return self;
 }
 
+size_t GameObject::SiblingIndex() const {
+    const auto& owners = _parent != nullptr ? _parent->_children : _scene->_roots;
+    for (size_t i = 0; i < owners.size(); ++i) {
+        if (owners[i].get() == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+    auto& owners = _parent != nullptr ? _parent->_children : _scene->_roots;
+    std::unique_ptr<GameObject> self = DetachFromOwner();
+    owners.insert(owners.begin() + static_cast<std::ptrdiff_t>(std::min(index, owners.size())),
+                  std::move(self));
+}
+
 void GameObject::SetSceneRecursive(Scene& scene) {
     _scene = &scene;
     for (auto& child : _children) {

@@ -46,6 +46,10 @@ public:
     size_t ChildCount() const { return _children.size(); }
     GameObject& Child(size_t index) const { return *_children.at(index); }
     GameObject* FindChild(const std::string& name) const;
+    // Place among the parent's children (or the scene's roots); interfaces draw later siblings on top.
+    size_t SiblingIndex() const;
+    // Clamped to the last place.
+    void SetSiblingIndex(size_t index);
     GameObject& Root();
     Scene& GetScene() const { return *_scene; }
 

@@ -8,7 +8,7 @@
 #include "game/level/flow/WorldScene.h"
 #include "game/level/tutorial/TutorialGate.h"
 #include "game/presentation/gallery/UIGallery.h"
-#include "game/presentation/menu/LevelListMenu.h"
+#include "game/presentation/menu/MainMenuUIBuilder.h"
 
 using CommonManagers::SceneManager;
 using engine::core::GameObject;
@@ -23,9 +23,8 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
     registry.Register(SceneManager::LoadingSceneName, [&configs, store](engine::core::Scene&) {
         GlobalManagerBuilder::Build(configs, store);
     });
-    registry.Register(SceneManager::MainMenuScene, [&configs](engine::core::Scene&) {
-        GameObject::Create("MainMenu").AddComponent<LevelListMenu>().Init(configs.worldConfigs);
-    });
+    registry.Register(SceneManager::MainMenuScene,
+                      [&configs](engine::core::Scene&) { MainMenuUIBuilder::Build(configs.worldConfigs); });
     registry.Register(SceneManager::TutorialScene, [](engine::core::Scene&) {
         GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init();
     });

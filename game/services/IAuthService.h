@@ -1,6 +1,8 @@
 #pragma once
 // The hosted authentication service as the game sees it. The real backend arrives with the account
 // screens; until then the offline service (nobody ever signed in) stands in, and tests use doubles.
+//
+// Requests answer later, on the main thread, through exactly one of their two callbacks.
 
 #include <functional>
 #include <optional>
@@ -15,9 +17,34 @@ struct AuthUser {
 
 class IAuthService {
 public:
+    using Callback = std::function<void()>;
+    using ErrorCallback = std::function<void(const std::string& message)>;
+
     virtual ~IAuthService() = default;
     virtual std::optional<AuthUser> CurrentUser() const = 0;
     virtual void SignOut() = 0;
+
+    // The provider id of the service's own entry among a user's links, lower-cased.
+    virtual std::string ServiceName() const { return "bristle"; }
+    // Signs in with the provider's sign-in, or links it to the current user when one is signed in.
+    virtual void SignIn(const std::string& providerId, Callback callback, ErrorCallback onError) {
+        (void)providerId;
+        (void)callback;
+        if (onError) {
+            onError("Platform not supported");
+        }
+    }
+    virtual void Unlink(const std::string& providerId, Callback callback, ErrorCallback onError) {
+        (void)providerId;
+        (void)callback;
+        if (onError) {
+            onError("Unexpected error");
+        }
+    }
+    // Whether this device offers Apple sign-in.
+    virtual bool AppleSupported() const { return false; }
+    // The name Apple gave at the last Apple sign-in on this device; empty when none.
+    virtual std::string AppleUsername() const { return {}; }
 
     using Success = std::function<void()>;
     using Failure = std::function<void(const std::string& message)>;

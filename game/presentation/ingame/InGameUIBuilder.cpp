@@ -23,9 +23,13 @@
 #include "game/presentation/ingame/PauseMenuUIController.h"
 #include "game/presentation/ingame/StarsUIAnimator.h"
 #include "game/presentation/ingame/TimeExpiredUIController.h"
+#include "game/presentation/ingame/TopUIBuilder.h"
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/ingame/UIParticles.h"
 #include "game/presentation/localisation/Localizable.h"
+#include "game/presentation/settings/RateUsMenu.h"
+#include "game/presentation/settings/SettingsUIBuilder.h"
+#include "game/presentation/settings/SettingsUIManager.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/presentation/shop/ShopUIBuilder.h"
 
@@ -149,6 +153,10 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     pause.closeButton =
         &W::Button(*card, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.55f}, BigButton);
     MenuAndRestart(*card, pause, 0.2f);
+    engine::ui::Button& settings =
+        W::Button(*card, "OpenSettings", "ui/Settings", "", {0.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
+    engine::ui::RectTransform::Of(settings.GetGameObject()).anchoredPosition = {30.0f, -30.0f};
+    pause.openSettingsButton = &settings;
     ui.pauseMenuUI = &pause;
 
     auto& death = Screen<DeathScreenUIController>(canvas, "DeathScreen", "str_death_title", card);
@@ -205,11 +213,7 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         &W::Button(*card, "ToMainMenu", "ui/ButtonGreen", "str_to_menu", {0.5f, 0.2f}, BigButton);
     ui.comingSoonScreen = &soon;
 
-    auto& rate = Screen<MenuWindow>(canvas, "RateUs", "str_rate_us_title", card);
-    Body(*card, "str_rate_us_text", 0.58f);
-    W::Button(*card, "Later", "ui/ButtonBlue", "str_rate_later", {0.5f, 0.2f}, WideButton)
-        .onClick.Subscribe([&rate] { rate.Close(); });
-    ui.rateUsMenu = &rate;
+    ui.rateUsMenu = &SettingsUIBuilder::BuildRateUs(canvas);
 
     auto& tutorial = Screen<MenuWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
     Body(*card, "str_tutorial_first_level", 0.58f);
@@ -220,34 +224,7 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
 }
 
 void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
-    GameObject& bar = GameObject::Create("TopUI", &canvas);
-    auto& barRect = engine::ui::RectTransform::Of(bar);
-    barRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    barRect.sizeDelta = {0.0f, 170.0f};
-    barRect.anchoredPosition = {0.0f, -85.0f};
-    auto& top = bar.AddComponent<TopUIManager>();
-    bar.AddComponent<engine::anim::Animator>().LoadController("animators/TopUI");
-
-    engine::ui::Button& shop =
-        W::Button(bar, "ShopButton", "ui/Shop", "", {0.0f, 0.5f}, {W::ThumbSize, W::ThumbSize});
-    engine::ui::RectTransform::Of(shop.GetGameObject()).anchoredPosition = {85.0f, 0.0f};
-    top.openShopButton = &shop;
-    top.shop = &shop.GetGameObject().AddComponent<MenuWindow>();
-
-    GameObject& container = W::Place(bar, "TriesContainer", {0.0f, 0.5f}, {470.0f, 110.0f});
-    auto& containerRect = engine::ui::RectTransform::Of(container);
-    containerRect.pivot = {0.0f, 0.5f};
-    containerRect.anchoredPosition = {TopUIManager::TriesXShopShown, 0.0f};
-    top.triesContainer = &containerRect;
-    GameObject& tries = FullScreen(container, "Tries");
-    tries.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Pill");
-    W::Icon(tries, "Icon", "ui/Tries", {0.12f, 0.5f}, {84.0f, 84.0f});
-    top.triesObject = &tries;
-    top.triesCountText = &Number(W::Label(tries, "Count", "", false, {0.42f, 0.5f}, {200.0f, 90.0f}, 52.0f));
-    top.triesTimer = &Number(W::Label(tries, "Timer", "", false, {0.79f, 0.5f}, {180.0f, 80.0f}, 40.0f))
-                          .GetGameObject()
-                          .AddComponent<TimerUI>();
-    ui.topUI = &top;
+    ui.topUI = &TopUIBuilder::Build(canvas);
 }
 
 void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
@@ -302,6 +279,7 @@ InGameUIManager& InGameUIBuilder::Build() {
     BuildScreens(canvasObject, ui);
     ui.shopUI = &ShopUIBuilder::Build(canvasObject);
     BuildTopBar(canvasObject, ui);
+    ui.settingsUI = &SettingsUIBuilder::Build(canvasObject);
     BuildStarsAnimation(canvasObject, ui);
 
     ui.freezeWindows = {ui.pauseMenuUI, ui.deathScreenUI, ui.timeExpiredUI,     ui.noTriesLeftUI,

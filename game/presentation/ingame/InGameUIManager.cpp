@@ -27,6 +27,8 @@
 #include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/ingame/UIParticles.h"
+#include "game/presentation/settings/RateUsMenu.h"
+#include "game/presentation/settings/SettingsUIManager.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/TriesManager.h"
 
@@ -116,9 +118,14 @@ void InGameUIManager::Init(bool isChallenge, PigController* pig, InGameFlowLinks
     }
     WireShop();
     if (MenuWindow* rate = rateUsMenu.Get()) {
-        // Rating goes through the settings screen, which this build does not have yet; the window
-        // still opens and closes so the level flow can freeze around it.
         rate->Init(false);
+        if (auto* menu = dynamic_cast<RateUsMenu*>(rate)) {
+            _connections += menu->RateClicked.Subscribe([this] {
+                if (auto* settings = dynamic_cast<SettingsUIManager*>(settingsUI.Get())) {
+                    settings->Rate(true);
+                }
+            });
+        }
     } else {
         engine::core::Log::Warning("rateUsMenu not set.");
     }

@@ -6,7 +6,10 @@
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/tutorial/TutorialGate.h"
-#include "game/presentation/menu/LevelListMenu.h"
+#include "game/presentation/menu/MainMenuUIManager.h"
+#include "game/presentation/menu/PlayLevelUIController.h"
+#include "game/presentation/menu/WorldUIManager.h"
+#include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +51,11 @@ TEST(GameFlowTest, FirstRunGoesThroughTheTutorialAndTheNextRunStartsInTheMenuWit
         EXPECT_TRUE(gate == nullptr || first.Find<TutorialGate>() == nullptr);
         EXPECT_EQ(first.harness.Scenes().ActiveSceneName(), "MainMenu");
 
-        LevelListMenu* menu = first.Find<LevelListMenu>();
-        ASSERT_NE(menu, nullptr);
-        EXPECT_TRUE(menu->StartLevel(1, 1, false));
+        ASSERT_TRUE(first.harness.RunUntil(
+            [] { return MainMenuUIManager::I() != nullptr && MainMenuUIManager::I()->Started(); }, 5.0));
+        MainMenuUIManager& menu = *MainMenuUIManager::I();
+        menu.worldMenus[0]->ClickLevel(0);
+        menu.playLevelUI->PlayNormal();
         first.harness.RunFor(2.0);
         EXPECT_EQ(first.harness.Scenes().ActiveSceneName(), "World1");
         EXPECT_EQ(GlobalManager::Instance()->SceneManager()->loadedLevel, 1);

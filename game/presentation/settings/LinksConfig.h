@@ -1,0 +1,27 @@
+#pragma once
+// Where the game sends the player outside itself, and the package names that tell which store
+// installed it: deployment settings in content ("Links"), not code.
+
+#include <string>
+#include <string_view>
+
+struct LinksConfig {
+    static constexpr std::string_view ResourcePath = "Links";
+
+    std::string playStorePage;  // the game's page in the Google Play store app
+    std::string appStorePage;   // the game's page in the App Store app
+    std::string developersPage; // the developers' web site
+    std::string googlePackage = "com.android.vending";
+    std::string ownPackageName = "com.kivo.snoutrun";
+
+    template <class V> void Describe(V& v) {
+        v("playStorePage", playStorePage);
+        v("appStorePage", appStorePage);
+        v("developersPage", developersPage);
+        v("googlePackage", googlePackage);
+        v("ownPackageName", ownPackageName);
+    }
+
+    // Loaded once; an asset that cannot be read is logged and the defaults (no addresses) are used.
+    static const LinksConfig& I();
+};
