@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
                       << "'; scenes: " << SceneList(scenes.Registry()) << ".\n";
             return kBadCommandLine;
         }
+        // Every refusal comes before the profile is touched: a refused run leaves no crash marker.
+        harness.CheckAgainst(configs);
         engine::platform::CrashMarker::Begin(engine::platform::ProfileDirectory::Path());
         store = std::make_unique<engine::platform::KeyValueStore>(
             engine::platform::ProfileDirectory::File(kStoreFile));

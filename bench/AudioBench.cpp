@@ -11,7 +11,9 @@
 #include "engine/core/GameObject.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -118,7 +120,8 @@ void LoadBankAndSounds(benchmark::State& state) {
 }
 BENCHMARK(LoadBankAndSounds)->Unit(benchmark::kMillisecond);
 
-// The first music of a scene: the synthesizer and its soundfont, on a device nobody hears.
+// A change of music, from the post to the new piece playing: the synthesizer and its soundfont are
+// loaded on the device's thread, so this is the delay before it is heard, not a stall of the frame.
 void LoadAndStartMusic(benchmark::State& state) {
     auto output =
         engine::audio::SdlAudioOutput::Open("dummy", engine::audio::SdlAudioOutput::Pacing::RealTime);
@@ -127,8 +130,13 @@ void LoadAndStartMusic(benchmark::State& state) {
     std::vector<float> block(2 * kFrameSamples, 0.0f);
     bool flip = false;
     for (auto _ : state) {
-        output->PlayMusic(flip ? file : other, true, 0.0f, 0.0f);
-        output->Submit(block.data(), kFrameSamples);
+        const auto& next = flip ? file : other;
+        output->PlayMusic(next, true, 0.0f, 0.0f);
+        // The load happens on the device's thread; the main thread only queues the change.
+        while (output->PlayingMusic() != next.string()) {
+            output->Submit(block.data(), kFrameSamples);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         flip = !flip;
     }
 }

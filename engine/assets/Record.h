@@ -29,6 +29,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -41,6 +42,13 @@
 #include <vector>
 
 namespace engine::assets {
+
+// A record may refuse values its type allows but the game cannot use (sizes beyond a limit): after
+// its fields are read, a `ReadFault()` that names a field and a message fails the read there.
+struct RecordFault {
+    std::string field;
+    std::string message;
+};
 
 namespace detail {
 
@@ -145,6 +153,11 @@ struct AnyVisitor {
 template <class T>
 concept Describable = std::is_class_v<T> && requires(T& t, AnyVisitor& v) {
     t.Describe(v);
+};
+
+template <class T>
+concept SelfChecked = requires(const T& t) {
+    { t.ReadFault() } -> std::same_as<std::optional<RecordFault>>;
 };
 
 template <class T>
@@ -362,6 +375,11 @@ void Read(const nlohmann::json& json, T& out, const FieldPath& path, const ReadC
         }
         Reader reader(json, path, context);
         out.Describe(reader);
+        if constexpr (SelfChecked<T>) {
+            if (const std::optional<RecordFault> fault = out.ReadFault()) {
+                Fail(context, path.Field(fault->field), fault->message);
+            }
+        }
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be read from JSON; give it a Describe");
     }

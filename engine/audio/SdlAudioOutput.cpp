@@ -19,9 +19,10 @@ constexpr int kChunkFrames = 1024;
 // than the most, so a run faster than real time neither grows memory nor delays its sound.
 constexpr size_t kPrimeFrames = 2048;
 constexpr size_t kMostAheadFrames = 8192;
-// Lockstep: how long the device waits for a frame before it gives up and plays silence, so that a
-// main thread stuck elsewhere never hangs the device with it.
-constexpr auto kLockstepPatience = std::chrono::seconds(5);
+// Lockstep: how long the device waits for a frame before it gives up and writes silence (which would
+// shift the file against the frames). A frame can take seconds on a loaded machine while a scene
+// builds; this only keeps a main thread that hangs for good from hanging the device with it.
+constexpr auto kLockstepPatience = std::chrono::seconds(120);
 
 const char* const kSoundFonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
@@ -51,6 +52,11 @@ struct SdlAudioOutput::MusicState {
         }
     }
 };
+
+std::string SdlAudioOutput::PlayingMusic() const {
+    const std::lock_guard lock(_guard);
+    return _playingMusic;
+}
 
 std::string SdlAudioOutput::SoundFont() {
     if (const char* chosen = Mix_GetSoundFonts()) {
@@ -101,11 +107,11 @@ SdlAudioOutput::~SdlAudioOutput() {
         std::unique_lock lock(_guard);
         if (_pacing == Pacing::Lockstep) {
             // Whatever the frames mixed reaches the file before the device closes; a device that
-            // keeps real time gets as long as that sound lasts.
+            // keeps real time gets as long as that sound lasts, and more on a busy machine.
             _draining = true;
             _ready.notify_all();
             const auto left = std::chrono::duration<double>(
-                static_cast<double>(_fifo.size() / 2 - _read) / kSampleRate + 1.0);
+                static_cast<double>(_fifo.size() / 2 - _read) / kSampleRate + 5.0);
             _ready.wait_for(lock, left, [this] { return _read * 2 >= _fifo.size(); });
         }
         _closing = true;
@@ -133,7 +139,6 @@ void SdlAudioOutput::Mix(int16_t* stream, size_t frames) {
             available = _fifo.size() / 2 - _read;
             return _closing || _draining || available >= frames;
         });
-        commands.swap(_commands);
     } else if (!_primed) {
         if (available < kPrimeFrames) {
             available = 0; // still filling: silence, and the music waits too
@@ -141,8 +146,9 @@ void SdlAudioOutput::Mix(int16_t* stream, size_t frames) {
             _primed = true;
         }
     }
+    commands.swap(_commands);
     const size_t take = std::min(available, frames);
-    const float* source = _fifo.data() + 2 * _read;
+    const float* source = take > 0 ? _fifo.data() + 2 * _read : nullptr;
     for (size_t i = 0; i < 2 * frames; ++i) {
         const float effect = i < 2 * take ? source[i] : 0.0f;
         const float mixed = SoftClip(static_cast<float>(stream[i]) / 32768.0f + effect);
@@ -159,7 +165,7 @@ void SdlAudioOutput::Mix(int16_t* stream, size_t frames) {
     }
     lock.unlock();
     _ready.notify_all();
-    if (_pacing == Pacing::Lockstep && (!commands.empty() || _music->pending)) {
+    if (!commands.empty() || _music->pending) {
         Pump(commands);
     }
 }
@@ -181,18 +187,9 @@ void SdlAudioOutput::Submit(const float* stereo, size_t frames) {
     if (!failure.empty()) {
         core::Log::Warning(failure);
     }
-    if (_pacing == Pacing::RealTime) {
-        std::vector<Command> none;
-        Pump(none);
-    }
 }
 
 void SdlAudioOutput::Queue(Command command) {
-    if (_pacing == Pacing::RealTime) {
-        std::vector<Command> commands{std::move(command)};
-        Pump(commands);
-        return;
-    }
     const std::lock_guard lock(_guard);
     _commands.push_back(std::move(command));
 }
@@ -239,6 +236,10 @@ void SdlAudioOutput::Pump(std::vector<Command>& commands) {
             }
             music.current.clear();
             music.pending.reset();
+            {
+                const std::lock_guard lock(_guard);
+                _playingMusic.clear();
+            }
             if (command.kind == Command::Kind::Play) {
                 music.pending = std::move(command);
             }
@@ -272,6 +273,8 @@ void SdlAudioOutput::Pump(std::vector<Command>& commands) {
     }
     Mix_FadeInMusic(slot, next.loop ? -1 : 1, static_cast<int>(next.fadeIn * 1000.0f));
     music.current = next.file;
+    const std::lock_guard lock(_guard);
+    _playingMusic = next.file;
 }
 
 } // namespace engine::audio

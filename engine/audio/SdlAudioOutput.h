@@ -6,8 +6,11 @@
 // the frames have mixed, a short buffer ahead, and drops what a run faster than real time piles up.
 // Lockstep (headless on SDL's "disk" driver, which writes the output to a file): the device waits for
 // every block, so the file holds exactly the frames' sound, frame after frame, and a frame's sound can
-// be found in it by its number. In lockstep the music is started and stopped on the device's own
-// thread, as the main thread must never wait on a device that waits on it.
+// be found in it by its number.
+//
+// The music is loaded, started and stopped on the device's own thread: in lockstep the main thread
+// must never wait on a device that waits on it, and loading a synthesizer with its soundfont takes
+// long enough to stall a frame.
 
 #include "engine/audio/AudioOutput.h"
 
@@ -43,6 +46,8 @@ public:
     void SetMusicGain(float gain) override;
     std::string Name() const override { return _driver; }
     Pacing GetPacing() const { return _pacing; }
+    // The file of the music the synthesizer plays, empty while none (or while the next one loads).
+    std::string PlayingMusic() const;
 
     // The soundfont the synthesizer was given, empty when none was found.
     static std::string SoundFont();
@@ -63,12 +68,12 @@ private:
     static void PostMix(void* self, uint8_t* stream, int length);
     void Mix(int16_t* stream, size_t frames);
     void Queue(Command command);
-    // Carries out the music commands: on the main thread in real time, on the device's in lockstep.
+    // Carries out the music commands, on the device's thread.
     void Pump(std::vector<Command>& commands);
 
     std::string _driver;
     Pacing _pacing;
-    std::mutex _guard;
+    mutable std::mutex _guard;
     std::condition_variable _ready;
     std::vector<float> _fifo; // interleaved stereo, read from _read on
     size_t _read = 0;
@@ -76,6 +81,7 @@ private:
     bool _closing = false;
     bool _draining = false;
     std::string _musicFailure;
+    std::string _playingMusic;
     std::vector<Command> _commands;
     std::unique_ptr<MusicState> _music;
 };

@@ -7,7 +7,9 @@
 
 #include <ctime>
 #include <sqlite3.h>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace engine::platform {
 namespace {
@@ -133,6 +135,28 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
                          "WITHOUT ROWID;";
     if ((code = sqlite3_exec(_db, schema, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return fail(code);
+    }
+    // A kv table of another program or version would fail every statement below: it is set aside
+    // like a damaged file.
+    std::vector<std::string> columns;
+    sqlite3_stmt* layout = nullptr;
+    if ((code = sqlite3_prepare_v2(_db, "PRAGMA table_info(kv)", -1, &layout, nullptr)) != SQLITE_OK) {
+        return fail(code);
+    }
+    while ((code = sqlite3_step(layout)) == SQLITE_ROW) {
+        const auto* name = sqlite3_column_text(layout, 1);
+        const auto* type = sqlite3_column_text(layout, 2);
+        columns.push_back(std::string(name != nullptr ? reinterpret_cast<const char*>(name) : "") + " " +
+                          (type != nullptr ? reinterpret_cast<const char*>(type) : ""));
+    }
+    sqlite3_finalize(layout);
+    if (code != SQLITE_DONE) {
+        return fail(code);
+    }
+    if (columns != std::vector<std::string>{"key TEXT", "value TEXT"}) {
+        error = "the kv table has a foreign layout";
+        Close();
+        return OpenResult::Unreadable;
     }
     const struct {
         sqlite3_stmt** statement;

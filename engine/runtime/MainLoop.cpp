@@ -254,6 +254,12 @@ bool MainLoop::Run() {
             frameStart = now;
         }
     }
+    // The run's own clock runs ahead of the real one (frames faster than real time, time sent away):
+    // what the quit stores must not lie in the real future, or the next real start on this profile
+    // would count the clock as set back.
+    if (simulated && runClock.Now() > systemClock.Now()) {
+        runClock.Set(systemClock.Now());
+    }
     lifecycle.NotifyQuit();
 
     if (!screenshot) {

@@ -128,6 +128,11 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
     if (size.x < 1 || size.y < 1) {
         fault("gridConfig.gridSize", "the grid needs at least one column and one row, not " + TileText(size));
     }
+    if (const std::optional<engine::assets::RecordFault> tooBig = gridConfig.ReadFault()) {
+        // Nothing below can walk such a grid.
+        fault("gridConfig." + tooBig->field, tooBig->message);
+        return faults;
+    }
     if (gridConfig.passagePositionY < 0 || gridConfig.passagePositionY >= size.y) {
         fault("gridConfig.passagePositionY", "the exit row " + std::to_string(gridConfig.passagePositionY) +
                                                  " is outside the grid's rows 0 to " +

@@ -116,7 +116,8 @@ std::vector<LevelRun::Step> LevelRun::ParseScript(const std::string& text) {
             } else if (kind == "axis") {
                 size_t used = 0;
                 const float amount = std::stof(value, &used);
-                if (used != value.size() || amount < -1.0f || amount > 1.0f) {
+                // Written so that nan, which compares false both ways, is refused too.
+                if (used != value.size() || !(amount >= -1.0f && amount <= 1.0f)) {
                     throw std::invalid_argument("an axis value is a number from -1 to 1");
                 }
                 step.apply = [name, amount](ScriptedInput& input) { input.SetAxis(name, amount); };

@@ -14,6 +14,7 @@
 #include "engine/runtime/OptionError.h"
 #include "game/GameVersion.h"
 #include "game/autoplay/AutoplayDriver.h"
+#include "game/core/CommonConfigs.h"
 #include "game/harness/LevelRun.h"
 #include "game/harness/RunReport.h"
 #include "game/replay/ContentHash.h"
@@ -22,6 +23,7 @@
 #include "game/replay/ReplayRecorder.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -109,6 +111,53 @@ std::function<double(uint64_t)> RunHarness::FrameLengths() const {
     return [this](uint64_t frame) { return _tape->FrameSeconds(frame); };
 }
 
+void RunHarness::CheckAgainst(const CommonConfigs& configs) {
+    const std::string& levelName = _tape ? _tape->level : _options.level;
+    if (levelName.empty()) {
+        return;
+    }
+    try {
+        LevelRun::ParseLevel(levelName, _world, _level, _challenge);
+    } catch (const std::invalid_argument& error) {
+        throw OptionError(std::string(_tape ? "--replay: the tape's level: " : "--level: ") + error.what());
+    }
+    const std::vector<WorldConfig>& worlds = configs.worldConfigs;
+    const WorldConfig* world = _world >= 1 && static_cast<size_t>(_world) <= worlds.size()
+                                   ? &worlds[static_cast<size_t>(_world - 1)]
+                                   : nullptr;
+    const size_t levels = world == nullptr ? 0
+                          : _challenge     ? world->challangeLevelConfigs.size()
+                                           : world->levelConfigs.size();
+    if (world == nullptr || static_cast<size_t>(_level) > levels) {
+        const std::string kind = _challenge ? " challenge" : "";
+        throw OptionError(std::string(_tape ? "--replay: the tape's level: " : "--level: ") +
+                          "there is no level " + levelName + " (" + std::to_string(worlds.size()) +
+                          " worlds" +
+                          (world == nullptr ? std::string()
+                                            : "; world " + std::to_string(_world) + " has " +
+                                                  std::to_string(levels) + kind + " levels") +
+                          ").");
+    }
+    if (_options.input.empty()) {
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(_options.input, error)) {
+        throw OptionError("--input: '" + _options.input.string() + "' is not a file.");
+    }
+    std::ifstream file(_options.input);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        throw OptionError("--input: cannot read '" + _options.input.string() + "'.");
+    }
+    try {
+        _steps = LevelRun::ParseScript(text.str());
+    } catch (const std::invalid_argument& failure) {
+        throw OptionError(std::string("--input: ") + failure.what());
+    }
+}
+
 void RunHarness::Start(engine::core::Engine& engine) {
     if (!_options.audioLog.empty()) {
         try {
@@ -138,28 +187,6 @@ void RunHarness::Start(engine::core::Engine& engine) {
     if (levelName.empty()) {
         return;
     }
-    int world = 1;
-    int level = 1;
-    bool challenge = false;
-    try {
-        LevelRun::ParseLevel(levelName, world, level, challenge);
-    } catch (const std::invalid_argument& error) {
-        throw OptionError(std::string("--replay: the tape's level: ") + error.what());
-    }
-    std::vector<LevelRun::Step> steps;
-    if (!_options.input.empty()) {
-        std::ifstream file(_options.input);
-        if (!file) {
-            throw OptionError("--input: cannot read '" + _options.input.string() + "'.");
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        try {
-            steps = LevelRun::ParseScript(text.str());
-        } catch (const std::invalid_argument& error) {
-            throw OptionError(std::string("--input: ") + error.what());
-        }
-    }
     if (!_options.input.empty() || _options.autoplay) {
         _script =
             std::make_unique<engine::input::ScriptedInput>(*engine.GetSystem<engine::input::InputSystem>());
@@ -169,7 +196,7 @@ void RunHarness::Start(engine::core::Engine& engine) {
     }
     engine::core::GameObject::Create("LevelRun")
         .AddComponent<LevelRun>()
-        .Init(world, level, challenge, _options.until, std::move(steps), _script.get());
+        .Init(_world, _level, _challenge, _options.until, std::move(_steps), _script.get());
 }
 
 std::string RunHarness::Summary(const nlohmann::ordered_json& run) {

@@ -4,6 +4,7 @@
 // from one, and a report written at the end. Built before the engine, so that the report holds every
 // error line of the run.
 
+#include "game/harness/LevelRun.h"
 #include "game/harness/RunOptions.h"
 #include "game/replay/ReplayTape.h"
 
@@ -31,6 +32,8 @@ struct LaunchOptions;
 class ReplayPlayer;
 class ReplayRecorder;
 
+struct CommonConfigs;
+
 class RunHarness final {
 public:
     explicit RunHarness(RunOptions options);
@@ -47,8 +50,12 @@ public:
     // The tape's frame lengths when playing one back, else empty.
     std::function<double(uint64_t frame)> FrameLengths() const;
 
-    // Creates the run's objects once the first scene is on its way. Throws OptionError for an input
-    // script that can't be read or a sound log that can't be written.
+    // Once the content is loaded and before anything touches the profile: checks the level (the
+    // tape's, when replaying) against the content and reads the input script. Throws OptionError
+    // naming the level or the script.
+    void CheckAgainst(const CommonConfigs& configs);
+    // Creates the run's objects once the first scene is on its way; after CheckAgainst. Throws
+    // OptionError for a sound log that can't be written.
     void Start(engine::core::Engine& engine);
     // After the loop, while the run's objects still stand: writes the tape and the report; a replay
     // checks the end state. False when a replay diverged (the message is on stderr). Throws
@@ -68,4 +75,8 @@ private:
     ReplayRecorder* _recorder = nullptr;
     std::filesystem::path _freshProfile;
     std::unique_ptr<engine::audio::AudioLog> _audioLog;
+    int _world = 0;
+    int _level = 0;
+    bool _challenge = false;
+    std::vector<LevelRun::Step> _steps;
 };

@@ -49,7 +49,8 @@ void RunReport::Write(const std::filesystem::path& file, const nlohmann::ordered
     const std::filesystem::path temporary = file.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);
-        out << report.dump(2) << '\n';
+        // Logged lines may hold any bytes (paths, answers from servers): invalid UTF-8 is replaced.
+        out << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         if (!out) {
             throw std::runtime_error("Cannot write the report " + file.string());
         }

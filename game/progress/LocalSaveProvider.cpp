@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/progress/FileTime.h"
+#include "game/progress/SetAside.h"
 #include "game/progress/TriesManager.h"
 
 #include <stdexcept>
@@ -25,20 +26,22 @@ LocalSaveProvider::LocalSaveProvider(engine::platform::IKeyValueStore& store,
     : _store(store), _worldConfigs(worldConfigs), _maxFreeTryRestors(maxFreeTryRestors) {}
 
 Task<> LocalSaveProvider::InitAsync() {
-    // A read that fails throws from here and leaves the provider unloaded: it then never writes.
+    // A read or a setting aside that fails throws from here and leaves the provider unloaded: it then
+    // never writes.
     const std::optional<std::string> text = _store.Get(SaveKey);
-    _loaded = true;
     if (!text || text->empty()) {
         _save = NewSave();
-        return Task<>::CompletedTask();
+    } else {
+        try {
+            _save = std::make_shared<Save>(Save::FromText(*text));
+        } catch (const engine::assets::AssetError&) {
+            engine::core::Log::Error("Invalid save string format: " + *text);
+            SetAside(_store, SaveKey, *text);
+            _store.Delete(SaveKey);
+            _save = NewSave();
+        }
     }
-    try {
-        _save = std::make_shared<Save>(Save::FromText(*text));
-    } catch (const engine::assets::AssetError&) {
-        engine::core::Log::Error("Invalid save string format: " + *text);
-        _store.Delete(SaveKey);
-        _save = NewSave();
-    }
+    _loaded = true;
     return Task<>::CompletedTask();
 }
 

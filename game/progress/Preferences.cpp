@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/presentation/localisation/Localization.h"
+#include "game/progress/SetAside.h"
 #include "game/progress/SystemLanguage.h"
 
 using engine::core::Log;
@@ -21,6 +22,7 @@ void Preferences::Init() {
             loaded = true;
         } catch (const engine::assets::AssetError&) {
             Log::Error("Invalid save string format: " + *text);
+            SetAside(Store(), PreferencesKey, *text);
             Store().Delete(PreferencesKey);
         }
     }
@@ -71,7 +73,10 @@ void Preferences::Copy(const Preferences& other) {
     effectsVolume = other.effectsVolume;
     bananaSkinEnabled = other.bananaSkinEnabled;
     rated = other.rated;
-    if (static_cast<int32_t>(other.language) != 0) {
+    // A language the table lacks (another build's, a damaged number) would make every text a miss:
+    // such a player starts from the device's language like a new one.
+    const bool chosen = static_cast<int32_t>(other.language) != 0;
+    if (chosen && (!Localization::HasInstance() || Localization::Instance().HasLanguage(other.language))) {
         language = other.language;
     } else {
         SetSystemLanguage();

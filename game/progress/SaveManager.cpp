@@ -76,6 +76,7 @@ Task<> SaveManager::InitSave() {
     _provider = provider;
     co_await provider->InitAsync();
     co_await AddMissingLevels();
+    co_await OpenFirstLevel();
     co_await RestoreTries();
     paused = false;
 }
@@ -186,6 +187,16 @@ Task<> SaveManager::AddMissingLevels() {
         for (size_t l = savedLevels; l < configs[w].levelConfigs.size(); ++l) {
             provider->AddLevel(static_cast<int>(w), LevelSave{});
         }
+    }
+}
+
+Task<> SaveManager::OpenFirstLevel() {
+    const std::shared_ptr<ISaveProvider> provider = CurrentProvider();
+    const std::shared_ptr<std::vector<WorldSave>> worlds = co_await provider->GetWorldSaves();
+    // A save that lost its world list (or never had one) must not lock the player out of the game.
+    if (worlds && !worlds->empty() && !worlds->front().levelSaves.empty() &&
+        !worlds->front().levelSaves.front().normalAvailable) {
+        provider->SetNormalLevelAvailable(0, 0, true);
     }
 }
 

@@ -68,6 +68,8 @@ public:
 
     // Lets a save from an earlier configuration gain the worlds and levels added since; removes none.
     engine::async::Task<> AddMissingLevels();
+    // The first level of the first world is always open, whatever the stored save says.
+    engine::async::Task<> OpenFirstLevel();
     // Turns the time since the last save into restored tries and the day's free restores, written into
     // the tries config for TriesManager::Init.
     engine::async::Task<> RestoreTries();

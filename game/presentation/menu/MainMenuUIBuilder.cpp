@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/audio/MainMenuAudioObserver.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/AnimatedGroupAlpha.h"
@@ -19,8 +20,8 @@
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
 #include "game/presentation/common/PosNegButton.h"
-#include "game/presentation/common/UIConfig.h"
 #include "game/presentation/common/UIBuilder.h"
+#include "game/presentation/common/UIConfig.h"
 #include "game/presentation/ingame/NoTriesLeftUIController.h"
 #include "game/presentation/ingame/TopUIBuilder.h"
 #include "game/presentation/ingame/TopUIManager.h"
@@ -175,7 +176,7 @@ void BuildLevelButton(GameObject& content, WorldUIManager& map, int index, World
     level.positiveSprite = W::Sprite("ui/LevelButton");
     level.negativeSprite = face.sprite;
     engine::ui::Text& number = W::Label(slot, "Number", LevelButtonUIController::_levelKey, true,
-                                       {0.5f, 0.55f}, {180.0f, 80.0f}, 40.0f);
+                                        {0.5f, 0.55f}, {180.0f, 80.0f}, 40.0f);
     number.GetGameObject().GetComponent<Localizable>()->UpdateParams({static_cast<int64_t>(index + 1)});
     level.levelTextObject = number.GetGameObject().GetComponent<Localizable>();
     engine::ui::Image& lock = W::Icon(slot, "Lock", "ui/Lock", {0.5f, 0.5f}, {110.0f, 110.0f});
@@ -301,7 +302,7 @@ void BuildRequirements(GameObject& column, PlayLevelUIController& window, bool c
         const float y = 0.83f - 0.33f * static_cast<float>(i);
         StarRow(object, "Stars" + std::to_string(3 - i), 3 - i, challenge, {0.3f, y});
         *rows[i] = &W::Label(object, "Time" + std::to_string(3 - i), "", false, {0.75f, y}, {200.0f, 70.0f},
-                            46.0f, W::Ink);
+                             46.0f, W::Ink);
     }
     object.AddComponent<AnimatedGroupAlpha>();
     auto& animator = object.AddComponent<engine::anim::Animator>();
@@ -334,10 +335,10 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
         GameObject& column = W::Place(content, challenge ? "Challenge" : "Normal",
                                       {challenge ? 0.74f : 0.26f, 0.4f}, {560.0f, 560.0f});
         W::Label(column, "Header", challenge ? "str_challenge_mode" : "str_normal_mode", true, {0.5f, 0.86f},
-                {520.0f, 70.0f}, 50.0f, W::Ink);
+                 {520.0f, 70.0f}, 50.0f, W::Ink);
         if (challenge) {
             window.challangeLockedHint = &W::Label(column, "Locked", "str_challenge_locked", true,
-                                                  {0.5f, 0.56f}, {500.0f, 200.0f}, 38.0f, W::Ink)
+                                                   {0.5f, 0.56f}, {500.0f, 200.0f}, 38.0f, W::Ink)
                                               .GetGameObject();
         }
         BuildRequirements(column, window, challenge);
@@ -376,10 +377,10 @@ void BuildTutorials(GameObject& canvas, MainMenuUIManager& menu) {
         auto& window = object.AddComponent<TutorialWindow>();
         GameObject& card = W::Place(object, "Card", at[i], {1100.0f, 300.0f});
         card.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-        W::Label(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.6f}, {1000.0f, 170.0f},
-                42.0f, W::Ink);
+        W::Label(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.6f},
+                 {1000.0f, 170.0f}, 42.0f, W::Ink);
         W::Label(card, "Continue", "str_tap_to_continue", true, {0.5f, 0.14f}, {900.0f, 50.0f}, 30.0f,
-                Color(0.48f, 0.29f, 0.12f, 1.0f));
+                 Color(0.48f, 0.29f, 0.12f, 1.0f));
         menu.tutorials.emplace_back(&window);
     }
 }
@@ -393,6 +394,7 @@ MainMenuUIManager& MainMenuUIBuilder::Build(const std::vector<WorldConfig>& worl
     canvas.referenceResolution = UIConfig::I().referenceResolution;
     canvas.matchWidthOrHeight = 0.5f;
     auto& menu = canvasObject.AddComponent<MainMenuUIManager>();
+    canvasObject.AddComponent<MainMenuAudioObserver>();
 
     // Drawn in this order, back to front.
     BuildBackground(canvasObject, menu);

@@ -682,8 +682,8 @@ void MainMenuUIManager::HandleKeys() {
     } else if (press && !_animatingTransition && playButtonObject && playButtonObject->IsOpened() &&
                playButton) {
         playButton->Press();
-    } else if (Input::GetKeyDown(KeyCode::S) && openSettingsButton && openSettingsButton->IsOpened() &&
-               settingsUI) {
+    } else if ((Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::S)) && openSettingsButton &&
+               openSettingsButton->IsOpened() && settingsUI) {
         settingsUI->Open();
     }
 }

@@ -16,14 +16,13 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-
-ToastManager* Toasts() {
+ToastManager* ProfileUI::Toasts() const {
+    if (toastManager) {
+        return toastManager.Get();
+    }
     GlobalManager* global = GlobalManager::Instance();
     return global != nullptr ? global->ToastManager() : nullptr;
 }
-
-} // namespace
 
 AccountAuth* ProfileUI::Auth() {
     CloudServicesManager* cloud = CloudServicesManager::I();

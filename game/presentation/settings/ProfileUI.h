@@ -17,6 +17,7 @@ class DialogUI;
 class MenuWindowButton;
 class ProfileMainUI;
 class TabContainer;
+class ToastManager;
 
 class ProfileUI final : public MenuWindow {
 public:
@@ -32,6 +33,8 @@ public:
     engine::core::WeakRef<DialogUI> notLoggedDialog;
     engine::core::WeakRef<DialogUI> logOutDialog;
     engine::core::WeakRef<DialogUI> accountLinkedDialog;
+    // Where messages go; the global manager's when none is set.
+    engine::core::WeakRef<ToastManager> toastManager;
 
     std::vector<MenuWindow*> AllMenus() const;
 
@@ -59,6 +62,7 @@ protected:
 
 private:
     static AccountAuth* Auth();
+    ToastManager* Toasts() const;
     static bool Online();
     static void Overlay(bool on);
     void ValueChangeAttempt(bool google, bool value);

@@ -15,8 +15,8 @@
 #include "game/presentation/common/SlideToggle.h"
 #include "game/presentation/common/Tab.h"
 #include "game/presentation/common/TabContainer.h"
-#include "game/presentation/common/UIConfig.h"
 #include "game/presentation/common/UIBuilder.h"
+#include "game/presentation/common/UIConfig.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/settings/ConnectionsUI.h"
 #include "game/presentation/settings/DevelopersUIController.h"
@@ -166,11 +166,12 @@ void BuildLanguageMenu(GameObject& settingsObject, SettingsUIManager& settings) 
     std::vector<engine::core::WeakRef<engine::ui::Selectable>> items;
     for (size_t i = 0; i < std::size(languages); ++i) {
         const float x = i % 2 == 0 ? 0.29f : 0.71f;
-        const float y = 0.68f - 0.18f * static_cast<float>(i / 2);
+        const size_t row = i / 2; // two languages a row
+        const float y = 0.68f - 0.18f * static_cast<float>(row);
         engine::ui::Button& button =
             W::Button(*card, languages[i].first, "ui/ButtonOrange", "", {x, y}, {480.0f, 120.0f});
         W::Label(button.GetGameObject(), "Label", languages[i].second, false, {0.5f, 0.55f}, {440.0f, 110.0f},
-                44.0f);
+                 44.0f);
         settings.languages.push_back({&button, languages[i].first});
         items.emplace_back(&button);
     }
@@ -232,7 +233,7 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
     GameObject& login = FullScreen(card, "LogInTop");
     profile.logInTopUI = &login.AddComponent<MenuWindow>();
     W::Label(login, "Title", "str_profile_sign_in_title", true, {0.5f, 0.91f}, {1000.0f, 100.0f}, 60.0f,
-            W::Ink);
+             W::Ink);
     GameObject& main = FullScreen(card, "MainTop");
     profile.mainTopUI = &main.AddComponent<MenuWindow>();
 
@@ -248,12 +249,12 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
         &W::Icon(profileContent, "Apple", "ui/Apple", {0.5f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
     tab.emailIcon =
         &W::Icon(profileContent, "Email", "ui/Email", {0.6f, 0.66f}, {90.0f, 90.0f}).GetGameObject();
-    W::Label(profileContent, "TimeLabel", "str_profile_time_spent", true, {0.3f, 0.4f}, {500.0f, 70.0f}, 40.0f,
-            W::Ink);
+    W::Label(profileContent, "TimeLabel", "str_profile_time_spent", true, {0.3f, 0.4f}, {500.0f, 70.0f},
+             40.0f, W::Ink);
     tab.timeSpentText =
         &W::Label(profileContent, "Time", "", false, {0.3f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
     W::Label(profileContent, "TriesLabel", "str_profile_tries_used", true, {0.7f, 0.4f}, {500.0f, 70.0f},
-            40.0f, W::Ink);
+             40.0f, W::Ink);
     tab.triesUsedText =
         &W::Label(profileContent, "Tries", "", false, {0.7f, 0.24f}, {500.0f, 100.0f}, 72.0f, W::Ink);
 

@@ -121,8 +121,17 @@ TEST_F(StoreFile, UnreadableFileIsMovedAsideAndAnEmptyStoreStarts) {
         }
         WriteBytes(file, bytes);
     };
+    // Databases of another program or version: a kv table with other columns.
+    const auto foreign = [](const char* fixture) {
+        return [fixture](const fs::path& file) {
+            fs::copy_file(fs::path(BRISTLE_TEST_DATA_DIR) / fixture, file,
+                          fs::copy_options::overwrite_existing);
+        };
+    };
     for (const auto& damage : {std::function<void(const fs::path&)>(notADatabase),
-                               std::function<void(const fs::path&)>(damagedPages)}) {
+                               std::function<void(const fs::path&)>(damagedPages),
+                               std::function<void(const fs::path&)>(foreign("foreign-layout.db")),
+                               std::function<void(const fs::path&)>(foreign("foreign-columns.db"))}) {
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         damage(_file);

@@ -214,7 +214,9 @@ TEST(MainLoopTest, RunForEndsOnTheRunClockWhichGoesOnWhilePausedAndTimeAwayJumps
     EXPECT_EQ(events[2].first, "quit");
     EXPECT_NEAR(deviceSecondsAtEvents[0], 1.0, 1e-3);
     EXPECT_NEAR(deviceSecondsAtEvents[1], 601.0, 1e-3);
-    EXPECT_NEAR(deviceSecondsAtEvents[2], 602.0, 1e-3);
+    // What the quit stores is stamped no later than the real clock, however far the run's clock went.
+    EXPECT_GE(deviceSecondsAtEvents[2], 0.0);
+    EXPECT_LT(deviceSecondsAtEvents[2], 60.0);
 }
 
 TEST(MainLoopTest, FrameLimitDefaultsOnlyForHeadlessRuns) {

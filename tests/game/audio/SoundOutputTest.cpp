@@ -89,7 +89,9 @@ protected:
         std::ifstream in(raw, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         run.samples.resize(bytes.size() / 2);
-        std::memcpy(run.samples.data(), bytes.data(), run.samples.size() * 2);
+        if (!run.samples.empty()) { // the dummy driver writes no file
+            std::memcpy(run.samples.data(), bytes.data(), run.samples.size() * 2);
+        }
         std::ifstream lines(log);
         for (std::string line; std::getline(lines, line);) {
             run.log.push_back(line);

@@ -76,6 +76,26 @@ TEST(LevelChecker, WorldThatDoesNotLoadNamesTheFile) {
     }
 }
 
+// 65536 x 65536 tiles once overflowed the checker's tile count; the loader refuses it by name.
+TEST(LevelChecker, AGridBeyondTheMaximumIsRefusedWithFileAndField) {
+    try {
+        LevelChecker::LoadWorld(Fixture("HugeGrid"));
+        FAIL() << "a 65536 x 65536 grid loaded";
+    } catch (const std::exception& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("HugeGrid.json"), std::string::npos) << text;
+        EXPECT_NE(text.find("levelConfigs[0].gridConfig.gridSize"), std::string::npos) << text;
+        EXPECT_NE(text.find("at most 256"), std::string::npos) << text;
+    }
+    // Built in code, past the loader: the checker reports it too, and walks no such grid.
+    WorldConfig world = LevelChecker::LoadWorld(Fixture("Sound"));
+    world.levelConfigs[0].gridConfig.gridSize = {65536, 65536};
+    LevelChecker checker;
+    const std::vector<LevelFault> faults = checker.CheckWorld(world, "Built.json");
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults[0].field, "levelConfigs[0].gridConfig.gridSize");
+}
+
 TEST(LevelChecker, AWorldWhoseLevelTemplateDoesNotExistIsAFault) {
     WorldConfig world = LevelChecker::LoadWorld(Fixture("Sound"));
     world.levelTemplate = "NoSuchLevel";

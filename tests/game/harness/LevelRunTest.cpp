@@ -1,7 +1,9 @@
 #include "game/harness/LevelRun.h"
 
 #include "game/harness/RunHarness.h"
+#include "game/harness/RunReport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,8 +18,9 @@ TEST(LevelRunTest, ScriptsAndLevelNamesAreReadOrRefusedByLine) {
     text << file.rdbuf();
     EXPECT_EQ(LevelRun::ParseScript(text.str()).size(), 7u);
     EXPECT_EQ(LevelRun::ParseScript("# nothing\n\n5 axis Horizontal -0.5\n")[0].frame, 5u);
-    for (const char* bad : {"x key Up down", "3 key Jump down", "3 key Up pressed", "3 axis Vertical 2",
-                            "3 wave Up down", "3 key Up down now"}) {
+    for (const char* bad :
+         {"x key Up down", "3 key Jump down", "3 key Up pressed", "3 axis Vertical 2", "3 wave Up down",
+          "3 key Up down now", "3 axis Vertical nan", "3 axis Vertical -nan", "3 axis Vertical inf"}) {
         EXPECT_THROW(LevelRun::ParseScript(std::string("0 key Up down\n") + bad), std::invalid_argument)
             << bad;
     }
@@ -29,6 +32,19 @@ TEST(LevelRunTest, ScriptsAndLevelNamesAreReadOrRefusedByLine) {
     EXPECT_EQ(level, 5);
     EXPECT_TRUE(challenge);
     EXPECT_THROW(LevelRun::ParseLevel("2", world, level, challenge), std::invalid_argument);
+}
+
+// A logged error may carry any bytes (a path, a server's answer); the report must still be written.
+TEST(RunReportTest, ErrorLinesWithInvalidUtf8AreWrittenReplaced) {
+    const std::filesystem::path file =
+        std::filesystem::path(BRISTLE_BINARY_DIR) / "test_game_harness_report.json";
+    nlohmann::ordered_json report;
+    report["errors"] = std::vector<std::string>{"cannot open /tmp/\xff\xfe.db", "fine"};
+    ASSERT_NO_THROW(RunReport::Write(file, report));
+    std::ifstream in(file);
+    const nlohmann::json read = nlohmann::json::parse(in);
+    EXPECT_EQ(read["errors"][0], "cannot open /tmp/\xEF\xBF\xBD\xEF\xBF\xBD.db");
+    EXPECT_EQ(read["errors"][1], "fine");
 }
 
 } // namespace

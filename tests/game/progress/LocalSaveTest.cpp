@@ -94,7 +94,22 @@ TEST_F(LocalSave, ACorruptSaveIsLoggedDeletedAndReplacedByANewOne) {
         EXPECT_FALSE(_store.Has("save")) << text;
         EXPECT_EQ(_store.Get("preferences"), "{}") << text; // nothing else goes
         EXPECT_EQ(Now(provider.GetSave())->ToText(), Save::CreateNew(_worlds, 3).ToText()) << text;
+        // What the player had is kept beside the store's other keys, not destroyed.
+        const std::string aside = "save.unreadable." + std::to_string(FileTime::Now());
+        EXPECT_EQ(_store.Get(aside), text) << text;
+        _store.Delete(aside);
     }
+}
+
+TEST_F(LocalSave, AnUnreadableSaveThatCannotBeSetAsideIsNotDeleted) {
+    _store.Set("save", R"({"tries":{"count":"many"}})");
+    _store.SetFailWrites(true);
+    LocalSaveProvider provider = Provider();
+    EXPECT_THROW((void)provider.InitAsync(), engine::platform::PlatformError);
+    _store.SetFailWrites(false);
+    EXPECT_EQ(_store.Get("save"), R"({"tries":{"count":"many"}})");
+    provider.SaveGame(); // never loaded: writes nothing
+    EXPECT_EQ(_store.Get("save"), R"({"tries":{"count":"many"}})");
 }
 
 TEST_F(LocalSave, AnEmptyTextIsNoSaveAndNoError) {

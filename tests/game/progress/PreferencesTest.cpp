@@ -83,6 +83,18 @@ TEST_F(PreferencesTest, AStoredLanguageOfZeroFollowsTheDeviceAndIsWrittenOnlyAtT
     EXPECT_EQ(Preferences::FromText(*store.Get("preferences")).language, LanguageId::German);
 }
 
+// Another build's language or a damaged number would make every text a miss; it goes like a 0.
+TEST_F(PreferencesTest, AStoredLanguageTheTextsLackFollowsTheDeviceLikeANewPlayers) {
+    for (const int stored : {9999, -1, 14 /* French: a real language, not in this table */}) {
+        SCOPED_TRACE(stored);
+        store.Set("preferences", R"({"musicVolume":0.25,"language":)" + std::to_string(stored) + "}");
+        Preferences preferences = Started("de");
+        EXPECT_EQ(preferences.language, LanguageId::German);
+        EXPECT_FLOAT_EQ(preferences.musicVolume, 0.25f);
+        EXPECT_EQ(Localization::Instance().Get("str_easy"), "Leicht");
+    }
+}
+
 TEST_F(PreferencesTest, EverySetterSurvivesARestart) {
     {
         Preferences preferences = Started("en");
@@ -91,7 +103,7 @@ TEST_F(PreferencesTest, EverySetterSurvivesARestart) {
         preferences.SetEffectsVolume(0.0f);
         preferences.SetNotificationsEnabled(false);
         preferences.SetBananaSkinEnabled(true);
-        preferences.SetLanguage(LanguageId::French);
+        preferences.SetLanguage(LanguageId::English);
     }
     const Preferences again = Started("de");
     EXPECT_TRUE(again.rated);
@@ -99,7 +111,7 @@ TEST_F(PreferencesTest, EverySetterSurvivesARestart) {
     EXPECT_FLOAT_EQ(again.effectsVolume, 0.0f);
     EXPECT_FALSE(again.notificationsEnabled);
     EXPECT_TRUE(again.bananaSkinEnabled);
-    EXPECT_EQ(again.language, LanguageId::French); // a choice, not the device's
+    EXPECT_EQ(again.language, LanguageId::English); // the choice, not the device's German
 }
 
 TEST_F(PreferencesTest, ACorruptTextIsLoggedDeletedAndReplacedByTheDefaults) {

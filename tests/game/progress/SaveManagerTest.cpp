@@ -192,6 +192,16 @@ TEST_F(SaveManagerTest, ASaveThatCouldNotBeReadIsNeverOverwrittenOrDeleted) {
     EXPECT_EQ(ProgressRig::Await(rig.saves->GetLevelSave(1, 1)).normalStars, 3);
 }
 
+// A save that lost its world list must not lock the player out: the first level is always open.
+TEST_F(SaveManagerTest, ASaveWithoutWorldsStillOpensTheFirstLevel) {
+    rig.store.Set("save", "{}");
+    rig.Start();
+    rig.InitServices();
+    EXPECT_TRUE(ProgressRig::Await(rig.saves->GetLevelSave(1, 1)).normalAvailable);
+    EXPECT_FALSE(ProgressRig::Await(rig.saves->GetLevelSave(1, 2)).normalAvailable);
+    EXPECT_FALSE(ProgressRig::Await(rig.saves->GetLevelSave(2, 1)).normalAvailable);
+}
+
 TEST_F(SaveManagerTest, PreparationWaitsForTheAccountServices) {
     rig.Start();
     auto init = rig.saves->Init();

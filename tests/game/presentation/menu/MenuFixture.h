@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/ApplicationLifecycle.h"
 #include "engine/platform/ExternalPages.h"
 #include "engine/platform/IKeyValueStore.h"
 #include "engine/render/RenderSystem.h"
@@ -17,6 +18,7 @@
 #include "game/presentation/menu/MainMenuUIManager.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -24,8 +26,12 @@ struct MenuRun {
     static constexpr engine::testing::Harness::Options Rendered{
         .headlessRender = true, .renderWidth = 1280, .renderHeight = 720};
 
-    explicit MenuRun(engine::platform::IKeyValueStore& store, engine::testing::Harness::Options options = {})
+    explicit MenuRun(engine::platform::IKeyValueStore& store, engine::testing::Harness::Options options = {},
+                     const std::function<void(MenuRun&)>& configure = {})
         : harness(options) {
+        if (configure) {
+            configure(*this);
+        }
         engine::platform::ExternalPages::Current().record = true;
         engine::platform::ExternalPages::Current().ClearRecorded();
         GlobalManager::ResetForTests();
@@ -48,9 +54,18 @@ struct MenuRun {
     }
     bool WaitForMenu() {
         return harness.RunUntil(
-            [] { return MainMenuUIManager::I() != nullptr && MainMenuUIManager::I()->Started(); }, 10.0);
+            [this] {
+                MainMenuUIManager* menu = Find();
+                return menu != nullptr && menu->Started();
+            },
+            10.0);
     }
-    MainMenuUIManager& Menu() { return *MainMenuUIManager::I(); }
+    // The menu of the scene shown now (a menu of an earlier harness may still be remembered elsewhere).
+    MainMenuUIManager* Find() {
+        auto found = harness.GetEngine().FindObjectsOfType<MainMenuUIManager>();
+        return found.empty() ? nullptr : found.front();
+    }
+    MainMenuUIManager& Menu() { return *Find(); }
 
     void Key(engine::input::KeyCode key) {
         harness.Script().PressKey(key);
