@@ -42,7 +42,7 @@ public:
     template <Tweenable T>
     static Tween To(std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration,
-                    LifeToken owner = nullptr) {
+                    const LifeToken& owner = nullptr) {
         struct Binding {
             std::function<T()> getter;
             std::function<void(T)> setter;
@@ -58,7 +58,7 @@ public:
                                               : Lerp(binding->start.value_or(binding->end), binding->end, t));
                 }
             },
-            std::move(owner));
+            owner);
     }
 
     // A value from `from` to `to`, handed to `onUpdate` every frame.
