@@ -27,6 +27,8 @@ public:
     // The provider id of the service's own entry among a user's links, lower-cased.
     virtual std::string ServiceName() const { return "bristle"; }
     // Signs in with the provider's sign-in, or links it to the current user when one is signed in.
+    // The callbacks are taken by value: a real service keeps them until the request answers.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void SignIn(const std::string& providerId, Callback callback, ErrorCallback onError) {
         (void)providerId;
         (void)callback;
@@ -34,6 +36,7 @@ public:
             onError("Platform not supported");
         }
     }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void Unlink(const std::string& providerId, Callback callback, ErrorCallback onError) {
         (void)providerId;
         (void)callback;
