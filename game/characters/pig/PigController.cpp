@@ -14,11 +14,9 @@
 #include "game/level/contents/Key.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
-#include "game/level/flow/InGameManager.h"
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/PositionInGridController.h"
 #include "game/level/grid/VectorUtility.h"
-#include "game/presentation/ingame/InGameUIManager.h"
 
 using engine::core::GameObject;
 using engine::math::Vector2Int;
@@ -228,15 +226,13 @@ void PigController::Update() {
     }
 }
 
-bool PigController::ReadsInput() {
+bool PigController::ReadsInput() const {
     // Frozen means time scale 0 and input off; a key pressed under a window would otherwise plant a
     // bomb that goes off once play resumes.
     if (engine::core::Time::TimeScale() <= 0.0f) {
         return false;
     }
-    const InGameManager* flow = InGameManager::Instance();
-    const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
-    return ui == nullptr || (ui->InputActive() && !ui->FreezeMenuOpened());
+    return !_inputGate || _inputGate();
 }
 
 void PigController::FixedUpdate() {

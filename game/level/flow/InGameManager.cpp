@@ -152,6 +152,10 @@ engine::async::Routine InGameManager::StartScene() {
         _pig = &pigObject->AddComponent<PigController>();
     }
     _pig->Init(pigConfig, current);
+    _pig->SetInputGate([self = engine::core::WeakRef<InGameManager>(this)] {
+        const InGameUIManager* ui = self ? self->uiManager.Get() : nullptr;
+        return ui == nullptr || (ui->InputActive() && !ui->FreezeMenuOpened());
+    });
 
     if (InGameUIManager* ui = uiManager.Get()) {
         // Through a weak reference: a button pressed while the scene goes finds no flow.
