@@ -17,8 +17,13 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
-#include "game/harness/LevelRun.h"
 #include "game/level/flow/InGameManager.h"
+// Where the level run lives in builds from before the run harness had its folder.
+#if __has_include("game/harness/LevelRun.h")
+#include "game/harness/LevelRun.h"
+#else
+#include "game/level/flow/LevelRun.h"
+#endif
 
 #include <chrono>
 #include <cstdio>

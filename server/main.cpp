@@ -9,6 +9,7 @@
 #include <iostream>
 #include <pthread.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -145,8 +146,9 @@ int main(int argc, char** argv) {
             instance.Stop();
         });
         instance.Run();
-        // Run also ends without a signal when the listening socket fails; wake the waiter then.
-        pthread_kill(waiter.native_handle(), SIGTERM);
+        // Run also ends without a signal when the listening socket fails; wake the waiter then
+        // (every thread blocks SIGTERM, so the waiting thread is the one that takes it).
+        kill(getpid(), SIGTERM);
         waiter.join();
     } catch (const std::exception& e) {
         std::cerr << "bristle-server: " << e.what() << "\n";

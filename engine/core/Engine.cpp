@@ -172,6 +172,7 @@ Scene* Engine::FindScene(const std::string& name) const {
 void Engine::Register(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
+    ++_registryGeneration;
 }
 
 void Engine::QueueStart(Component& component) {
@@ -276,6 +277,7 @@ void Engine::Unregister(Component& component) {
         _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
         _compactNeeded = true;
+        ++_registryGeneration;
     }
 }
 

@@ -8,9 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace engine::core {
@@ -45,10 +47,17 @@ public:
     template <class T, class... Args> T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        _systems.push_back({std::type_index(typeid(T)), std::move(system)});
+        _systems.push_back({std::type_index(typeid(T)), &typeid(T), std::move(system)});
         return ref;
     }
     template <class T> T* GetSystem() const {
+        // Type identities are compared by address first: comparing them by name costs a string
+        // comparison for every system that is not the one asked for.
+        for (const auto& entry : _systems) {
+            if (entry.typeInfo == &typeid(T)) {
+                return static_cast<T*>(entry.system.get());
+            }
+        }
         for (const auto& entry : _systems) {
             if (entry.type == std::type_index(typeid(T))) {
                 return static_cast<T*>(entry.system.get());
@@ -59,14 +68,14 @@ public:
 
     // Every live component of type T in every loaded scene, in creation order.
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        const std::vector<TypeMatch>& matches =
+            MatchesOf(typeid(T), [](Component* component) -> void* { return dynamic_cast<T*>(component); });
         std::vector<T*> result;
-        for (Component* component : _components) {
-            if (component == nullptr || IsGone(*component) || (!includeInactive && !IsActive(*component))) {
+        for (const TypeMatch& match : matches) {
+            if (IsGone(*match.component) || (!includeInactive && !IsActive(*match.component))) {
                 continue;
             }
-            if (auto* match = dynamic_cast<T*>(component)) {
-                result.push_back(match);
-            }
+            result.push_back(static_cast<T*>(match.cast));
         }
         return result;
     }
@@ -111,8 +120,49 @@ private:
 
     struct SystemEntry {
         std::type_index type;
+        const std::type_info* typeInfo;
         std::unique_ptr<EngineSystem> system;
     };
+
+    // The registered components of one type (destroyed and inactive ones too, in creation order),
+    // found once and kept until a component is registered or unregistered: looking a type up in the
+    // whole registry every frame (the canvases, the renderers, the main camera) costs a dynamic_cast
+    // for every component there is.
+    struct TypeMatch {
+        Component* component;
+        void* cast; // the component as the type looked for
+    };
+    struct TypeMatches {
+        const std::type_info* type;
+        uint64_t generation;
+        std::vector<TypeMatch> matches;
+    };
+    template <class Cast>
+    const std::vector<TypeMatch>& MatchesOf(const std::type_info& type, Cast cast) const {
+        TypeMatches* entry = nullptr;
+        for (TypeMatches& candidate : _typeMatches) {
+            if (candidate.type == &type) {
+                entry = &candidate;
+                break;
+            }
+        }
+        if (entry == nullptr) {
+            entry = &_typeMatches.emplace_back(TypeMatches{&type, _registryGeneration - 1, {}});
+        }
+        if (entry->generation != _registryGeneration) {
+            entry->matches.clear();
+            for (Component* component : _components) {
+                if (component == nullptr) {
+                    continue;
+                }
+                if (void* match = cast(component)) {
+                    entry->matches.push_back({component, match});
+                }
+            }
+            entry->generation = _registryGeneration;
+        }
+        return entry->matches;
+    }
 
     // Declared first so it is destroyed last: tasks still waiting in it are freed after every object.
     async::Scheduler _scheduler;
@@ -127,6 +177,9 @@ private:
     std::vector<WeakRef<Component>> _componentsToDestroy;
     std::vector<SystemEntry> _systems;
     bool _compactNeeded = false;
+    // Moves on whenever a component is registered or unregistered.
+    uint64_t _registryGeneration = 1;
+    mutable std::vector<TypeMatches> _typeMatches;
     int _targetFrameRate = 60;
     bool _quitRequested = false;
     Engine* _previous = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/platform/DesktopNotificationService.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/NotificationSlots.h"
 #include "engine/platform/ProcessLauncher.h"
 
 #include <algorithm>
@@ -73,13 +74,7 @@ bool DesktopNotificationService::SessionTimerAvailable() {
 }
 
 void DesktopNotificationService::RegisterChannel(const NotificationChannel& channel) {
-    auto same = std::find_if(_channels.begin(), _channels.end(),
-                             [&](const NotificationChannel& c) { return c.id == channel.id; });
-    if (same != _channels.end()) {
-        *same = channel;
-    } else {
-        _channels.push_back(channel);
-    }
+    notification_slots::Upsert(_channels, channel, [](const NotificationChannel& c) { return c.id; });
     static bool told = false;
     if (!_timer && !told) {
         told = true;
@@ -90,23 +85,12 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
 
 int DesktopNotificationService::Schedule(const std::string& channelId,
                                          const LocalNotification& notification) {
-    int id = notification.id.value_or(0);
-    if (!notification.id) {
-        while (
-            std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == _nextId; })) {
-            ++_nextId;
-        }
-        id = _nextId++;
-    }
-    Entry entry{id, channelId, notification.title, notification.text,
-                SecondsSinceEpoch(notification.fireTime)};
-    auto same = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == id; });
-    const bool replacing = same != _entries.end();
-    if (replacing) {
-        *same = entry;
-    } else {
-        _entries.push_back(entry);
-    }
+    const int id = notification_slots::PickId(notification.id, _nextId, [this](int taken) {
+        return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == taken; });
+    });
+    const Entry entry{id, channelId, notification.title, notification.text,
+                      SecondsSinceEpoch(notification.fireTime)};
+    const bool replacing = notification_slots::Upsert(_entries, entry, [](const Entry& e) { return e.id; });
     try {
         Save();
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "engine/platform/RecordingNotificationService.h"
 
+#include "engine/platform/NotificationSlots.h"
+
 #include <algorithm>
 
 namespace engine::platform {
@@ -18,33 +20,17 @@ void INotificationService::SetCurrent(INotificationService* service) {
 }
 
 void RecordingNotificationService::RegisterChannel(const NotificationChannel& channel) {
-    auto same = std::find_if(_channels.begin(), _channels.end(),
-                             [&](const NotificationChannel& c) { return c.id == channel.id; });
-    if (same != _channels.end()) {
-        *same = channel;
-    } else {
-        _channels.push_back(channel);
-    }
+    notification_slots::Upsert(_channels, channel, [](const NotificationChannel& c) { return c.id; });
 }
 
 int RecordingNotificationService::Schedule(const std::string& channelId,
                                            const LocalNotification& notification) {
-    int id = notification.id.value_or(0);
-    if (!notification.id) {
-        while (Find(_nextId) != nullptr) {
-            ++_nextId;
-        }
-        id = _nextId++;
-    }
+    const int id = notification_slots::PickId(notification.id, _nextId,
+                                              [this](int taken) { return Find(taken) != nullptr; });
     Scheduled entry{channelId, notification};
     entry.notification.id = id;
-    auto same = std::find_if(_pending.begin(), _pending.end(),
-                             [&](const Scheduled& s) { return s.notification.id == id; });
-    if (same != _pending.end()) {
-        *same = std::move(entry);
-    } else {
-        _pending.push_back(std::move(entry));
-    }
+    notification_slots::Upsert(_pending, std::move(entry),
+                               [](const Scheduled& s) { return s.notification.id; });
     return id;
 }
 

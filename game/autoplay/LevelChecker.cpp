@@ -4,6 +4,9 @@
 #include "engine/assets/ContentPaths.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/Record.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/templates/Templates.h"
@@ -71,6 +74,28 @@ const LevelChecker::Template& LevelChecker::Find(const std::string& name) {
                     component.settings.value("isDestroyable", false) ? Blocker::Soft : Blocker::Hard;
             }
         }
+        for (const auto& child : prefab->Root().children) {
+            if (child.name != "Background") {
+                continue;
+            }
+            for (const auto& component : child.components) {
+                if (component.settings.value("type", std::string()) != "SpriteRenderer") {
+                    continue;
+                }
+                const float pixelsPerUnit =
+                    component.settings.value("pixelsPerUnit", engine::render::Sprite::kDefaultPixelsPerUnit);
+                std::string error;
+                const auto sprite = engine::render::SpriteLibrary::Shared().TryLoad(
+                    component.settings.value("sprite", std::string()), error, pixelsPerUnit);
+                if (sprite != nullptr) {
+                    entry.backgroundSize = sprite->Size();
+                }
+                if (const auto pivot = component.settings.find("pivot");
+                    pivot != component.settings.end() && pivot->is_array() && pivot->size() == 2) {
+                    entry.backgroundPivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
+                }
+            }
+        }
     } catch (const std::exception& error) {
         entry.error = error.what();
     }
@@ -92,7 +117,113 @@ std::vector<LevelFault> LevelChecker::CheckWorld(const WorldConfig& world, const
     };
     checkRow(world.levelConfigs, "levelConfigs");
     checkRow(world.challangeLevelConfigs, "challangeLevelConfigs");
+    if (!(world.cameraSize > 0.0f) || !std::isfinite(world.cameraSize)) {
+        faults.push_back(
+            {file, "cameraSize", "the camera size must be above 0, not " + Number(world.cameraSize)});
+        return faults;
+    }
+    // Normal and challenge levels are separate scenes, each with its own row of backgrounds.
+    CheckCameras(world, world.levelConfigs, file, "levelConfigs", faults);
+    CheckCameras(world, world.challangeLevelConfigs, file, "challangeLevelConfigs", faults);
     return faults;
+}
+
+void LevelChecker::CheckCameras(const WorldConfig& world, const std::vector<LevelConfig>& levels,
+                                const std::string& file, const std::string& row,
+                                std::vector<LevelFault>& faults) {
+    using engine::math::Rect;
+    const float viewHeight = 2.0f * world.cameraSize;
+    const float widest = viewHeight * CameraConfig::WidestAspect;
+    const float narrowest = viewHeight * CameraConfig::NarrowestAspect;
+    const Template& look = Find(world.levelTemplate);
+    // Each level's picture is centred on its grid (Level::PlaceBackground).
+    std::vector<Rect> backgrounds;
+    if (look.backgroundSize) {
+        for (const LevelConfig& level : levels) {
+            const auto centre =
+                (level.gridConfig.gridLeftBottomCorner + level.gridConfig.gridRightUpperCorner) * 0.5f;
+            backgrounds.emplace_back(centre.x - look.backgroundSize->x * look.backgroundPivot.x,
+                                     centre.y - look.backgroundSize->y * look.backgroundPivot.y,
+                                     look.backgroundSize->x, look.backgroundSize->y);
+        }
+    }
+    auto covered = [&backgrounds](float x, float y) {
+        return std::any_of(backgrounds.begin(), backgrounds.end(), [x, y](const Rect& r) {
+            return x >= r.x - 1e-3f && x <= r.x + r.width + 1e-3f && y >= r.y - 1e-3f &&
+                   y <= r.y + r.height + 1e-3f;
+        });
+    };
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string field = row + "[" + std::to_string(i) + "]";
+        const CameraConfig& camera = levels[i].cameraConfig;
+        const auto low = camera.borderLeftBottomCorner;
+        const auto high = camera.borderRightUpperCorner;
+        const float width = high.x - low.x;
+        const float height = high.y - low.y;
+        const auto middle = (low + high) * 0.5f;
+        // What the camera can show: the border when it follows (if the view fits inside it), else the
+        // widest view around the level's middle, where the camera is placed.
+        Rect shown;
+        if (camera.followPlayer) {
+            if (width + 1e-3f < widest || height + 1e-3f < viewHeight) {
+                faults.push_back({file, field + ".cameraConfig",
+                                  "the camera border is " + Number(width) + " x " + Number(height) +
+                                      ", smaller than the view (" + Number(widest) + " x " +
+                                      Number(viewHeight) + " at 21:9, " + Number(narrowest) + " x " +
+                                      Number(viewHeight) +
+                                      " at 4:3): the camera would move against the pig"});
+                continue;
+            }
+            shown = Rect(low.x, low.y, width, height);
+        } else {
+            const GridConfig& grid = levels[i].gridConfig;
+            const auto rb =
+                grid.gridRightUpperCorner + (grid.gridLeftBottomCorner - grid.gridLeftUpperCorner);
+            bool inside = true;
+            for (const auto corner :
+                 {grid.gridLeftBottomCorner, grid.gridLeftUpperCorner, grid.gridRightUpperCorner, rb}) {
+                inside = inside && std::abs(corner.x - middle.x) <= narrowest * 0.5f + 1e-3f &&
+                         std::abs(corner.y - middle.y) <= viewHeight * 0.5f + 1e-3f;
+            }
+            if (!inside) {
+                faults.push_back({file, field + ".gridConfig",
+                                  "the camera stays put on this level, and a 4:3 screen (" +
+                                      Number(narrowest) + " x " + Number(viewHeight) +
+                                      " around the border's middle) cuts its grid off"});
+            }
+            shown = Rect(middle.x - widest * 0.5f, middle.y - viewHeight * 0.5f, widest, viewHeight);
+        }
+        if (backgrounds.empty()) {
+            continue;
+        }
+        // A tenth of a unit is well under a tile: no strip the player could see slips between samples.
+        constexpr float kStep = 0.1f;
+        float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+        const int columns = static_cast<int>(std::ceil(shown.width / kStep));
+        const int rows = static_cast<int>(std::ceil(shown.height / kStep));
+        for (int cx = 0; cx <= columns; ++cx) {
+            const float x = std::min(shown.x + static_cast<float>(cx) * kStep, shown.x + shown.width);
+            for (int cy = 0; cy <= rows; ++cy) {
+                const float y = std::min(shown.y + static_cast<float>(cy) * kStep, shown.y + shown.height);
+                if (!covered(x, y)) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+            }
+        }
+        if (minX <= maxX) {
+            const bool right = maxX > middle.x;
+            const std::string where = !camera.followPlayer ? "cameraConfig"
+                                      : right              ? "cameraConfig.borderRightUpperCorner"
+                                                           : "cameraConfig.borderLeftBottomCorner";
+            faults.push_back({file, field + "." + where,
+                              "the camera can show x " + Number(minX) + " to " + Number(maxX) + ", y " +
+                                  Number(minY) + " to " + Number(maxY) +
+                                  " past the world's background (template '" + world.levelTemplate + "')"});
+        }
+    }
 }
 
 std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const std::string& file,

@@ -2,10 +2,13 @@
 // Finds the authoring faults of a world's levels before anyone plays them: templates that do not
 // exist, objects and enemies placed off the grid, key points that can never give a key (or none at
 // all), an exit row outside the grid, a pig spawning on an obstacle, patrols too short or through
-// obstacles, random zones without a free tile, star times out of order and camera borders that cut
-// the grid off. The grid is laid out as the spawn manager lays it: the stone lattice first, then the
-// objects and enemies, each taking a stone's place.
+// obstacles, random zones without a free tile, star times out of order, camera borders that cut
+// the grid off, borders of following cameras smaller than the view on some supported screen (4:3 to
+// 21:9: the camera would move against the pig), levels placed once whose grid a 4:3 screen cuts off,
+// and anything the camera can show past the world's background pictures. The grid is laid out as the spawn
+// manager lays it: the stone lattice first, then the objects and enemies, each taking a stone's place.
 
+#include "engine/math/Vector2.h"
 #include "game/autoplay/LevelFault.h"
 
 #include <filesystem>
@@ -37,8 +40,14 @@ private:
         bool exists = false;
         std::string error;
         Blocker blocker = Blocker::None;
+        // The "Background" child's picture, in world units, and the share of it left of and below its
+        // position; none when the template has no background.
+        std::optional<engine::math::Vector2> backgroundSize;
+        engine::math::Vector2 backgroundPivot{0.5f, 0.5f};
     };
     const Template& Find(const std::string& name);
+    void CheckCameras(const WorldConfig& world, const std::vector<LevelConfig>& levels,
+                      const std::string& file, const std::string& row, std::vector<LevelFault>& faults);
 
     std::map<std::string, Template> _templates;
 };

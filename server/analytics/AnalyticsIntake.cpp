@@ -17,8 +17,8 @@ constexpr size_t kMaxPropertyName = 24;
 constexpr size_t kMaxTextValue = 100;
 constexpr size_t kMaxPropertyValue = 36;
 constexpr size_t kMaxProperties = 25;
-constexpr size_t kMaxMessage = 4 * 1024;
-constexpr size_t kMaxStack = 64 * 1024;
+constexpr size_t kMaxMessage = size_t{4} * 1024;
+constexpr size_t kMaxStack = size_t{64} * 1024;
 constexpr size_t kMaxContextEntries = 32;
 
 [[noreturn]] void Bad(const std::string& where, const std::string& why) {

@@ -23,7 +23,7 @@ namespace server {
 using nlohmann::json;
 
 namespace {
-constexpr size_t kMaxAnalyticsBody = 1024 * 1024;
+constexpr size_t kMaxAnalyticsBody = size_t{1024} * 1024;
 constexpr int64_t kDefaultWaitSeconds = 30;
 constexpr int64_t kMaxWaitSeconds = 60;
 
@@ -144,7 +144,7 @@ int BristleServer::Start() {
     _http->set_tcp_nodelay(true);
     _http->set_keep_alive_max_count(100000);
     _http->set_keep_alive_timeout(5);
-    _http->set_payload_max_length(2 * 1024 * 1024);
+    _http->set_payload_max_length(size_t{2} * 1024 * 1024);
     // The library listens with a backlog of 5, which drops connections when many players arrive at
     // once; the listening socket is remembered here and its backlog raised after the bind.
     auto listening = std::make_shared<int>(-1);

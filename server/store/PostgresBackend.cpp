@@ -117,7 +117,7 @@ void PostgresBackend::ListenForChanges(ChangeListener listener) {
     _listener = std::thread([this, listener = std::move(listener)] { ListenLoop(listener); });
 }
 
-void PostgresBackend::ListenLoop(ChangeListener listener) {
+void PostgresBackend::ListenLoop(const ChangeListener& listener) {
     while (!_closing) {
         std::unique_ptr<PostgresConnection> connection;
         try {

@@ -32,7 +32,7 @@ private:
     class Lease;
     std::unique_ptr<PostgresConnection> Take();
     void Give(std::unique_ptr<PostgresConnection> connection);
-    void ListenLoop(ChangeListener listener);
+    void ListenLoop(const ChangeListener& listener);
 
     std::string _url;
     size_t _capacity;

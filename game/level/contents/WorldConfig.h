@@ -12,11 +12,14 @@ struct WorldConfig {
     std::vector<LevelConfig> levelConfigs;
     std::vector<LevelConfig> challangeLevelConfigs;
     std::string levelTemplate = "Level";
+    // Half the height the world scene's camera shows, in world units.
+    float cameraSize = 5.0f;
 
     template <class V> void Describe(V& v) {
         v("number", number);
         v("levelConfigs", levelConfigs);
         v("challangeLevelConfigs", challangeLevelConfigs);
         v("levelTemplate", levelTemplate);
+        v("cameraSize", cameraSize);
     }
 };

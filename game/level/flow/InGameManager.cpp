@@ -259,11 +259,13 @@ void InGameManager::SubscribePig() {
         return;
     }
     _pigConnections += pig->PickedUpKey.Subscribe([this] {
+        _exitOpen = true;
         if (Level* level = CurrentLevel()) {
             level->OpenNextLevelPassage();
         }
     });
     _pigConnections += pig->DroppedKey.Subscribe([this] {
+        _exitOpen = false;
         if (Level* level = CurrentLevel()) {
             level->CloseNextLevelPassage();
         }
@@ -277,6 +279,7 @@ void InGameManager::StartLevel() {
     SetPigControl(true);
     _starsLimited = false;
     _timeExpired = false;
+    _exitOpen = false;
     Level* level = CurrentLevel();
     level->StartLevel();
     InGameUIManager* ui = uiManager.Get();
@@ -657,6 +660,7 @@ void InGameManager::OnTimerExpired() {
     _timeExpired = true;
     FreezeGame();
     if (InGameUIManager* ui = uiManager.Get(); ui != nullptr && ui->timeExpiredUI) {
+        ui->timeExpiredUI->ShowCause(_exitOpen);
         ui->timeExpiredUI->Open();
     }
 }

@@ -113,6 +113,8 @@ private:
     bool _started = false;
     bool _inTransition = false;
     bool _timeExpired = false;
+    // The pig holds the key, so the exit stands open: what the time-expired screen tells.
+    bool _exitOpen = false;
     int _lastStars = 0;
     int _levelsPassed = 0;
     engine::core::ConnectionList _uiConnections;

@@ -17,6 +17,8 @@
 #include "game/presentation/ingame/InGameUIBuilder.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 
+#include <cmath>
+
 using engine::core::GameObject;
 using engine::math::Vector2;
 
@@ -32,7 +34,14 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
 
     GameObject& cameraObject = GameObject::Create("Main Camera", &root);
     cameraObject.GetTransform().SetPosition({0.0f, 0.0f, CameraFollow::CameraZ});
-    cameraObject.AddComponent<engine::render::Camera>();
+    auto& camera = cameraObject.AddComponent<engine::render::Camera>();
+    if (world.cameraSize > 0.0f && std::isfinite(world.cameraSize)) {
+        camera.SetOrthographicSize(world.cameraSize);
+    } else {
+        engine::core::Log::Warning("World " + std::to_string(world.number) + ": cameraSize " +
+                                   std::to_string(world.cameraSize) + " is not a size; the camera keeps " +
+                                   std::to_string(camera.OrthographicSize()) + ".");
+    }
     cameraObject.AddComponent<CameraFollow>();
     cameraObject.AddComponent<CameraShake>();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MenuWindowAudioObserver.h"
 #include "game/characters/pig/JoystickManager.h"
+#include "game/level/timer/TimerFlicker.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
 #include "game/presentation/common/MenuWindow.h"
@@ -73,8 +74,10 @@ engine::ui::Text& Number(engine::ui::Text& text) {
     return text;
 }
 
-void Body(GameObject& card, const std::string& key, float y = 0.64f) {
-    W::Label(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink);
+Localizable* Body(GameObject& card, const std::string& key, float y = 0.64f) {
+    return W::Label(card, "Body", key, true, {0.5f, y}, {900.0f, 160.0f}, 44.0f, W::Ink)
+        .GetGameObject()
+        .GetComponent<Localizable>();
 }
 
 void BuildHud(GameObject& canvas, InGameUIManager& ui) {
@@ -105,6 +108,11 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     ui.levelTimer = &Number(W::Label(timer, "Time", "", false, {0.38f, 0.5f}, {220.0f, 100.0f}, 64.0f))
                          .GetGameObject()
                          .AddComponent<TimerUI>();
+    // The level timer sets "flicking" for the last tenth of the time; the clip blinks the digits, and
+    // stops with the game when it is frozen.
+    GameObject& time = ui.levelTimer->GetGameObject();
+    time.AddComponent<TimerFlicker>();
+    time.AddComponent<engine::anim::Animator>().LoadController("animators/Timer");
     auto& stars = timer.AddComponent<TimerStarsController>();
     stars.normalStarFill = W::Sprite("ui/Star");
     stars.challangeStarFill = W::Sprite("ui/StarHard");
@@ -159,15 +167,17 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     pause.openSettingsButton = &settings;
     ui.pauseMenuUI = &pause;
 
-    auto& death = Screen<DeathScreenUIController>(canvas, "DeathScreen", "str_death_title", card);
-    Body(*card, "str_death_text");
+    auto& death = Screen<DeathScreenUIController>(
+        canvas, "DeathScreen", DeathScreenUIController::TitleKey(DeathSource::Farmer), card);
+    death.title = card->FindChild("Title")->GetComponent<Localizable>();
+    death.body = Body(*card, DeathScreenUIController::TextKey(DeathSource::Farmer));
     death.reviveButton =
         &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
     MenuAndRestart(*card, death, 0.17f);
     ui.deathScreenUI = &death;
 
     auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
-    Body(*card, "str_time_expired_text");
+    expired.body = Body(*card, TimeExpiredUIController::ExitClosedKey);
     expired.restoreTimeButton =
         &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, BigButton);
     MenuAndRestart(*card, expired, 0.17f);

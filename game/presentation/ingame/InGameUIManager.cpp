@@ -357,8 +357,12 @@ void InGameUIManager::SetBombButtonCooldown(bool value) {
     }
 }
 
-void InGameUIManager::ShowDeathScreen(bool value, DeathSource /*source*/) {
+void InGameUIManager::ShowDeathScreen(bool value, DeathSource source) {
     SetInputActive(!value);
+    // The screen says what got the pig, rather than "Caught!" for a bomb of its own.
+    if (value && deathScreenUI) {
+        deathScreenUI->ShowCause(source);
+    }
     SetOpen(deathScreenUI.Get(), value);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Utf8Reader.h"
 #include "game/presentation/localisation/CsvParser.h"
+#include "game/presentation/localisation/PluralRules.h"
 
 #include <utility>
 
@@ -106,7 +107,7 @@ std::string Localization::Lookup(std::string_view key, const std::span<const For
         return text;
     }
     try {
-        return engine::text::Format(text, *parameters);
+        return engine::text::Format(PluralRules::Apply(text, _language, *parameters), *parameters);
     } catch (const engine::text::FormatError& error) {
         Log::Error("Localization text of \"" + std::string(key) + "\" in " + LanguageName(_language) +
                    " could not be formatted: " + error.what());

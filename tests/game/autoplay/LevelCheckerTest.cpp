@@ -106,3 +106,83 @@ TEST(LevelChecker, AWorldWhoseLevelTemplateDoesNotExistIsAFault) {
     EXPECT_NE(faults[0].message.find("template 'NoSuchLevel' does not exist"), std::string::npos)
         << faults[0].message;
 }
+
+// The view of a size-5 camera: 10 high, 13.33 wide at 4:3 and 23.33 at 21:9.
+TEST(LevelChecker, CameraBordersMustHoldTheViewOnEveryScreenAndStayOnTheBackground) {
+    struct Case {
+        const char* name;
+        bool follow;
+        engine::math::Vector3 low;
+        engine::math::Vector3 high;
+        const char* field; // empty: no fault
+        const char* message;
+        float cameraSize = 5.0f;
+    };
+    // The Sound level's grid runs from (0, 0) to (8.5, 4); the Level template's picture, 40 x 13, is
+    // centred on it: x -15.75 to 24.25, y -4.5 to 8.5.
+    const Case cases[] = {
+        {"following inside the picture", true, {-6.0f, -1.5f, 0}, {18.0f, 8.5f, 0}, "", ""},
+        {"too narrow at 21:9 (the 16:9 view fits)",
+         true,
+         {-5.0f, -1.5f, 0},
+         {14.0f, 8.5f, 0},
+         "levelConfigs[0].cameraConfig",
+         "smaller than the view (23.3333 x 10 at 21:9"},
+        {"too low for any screen",
+         true,
+         {-6.0f, -1.5f, 0},
+         {18.0f, 7.0f, 0},
+         "levelConfigs[0].cameraConfig",
+         "the camera would move against the pig"},
+        {"following past the picture's right end",
+         true,
+         {-6.0f, -1.5f, 0},
+         {26.0f, 8.5f, 0},
+         "levelConfigs[0].cameraConfig.borderRightUpperCorner",
+         "x 24.3 to 26, y -1.5 to 8.5 past"},
+        {"following past its left end",
+         true,
+         {-17.0f, -1.5f, 0},
+         {8.5f, 8.5f, 0},
+         "levelConfigs[0].cameraConfig.borderLeftBottomCorner",
+         "past the world's background (template 'Level')"},
+        {"placed once, the 21:9 view on the picture", false, {-1.5f, -1.5f, 0}, {11.0f, 5.5f, 0}, "", ""},
+        {"placed once, off centre: 4:3 cuts the grid",
+         false,
+         {-1.0f, -1.5f, 0},
+         {15.0f, 5.5f, 0},
+         "levelConfigs[0].gridConfig",
+         "a 4:3 screen (13.3333 x 10 around the border's middle) cuts its grid off"},
+        {"placed once, a bigger camera shows past the picture",
+         false,
+         {-1.5f, -1.5f, 0},
+         {11.0f, 5.5f, 0},
+         "levelConfigs[0].cameraConfig",
+         "y -7 to 11 past the world's background",
+         9.0f},
+    };
+    const WorldConfig sound = LevelChecker::LoadWorld(Fixture("Sound"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldConfig world = sound;
+        world.levelConfigs[0].cameraConfig = {c.follow, c.low, c.high};
+        world.cameraSize = c.cameraSize;
+        LevelChecker checker;
+        const std::vector<LevelFault> faults = checker.CheckWorld(world, "Sound.json");
+        if (std::string(c.field).empty()) {
+            EXPECT_TRUE(faults.empty()) << faults[0].Text();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? ""
+                                                        : faults[0].Text() + " / " + faults.back().Text());
+        EXPECT_EQ(faults[0].field, c.field);
+        EXPECT_NE(faults[0].message.find(c.message), std::string::npos) << faults[0].message;
+    }
+
+    WorldConfig flat = sound;
+    flat.cameraSize = 0.0f;
+    LevelChecker checker;
+    const std::vector<LevelFault> faults = checker.CheckWorld(flat, "Sound.json");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].field, "cameraSize");
+}

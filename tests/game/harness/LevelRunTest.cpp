@@ -18,9 +18,15 @@ TEST(LevelRunTest, ScriptsAndLevelNamesAreReadOrRefusedByLine) {
     text << file.rdbuf();
     EXPECT_EQ(LevelRun::ParseScript(text.str()).size(), 7u);
     EXPECT_EQ(LevelRun::ParseScript("# nothing\n\n5 axis Horizontal -0.5\n")[0].frame, 5u);
+    // A tap is a press and, a frame later, a release.
+    const auto tap = LevelRun::ParseScript("40 tap 640 395.5\n");
+    ASSERT_EQ(tap.size(), 2u);
+    EXPECT_EQ(tap[0].frame, 40u);
+    EXPECT_EQ(tap[1].frame, 41u);
     for (const char* bad :
          {"x key Up down", "3 key Jump down", "3 key Up pressed", "3 axis Vertical 2", "3 wave Up down",
-          "3 key Up down now", "3 axis Vertical nan", "3 axis Vertical -nan", "3 axis Vertical inf"}) {
+          "3 key Up down now", "3 axis Vertical nan", "3 axis Vertical -nan", "3 axis Vertical inf",
+          "3 tap 10", "3 tap -1 5", "3 tap 1x 5"}) {
         EXPECT_THROW(LevelRun::ParseScript(std::string("0 key Up down\n") + bad), std::invalid_argument)
             << bad;
     }

@@ -9,6 +9,7 @@
 #include "game/presentation/ingame/LevelPassedUIController.h"
 #include "game/presentation/ingame/NoTriesLeftUIController.h"
 #include "game/presentation/ingame/StarsUIAnimator.h"
+#include "game/presentation/ingame/TimeExpiredUIController.h"
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/ingame/UIParticles.h"
 #include "game/presentation/localisation/Localizable.h"
@@ -156,6 +157,46 @@ TEST(NoTriesLeftTest, TheReturnWindowIsKeptAfterClosingAndReplacedByTheNextOpeni
     EXPECT_TRUE(noTries.FromMenu());
     noTries.Open(nullptr);
     EXPECT_FALSE(noTries.FromMenu());
+}
+
+} // namespace
+
+namespace {
+
+TEST(LevelScreensCauseTest, TheDeathAndTimeUpScreensSayWhatHappened) {
+    HudFixture hud;
+    auto textOf = [](MenuWindow& screen, const char* name) {
+        return screen.GetGameObject()
+            .FindChild("Card")
+            ->FindChild(name)
+            ->GetComponent<engine::ui::Text>()
+            ->text;
+    };
+    const struct {
+        DeathSource source;
+        const char* title;
+        const char* body;
+    } deaths[] = {
+        {DeathSource::Farmer, "Caught!", "The farmer got you this time."},
+        {DeathSource::Dog, "Bitten!", "A dog sniffed you out."},
+        {DeathSource::Bomb, "Boom!", "Your own bomb got you. Step clear before it blows."},
+    };
+    for (const auto& death : deaths) {
+        hud.ui->ShowDeathScreen(true, death.source);
+        EXPECT_EQ(textOf(*hud.ui->deathScreenUI, "Title"), death.title);
+        EXPECT_EQ(textOf(*hud.ui->deathScreenUI, "Body"), death.body);
+        hud.ui->ShowDeathScreen(false, death.source);
+    }
+    hud.ui->timeExpiredUI->ShowCause(false);
+    EXPECT_EQ(textOf(*hud.ui->timeExpiredUI, "Body"),
+              "Time ran out before you found the key. Take some extra time?");
+    hud.ui->timeExpiredUI->ShowCause(true);
+    EXPECT_EQ(textOf(*hud.ui->timeExpiredUI, "Body"),
+              "You had the key and the exit was open. So close! Take some extra time?");
+    // A language change redraws the cause shown, in the new language.
+    Localization::Instance().SetLanguage(LanguageId::Russian);
+    EXPECT_EQ(textOf(*hud.ui->timeExpiredUI, "Body"),
+              "Ключ был у тебя, и выход был открыт. Совсем чуть-чуть! Добавить времени?");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/presentation/localisation/Localization.h"
+#include "game/presentation/localisation/PluralRules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,9 +20,10 @@ const std::vector<LanguageId> GameLanguages = {
 };
 
 struct Markup {
-    std::vector<std::string> items; // "{0}", "{1:D2}": sorted, repeats kept
-    std::vector<std::string> tags;  // "<size=24>"
-    int arguments = 0;              // how many parameters the text needs
+    std::vector<std::string> items;  // "{0}", "{1:D2}": sorted, repeats kept
+    std::vector<size_t> pluralForms; // of each "{0:plural:a|b}", which is words, not a placeholder
+    std::vector<std::string> tags;   // "<size=24>"
+    int arguments = 0;               // how many parameters the text needs
 };
 
 Markup ReadMarkup(const std::string& text) {
@@ -35,7 +37,10 @@ Markup ReadMarkup(const std::string& text) {
                 break;
             }
             const std::string item = text.substr(i, close - i + 1);
-            if (text[i] == '{') {
+            if (text[i] == '{' && item.find(":plural:") != std::string::npos) {
+                markup.pluralForms.push_back(static_cast<size_t>(std::count(item.begin(), item.end(), '|')) +
+                                             1);
+            } else if (text[i] == '{') {
                 markup.items.push_back(item);
                 markup.arguments = std::max(markup.arguments, std::stoi(item.substr(1)) + 1);
             } else {
@@ -90,7 +95,20 @@ TEST_F(ShippedTexts, EveryKeyIsTranslatedWithTheSamePlaceholdersAndTags) {
             const Markup markup = ReadMarkup(text);
             EXPECT_EQ(markup.items, expected.items);
             EXPECT_EQ(markup.tags, expected.tags);
-            EXPECT_NO_THROW((void)engine::text::Format(text, arguments));
+            // Counts take their language's forms: one, few and many in Russian and Ukrainian, one and
+            // other elsewhere; Chinese words do not change.
+            const size_t forms = language == LanguageId::Russian || language == LanguageId::Ukrainian ? 3
+                                 : language == LanguageId::Chinese                                    ? 1
+                                                                                                      : 2;
+            for (const size_t count : markup.pluralForms) {
+                EXPECT_EQ(count, forms) << "forms of a counted word";
+            }
+            if (language != LanguageId::Chinese) {
+                EXPECT_EQ(markup.pluralForms.size(), expected.pluralForms.size())
+                    << "a count without its forms";
+            }
+            EXPECT_NO_THROW(
+                (void)engine::text::Format(PluralRules::Apply(text, language, arguments), arguments));
         }
     }
     EXPECT_TRUE(log.Lines().empty());
