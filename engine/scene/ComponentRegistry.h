@@ -39,10 +39,9 @@ public:
     // For a component that describes its editor fields (Describe, as records do): settings are read
     // straight into it, so a setting left out keeps the component's own default.
     template <class C> void RegisterDescribed(const std::string& type) {
-        const std::string name = type;
         Register(
             type,
-            [name](const nlohmann::json& entry, const std::string& where) {
+            [name = type](const nlohmann::json& entry, const std::string& where) {
                 C scratch; // a component outside any object is plain data until attached
                 CheckKeys(entry, scratch, name, where);
                 assets::FromJson(Settings(entry), scratch, where);
@@ -60,8 +59,7 @@ public:
     template <class C, class S>
     void RegisterWithSettings(const std::string& type, std::function<void(C&, const S&)> apply,
                               std::function<std::string(const S&)> check = {}) {
-        const std::string name = type;
-        auto read = [name, check](const nlohmann::json& entry, const std::string& where) {
+        auto read = [name = type, check](const nlohmann::json& entry, const std::string& where) {
             S settings{};
             CheckKeys(entry, settings, name, where);
             assets::FromJson(Settings(entry), settings, where);

@@ -89,7 +89,7 @@ int AccountAuth::CountLinks(bool countApple) const {
 }
 
 void AccountAuth::RegisterWithEmail(const std::string& email, const std::string& password,
-                                    IAuthService::Success onSuccess, IAuthService::Failure onError) {
+                                    IAuthService::Success onSuccess, const IAuthService::Failure& onError) {
     _service->RegisterWithEmail(
         email, password,
         [this, onSuccess = std::move(onSuccess)] {
@@ -102,7 +102,7 @@ void AccountAuth::RegisterWithEmail(const std::string& email, const std::string&
 }
 
 void AccountAuth::SignInWithEmail(const std::string& email, const std::string& password,
-                                  IAuthService::Success onSuccess, IAuthService::Failure onError) {
+                                  IAuthService::Success onSuccess, const IAuthService::Failure& onError) {
     _service->SignInWithEmail(
         email, password,
         [this, onSuccess = std::move(onSuccess)] {

@@ -48,9 +48,9 @@ public:
     void SignOut();
     // E-mail accounts; a success signs the new account in and raises OnSignIn.
     void RegisterWithEmail(const std::string& email, const std::string& password,
-                           IAuthService::Success onSuccess, IAuthService::Failure onError);
+                           IAuthService::Success onSuccess, const IAuthService::Failure& onError);
     void SignInWithEmail(const std::string& email, const std::string& password,
-                         IAuthService::Success onSuccess, IAuthService::Failure onError);
+                         IAuthService::Success onSuccess, const IAuthService::Failure& onError);
 
     IAuthService& Service() const { return *_service; }
 
