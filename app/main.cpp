@@ -2,6 +2,7 @@
 // loop in the scene asked for: the game from its first scene, or the engine demo.
 
 #include "app/demo/DemoScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/CrashMarker.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/KeyValueStore.h"
@@ -15,6 +16,7 @@
 #include "game/core/GameScenes.h"
 #include "game/harness/RunHarness.h"
 #include "game/harness/RunOptions.h"
+#include "game/harness/SceneRun.h"
 
 #include <exception>
 #include <filesystem>
@@ -137,8 +139,12 @@ int main(int argc, char** argv) {
             {engine::platform::ProfileDirectory::File(kNotificationsFile), ThisExecutable(),
              engine::platform::ProfileDirectory::Path(), !loop.IsHeadless()});
         engine::platform::INotificationService::SetCurrent(&notifications);
-        scenes.LoadSceneAsync(first);
+        const bool afterStartUp = SceneRun::NeedsStartUp(options.scene);
+        scenes.LoadSceneAsync(afterStartUp ? GameScenes::FirstScene() : first);
         harness.Start(loop.GetEngine());
+        if (afterStartUp) {
+            engine::core::GameObject::Create("SceneRun").AddComponent<SceneRun>().Init(options.scene);
+        }
         const bool ran = loop.Run();
         const bool matched = harness.Finish();
         loop.Shutdown();

@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev timgm6mb-soundfont
     fonts-dejavu-core fonts-wqy-microhei
     libbox2d-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev libcli11-dev
-    libimgui-dev libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libimgui-dev libnotify-dev dbus-daemon libgtest-dev libgmock-dev libbenchmark-dev
     libcpp-httplib-dev libargon2-dev libpq-dev postgresql openssl
     clang-format-14 clang-tidy-14 python3
     jq

@@ -173,6 +173,7 @@ void Engine::Register(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
     ++_registryGeneration;
+    ++_structureGeneration;
 }
 
 void Engine::QueueStart(Component& component) {
@@ -265,10 +266,12 @@ void Engine::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     }
     Unregister(component);
-    auto& owned = component._gameObject->_components;
+    GameObject& object = *component._gameObject;
+    auto& owned = object._components;
     auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != owned.end()) {
         owned.erase(it);
+        object.ForgetTypeMatches();
     }
 }
 
@@ -278,6 +281,7 @@ void Engine::Unregister(Component& component) {
         _components[component._registryIndex] = nullptr;
         _compactNeeded = true;
         ++_registryGeneration;
+        ++_structureGeneration;
     }
 }
 

@@ -93,6 +93,10 @@ public:
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
+    // Moves on whenever a component comes or goes or an object joins, leaves or moves in a hierarchy,
+    // so that walks of the object tree can keep what they found until it does.
+    uint64_t StructureGeneration() const { return _structureGeneration; }
+
     size_t ComponentCount() const;
     size_t PendingDestroyCount() const { return _objectsToDestroy.size() + _componentsToDestroy.size(); }
 
@@ -112,6 +116,7 @@ private:
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void Unregister(Component& component);
+    void NoteHierarchyChanged() { ++_structureGeneration; }
     void DropUnloadedScenes();
     void ClearEverything();
     static bool IsGone(const Component& component);
@@ -179,6 +184,7 @@ private:
     bool _compactNeeded = false;
     // Moves on whenever a component is registered or unregistered.
     uint64_t _registryGeneration = 1;
+    uint64_t _structureGeneration = 1;
     mutable std::vector<TypeMatches> _typeMatches;
     int _targetFrameRate = 60;
     bool _quitRequested = false;

@@ -8,11 +8,16 @@
 #include <cassert>
 
 namespace engine::core {
-
 GameObject::GameObject(std::string name, Scene& scene)
     : _name(std::move(name)), _transform(*this), _scene(&scene), _life(std::make_shared<int>(0)) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::NoteHierarchyChanged() {
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        engine->NoteHierarchyChanged();
+    }
+}
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     if (parent != nullptr) {
@@ -21,6 +26,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         object->_activeInHierarchy = parent->_activeInHierarchy;
         GameObject& ref = *object;
         parent->_children.push_back(std::move(object));
+        NoteHierarchyChanged();
         return ref;
     }
     return CreateIn(Engine::Current().ActiveScene(), std::move(name));
@@ -30,6 +36,7 @@ GameObject& GameObject::CreateIn(Scene& scene, std::string name) {
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
     GameObject& ref = *object;
     scene._roots.push_back(std::move(object));
+    NoteHierarchyChanged();
     return ref;
 }
 
@@ -66,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref._gameObject = this;
     _components.push_back(std::move(component));
+    ForgetTypeMatches();
     Engine::Current().Register(ref);
     if (_destroyed) {
         ref._destroyed = true;
@@ -131,6 +139,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     assert(it != owners.end());
     std::unique_ptr<GameObject> self = std::move(*it);
     owners.erase(it);
+    NoteHierarchyChanged();
     return self;
 }
 

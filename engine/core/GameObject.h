@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -66,20 +67,18 @@ public:
     }
 
     template <class T> T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get());
-                match != nullptr && !component->IsDestroyed()) {
-                return match;
+        for (const ComponentMatch& match : MatchesOf<T>()) {
+            if (!match.component->IsDestroyed()) {
+                return static_cast<T*>(match.cast);
             }
         }
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
-        for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get());
-                match != nullptr && !component->IsDestroyed()) {
-                result.push_back(match);
+        for (const ComponentMatch& match : MatchesOf<T>()) {
+            if (!match.component->IsDestroyed()) {
+                result.push_back(static_cast<T*>(match.cast));
             }
         }
         return result;
@@ -122,6 +121,34 @@ private:
 
     GameObject(std::string name, Scene& scene);
 
+    // The components of one type on this object (destroyed ones too, in order), found once and kept
+    // until a component comes or goes: objects are asked for their components by type every frame (path
+    // finding, the layout, the renderers), and every dynamic_cast compares type names as strings.
+    struct ComponentMatch {
+        Component* component;
+        void* cast; // the component as the type asked for
+    };
+    struct TypeMatches {
+        const std::type_info* type;
+        std::vector<ComponentMatch> matches;
+    };
+    template <class T> const std::vector<ComponentMatch>& MatchesOf() const {
+        const std::type_info* type = &typeid(T);
+        for (const TypeMatches& entry : _typeMatches) {
+            if (entry.type == type) {
+                return entry.matches;
+            }
+        }
+        TypeMatches& entry = _typeMatches.emplace_back(TypeMatches{type, {}});
+        for (const auto& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                entry.matches.push_back({component.get(), match});
+            }
+        }
+        return entry.matches;
+    }
+    void ForgetTypeMatches() { _typeMatches.clear(); }
+
     template <class T> void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) {
             return;
@@ -134,6 +161,7 @@ private:
         }
     }
 
+    static void NoteHierarchyChanged();
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
     void MarkDestroyed();
@@ -146,6 +174,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<TypeMatches> _typeMatches;
     std::shared_ptr<const void> _life;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

@@ -8,56 +8,71 @@ namespace {
 
 bool g_marked = false;
 
-template <class T> std::vector<T*> Live(core::GameObject& object) {
-    std::vector<T*> result;
+template <class T>
+void Collect(core::GameObject& object, std::vector<LayoutRebuilder::Plan::Call<T>>& calls) {
     for (T* item : object.GetComponents<T>()) {
-        const auto* component = dynamic_cast<const core::Component*>(item);
-        if (component != nullptr && component->IsActiveAndEnabled()) {
-            result.push_back(item);
-        }
-    }
-    return result;
-}
-
-void CalculateInputs(core::GameObject& object, Axis axis) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        CalculateInputs(object.Child(i), axis);
-    }
-    for (ILayoutElement* element : Live<ILayoutElement>(object)) {
-        if (axis == Axis::Horizontal) {
-            element->CalculateLayoutInputHorizontal();
-        } else {
-            element->CalculateLayoutInputVertical();
+        if (auto* component = dynamic_cast<core::Component*>(item)) {
+            calls.push_back({component, item});
         }
     }
 }
 
-void SetLayouts(core::GameObject& object, Axis axis) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    for (ILayoutController* controller : Live<ILayoutController>(object)) {
-        if (axis == Axis::Horizontal) {
-            controller->SetLayoutHorizontal();
-        } else {
-            controller->SetLayoutVertical();
-        }
-    }
+void CollectElements(core::GameObject& object, LayoutRebuilder::Plan& plan) {
     for (size_t i = 0; i < object.ChildCount(); ++i) {
-        SetLayouts(object.Child(i), axis);
+        CollectElements(object.Child(i), plan);
     }
+    Collect(object, plan.elements);
+}
+
+void CollectControllers(core::GameObject& object, LayoutRebuilder::Plan& plan) {
+    Collect(object, plan.controllers);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectControllers(object.Child(i), plan);
+    }
+}
+
+// Inactive objects (and so everything below them) and disabled components take no part.
+bool Takes(const core::Component& component) {
+    return !component.IsDestroyed() && component.IsActiveAndEnabled() &&
+           component.GetGameObject().ActiveInHierarchy();
 }
 
 } // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(core::GameObject& root) {
+LayoutRebuilder::Plan LayoutRebuilder::PlanFor(core::GameObject& root) {
+    Plan plan;
+    CollectElements(root, plan);
+    CollectControllers(root, plan);
+    return plan;
+}
+
+void LayoutRebuilder::Run(const Plan& plan) {
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        CalculateInputs(root, axis);
-        SetLayouts(root, axis);
+        for (const auto& call : plan.elements) {
+            if (!Takes(*call.component)) {
+                continue;
+            }
+            if (axis == Axis::Horizontal) {
+                call.target->CalculateLayoutInputHorizontal();
+            } else {
+                call.target->CalculateLayoutInputVertical();
+            }
+        }
+        for (const auto& call : plan.controllers) {
+            if (!Takes(*call.component)) {
+                continue;
+            }
+            if (axis == Axis::Horizontal) {
+                call.target->SetLayoutHorizontal();
+            } else {
+                call.target->SetLayoutVertical();
+            }
+        }
     }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(core::GameObject& root) {
+    Run(PlanFor(root));
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& /*rect*/) {

@@ -8,7 +8,12 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 namespace engine::ui {
+
+class ILayoutController;
+class ILayoutElement;
 
 class LayoutRebuilder final {
 public:
@@ -17,6 +22,20 @@ public:
         ForceRebuildLayoutImmediate(root.GetGameObject());
     }
     static void ForceRebuildLayoutImmediate(core::GameObject& root);
+
+    // The calls of a pass over one tree, in the pass's order, whatever is active or enabled now (that is
+    // checked as the pass runs). Good until the engine's structure generation moves: finding them walks
+    // the whole tree and asks every object for its components, which a frame need not do.
+    struct Plan {
+        template <class T> struct Call {
+            core::Component* component;
+            T* target;
+        };
+        std::vector<Call<ILayoutElement>> elements;       // children before parents
+        std::vector<Call<ILayoutController>> controllers; // parents before children
+    };
+    static Plan PlanFor(core::GameObject& root);
+    static void Run(const Plan& plan);
     // Asks for a pass before the next pointer event or draw, over the rectangle's canvas.
     static void MarkLayoutForRebuild(RectTransform& rect);
     // Canvases marked since the last pass; cleared by it.

@@ -61,12 +61,27 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() {
 
 void UISystem::UpdateLayout() {
     LayoutRebuilder::ClearMarks();
+    core::Engine* engine = core::Engine::CurrentOrNull();
+    if (engine == nullptr) {
+        return;
+    }
+    if (engine->StructureGeneration() != _plansGeneration) {
+        _plans.clear();
+        _plansGeneration = engine->StructureGeneration();
+    }
     for (Canvas* canvas : CanvasesInDrawOrder()) {
         // A canvas inside another is laid out with it.
-        const core::GameObject* parent = canvas->GetGameObject().Parent();
-        if (parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr) {
-            LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->GetGameObject());
+        core::GameObject& root = canvas->GetGameObject();
+        const core::GameObject* parent = root.Parent();
+        if (parent != nullptr && parent->GetComponentInParent<Canvas>() != nullptr) {
+            continue;
         }
+        auto plan = std::find_if(_plans.begin(), _plans.end(),
+                                 [&root](const auto& kept) { return kept.first == &root; });
+        if (plan == _plans.end()) {
+            plan = _plans.insert(_plans.end(), {&root, LayoutRebuilder::PlanFor(root)});
+        }
+        LayoutRebuilder::Run(plan->second);
     }
 }
 

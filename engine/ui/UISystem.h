@@ -9,9 +9,12 @@
 #include "engine/core/Connection.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIEventSystem.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine::render {
@@ -60,6 +63,10 @@ public:
 private:
     void ConnectOverlay();
     void ConnectInput();
+
+    // Each top canvas's layout pass, found again only when the engine's structure moves.
+    std::vector<std::pair<core::GameObject*, LayoutRebuilder::Plan>> _plans;
+    uint64_t _plansGeneration = 0;
 
     UIEventSystem _events;
     std::optional<math::Vector2> _screenSize;

@@ -1,9 +1,23 @@
 #include "game/audio/MainMenuAudioObserver.h"
 
+#include "engine/async/WaitUntil.h"
+#include "game/audio/AudioManager.h"
+
 void MainMenuAudioObserver::StartObserving() {
+    StartRoutine(ObserveOnceTheSoundIsReady());
+}
+
+engine::async::Routine MainMenuAudioObserver::ObserveOnceTheSoundIsReady() {
+    // The menu can be the first scene (a start straight into it, tests): its objects start before the
+    // global manager has read the audio config, and every cue would be posted unset.
+    co_await engine::async::WaitUntil([] {
+        const AudioManager* audio = AudioManager::I();
+        return audio != nullptr && audio->Initialized();
+    });
+    _started = true;
     PostEvent(Events().startMainMenu);
     if (observable == nullptr) {
-        return;
+        co_return;
     }
     connections += observable->StartedAnimatingWorldTransition.Subscribe(
         [this](engine::input::SwipeDirection direction) {
@@ -27,6 +41,9 @@ void MainMenuAudioObserver::WorldChanged(int world) {
 }
 
 void MainMenuAudioObserver::OnDestroy() {
-    PostEvent(Events().stopMainMenu);
+    // A menu left before its music started has nothing to stop; at quit the sound has gone first.
+    if (_started && AudioConfig::I() != nullptr) {
+        PostEvent(Events().stopMainMenu);
+    }
     AudioObserver::OnDestroy();
 }

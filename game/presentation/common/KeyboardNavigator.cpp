@@ -1,5 +1,6 @@
 #include "game/presentation/common/KeyboardNavigator.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -46,7 +47,8 @@ KeyboardNavigator* KeyboardNavigator::Top() {
         if (!navigator->IsActiveAndEnabled() || !Open(navigator->window.Get())) {
             continue;
         }
-        if (top == nullptr || navigator->_openedAt > top->_openedAt) {
+        if (top == nullptr || (navigator->modal && !top->modal) ||
+            (navigator->modal == top->modal && navigator->_openedAt > top->_openedAt)) {
             top = navigator;
         }
     }
@@ -66,6 +68,13 @@ engine::ui::Selectable* KeyboardNavigator::FocusedItem() const {
 }
 
 void KeyboardNavigator::Focus(int index) {
+    if (index != _focused && index >= 0 && index < static_cast<int>(items.size())) {
+        _chosen = true;
+    }
+    SetFocus(index);
+}
+
+void KeyboardNavigator::SetFocus(int index) {
     if (index == _focused || index < 0 || index >= static_cast<int>(items.size())) {
         return;
     }
@@ -73,12 +82,21 @@ void KeyboardNavigator::Focus(int index) {
     FocusChanged.Raise(index);
 }
 
+void KeyboardNavigator::FocusFirstUsable() {
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        if (Usable(i)) {
+            SetFocus(i);
+            return;
+        }
+    }
+}
+
 void KeyboardNavigator::Move(int step) {
     const int count = static_cast<int>(items.size());
     for (int tried = 1; tried <= count; ++tried) {
         const int next = ((_focused + step * tried) % count + count) % count;
         if (Usable(next)) {
-            Focus(next);
+            SetFocus(next);
             return;
         }
     }
@@ -104,6 +122,10 @@ void KeyboardNavigator::Escape() {
     }
 }
 
+void KeyboardNavigator::KeyUsedThisFrame() {
+    _keyUsedOnFrame = engine::core::Time::FrameCount() + 1;
+}
+
 void KeyboardNavigator::Update() {
     const bool open = Open(window.Get());
     if (Input::PointerDown()) {
@@ -111,15 +133,19 @@ void KeyboardNavigator::Update() {
     }
     if (open && !_wasOpen) {
         _openedAt = ++_openings;
-        if (!Usable(_focused)) {
-            Move(1);
-        }
+        _chosen = false;
+        FocusFirstUsable();
         // The key that opened this window is not also its first key.
         _wasOpen = true;
         return;
     }
     _wasOpen = open;
-    if (!open || Top() != this || items.empty()) {
+    if (open && !_chosen) {
+        // Until the player moves the focus it rests on the first control that can be used, also when
+        // the window's body shows only after the window opened (the level window under the tutorial).
+        FocusFirstUsable();
+    }
+    if (!open || Top() != this || items.empty() || _keyUsedOnFrame == engine::core::Time::FrameCount() + 1) {
         return;
     }
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
@@ -127,15 +153,19 @@ void KeyboardNavigator::Update() {
     bool used = true;
     if (Input::GetKeyDown(KeyCode::DownArrow) || (Input::GetKeyDown(KeyCode::Tab) && !shift)) {
         Move(1);
+        _chosen = true;
     } else if (Input::GetKeyDown(KeyCode::UpArrow) || (Input::GetKeyDown(KeyCode::Tab) && shift)) {
         Move(-1);
+        _chosen = true;
     } else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow)) {
         const int step = Input::GetKeyDown(KeyCode::RightArrow) ? 1 : -1;
         if (slider != nullptr) {
             slider->SetValue(slider->Value() +
                              static_cast<float>(step) * sliderStep * (slider->maxValue - slider->minValue));
+            _chosen = true;
         } else if (horizontal) {
             Move(step);
+            _chosen = true;
         } else {
             used = false;
         }

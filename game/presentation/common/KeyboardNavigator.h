@@ -28,6 +28,9 @@ public:
     engine::core::WeakRef<engine::ui::Button> escapeButton;
     // Left and Right move between items as well as Up and Down (a row of buttons).
     bool horizontal = false;
+    // A card over the whole screen (a tutorial step): while its window is open it hears the keys, even
+    // when a window below it opened later, and those windows hear none.
+    bool modal = false;
     float sliderStep = 0.1f;
     // Raised with the new index whenever the focus moves.
     engine::core::Event<int> FocusChanged;
@@ -43,6 +46,8 @@ public:
     static KeyboardNavigator* Top();
     // Whether the player is using the keyboard (a key pressed since the last pointer press).
     static bool KeyboardInUse() { return _keyboardInUse; }
+    // Someone else acted on this frame's key (closing a card over a window): no navigator acts on it too.
+    static void KeyUsedThisFrame();
 
 protected:
     void Awake() override;
@@ -52,6 +57,8 @@ protected:
 
 private:
     bool Usable(int index) const;
+    void SetFocus(int index);
+    void FocusFirstUsable();
     void Move(int step);
     void Escape();
     void PlaceHighlight();
@@ -59,8 +66,10 @@ private:
     static inline std::vector<KeyboardNavigator*> _all;
     static inline uint64_t _openings = 0;
     static inline bool _keyboardInUse = false;
+    static inline uint64_t _keyUsedOnFrame = 0;
     uint64_t _openedAt = 0;
     bool _wasOpen = false;
+    bool _chosen = false; // the player moved the focus since the window opened
     int _focused = 0;
     engine::core::GameObject* _highlightOn = nullptr;
 };

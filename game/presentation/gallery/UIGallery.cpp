@@ -16,6 +16,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/audio/SliderAudioObserver.h"
+#include "game/audio/ToggleAudioObserver.h"
 #include "game/presentation/common/CurvedSliderUI.h"
 #include "game/presentation/common/DialogUI.h"
 #include "game/presentation/common/MenuWindow.h"
@@ -270,6 +272,7 @@ void BuildSwitches(GameObject& card, float y) {
     GameObject& slide = Place(card, "SlideToggle", {200.0f, y + 12.0f}, {120.0f, 46.0f});
     Paint(slide, Color::Clear());
     auto& toggle = slide.AddComponent<engine::ui::Toggle>();
+    slide.AddComponent<ToggleAudioObserver>();
     toggle.SetIsOnWithoutNotify(true);
     auto& look = slide.AddComponent<SlideToggle>();
     look.disabledMask = &Paint(Stretch(slide, "Off"), kTrack);
@@ -290,6 +293,7 @@ void BuildSwitches(GameObject& card, float y) {
     GameObject& box = Place(card, "Toggle", {500.0f, y + 12.0f}, {46.0f, 46.0f});
     Paint(box, kTrack);
     auto& check = box.AddComponent<engine::ui::Toggle>();
+    box.AddComponent<ToggleAudioObserver>();
     Image& mark = Paint(Stretch(box, "Check", 9.0f), kAccent);
     mark.raycastTarget = false;
     check.graphic = &mark;
@@ -301,6 +305,7 @@ void BuildSlider(GameObject& card, float y) {
     GameObject& object = Place(card, "Slider", {200.0f, y + 22.0f}, {346.0f, 26.0f});
     Paint(object, kTrack);
     auto& slider = object.AddComponent<engine::ui::Slider>();
+    object.AddComponent<SliderAudioObserver>().sliderEvent = {"uiMusicSlider"};
     GameObject& fill = Stretch(object, "Fill");
     Paint(fill, kAccent).raycastTarget = false;
     GameObject& handle = GameObject::Create("Handle", &object);

@@ -381,6 +381,11 @@ void BuildTutorials(GameObject& canvas, MainMenuUIManager& menu) {
                  {1000.0f, 170.0f}, 42.0f, W::Ink);
         W::Label(card, "Continue", "str_tap_to_continue", true, {0.5f, 0.14f}, {900.0f, 50.0f}, 30.0f,
                  Color(0.48f, 0.29f, 0.12f, 1.0f));
+        // The card takes Enter and Space from the windows its step opens below it (the menu presses
+        // the card itself).
+        auto& keys = object.AddComponent<KeyboardNavigator>();
+        keys.window = &window;
+        keys.modal = true;
         menu.tutorials.emplace_back(&window);
     }
 }

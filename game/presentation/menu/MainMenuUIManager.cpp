@@ -665,8 +665,9 @@ void MainMenuUIManager::HandleKeys() {
     const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
     for (const auto& tutorial : tutorials) {
         if (tutorial && tutorial->IsOpened()) {
-            if (press) {
-                tutorial->Press();
+            if (press && tutorial->Press()) {
+                // The card may have uncovered a window whose navigator would take the same key.
+                KeyboardNavigator::KeyUsedThisFrame();
             }
             return;
         }

@@ -5,9 +5,17 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
+
+namespace {
+std::unique_ptr<LinksConfig>& Loaded() {
+    static std::unique_ptr<LinksConfig> loaded;
+    return loaded;
+}
+} // namespace
 
 const LinksConfig& LinksConfig::I() {
-    static std::unique_ptr<LinksConfig> loaded;
+    std::unique_ptr<LinksConfig>& loaded = Loaded();
     if (!loaded) {
         try {
             loaded = std::make_unique<LinksConfig>(engine::assets::LoadRecord<LinksConfig>(ResourcePath));
@@ -17,4 +25,8 @@ const LinksConfig& LinksConfig::I() {
         }
     }
     return *loaded;
+}
+
+void LinksConfig::Use(std::optional<LinksConfig> links) {
+    Loaded() = links ? std::make_unique<LinksConfig>(std::move(*links)) : nullptr;
 }

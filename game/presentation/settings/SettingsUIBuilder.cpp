@@ -8,6 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/audio/SliderAudioObserver.h"
+#include "game/audio/ToggleAudioObserver.h"
 #include "game/presentation/common/DialogUI.h"
 #include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
@@ -20,6 +22,7 @@
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/settings/ConnectionsUI.h"
 #include "game/presentation/settings/DevelopersUIController.h"
+#include "game/presentation/settings/LinksConfig.h"
 #include "game/presentation/settings/PrivacyPolicyUI.h"
 #include "game/presentation/settings/ProfileMainUI.h"
 #include "game/presentation/settings/ProfileSlideToggle.h"
@@ -93,10 +96,12 @@ KeyboardNavigator& Navigator(GameObject& owner, MenuWindow& window,
     return navigator;
 }
 
-engine::ui::Slider& VolumeSlider(GameObject& parent, Vector2 anchor) {
+// `cue` is the bank's event heard when the slider is taken and let go of.
+engine::ui::Slider& VolumeSlider(GameObject& parent, Vector2 anchor, const std::string& cue) {
     GameObject& object = W::Place(parent, "Slider", anchor, {360.0f, 70.0f});
     object.AddComponent<engine::ui::Image>().color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     auto& slider = object.AddComponent<engine::ui::Slider>();
+    object.AddComponent<SliderAudioObserver>().sliderEvent = {cue};
     GameObject& track = W::Place(object, "Track", {0.5f, 0.5f}, {0.0f, 36.0f});
     RectTransform::Of(track).SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     track.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/SliderTrack");
@@ -119,6 +124,7 @@ template <class Slide> engine::ui::Toggle& Switch(GameObject& parent, Vector2 an
     GameObject& object = W::Place(parent, "Switch", anchor, {180.0f, 90.0f});
     object.AddComponent<engine::ui::Image>().color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    object.AddComponent<ToggleAudioObserver>();
     auto& off = W::Icon(object, "Off", "ui/SwitchOff", {0.5f, 0.5f}, {180.0f, 90.0f});
     auto& on = W::Icon(object, "On", "ui/SwitchOn", {0.5f, 0.5f}, {180.0f, 90.0f});
     auto& handle = W::Icon(object, "Handle", "ui/SwitchHandle", {0.5f, 0.5f}, {80.0f, 80.0f});
@@ -316,8 +322,12 @@ void BuildPrivacy(GameObject& settingsObject, SettingsUIManager& settings) {
         Popup<PrivacyPolicyUI>(settingsObject, "PrivacyPolicy", {1500.0f, 900.0f}, "str_privacy_title");
     settings.privacyPolicyUI = privacy;
     engine::ui::Text& text =
-        W::Label(*card, "Body", "str_privacy_text", true, {0.5f, 0.45f}, {1340.0f, 660.0f}, 34.0f, W::Ink);
+        W::Label(*card, "Body", "str_privacy_text", true, {0.5f, 0.48f}, {1340.0f, 600.0f}, 34.0f, W::Ink);
     text.alignment = engine::ui::TextAlignment::UpperLeft;
+    // Where the whole policy can be read; an address reads the same in every language.
+    if (const std::string& page = LinksConfig::I().privacyPolicyPage; !page.empty()) {
+        W::Label(*card, "Address", page, false, {0.5f, 0.1f}, {1340.0f, 60.0f}, 32.0f, W::Ink);
+    }
     engine::ui::Button& close = CloseButton(*card);
     privacy->closeButton = &close;
     Navigator(privacy->GetGameObject(), *privacy, {&close}, &close);
@@ -350,10 +360,10 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     std::vector<engine::core::WeakRef<engine::ui::Selectable>> items;
     GameObject* row = nullptr;
     Row(content, "Music", "ui/Music", "str_settings_music", 0.84f, row);
-    settings.musicVolumeSlider = &VolumeSlider(*row, {0.74f, 0.5f});
+    settings.musicVolumeSlider = &VolumeSlider(*row, {0.74f, 0.5f}, "uiMusicSlider");
     items.emplace_back(settings.musicVolumeSlider.Get());
     Row(content, "Effects", "ui/Effects", "str_settings_effects", 0.62f, row);
-    settings.effectsVolumeSlider = &VolumeSlider(*row, {0.74f, 0.5f});
+    settings.effectsVolumeSlider = &VolumeSlider(*row, {0.74f, 0.5f}, "uiEffectsSlider");
     items.emplace_back(settings.effectsVolumeSlider.Get());
     SlideToggle* slide = nullptr;
     Row(content, "Notifications", "ui/Bell", "str_settings_notifications", 0.4f, row);

@@ -23,6 +23,7 @@
 #include "game/presentation/settings/ProfileUI.h"
 #include "game/presentation/settings/RedirectionWarningUI.h"
 #include "game/progress/SaveManager.h"
+#include "game/services/NotificationManager.h"
 
 using engine::platform::ExternalPages;
 using engine::platform::PlatformKind;
@@ -103,10 +104,16 @@ void SettingsUIManager::Init(bool /*startOpenedValue*/) {
     }
 
     if (engine::ui::Toggle* toggle = notificationsToggle.Get()) {
+        const NotificationManager* notifications = NotificationManager::I();
         const Preferences* prefs = Prefs();
-        toggle->SetIsOnWithoutNotify(prefs == nullptr || prefs->notificationsEnabled);
+        toggle->SetIsOnWithoutNotify(notifications != nullptr
+                                         ? notifications->NotificationsEnabled()
+                                         : prefs == nullptr || prefs->notificationsEnabled);
+        // The manager also takes back or allows the scheduled notifications, not just the preference.
         _connections += toggle->onValueChanged.Subscribe([](bool value) {
-            if (Preferences* stored = Prefs()) {
+            if (NotificationManager* manager = NotificationManager::I()) {
+                manager->SetNotificationsEnabled(value);
+            } else if (Preferences* stored = Prefs()) {
                 stored->SetNotificationsEnabled(value);
             }
         });
@@ -289,8 +296,10 @@ bool SettingsUIManager::CanRate() {
     const ExternalPages& pages = ExternalPages::Current();
     const LinksConfig& links = LinksConfig::I();
     const std::string& installer = pages.InstallerPackageName();
-    return installer == links.googlePackage || installer == links.ownPackageName ||
-           pages.Platform() == PlatformKind::IOS;
+    if (installer == links.googlePackage || installer == links.ownPackageName) {
+        return ExternalPages::Allowed(links.playStorePage);
+    }
+    return pages.Platform() == PlatformKind::IOS && ExternalPages::Allowed(links.appStorePage);
 }
 
 void SettingsUIManager::Rate(bool quick) {
@@ -307,6 +316,10 @@ void SettingsUIManager::Rate(bool quick) {
     } else {
         store = "App Store";
         url = links.appStorePage;
+    }
+    if (url.empty()) {
+        // Not in that store yet (a build before its first release there): nowhere to send the player.
+        return;
     }
     if (quick) {
         pages.Open(url);

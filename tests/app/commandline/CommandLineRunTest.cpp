@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -95,6 +96,24 @@ TEST(CommandLineRunTest, ARunOnItsOwnClockLeavesNoExitTimeInTheFuture) {
     const auto text = store.Get("save");
     ASSERT_TRUE(text.has_value());
     EXPECT_LE(Save::FromText(*text).exitTime, now);
+}
+
+// A run started in the menu goes through the start-up first, so the menu works and is heard: its
+// music, and the world shown.
+TEST(CommandLineRunTest, ARunStartedInTheMenuPlaysItsMusic) {
+    const fs::path folder = Folder("menu");
+    const fs::path log = folder / "audio.log";
+    const Ran ran =
+        RunGame("--headless --scene MainMenu --run-for 4 --profile '" + (folder / "profile").string() +
+                "' --audio-log '" + log.string() + "' --report '" + (folder / "report.json").string() + "'");
+    ASSERT_EQ(ran.status, 0) << ran.errors;
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(" post startMainMenu "), std::string::npos) << text;
+    EXPECT_NE(text.find(" post menuLvlFarm "), std::string::npos) << text;
+    std::ifstream report(folder / "report.json");
+    const std::string json((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    EXPECT_NE(json.find("\"scene\": \"MainMenu\""), std::string::npos) << json;
 }
 
 } // namespace

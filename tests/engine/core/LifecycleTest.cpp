@@ -201,6 +201,42 @@ TEST_F(LifecycleTest, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
     EXPECT_EQ(engine.FindObjectsOfType<Recorder>(true).size(), 2u);
 }
 
+namespace {
+struct Shape {
+    virtual ~Shape() = default;
+    virtual int Sides() const = 0;
+};
+// The interface sits after Component in the layout, so finding it moves the pointer.
+class Square final : public Component, public Shape {
+public:
+    int Sides() const override { return 4; }
+};
+class Triangle final : public Component, public Shape {
+public:
+    int Sides() const override { return 3; }
+};
+} // namespace
+
+TEST_F(LifecycleTest, LookupsByTypeFollowComponentsAsTheyComeAndGo) {
+    GameObject& object = GameObject::Create("shapes");
+    EXPECT_EQ(object.GetComponent<Shape>(), nullptr);
+    auto& square = object.AddComponent<Square>();
+    ASSERT_NE(object.GetComponent<Shape>(), nullptr) << "added after a lookup that found nothing";
+    EXPECT_EQ(object.GetComponent<Shape>(), static_cast<Shape*>(&square));
+    EXPECT_EQ(object.GetComponent<Shape>()->Sides(), 4);
+    auto& triangle = object.AddComponent<Triangle>();
+    EXPECT_EQ(object.GetComponents<Shape>(), (std::vector<Shape*>{&square, &triangle}));
+    EXPECT_EQ(object.GetComponent<Triangle>(), &triangle);
+
+    GameObject::Destroy(&square);
+    EXPECT_EQ(object.GetComponent<Shape>(), static_cast<Shape*>(&triangle)) << "gone as soon as destroyed";
+    engine.Tick(0.0);
+    EXPECT_EQ(object.GetComponents<Shape>(), (std::vector<Shape*>{&triangle}));
+    EXPECT_EQ(object.GetComponent<Square>(), nullptr);
+    auto& again = object.AddComponent<Square>();
+    EXPECT_EQ(object.GetComponents<Shape>(), (std::vector<Shape*>{&triangle, &again}));
+}
+
 TEST_F(LifecycleTest, SetParentKeepsWorldPosition) {
     GameObject& level = GameObject::Create("level");
     level.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});

@@ -104,4 +104,35 @@ TEST(LayoutTest, InactiveObjectsAndDisabledFittersAreLeftAlone) {
     EXPECT_GT(scene.label->GetRectTransform().Size().x, 10.0f);
 }
 
+TEST(LayoutTest, ThePassKeptFromEarlierFramesFollowsTheTreeAsItChanges) {
+    LabelScene scene;
+    const float fitted = scene.SizeAfterLayout().x;
+
+    // A fitted label that joins later, under a panel that also came later.
+    GameObject& panel = Place("Panel", *scene.canvasObject, {0, 0}, {300, 300});
+    auto& late = GameObject::Create("Late", &panel).AddComponent<Text>();
+    late.text = "Hello <size=40>world</size>";
+    late.fontSize = 20;
+    late.wrapping = false;
+    late.GetRectTransform().sizeDelta = {10, 10};
+    scene.ui.UpdateLayout();
+    EXPECT_EQ(late.GetRectTransform().Size(), Vector2(10, 10)) << "no fitter yet";
+    late.GetGameObject().AddComponent<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
+    scene.ui.UpdateLayout();
+    EXPECT_FLOAT_EQ(late.GetRectTransform().Size().x, fitted);
+
+    // Moved out of every canvas, it is no longer laid out; the label whose fitter went stays as it was.
+    panel.SetParent(nullptr);
+    GameObject::Destroy(scene.fitter);
+    scene.engine.Tick(1.0 / 60.0);
+    late.GetRectTransform().sizeDelta = {10, 10};
+    scene.label->GetRectTransform().sizeDelta = {10, 10};
+    scene.ui.UpdateLayout();
+    EXPECT_EQ(late.GetRectTransform().Size(), Vector2(10, 10));
+    EXPECT_EQ(scene.label->GetRectTransform().Size(), Vector2(10, 10));
+    panel.SetParent(scene.canvasObject);
+    scene.ui.UpdateLayout();
+    EXPECT_FLOAT_EQ(late.GetRectTransform().Size().x, fitted);
+}
+
 } // namespace

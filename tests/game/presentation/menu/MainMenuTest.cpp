@@ -6,7 +6,11 @@
 #include "game/presentation/menu/PlayLevelUIController.h"
 #include "game/presentation/menu/WorldPlateController.h"
 #include "game/presentation/menu/WorldUIManager.h"
+#include "game/presentation/settings/DevelopersUIController.h"
+#include "game/presentation/settings/PrivacyPolicyUI.h"
 #include "game/presentation/settings/ProfileUI.h"
+#include "game/presentation/settings/RateUsMenu.h"
+#include "game/presentation/settings/RedirectionWarningUI.h"
 #include "game/presentation/settings/SettingsUIManager.h"
 #include "game/progress/SaveManager.h"
 
@@ -54,11 +58,48 @@ TEST(MainMenuTest, ScreenshotsOfEveryMenuScreen) {
         menu.settingsUI->OpenInstantly();
         run.Settle(0.4);
         run.Screenshot("menu_settings" + suffix);
-        menu.settingsUI->profileUI->OpenInstantly();
+        SettingsUIManager& settings = *menu.settingsUI;
+        settings.profileUI->OpenInstantly();
         run.Settle(0.6);
         run.Screenshot("menu_profile" + suffix);
-        menu.settingsUI->profileUI->CloseInstantly();
-        menu.settingsUI->CloseInstantly();
+        settings.profileUI->CloseInstantly();
+        run.Settle(0.4);
+        settings.languageMenu->OpenInstantly();
+        run.Settle(0.6);
+        run.Screenshot("menu_language" + suffix);
+        settings.languageMenu->CloseInstantly();
+        run.Settle(0.4);
+        settings.developersUI->OpenInstantly();
+        run.Settle(0.6);
+        run.Screenshot("menu_developers" + suffix);
+        settings.developersUI->visitWebsiteButton->Press();
+        run.Settle(0.8);
+        run.Screenshot("menu_redirection" + suffix);
+        settings.developersUI->redirectionWarning->CloseInstantly();
+        settings.developersUI->CloseInstantly();
+        run.Settle(0.6);
+        settings.privacyPolicyUI->OpenInstantly();
+        run.Settle(0.6);
+        run.Screenshot("menu_privacy" + suffix);
+        settings.privacyPolicyUI->CloseInstantly();
+        run.Settle(0.4);
+        engine::platform::ExternalPages::Current().Pretend(engine::platform::PlatformKind::Android,
+                                                           "com.android.vending");
+        settings.Rate(false);
+        run.Settle(0.6);
+        run.Screenshot("menu_storewarning" + suffix);
+        settings.marketRedirectionWarning->CloseInstantly();
+        engine::platform::ExternalPages::Current().Pretend(engine::platform::PlatformKind::Desktop, "");
+        settings.CloseInstantly();
+        run.Settle(0.4);
+        menu.rateUsMenu->OpenInstantly();
+        run.Settle(0.6);
+        run.Screenshot("menu_rateus" + suffix);
+        menu.rateUsMenu->OnRateClicked();
+        run.Settle(0.6);
+        run.Screenshot("menu_ratethanks" + suffix);
+        menu.rateUsMenu->CloseInstantly();
+        menu.rateUsMenu->Init(false);
         run.Settle(0.4);
         menu.worldMenus[0]->OpenInstantly();
         menu.worldMenus[0]->ClickLevel(0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/ApplicationLifecycle.h"
 #include "engine/platform/ExternalPages.h"
@@ -32,6 +33,8 @@ struct MenuRun {
         if (configure) {
             configure(*this);
         }
+        // A new start of the application: an earlier run's quit is behind it.
+        engine::platform::ApplicationLifecycle::Current().Reset();
         engine::platform::ExternalPages::Current().record = true;
         engine::platform::ExternalPages::Current().ClearRecorded();
         GlobalManager::ResetForTests();
@@ -59,6 +62,16 @@ struct MenuRun {
                 return menu != nullptr && menu->Started();
             },
             10.0);
+    }
+    // Leaves for the menu again (`leave` starts the scene change) and waits for the new menu: the one
+    // shown now has started already and stays until the scene is swapped.
+    bool BackToMenu(const std::function<void()>& leave) {
+        const engine::core::WeakRef<MainMenuUIManager> before(Find());
+        leave();
+        if (!harness.RunUntil([&before] { return !before; }, 10.0)) {
+            return false;
+        }
+        return WaitForMenu();
     }
     // The menu of the scene shown now (a menu of an earlier harness may still be remembered elsewhere).
     MainMenuUIManager* Find() {

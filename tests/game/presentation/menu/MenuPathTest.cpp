@@ -133,7 +133,7 @@ TEST(MenuPathTest, ANewPlayerWithTheMouseAlone) {
     EXPECT_TRUE(again.Menu().ShowingMainScreen());
 }
 
-TEST(MenuPathTest, DISABLED_TheKeyboardAloneReachesALevelTheSettingsAndTheNextPlate) {
+TEST(MenuPathTest, TheKeyboardAloneReachesALevelTheSettingsAndTheNextPlate) {
     engine::platform::MemoryKeyValueStore device;
     MenuRun run(device);
     ASSERT_TRUE(run.ToMenu());
@@ -201,7 +201,7 @@ TEST(MenuPathTest, DISABLED_TheKeyboardAloneReachesALevelTheSettingsAndTheNextPl
     EXPECT_TRUE(map.IsOpened());
 }
 
-TEST(MenuPathTest, DISABLED_WorldOneLastLevelUnlocksWorldTwoWithTheAnimation) {
+TEST(MenuPathTest, WorldOneLastLevelUnlocksWorldTwoWithTheAnimation) {
     engine::platform::MemoryKeyValueStore device;
     MenuRun run(device);
     ASSERT_TRUE(run.ToMenu());
@@ -216,8 +216,7 @@ TEST(MenuPathTest, DISABLED_WorldOneLastLevelUnlocksWorldTwoWithTheAnimation) {
         PassWorld1Level(level, 1);
     }
     SaveManager::I()->SetNormalLevelAvailable(1, 0, true);
-    Scenes().ToMainMenuWithTransition();
-    ASSERT_TRUE(run.WaitForMenu());
+    ASSERT_TRUE(run.BackToMenu([] { Scenes().ToMainMenuWithTransition(); }));
     MainMenuUIManager& menu = run.Menu();
     int locksGone = 0;
     menu.LockDisappeared.Subscribe([&] { ++locksGone; });
@@ -247,7 +246,7 @@ TEST(MenuPathTest, DISABLED_WorldOneLastLevelUnlocksWorldTwoWithTheAnimation) {
     EXPECT_EQ(run.Scene(), "World2");
 }
 
-TEST(MenuPathTest, DISABLED_SwipesAreIgnoredDuringAMoveAndAtBothEnds) {
+TEST(MenuPathTest, SwipesAreIgnoredDuringAMoveAndAtBothEnds) {
     engine::platform::MemoryKeyValueStore device;
     MenuRun run(device);
     ASSERT_TRUE(run.ToMenu());
@@ -284,7 +283,14 @@ TEST(MenuPathTest, DISABLED_SwipesAreIgnoredDuringAMoveAndAtBothEnds) {
     menu.SwipeDetector_OnSwipe(SwipeDirection::Right);
     run.Settle(1.5);
     EXPECT_EQ(menu.currentWorld, last - 1);
+    // World 2 is still locked for a new player: its plate has no tries either; world 1's has.
+    EXPECT_TRUE(menu.worldPlates[static_cast<size_t>(last - 1)]->Locked());
+    EXPECT_FALSE(Open(menu.topUI.Get()));
+    menu.SwipeDetector_OnSwipe(SwipeDirection::Right);
+    run.Settle(1.5);
+    EXPECT_EQ(menu.currentWorld, 0);
     EXPECT_TRUE(Open(menu.topUI.Get()));
+    EXPECT_TRUE(Open(menu.playButtonObject.Get()));
 }
 
 TEST(MenuPathTest, WithOneWorldTheComingSoonPlateOpensWithItsLastLevel) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +38,7 @@ protected:
         harness.RunFrames(1);
     }
     ~SettingsTest() override {
+        LinksConfig::Use(std::nullopt);
         ExternalPages::Current().Pretend(PlatformKind::Desktop, "");
         ExternalPages::Current().ClearRecorded();
         Localization::DestroyInstance();
@@ -97,6 +99,10 @@ TEST_F(SettingsTest, AbbreviationsOfEveryLanguage) {
 }
 
 TEST_F(SettingsTest, RatingGoesToTheStoreThatInstalledTheGame) {
+    LinksConfig shipped = LinksConfig::I();
+    // Once the game is in the App Store, a release gives its page.
+    shipped.appStorePage = "itms-apps://apps.apple.com/app/id1000000001?action=write-review";
+    LinksConfig::Use(shipped);
     const LinksConfig& links = LinksConfig::I();
     struct Case {
         const char* name;
@@ -150,6 +156,38 @@ TEST_F(SettingsTest, RatingGoesToTheStoreThatInstalledTheGame) {
         settings->Close();
         harness.RunFor(0.5);
     }
+}
+
+TEST_F(SettingsTest, AStoreWithoutAPageYetIsNotOffered) {
+    for (const auto& [platform, installer] :
+         {std::pair{PlatformKind::IOS, std::string()},
+          std::pair{PlatformKind::Android, LinksConfig::I().googlePackage}}) {
+        LinksConfig links = LinksConfig::I();
+        links.appStorePage.clear();
+        links.playStorePage.clear();
+        LinksConfig::Use(links);
+        ExternalPages::Current().ClearRecorded();
+        Start(platform, installer);
+        EXPECT_FALSE(settings->rateUsButton->GetGameObject().ActiveSelf());
+        settings->Rate(false);
+        settings->Rate(true);
+        EXPECT_FALSE(settings->marketRedirectionWarning->IsOpened());
+        EXPECT_TRUE(ExternalPages::Current().Recorded().empty());
+        settings->Close();
+        harness.RunFor(0.5);
+    }
+}
+
+// The shipped addresses are ones the game will open, and the Play store page is the game's own.
+TEST(LinksTest, ShippedAddressesAreOpenableOrLeftEmpty) {
+    const LinksConfig& links = LinksConfig::I();
+    for (const std::string* url :
+         {&links.playStorePage, &links.appStorePage, &links.developersPage, &links.privacyPolicyPage}) {
+        EXPECT_TRUE(url->empty() || ExternalPages::Allowed(*url)) << *url;
+    }
+    EXPECT_FALSE(links.developersPage.empty());
+    EXPECT_FALSE(links.privacyPolicyPage.empty());
+    EXPECT_EQ(links.playStorePage, "market://details?id=" + links.ownPackageName);
 }
 
 TEST(ExternalPagesTest, OnlyWebAndStoreAddressesAreOpened) {
