@@ -70,6 +70,32 @@ struct Upload {
     SDL_Texture* texture = nullptr;
 };
 
+// A whole texture drawn at one size, scaled once. A copy is made only for a size drawn in two frames
+// running, so a picture whose size changes every frame (a tween) keeps being scaled as it is drawn;
+// one not drawn at that size for a while is dropped.
+struct ScaledKey {
+    uint64_t texture;
+    int width;
+    int height;
+    bool operator==(const ScaledKey&) const = default;
+};
+struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& key) const {
+        return std::hash<uint64_t>()(
+            key.texture * 0x9E3779B97F4A7C15ull ^
+            (static_cast<uint64_t>(key.width) << 32 | static_cast<uint32_t>(key.height)));
+    }
+};
+struct Scaled {
+    std::weak_ptr<const Texture> owner;
+    SDL_Texture* texture = nullptr;
+    uint64_t firstFrame = 0;
+    uint64_t lastFrame = 0;
+};
+constexpr uint64_t kScaledKeptFrames = 120;
+// Past this many pixels a copy costs more memory than its scaling costs time.
+constexpr int kScaledMaxPixels = 2048 * 2048;
+
 } // namespace
 
 struct RenderDevice::Impl {
@@ -82,9 +108,18 @@ struct RenderDevice::Impl {
     int width = 0;
     int height = 0;
     bool videoStarted = false;
+    // The software renderer scales every scaled copy pixel by pixel; a graphics card does it for nothing.
+    bool software = false;
+    uint64_t frameNumber = 0;
     std::unordered_map<uint64_t, Upload> uploads;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
 
     ~Impl() {
+        for (auto& [key, copy] : scaled) {
+            if (copy.texture != nullptr) {
+                SDL_DestroyTexture(copy.texture);
+            }
+        }
         for (auto& [id, upload] : uploads) {
             SDL_DestroyTexture(upload.texture);
         }
@@ -144,6 +179,60 @@ struct RenderDevice::Impl {
         uploads.emplace(texture.Id(), Upload{texture.weak_from_this(), upload});
         return upload;
     }
+
+    // `upload` (the whole of `texture`) scaled to width x height, once that size has been drawn in an
+    // earlier frame too; null means draw it scaled this time.
+    SDL_Texture* ScaledCopy(const Texture& texture, SDL_Texture* upload, int scaledWidth, int scaledHeight) {
+        auto [entry, added] =
+            scaled.try_emplace(ScaledKey{texture.Id(), scaledWidth, scaledHeight},
+                               Scaled{texture.weak_from_this(), nullptr, frameNumber, frameNumber});
+        Scaled& copy = entry->second;
+        copy.lastFrame = frameNumber;
+        if (copy.texture != nullptr || copy.firstFrame == frameNumber) {
+            return copy.texture;
+        }
+        SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                              scaledWidth, scaledHeight);
+        if (made == nullptr) {
+            copy.firstFrame = frameNumber; // try again next frame
+            return nullptr;
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+        SDL_SetRenderTarget(renderer, made);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        // The same scaling a scaled draw does, kept: the copy's pixels are the ones it would blend.
+        SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(upload, 255, 255, 255);
+        SDL_SetTextureAlphaMod(upload, 255);
+        SDL_RenderCopy(renderer, upload, nullptr, nullptr);
+        SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, target);
+        if (clipped) {
+            SDL_RenderSetClipRect(renderer, &clip);
+        }
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        copy.texture = made;
+        return made;
+    }
+
+    void DropStaleScaledCopies() {
+        std::erase_if(scaled, [this](auto& item) {
+            const Scaled& copy = item.second;
+            if (copy.lastFrame + kScaledKeptFrames >= frameNumber && !copy.owner.expired()) {
+                return false;
+            }
+            if (copy.texture != nullptr) {
+                SDL_DestroyTexture(copy.texture);
+            }
+            return true;
+        });
+    }
 };
 
 RenderDevice::RenderDevice(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -171,6 +260,9 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     if (impl->renderer == nullptr) {
         throw RenderError(std::string("Could not create a renderer: ") + SDL_GetError());
     }
+    SDL_RendererInfo info;
+    impl->software =
+        SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     impl->FollowWindowSize();
     if (impl->frame == nullptr) {
         throw RenderError(std::string("The renderer can't draw offscreen: ") + SDL_GetError());
@@ -194,6 +286,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
     }
     impl->width = width;
     impl->height = height;
+    impl->software = true;
     return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
 }
 
@@ -208,6 +301,10 @@ int RenderDevice::Height() const {
 }
 
 void RenderDevice::BeginFrame(math::Color background) {
+    ++_impl->frameNumber;
+    if (_impl->frameNumber % kScaledKeptFrames == 0) {
+        _impl->DropStaleScaledCopies();
+    }
     if (!IsHeadless()) {
         _impl->FollowWindowSize();
         SDL_SetRenderTarget(_impl->renderer, _impl->frame);
@@ -237,6 +334,19 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                   static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     SDL_FRect to = ToSdl(dest);
+    // Whole pixels as the software renderer cuts them, so the copy is the picture it would have scaled.
+    const int scaledWidth = static_cast<int>(dest.width);
+    const int scaledHeight = static_cast<int>(dest.height);
+    if (_impl->software && from.x == 0 && from.y == 0 && from.w == texture.Width() &&
+        from.h == texture.Height() && (scaledWidth != from.w || scaledHeight != from.h) && scaledWidth > 0 &&
+        scaledHeight > 0 && scaledWidth * scaledHeight <= kScaledMaxPixels) {
+        if (SDL_Texture* copy = _impl->ScaledCopy(texture, upload, scaledWidth, scaledHeight)) {
+            upload = copy;
+            from = {0, 0, scaledWidth, scaledHeight};
+            to.w = static_cast<float>(scaledWidth);
+            to.h = static_cast<float>(scaledHeight);
+        }
+    }
     const bool turned = std::fmod(angle, 360.0f) != 0.0f;
     if (!turned && !ClipToFrame(from, to, flipX, flipY, _impl->width, _impl->height)) {
         return;
@@ -304,6 +414,7 @@ PixelBuffer RenderDevice::ReadPixels() {
 }
 
 void RenderDevice::ReleaseUnusedTextures() {
+    _impl->DropStaleScaledCopies();
     std::erase_if(_impl->uploads, [](auto& item) {
         if (!item.second.owner.expired()) {
             return false;
@@ -315,6 +426,12 @@ void RenderDevice::ReleaseUnusedTextures() {
 
 size_t RenderDevice::UploadedTextureCount() const {
     return _impl->uploads.size();
+}
+
+size_t RenderDevice::ScaledCopyCount() const {
+    return static_cast<size_t>(
+        std::count_if(_impl->scaled.begin(), _impl->scaled.end(),
+                      [](const auto& item) { return item.second.texture != nullptr; }));
 }
 
 } // namespace engine::render

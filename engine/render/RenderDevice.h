@@ -57,9 +57,12 @@ public:
     void Present();
     PixelBuffer ReadPixels();
 
-    // Frees the uploads of textures nobody holds any more.
+    // Frees the uploads of textures nobody holds any more, and scaled copies not drawn for a while.
     void ReleaseUnusedTextures();
     size_t UploadedTextureCount() const;
+    // Drawing in software, a whole texture drawn at the same size in two frames running is scaled to
+    // that size once and copied pixel for pixel from then on.
+    size_t ScaledCopyCount() const;
 
 private:
     struct Impl;

@@ -263,6 +263,45 @@ TEST_F(RenderSystemTest, UploadsOfTexturesNobodyHoldsAreFreed) {
     EXPECT_EQ(render.Device().UploadedTextureCount(), withSprite - 1);
 }
 
+TEST_F(RenderSystemTest, APictureDrawnAtTheSameScaleTwiceRunningIsCopiedAndLooksTheSame) {
+    // Red and blue halves of 16 x 8 texels drawn 2.55 x 1.3 units big: scaled, edges blended, tinted.
+    auto& halves = AddSprite("halves", {0.13f, 0.07f}, Color(1, 1, 1, 0.8f));
+    halves.GetTransform().SetLocalScale({1.275f, 1.3f, 1});
+    struct Case {
+        const char* name;
+        float rotation;
+        bool flipX;
+    } cases[] = {{"upright", 0.0f, false}, {"mirrored", 0.0f, true}, {"turned", 30.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        halves.sprite = Halves(); // a picture of its own, never drawn before
+        halves.GetTransform().SetRotation(c.rotation);
+        halves.flipX = c.flipX;
+        // The last case's copy goes with its picture.
+        const PixelBuffer scaled = Frame();
+        EXPECT_EQ(render.Device().ScaledCopyCount(), 0u) << "a size drawn once is scaled as it is drawn";
+        const PixelBuffer copied = Frame();
+        EXPECT_EQ(render.Device().ScaledCopyCount(), 1u) << "drawn again at that size: copied";
+        int differing = 0;
+        int red = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                differing += Near(copied.At(x, y), scaled.At(x, y), 3) ? 0 : 1;
+                red += copied.At(x, y).r > 100 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(red, 120) << "about 12 x 13 pixels of red";
+    }
+
+    // A size that changes every frame (a tween) is never copied, and copies no longer drawn are let go.
+    for (int frame = 0; frame < 200; ++frame) {
+        halves.GetTransform().SetLocalScale({1.0f + 0.1f * static_cast<float>(frame), 1.3f, 1});
+        engine.Tick(0.0);
+    }
+    EXPECT_EQ(render.Device().ScaledCopyCount(), 0u);
+}
+
 TEST(RenderDeviceTest, HeadlessFrameSizeMustBePositive) {
     EXPECT_THROW(RenderDevice::CreateHeadless(0, 10), engine::render::RenderError);
     EXPECT_THROW(RenderDevice::CreateHeadless(10, -1), engine::render::RenderError);
