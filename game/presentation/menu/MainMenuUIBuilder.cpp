@@ -319,7 +319,7 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
     title.GetGameObject().GetComponent<Localizable>()->UpdateKey("str_world1_name");
     window.worldHeader = title.GetGameObject().GetComponent<Localizable>();
     engine::ui::Text& level =
-        W::Label(card, "Level", "strwp_level", true, {0.5f, 0.8f}, {700.0f, 70.0f}, 48.0f, W::Ink);
+        W::Label(card, "Level", "strwp_level", true, {0.5f, 0.775f}, {700.0f, 70.0f}, 48.0f, W::Ink);
     level.GetGameObject().GetComponent<Localizable>()->UpdateParams({1});
     window.levelHeader = level.GetGameObject().GetComponent<Localizable>();
     engine::ui::Button& close =
@@ -375,11 +375,12 @@ void BuildTutorials(GameObject& canvas, MainMenuUIManager& menu) {
         GameObject& object = FullScreen(canvas, "MenuTutorial" + std::to_string(i));
         object.AddComponent<engine::ui::Image>().color = Color(0.05f, 0.06f, 0.1f, 0.35f);
         auto& window = object.AddComponent<TutorialWindow>();
-        GameObject& card = W::Place(object, "Card", at[i], {1100.0f, 300.0f});
+        // Tall enough that three lines of text stay clear of the card's top band.
+        GameObject& card = W::Place(object, "Card", at[i], {1100.0f, 350.0f});
         card.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-        W::Label(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.6f},
+        W::Label(card, "Text", "str_menu_tutorial_" + std::to_string(i), true, {0.5f, 0.5f},
                  {1000.0f, 170.0f}, 42.0f, W::Ink);
-        W::Label(card, "Continue", "str_tap_to_continue", true, {0.5f, 0.14f}, {900.0f, 50.0f}, 30.0f,
+        W::Label(card, "Continue", "str_tap_to_continue", true, {0.5f, 0.12f}, {900.0f, 50.0f}, 30.0f,
                  Color(0.48f, 0.29f, 0.12f, 1.0f));
         // The card takes Enter and Space from the windows its step opens below it (the menu presses
         // the card itself).

@@ -322,7 +322,7 @@ void BuildPrivacy(GameObject& settingsObject, SettingsUIManager& settings) {
         Popup<PrivacyPolicyUI>(settingsObject, "PrivacyPolicy", {1500.0f, 900.0f}, "str_privacy_title");
     settings.privacyPolicyUI = privacy;
     engine::ui::Text& text =
-        W::Label(*card, "Body", "str_privacy_text", true, {0.5f, 0.48f}, {1340.0f, 600.0f}, 34.0f, W::Ink);
+        W::Label(*card, "Body", "str_privacy_text", true, {0.5f, 0.44f}, {1340.0f, 560.0f}, 34.0f, W::Ink);
     text.alignment = engine::ui::TextAlignment::UpperLeft;
     // Where the whole policy can be read; an address reads the same in every language.
     if (const std::string& page = LinksConfig::I().privacyPolicyPage; !page.empty()) {
@@ -390,14 +390,15 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
         &RowButtonWithIcon(content, "Profile", "ui/Profile", "str_settings_profile", 0.755f);
     settings.playTutorialButton =
         &RowButtonWithIcon(content, "Tutorial", "ui/Tutorial", "str_settings_tutorial", 0.61f);
-    settings.rateUsButton = &RowButtonWithIcon(content, "Rate", "ui/Star", "str_settings_rate", 0.465f);
     settings.developersButton =
-        &RowButtonWithIcon(content, "Developers", "ui/Team", "str_settings_developers", 0.32f);
+        &RowButtonWithIcon(content, "Developers", "ui/Team", "str_settings_developers", 0.465f);
     settings.privacyPolicyButton =
-        &RowButtonWithIcon(content, "Privacy", "ui/Shield", "str_settings_privacy", 0.175f);
+        &RowButtonWithIcon(content, "Privacy", "ui/Shield", "str_settings_privacy", 0.32f);
+    // Last, so that where no store can be reached its place is not a hole in the column.
+    settings.rateUsButton = &RowButtonWithIcon(content, "Rate", "ui/Star", "str_settings_rate", 0.175f);
     for (engine::ui::Button* button :
          {settings.openLanguageButton.Get(), settings.profileButton.Get(), settings.playTutorialButton.Get(),
-          settings.rateUsButton.Get(), settings.developersButton.Get(), settings.privacyPolicyButton.Get()}) {
+          settings.developersButton.Get(), settings.privacyPolicyButton.Get(), settings.rateUsButton.Get()}) {
         items.emplace_back(button);
     }
     items.emplace_back(&close);
@@ -431,7 +432,7 @@ RateUsMenu& SettingsUIBuilder::BuildRateUs(GameObject& canvas) {
         &W::Button(ask, "RateButton", "ui/ButtonGreen", "str_rate_now", {0.72f, 0.16f}, WideButton);
     GameObject& thanks = FullScreen(*card, "Thanks");
     rate->thanksMenu = &thanks.AddComponent<MenuWindow>();
-    W::Label(thanks, "Title", "str_rate_thanks_title", true, {0.5f, 0.8f}, {900.0f, 110.0f}, 62.0f, W::Ink);
+    W::Label(thanks, "Title", "str_rate_thanks_title", true, {0.5f, 0.86f}, {900.0f, 110.0f}, 62.0f, W::Ink);
     W::Label(thanks, "Body", "str_rate_thanks_text", true, {0.5f, 0.55f}, {900.0f, 160.0f}, 44.0f, W::Ink);
     rate->continueButton =
         &W::Button(thanks, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.18f}, WideButton);
