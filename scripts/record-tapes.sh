@@ -38,6 +38,8 @@ if [ $# -gt 0 ]; then
 else
     for world in content/worlds/*.json; do
         number=$(jq '.number' "$world")
+        # The tutorial world (0) is played through its lessons by the level checker instead.
+        [ "$number" -ge 1 ] || continue
         for i in $(seq 1 "$(jq '.levelConfigs | length' "$world")"); do levels+=("$number-$i"); done
         for i in $(seq 1 "$(jq '.challangeLevelConfigs | length' "$world")"); do levels+=("$number-${i}c"); done
     done

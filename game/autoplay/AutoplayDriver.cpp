@@ -4,12 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/RectTransform.h"
 #include "game/autoplay/AutoplayPlanner.h"
 #include "game/autoplay/PlanGridReader.h"
 #include "game/characters/pig/PigController.h"
 #include "game/level/contents/Level.h"
 #include "game/level/flow/InGameManager.h"
 #include "game/level/grid/GridManager.h"
+#include "game/level/tutorial/TutorialInGameManager.h"
+#include "game/level/tutorial/TutorialInGameUIManager.h"
+#include "game/level/tutorial/TutorialWindow.h"
 
 #include <cmath>
 #include <set>
@@ -40,6 +44,12 @@ void AutoplayDriver::Update() {
     if (_input == nullptr) {
         return;
     }
+    if (_pointerDown) {
+        // A tap is a press and, a frame later, the release.
+        _pointerDown = false;
+        _input->PointerUp(_pointerAt);
+        return;
+    }
     // A bomb is a tap: down for one frame, then up, so the next one is a fresh press.
     const bool pressedLastFrame = _bombDown;
     SetBomb(false);
@@ -49,6 +59,11 @@ void AutoplayDriver::Update() {
     if (flow == nullptr || !flow->Started() || flow->InTransition() || pig == nullptr || level == nullptr ||
         pig->Dead() || level->GetGridManager() == nullptr || pig->GetLevel() != level) {
         SetAxes(0.0f, 0.0f);
+        return;
+    }
+
+    if (TutorialInGameManager* tutorial = TutorialInGameManager::Instance();
+        tutorial != nullptr && PlayTutorial(*tutorial, *level->GetGridManager(), *pig)) {
         return;
     }
 
@@ -128,4 +143,40 @@ void AutoplayDriver::SetBomb(bool down) {
     } else {
         _input->ReleaseButton("PlaceBomb");
     }
+}
+
+bool AutoplayDriver::PlayTutorial(const TutorialInGameManager& tutorial, const GridManager& grid,
+                                  const PigController& pig) {
+    const TutorialInGameUIManager* windows = tutorial.tutorialUI.Get();
+    if (windows == nullptr) {
+        return false;
+    }
+    if (TutorialWindow* window = windows->ActiveTutorialWindow()) {
+        SetAxes(0.0f, 0.0f);
+        // The complete window is the end: its buttons leave the level, which the run reports first.
+        if (window->Clickable() && window != windows->complete.Get()) {
+            const engine::ui::RectTransform* area = window->clickAreaToContinue.Get();
+            const auto corners =
+                (area != nullptr ? *area : engine::ui::RectTransform::Of(window->GetGameObject()))
+                    .ScreenCorners();
+            _pointerAt = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+            _input->PointerDown(_pointerAt);
+            _pointerDown = true;
+            ++_windowsTapped;
+        }
+        return true;
+    }
+    if (PigController::BombButtonShown()) {
+        return false;
+    }
+    // The steering lesson: no bombs yet, so walk up and down the column until it has had its distance.
+    const Vector2Int at = pig.GetPosition();
+    const int top = grid.GridSize().y - 1;
+    if (at.y >= top) {
+        _walkingUp = false;
+    } else if (at.y <= 0) {
+        _walkingUp = true;
+    }
+    Steer(grid, pig, {at.x, _walkingUp ? top : 0});
+    return true;
 }

@@ -3,10 +3,14 @@
 // answers with the player's own controls through scripted input, the axes "Horizontal" and
 // "Vertical" and the button "PlaceBomb". It never moves the pig or changes the game itself.
 //
+// In the tutorial world it taps every lesson window once it takes taps, through the pointer as a
+// player's finger would, and walks to and fro while the steering lesson wants distance walked.
+//
 // The pig walks along one grid axis at a time (the input picks the stronger one), so the driver steers
 // tile centre to tile centre and straightens up across the way before it turns.
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
 #include "game/autoplay/AutoplayDecision.h"
 
 #include <map>
@@ -20,6 +24,7 @@ class ScriptedInput;
 }
 class GridManager;
 class PigController;
+class TutorialInGameManager;
 
 class AutoplayDriver final : public engine::core::Component {
 public:
@@ -34,12 +39,16 @@ public:
     const AutoplayDecision& LastDecision() const { return _decision; }
     int Decisions() const { return _decisions; }
     int BombsAsked() const { return _bombsAsked; }
+    int WindowsTapped() const { return _windowsTapped; }
 
 protected:
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // True when the tutorial took this frame's input.
+    bool PlayTutorial(const TutorialInGameManager& tutorial, const GridManager& grid,
+                      const PigController& pig);
     void Steer(const GridManager& grid, const PigController& pig, engine::math::Vector2Int target);
     void SetAxes(float horizontal, float vertical);
     void SetBomb(bool down);
@@ -53,6 +62,10 @@ private:
     AutoplayDecision _decision;
     int _decisions = 0;
     int _bombsAsked = 0;
+    int _windowsTapped = 0;
+    bool _pointerDown = false;
+    engine::math::Vector2 _pointerAt{};
+    bool _walkingUp = true;
     std::string _lastIntent;
     // When each bomb on the grid was first seen, game seconds; forgotten once it is gone.
     std::map<const engine::core::GameObject*, double> _bombsSeen;

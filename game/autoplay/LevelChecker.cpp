@@ -10,6 +10,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/templates/Templates.h"
+#include "game/level/tutorial/TutorialWorldConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -414,12 +415,14 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
     return faults;
 }
 
-WorldConfig LevelChecker::LoadWorld(const std::filesystem::path& file) {
-    WorldConfig world;
+namespace {
+
+template <class Record> Record LoadWorldFile(const std::filesystem::path& file) {
+    Record world;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         // A resource path: the game's own loader.
-        return engine::assets::LoadRecord<WorldConfig>(file.generic_string());
+        return engine::assets::LoadRecord<Record>(file.generic_string());
     }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -430,6 +433,16 @@ WorldConfig LevelChecker::LoadWorld(const std::filesystem::path& file) {
     const nlohmann::json json = engine::assets::JsonAsset::Parse(text.str(), file.string());
     engine::assets::FromJson(json, world, file.string());
     return world;
+}
+
+} // namespace
+
+WorldConfig LevelChecker::LoadWorld(const std::filesystem::path& file) {
+    return LoadWorldFile<WorldConfig>(file);
+}
+
+TutorialWorldConfig LevelChecker::LoadTutorialWorld(const std::filesystem::path& file) {
+    return LoadWorldFile<TutorialWorldConfig>(file);
 }
 
 std::vector<std::filesystem::path> LevelChecker::ShippedWorlds() {

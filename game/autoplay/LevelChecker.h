@@ -18,6 +18,7 @@
 #include <vector>
 
 struct LevelConfig;
+struct TutorialWorldConfig;
 struct WorldConfig;
 
 class LevelChecker final {
@@ -31,6 +32,8 @@ public:
     // A world file through the game's record loader: a resource path under the content folder
     // ("worlds/World1") or a file anywhere. Throws engine::assets::AssetError.
     static WorldConfig LoadWorld(const std::filesystem::path& file);
+    // The tutorial world's file (number 0) as the tutorial reads it.
+    static TutorialWorldConfig LoadTutorialWorld(const std::filesystem::path& file);
     // The world files the game ships: content/worlds/*.json, by name.
     static std::vector<std::filesystem::path> ShippedWorlds();
 

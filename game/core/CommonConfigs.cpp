@@ -65,5 +65,8 @@ CommonConfigs CommonConfigs::Load(std::string_view resourcePath) {
             configs.worldConfigs.push_back(std::move(world));
         }
     }
+    if (json.contains("tutorialWorldConfig")) {
+        ReadLinked(json.at("tutorialWorldConfig"), configs.tutorialWorldConfig, file, "tutorialWorldConfig");
+    }
     return configs;
 }

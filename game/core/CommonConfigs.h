@@ -5,6 +5,7 @@
 
 #include "game/audio/AudioConfig.h"
 #include "game/level/contents/WorldConfig.h"
+#include "game/level/tutorial/TutorialWorldConfig.h"
 #include "game/progress/TriesConfig.h"
 
 #include <string>
@@ -25,6 +26,7 @@ struct CommonConfigs {
     AudioConfig audioConfig;
     TriesConfig triesConfig;
     std::vector<WorldConfig> worldConfigs;
+    TutorialWorldConfig tutorialWorldConfig;
 
     // Throws engine::assets::AssetError naming the file and the field for a bad asset.
     static CommonConfigs Load(std::string_view resourcePath = ResourcePath);

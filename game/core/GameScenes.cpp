@@ -6,7 +6,7 @@
 #include "game/core/GlobalManagerBuilder.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/WorldScene.h"
-#include "game/level/tutorial/TutorialGate.h"
+#include "game/level/tutorial/TutorialWorldScene.h"
 #include "game/presentation/gallery/UIGallery.h"
 #include "game/presentation/menu/MainMenuUIBuilder.h"
 
@@ -25,8 +25,8 @@ void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonCo
     });
     registry.Register(SceneManager::MainMenuScene,
                       [&configs](engine::core::Scene&) { MainMenuUIBuilder::Build(configs.worldConfigs); });
-    registry.Register(SceneManager::TutorialScene, [](engine::core::Scene&) {
-        GameObject::Create("Tutorial").AddComponent<TutorialGate>().Init();
+    registry.Register(SceneManager::TutorialScene, [&configs](engine::core::Scene&) {
+        TutorialWorldScene::Build(configs.tutorialWorldConfig);
     });
     registry.Register(std::string(UIGallery::SceneName),
                       [](engine::core::Scene& scene) { UIGallery::Build(scene); });

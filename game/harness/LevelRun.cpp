@@ -4,11 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/InGameManager.h"
 #include "game/level/timer/LevelTimer.h"
+#include "game/level/tutorial/TutorialWorldConfig.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/progress/SaveManager.h"
@@ -165,6 +167,18 @@ void LevelRun::OnDestroy() {
 void LevelRun::Launch() {
     GlobalManager* global = GlobalManager::Instance();
     CommonManagers::SceneManager* scenes = global->SceneManager();
+    if (_world == TutorialWorldConfig::Number) {
+        // A first start opens the tutorial world itself; only a start into the menu needs sending there.
+        if (scenes->IsLoading() || scenes->QueuedLoads() > 0) {
+            return;
+        }
+        auto* loader = engine::scene::SceneLoader::Current();
+        if (loader == nullptr || loader->ActiveSceneName() != CommonManagers::SceneManager::TutorialScene) {
+            scenes->ToTutorial();
+        }
+        _launched = true;
+        return;
+    }
     // The run plays the level whatever the save says, so the save is told it may be played.
     if (SaveManager* save = SaveManager::I()) {
         if (_challenge) {

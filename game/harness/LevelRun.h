@@ -37,6 +37,7 @@ public:
 
     static LevelRun* Current() { return _current; }
 
+    // World 0 is the tutorial world, started as a first start starts it.
     void Init(int world, int level, bool challenge, std::string until, std::vector<Step> script,
               engine::input::ScriptedInput* input);
 

@@ -8,6 +8,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/harness/AutoplaySession.h"
 #include "game/level/contents/WorldConfig.h"
+#include "game/level/tutorial/TutorialWorldConfig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -124,7 +125,11 @@ int main(int argc, char** argv) {
         if (!shipped) {
             configs.worldConfigs.clear();
             for (const World& world : worlds) {
-                configs.worldConfigs.push_back(world.config);
+                if (world.config.number == TutorialWorldConfig::Number) {
+                    configs.tutorialWorldConfig = LevelChecker::LoadTutorialWorld(world.file);
+                } else {
+                    configs.worldConfigs.push_back(world.config);
+                }
             }
         }
         const auto started = std::chrono::steady_clock::now();

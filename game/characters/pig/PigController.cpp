@@ -14,9 +14,11 @@
 #include "game/level/contents/Key.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
+#include "game/level/flow/InGameManager.h"
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/PositionInGridController.h"
 #include "game/level/grid/VectorUtility.h"
+#include "game/presentation/ingame/InGameUIManager.h"
 
 using engine::core::GameObject;
 using engine::math::Vector2Int;
@@ -221,18 +223,27 @@ void PigController::ConsumeKey() {
 }
 
 void PigController::Update() {
-    if (ReadsInput() && engine::input::Input::GetButtonDown("PlaceBomb")) {
+    if (ReadsInput() && BombButtonShown() && engine::input::Input::GetButtonDown("PlaceBomb")) {
         SpawnBomb();
     }
 }
 
-bool PigController::ReadsInput() const {
+bool PigController::BombButtonShown() {
+    // Where the HUD hides its bomb button (a lesson not reached yet), the key plants nothing either.
+    const InGameManager* flow = InGameManager::Instance();
+    const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
+    return ui == nullptr || !ui->placeBombButton || ui->placeBombButton->GetGameObject().ActiveSelf();
+}
+
+bool PigController::ReadsInput() {
     // Frozen means time scale 0 and input off; a key pressed under a window would otherwise plant a
     // bomb that goes off once play resumes.
     if (engine::core::Time::TimeScale() <= 0.0f) {
         return false;
     }
-    return !_inputGate || _inputGate();
+    const InGameManager* flow = InGameManager::Instance();
+    const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
+    return ui == nullptr || (ui->InputActive() && !ui->FreezeMenuOpened());
 }
 
 void PigController::FixedUpdate() {

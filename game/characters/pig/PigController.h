@@ -16,8 +16,6 @@
 #include "game/characters/bombs/IExplodable.h"
 #include "game/level/contents/PigConfig.h"
 
-#include <functional>
-
 namespace engine::ui {
 class Button;
 }
@@ -84,11 +82,11 @@ public:
     void ConsumeKey();
 
     void SpawnBomb();
-    // Whether the keyboard and pad reach the pig now: not while the game is frozen, nor while the
-    // gate says no (the level flow's: a window that freezes the game is open).
-    bool ReadsInput() const;
-    // Set by whoever runs the level, so that the pig needs to know neither the flow nor the HUD.
-    void SetInputGate(std::function<bool()> gate) { _inputGate = std::move(gate); }
+    // Whether the keyboard and pad reach the pig now: not while the game is frozen or a window that
+    // freezes it is open.
+    static bool ReadsInput();
+    // Whether the HUD shows its place-bomb button (always, where there is no HUD).
+    static bool BombButtonShown();
     // The HUD's place-bomb button; a later call replaces the earlier button.
     void SetPlaceBombButton(engine::ui::Button* button);
 
@@ -109,7 +107,6 @@ private:
     void ShakeCamera();
 
     engine::core::WeakRef<Level> _level;
-    std::function<bool()> _inputGate;
     int _hp = 0;
     int _maxHp = 0;
     bool _dead = false;

@@ -29,7 +29,7 @@ void SpawnManager::Init(const ObjectsSpawnConfig& config, Level* level) {
     _dogRespawnManager = std::make_unique<DogRespawnManager>();
 }
 
-void SpawnManager::Spawn() {
+void SpawnManager::Spawn(bool withCharacters) {
     if (_stonesSpawnManager == nullptr) {
         Log::Error("Spawn manager on \"" + GetGameObject().Name() + "\" spawned before Init.");
         return;
@@ -40,7 +40,9 @@ void SpawnManager::Spawn() {
     }
     _spawned = true;
     SpawnObjects();
-    SpawnCharacters();
+    if (withCharacters) {
+        SpawnCharacters();
+    }
     _keysSpawnManager->Init(_config.keyConfig, _level.Get());
 }
 

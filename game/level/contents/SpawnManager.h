@@ -30,8 +30,9 @@ public:
     using ObjectList = std::vector<engine::core::GameObject*>;
 
     void Init(const ObjectsSpawnConfig& config, Level* level);
-    // Creates the contents; a level's contents are created once, a second call is refused.
-    void Spawn();
+    // Creates the contents; a level's contents are created once, a second call is refused. Without
+    // `withCharacters` the enemies and the dog respawn wait for SpawnCharacters.
+    void Spawn(bool withCharacters = true);
     // The enemies of the config, then the dog respawn; part of Spawn, and the tutorial's later step.
     void SpawnCharacters();
 

@@ -96,6 +96,22 @@ Level* InGameManager::LevelAt(int number) const {
 }
 
 engine::async::Routine InGameManager::StartScene() {
+    if (!SetUpScene()) {
+        co_return;
+    }
+    if (SaveManager::I() != nullptr) {
+        std::shared_ptr<Tutorials> tutorials = co_await Saves().GetTutorials();
+        if (tutorials != nullptr && !tutorials->firstLevelTutorialPassed) {
+            StartRoutine(FirstLevelTutorial());
+        }
+    }
+    if (LoaderUIController* loader = LoaderUIController::Instance()) {
+        loader->TurnOff().Forget();
+    }
+    _started = true;
+}
+
+bool InGameManager::SetUpScene() {
     Register();
     _mainCamera = GetGameObject().GetComponentInChildren<engine::render::Camera>(true);
     _levelTimer = GetComponent<::LevelTimer>();
@@ -110,7 +126,7 @@ engine::async::Routine InGameManager::StartScene() {
     }
     if (levelConfigs.empty()) {
         engine::core::Log::Error("A world scene without levels.");
-        co_return;
+        return false;
     }
 
     for (size_t i = 0; i < levelConfigs.size(); ++i) {
@@ -123,7 +139,7 @@ engine::async::Routine InGameManager::StartScene() {
     Level* current = _currentLevel.Get();
     if (current == nullptr) {
         engine::core::Log::Error("The level to start has no level object.");
-        co_return;
+        return false;
     }
 
     // The pig's level must be active for its spawn manager to place it.
@@ -136,7 +152,7 @@ engine::async::Routine InGameManager::StartScene() {
     }
     if (pigObject == nullptr) {
         engine::core::Log::Error("The pig could not be spawned.");
-        co_return;
+        return false;
     }
     pigObject->SetName("Pig");
     _pig = pigObject->GetComponent<PigController>();
@@ -152,10 +168,6 @@ engine::async::Routine InGameManager::StartScene() {
         _pig = &pigObject->AddComponent<PigController>();
     }
     _pig->Init(pigConfig, current);
-    _pig->SetInputGate([self = engine::core::WeakRef<InGameManager>(this)] {
-        const InGameUIManager* ui = self ? self->uiManager.Get() : nullptr;
-        return ui == nullptr || (ui->InputActive() && !ui->FreezeMenuOpened());
-    });
 
     if (InGameUIManager* ui = uiManager.Get()) {
         // Through a weak reference: a button pressed while the scene goes finds no flow.
@@ -192,17 +204,7 @@ engine::async::Routine InGameManager::StartScene() {
         camera->GetTransform().SetPosition(current->GetTransform().Position() + Vector3(0, 0, -1));
     }
     StartLevel();
-
-    if (SaveManager::I() != nullptr) {
-        std::shared_ptr<Tutorials> tutorials = co_await Saves().GetTutorials();
-        if (tutorials != nullptr && !tutorials->firstLevelTutorialPassed) {
-            StartRoutine(FirstLevelTutorial());
-        }
-    }
-    if (LoaderUIController* loader = LoaderUIController::Instance()) {
-        loader->TurnOff().Forget();
-    }
-    _started = true;
+    return true;
 }
 
 engine::async::Routine InGameManager::FirstLevelTutorial() {

@@ -80,6 +80,18 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // The scene's start: a subclass may run its own around SetUpScene.
+    virtual engine::async::Routine StartScene();
+    // Everything of the start up to the first level running; false, with an error logged, when the
+    // scene cannot be played.
+    bool SetUpScene();
+    void MarkStarted() { _started = true; }
+    // A pass rated by a subclass's own end of the level.
+    void CountPass(int stars) {
+        _lastStars = stars;
+        ++_levelsPassed;
+    }
+
     engine::async::Task<> OpenNextLevel();
     engine::async::Task<int> CalculateStars();
     void StartLevel();
@@ -90,7 +102,6 @@ protected:
     Level* LevelAt(int number) const;
 
 private:
-    engine::async::Routine StartScene();
     engine::async::Routine FirstLevelTutorial();
     engine::async::Routine PassLevel();
     engine::async::Routine LevelTransition();

@@ -25,6 +25,13 @@ using engine::math::Vector2;
 InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
     GameObject& root = GameObject::Create("InGameManager");
     auto& manager = root.AddComponent<InGameManager>();
+    Fill(manager, world, challenge);
+    return manager;
+}
+
+void WorldScene::Fill(InGameManager& manager, const WorldConfig& world, bool challenge,
+                      const InGameUIBuilder::Screens& extraScreens) {
+    GameObject& root = manager.GetGameObject();
     root.AddComponent<LevelTimer>();
     root.AddComponent<ProgressionAnalyticsObserver>();
     root.AddComponent<GameAudioObserver>();
@@ -69,6 +76,5 @@ InGameManager& WorldScene::Build(const WorldConfig& world, bool challenge) {
         object->SetName("Level " + std::to_string(i + 1));
         manager.levelConfigs.push_back(ConfigLevelPair{config, object->GetComponent<Level>()});
     }
-    manager.uiManager = &InGameUIBuilder::Build();
-    return manager;
+    manager.uiManager = &InGameUIBuilder::Build(extraScreens);
 }

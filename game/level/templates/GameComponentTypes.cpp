@@ -19,6 +19,7 @@
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/GroundTiles.h"
 #include "game/level/grid/PositionInGridController.h"
+#include "game/level/tutorial/TutorialLevel.h"
 
 #include <cmath>
 
@@ -73,6 +74,7 @@ engine::core::GameObject* FindDescendant(engine::core::GameObject& object, const
 
 void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
     RegisterPlain<Level>(registry, "Level");
+    RegisterPlain<TutorialLevel>(registry, "TutorialLevel");
     RegisterPlain<GridManager>(registry, "GridManager");
     RegisterPlain<SpawnManager>(registry, "SpawnManager");
     RegisterPlain<PositionInGridController>(registry, "PositionInGridController");

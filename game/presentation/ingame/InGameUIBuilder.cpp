@@ -13,6 +13,8 @@
 #include "game/level/timer/TimerFlicker.h"
 #include "game/level/timer/TimerStarsController.h"
 #include "game/level/timer/TimerUI.h"
+#include "game/level/tutorial/TutorialWindow.h"
+#include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
 #include "game/presentation/common/UIBuilder.h"
@@ -225,11 +227,21 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
 
     ui.rateUsMenu = &SettingsUIBuilder::BuildRateUs(canvas);
 
-    auto& tutorial = Screen<MenuWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
+    // A tap anywhere dismisses the tip, once its short delay is over; Enter presses its button.
+    auto& tutorial = Screen<TutorialWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
     Body(*card, "str_tutorial_first_level", 0.58f);
-    W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton).onClick.Subscribe([&ui] {
-        ui.ClickFirstLevelTutorial();
-    });
+    engine::ui::Button& ok = W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton);
+    ok.onClick.Subscribe([&tutorial] { tutorial.Press(); });
+    tutorial.OnClick.Subscribe([&ui](engine::ui::PointerEventData&) { ui.ClickFirstLevelTutorial(); });
+    auto& keys = tutorial.GetGameObject().AddComponent<KeyboardNavigator>();
+    keys.window = &tutorial;
+    keys.items = {&ok};
+    GameObject& frame = W::Place(tutorial.GetGameObject(), "KeyboardFocus", {0.5f, 0.5f}, {10.0f, 10.0f});
+    auto& frameImage = frame.AddComponent<engine::ui::Image>();
+    frameImage.sprite = W::Sprite("ui/Focus");
+    frameImage.raycastTarget = false;
+    frame.SetActive(false);
+    keys.highlight = &frame;
     ui.firstLevelTutorial = &tutorial;
 }
 
@@ -276,7 +288,7 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
 
 } // namespace
 
-InGameUIManager& InGameUIBuilder::Build() {
+InGameUIManager& InGameUIBuilder::Build(const Screens& extraScreens) {
     GameObject& canvasObject = GameObject::Create("InGameUI");
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
     canvas.sortOrder = 10;
@@ -287,6 +299,9 @@ InGameUIManager& InGameUIBuilder::Build() {
     // Drawn in this order: the HUD, the screens over it, the shop, then the top bar over the shop.
     BuildHud(canvasObject, ui);
     BuildScreens(canvasObject, ui);
+    if (extraScreens) {
+        extraScreens(canvasObject, ui);
+    }
     ui.shopUI = &ShopUIBuilder::Build(canvasObject);
     BuildTopBar(canvasObject, ui);
     ui.settingsUI = &SettingsUIBuilder::Build(canvasObject);

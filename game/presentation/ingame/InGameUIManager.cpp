@@ -388,6 +388,11 @@ void InGameUIManager::ToMainMenu() {
     if (scenes == nullptr || !_flow.currentLevel) {
         return;
     }
+    if (_flow.worldNumber < 1) {
+        // The tutorial world has no map to come back to.
+        scenes->ToMainMenu();
+        return;
+    }
     scenes->worldScrollToLevel = _flow.currentLevel();
     scenes->ToMainMenu(_flow.worldNumber);
 }

@@ -5,7 +5,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
-#include "game/level/tutorial/TutorialGate.h"
+#include "game/level/tutorial/TutorialInGameManager.h"
 #include "game/presentation/menu/MainMenuUIManager.h"
 #include "game/presentation/menu/PlayLevelUIController.h"
 #include "game/presentation/menu/WorldUIManager.h"
@@ -44,11 +44,9 @@ TEST(GameFlowTest, FirstRunGoesThroughTheTutorialAndTheNextRunStartsInTheMenuWit
     {
         AppRun first(device);
         ASSERT_EQ(first.SettleIn(), "WorldTutorial");
-        TutorialGate* gate = first.Find<TutorialGate>();
-        ASSERT_NE(gate, nullptr);
-        first.harness.Script().PressKey(engine::input::KeyCode::Space);
+        ASSERT_NE(TutorialInGameManager::Instance(), nullptr);
+        TutorialInGameManager::Instance()->SkipTutorial();
         first.harness.RunFor(2.0);
-        EXPECT_TRUE(gate == nullptr || first.Find<TutorialGate>() == nullptr);
         EXPECT_EQ(first.harness.Scenes().ActiveSceneName(), "MainMenu");
 
         ASSERT_TRUE(first.harness.RunUntil(

@@ -40,8 +40,10 @@ TEST_F(ContentsTest, EveryShippedTemplateLoadsAndBuilds) {
 TEST_F(ContentsTest, EveryShippedLevelSpawnsWithAReachableKey) {
     for (const auto& path : ResourcesIn("worlds")) {
         const auto world = engine::assets::LoadRecord<WorldConfig>(path);
-        ASSERT_GE(world.levelConfigs.size(), 5u) << path;
-        ASSERT_GE(world.challangeLevelConfigs.size(), 5u) << path;
+        // The tutorial world is its one lesson level; the others are rows of normal and challenge levels.
+        const bool tutorial = world.number == 0;
+        ASSERT_GE(world.levelConfigs.size(), tutorial ? 1u : 5u) << path;
+        ASSERT_GE(world.challangeLevelConfigs.size(), tutorial ? 0u : 5u) << path;
         for (const auto* row : {&world.levelConfigs, &world.challangeLevelConfigs}) {
             for (size_t i = 0; i < row->size(); ++i) {
                 const LevelConfig& config = (*row)[i];

@@ -1,6 +1,6 @@
 #pragma once
 // One run of the whole game on a device whose store outlives it, driven into the main menu the way a
-// player gets there: start-up, the tutorial world's gate, then the menu.
+// player gets there: start-up, the tutorial world skipped, then the menu.
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +15,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
+#include "game/level/tutorial/TutorialInGameManager.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/presentation/menu/MainMenuUIManager.h"
 
@@ -46,12 +47,12 @@ struct MenuRun {
         Localization::DestroyInstance();
     }
 
-    // Into the menu, through the tutorial world's gate on a first run; true once the menu has started.
+    // Into the menu, skipping the tutorial world on a first run; true once the menu has started.
     bool ToMenu() {
         EXPECT_TRUE(harness.RunUntil([] { return GlobalManager::Initialized(); }, 5.0));
         harness.RunFor(1.0);
-        if (harness.Scenes().ActiveSceneName() == "WorldTutorial") {
-            Key(engine::input::KeyCode::Space);
+        if (harness.Scenes().ActiveSceneName() == "WorldTutorial" && TutorialInGameManager::Instance()) {
+            TutorialInGameManager::Instance()->SkipTutorial();
         }
         return WaitForMenu();
     }
