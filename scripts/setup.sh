@@ -9,7 +9,7 @@ packages=(
     libbox2d-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev libcli11-dev
     libimgui-dev libnotify-dev dbus-daemon libgtest-dev libgmock-dev libbenchmark-dev
     libcpp-httplib-dev libargon2-dev libpq-dev postgresql openssl
-    clang-format-14 clang-tidy-14 clang-14 libclang-rt-14-dev
+    clang-format-14 clang-tidy-14 clang-14 libclang-rt-14-dev python3
     jq
 )
 

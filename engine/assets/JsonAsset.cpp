@@ -13,7 +13,7 @@ namespace {
 // nlohmann's text is "[json.exception.parse_error.101] parse error at line L, column C: <what>"; keep
 // only <what>, since the position is given in our own words.
 std::string Reason(const nlohmann::json::exception& error) {
-    const std::string text = error.what();
+    std::string text = error.what();
     if (const size_t column = text.find(", column "); column != std::string::npos) {
         if (const size_t colon = text.find(": ", column); colon != std::string::npos) {
             return text.substr(colon + 2);

@@ -98,9 +98,9 @@ public:
         return Awaiter(_state);
     }
 
-    static Task FromException(std::exception_ptr error) {
+    static Task FromException(const std::exception_ptr& error) {
         auto state = std::make_shared<State>();
-        state->error = std::move(error);
+        state->error = error;
         state->done = true;
         return Task(std::move(state));
     }

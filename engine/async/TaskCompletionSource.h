@@ -36,11 +36,11 @@ public:
         Complete();
         return true;
     }
-    bool SetException(std::exception_ptr error) const {
+    bool SetException(const std::exception_ptr& error) const {
         if (IsCompleted()) {
             return false;
         }
-        _producer->state->error = std::move(error);
+        _producer->state->error = error;
         Complete();
         return true;
     }

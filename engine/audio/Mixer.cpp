@@ -61,11 +61,9 @@ void Mixer::EndBlock(MixerVoice& voice, size_t frames) {
         voice.finished = true;
     }
     const size_t length = voice.clip ? voice.clip->Frames() : 0;
-    if (length == 0) {
-        voice.finished = true;
-    } else if (voice.loop) {
+    if (length != 0 && voice.loop) {
         voice.position %= length;
-    } else if (voice.position >= length) {
+    } else if (length == 0 || voice.position >= length) {
         voice.finished = true;
     }
 }

@@ -110,8 +110,9 @@ SdlAudioOutput::~SdlAudioOutput() {
             // keeps real time gets as long as that sound lasts, and more on a busy machine.
             _draining = true;
             _ready.notify_all();
-            const auto left = std::chrono::duration<double>(
-                static_cast<double>(_fifo.size() / 2 - _read) / kSampleRate + 5.0);
+            const size_t framesLeft = _fifo.size() / 2 - _read;
+            const auto left =
+                std::chrono::duration<double>(static_cast<double>(framesLeft) / kSampleRate + 5.0);
             _ready.wait_for(lock, left, [this] { return _read * 2 >= _fifo.size(); });
         }
         _closing = true;

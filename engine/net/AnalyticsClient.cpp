@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 
 namespace engine::net {
@@ -124,12 +125,15 @@ void AnalyticsClient::Flush() {
     }
     const size_t events = std::min<size_t>(_state->events.size(), _settings.batchSize);
     const size_t crashes = std::min<size_t>(_state->crashes.size(), 100);
-    nlohmann::json batch{{"installId", _installId},
-                         {"events", nlohmann::json(std::vector<nlohmann::json>(
-                                        _state->events.begin(), _state->events.begin() + events))},
-                         {"crashes", nlohmann::json(std::vector<nlohmann::json>(
-                                         _state->crashes.begin(), _state->crashes.begin() + crashes))},
-                         {"userProperties", _state->properties}};
+    nlohmann::json batch{
+        {"installId", _installId},
+        {"events",
+         nlohmann::json(std::vector<nlohmann::json>(
+             _state->events.begin(), _state->events.begin() + static_cast<std::ptrdiff_t>(events)))},
+        {"crashes",
+         nlohmann::json(std::vector<nlohmann::json>(
+             _state->crashes.begin(), _state->crashes.begin() + static_cast<std::ptrdiff_t>(crashes)))},
+        {"userProperties", _state->properties}};
     HttpRequest request =
         HttpRequest::Make("POST", _settings.intakeUrl + "/v1/analytics/batch",
                           batch.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

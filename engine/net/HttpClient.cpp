@@ -106,7 +106,10 @@ struct HttpClient::Worker {
         }
         job.headerList = nullptr;
         for (const auto& [name, value] : job.request.headers) {
-            job.headerList = curl_slist_append(job.headerList, (name + ": " + value).c_str());
+            std::string line = name;
+            line += ": ";
+            line += value;
+            job.headerList = curl_slist_append(job.headerList, line.c_str());
         }
         job.headerList = curl_slist_append(job.headerList, "Expect:"); // no 100-continue round trip
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headerList);

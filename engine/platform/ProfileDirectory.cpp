@@ -56,7 +56,7 @@ std::filesystem::path ProfileDirectory::Default() {
 }
 
 std::filesystem::path ProfileDirectory::Path() {
-    const std::filesystem::path folder = g_override ? *g_override : Default();
+    std::filesystem::path folder = g_override ? *g_override : Default();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {

@@ -27,7 +27,7 @@ std::string SettingsKey(const std::string& file, float pixelsPerUnit, math::Vect
 std::shared_ptr<const Sprite> MakePlaceholder() {
     constexpr int kSize = 16;
     constexpr int kCell = 4;
-    std::vector<uint8_t> rgba(kSize * kSize * 4);
+    std::vector<uint8_t> rgba(static_cast<size_t>(kSize * kSize * 4));
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;

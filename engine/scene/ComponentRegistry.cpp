@@ -6,6 +6,20 @@
 
 namespace engine::scene {
 
+namespace {
+
+[[noreturn]] void RefuseSetting(const std::string& key, const std::vector<std::string>& known,
+                                const std::string& type, const std::string& where) {
+    std::string choices;
+    for (const auto& name : known) {
+        choices += (choices.empty() ? "" : ", ") + name;
+    }
+    throw assets::AssetError(where + "." + key + ": " + type + " has no setting \"" + key + "\"" +
+                             (choices.empty() ? " (it takes none)" : " (it takes " + choices + ")"));
+}
+
+} // namespace
+
 ComponentRegistry& ComponentRegistry::Shared() {
     static ComponentRegistry registry = [] {
         ComponentRegistry defaults;
@@ -71,12 +85,7 @@ void ComponentRegistry::CheckKeyList(const nlohmann::json& entry, const std::vec
         if (key == "type" || std::find(known.begin(), known.end(), key) != known.end()) {
             continue;
         }
-        std::string choices;
-        for (const auto& name : known) {
-            choices += (choices.empty() ? "" : ", ") + name;
-        }
-        throw assets::AssetError(where + "." + key + ": " + type + " has no setting \"" + key + "\"" +
-                                 (choices.empty() ? " (it takes none)" : " (it takes " + choices + ")"));
+        RefuseSetting(key, known, type, where);
     }
 }
 

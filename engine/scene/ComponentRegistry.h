@@ -38,11 +38,10 @@ public:
 
     // For a component that describes its editor fields (Describe, as records do): settings are read
     // straight into it, so a setting left out keeps the component's own default.
-    template <class C> void RegisterDescribed(std::string type) {
-        const std::string name = type;
+    template <class C> void RegisterDescribed(const std::string& type) {
         Register(
-            std::move(type),
-            [name](const nlohmann::json& entry, const std::string& where) {
+            type,
+            [name = type](const nlohmann::json& entry, const std::string& where) {
                 C scratch; // a component outside any object is plain data until attached
                 CheckKeys(entry, scratch, name, where);
                 assets::FromJson(Settings(entry), scratch, where);
@@ -58,10 +57,9 @@ public:
     // For a component whose settings are a record of their own, applied by `apply`. `check` may refuse
     // values the record's types allow (a negative radius) by returning a message; empty means fine.
     template <class C, class S>
-    void RegisterWithSettings(std::string type, std::function<void(C&, const S&)> apply,
+    void RegisterWithSettings(const std::string& type, std::function<void(C&, const S&)> apply,
                               std::function<std::string(const S&)> check = {}) {
-        const std::string name = type;
-        auto read = [name, check](const nlohmann::json& entry, const std::string& where) {
+        auto read = [name = type, check](const nlohmann::json& entry, const std::string& where) {
             S settings{};
             CheckKeys(entry, settings, name, where);
             assets::FromJson(Settings(entry), settings, where);
@@ -73,8 +71,7 @@ public:
             return settings;
         };
         Register(
-            std::move(type),
-            [read](const nlohmann::json& entry, const std::string& where) { read(entry, where); },
+            type, [read](const nlohmann::json& entry, const std::string& where) { read(entry, where); },
             [read, apply](core::GameObject& object, const nlohmann::json& entry,
                           const std::string& where) -> core::Component& {
                 const S settings = read(entry, where);

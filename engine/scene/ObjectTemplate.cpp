@@ -23,6 +23,12 @@ std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>>& Cache
 
 constexpr std::array kObjectKeys{"name", "active", "position", "rotation", "scale", "components", "children"};
 
+[[noreturn]] void RefuseKey(const std::string& here, const std::string& where, const std::string& key) {
+    throw assets::AssetError(here + (where.empty() ? ": " : ".") + key +
+                             ": not a key of an object (name, active, position, rotation, scale, "
+                             "components, children)");
+}
+
 ObjectTemplateNode ReadNode(const nlohmann::json& json, const std::string& where, const std::string& file,
                             const ComponentRegistry& registry) {
     // `where` is the node's path inside the file; empty for the root.
@@ -32,9 +38,7 @@ ObjectTemplateNode ReadNode(const nlohmann::json& json, const std::string& where
     }
     for (const auto& [key, value] : json.items()) {
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
-            throw assets::AssetError(here + (where.empty() ? ": " : ".") + key +
-                                     ": not a key of an object (name, active, position, rotation, scale, "
-                                     "components, children)");
+            RefuseKey(here, where, key);
         }
     }
     auto field = [&](const char* key) { return file + ": " + (where.empty() ? "" : where + ".") + key; };
@@ -59,9 +63,12 @@ ObjectTemplateNode ReadNode(const nlohmann::json& json, const std::string& where
         if (!it->is_array()) {
             throw assets::AssetError(field("components") + ": expected an array");
         }
+        const std::string components = file + ": " + prefix + "components[";
         for (size_t i = 0; i < it->size(); ++i) {
-            ObjectTemplateNode::ComponentEntry entry{(*it)[i], file + ": " + prefix + "components[" +
-                                                                   std::to_string(i) + "]"};
+            std::string entryWhere = components;
+            entryWhere += std::to_string(i);
+            entryWhere += ']';
+            ObjectTemplateNode::ComponentEntry entry{(*it)[i], std::move(entryWhere)};
             registry.Validate(entry.settings, entry.where);
             node.components.push_back(std::move(entry));
         }

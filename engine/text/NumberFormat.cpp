@@ -238,7 +238,7 @@ std::vector<std::string_view> SplitSections(std::string_view format) {
     for (size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if (quote != 0) {
-            quote = c == quote ? 0 : quote;
+            quote = c == quote ? '\0' : quote;
         } else if (c == '\\') {
             ++i;
         } else if (c == '\'' || c == '"') {

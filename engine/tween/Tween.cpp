@@ -83,7 +83,7 @@ const void* Tween::Target() const {
     return _state ? _state->target : nullptr;
 }
 
-async::Task<> Tween::AsTask(async::CancellationToken token) const {
+async::Task<> Tween::AsTask(const async::CancellationToken& token) const {
     if (!_state) {
         return async::Task<>::CompletedTask();
     }

@@ -51,7 +51,7 @@ public:
     // Finishes when the tween completes, is killed or its owner dies; ask IsComplete() which one it
     // was. Cancelling `token` kills the tween (without completing it) and fails the task with
     // OperationCanceledException.
-    async::Task<> AsTask(async::CancellationToken token = {}) const;
+    async::Task<> AsTask(const async::CancellationToken& token = {}) const;
 
     bool operator==(const Tween& other) const { return _state == other._state; }
 

@@ -11,7 +11,7 @@
 namespace engine::tween {
 
 TweenState::TweenState(double duration_, std::function<void()> begin, std::function<void(float)> apply,
-                       std::shared_ptr<const void> owner)
+                       const std::shared_ptr<const void>& owner)
     : duration(duration_), _begin(std::move(begin)), _apply(std::move(apply)), _owner(owner),
       _hasOwner(owner != nullptr) {}
 

@@ -23,7 +23,7 @@ public:
     // `begin` reads the start value, once, when the delay is over (or at Complete); `apply` gets the
     // eased fraction, exactly 1.0f at the end.
     TweenState(double duration, std::function<void()> begin, std::function<void(float)> apply,
-               std::shared_ptr<const void> owner);
+               const std::shared_ptr<const void>& owner);
     ~TweenState();
     TweenState(const TweenState&) = delete;
     TweenState& operator=(const TweenState&) = delete;

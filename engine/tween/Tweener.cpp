@@ -7,16 +7,16 @@
 namespace engine::tween {
 
 Tween Tweener::Start(float duration, std::function<void()> begin, std::function<void(float)> apply,
-                     LifeToken owner) {
+                     const LifeToken& owner) {
     // A broken duration from content would otherwise never end (NaN) or end at once without saying so.
     const double seconds = std::isfinite(duration) ? std::max(0.0, static_cast<double>(duration)) : 0.0;
-    auto state = std::make_shared<TweenState>(seconds, std::move(begin), std::move(apply), std::move(owner));
+    auto state = std::make_shared<TweenState>(seconds, std::move(begin), std::move(apply), owner);
     TweenSystem::Current().Add(state);
     return Tween(std::move(state));
 }
 
 Tween Tweener::Float(float from, float to, float duration, std::function<void(float)> onUpdate,
-                     LifeToken owner) {
+                     const LifeToken& owner) {
     return Start(
         duration, nullptr,
         [from, to, onUpdate = std::move(onUpdate)](float t) {
@@ -24,7 +24,7 @@ Tween Tweener::Float(float from, float to, float duration, std::function<void(fl
                 onUpdate(t == 1.0f ? to : Lerp(from, to, t));
             }
         },
-        std::move(owner));
+        owner);
 }
 
 Tween Tweener::Move(core::Transform& transform, math::Vector3 endValue, float duration) {

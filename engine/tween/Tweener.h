@@ -42,7 +42,7 @@ public:
     template <Tweenable T>
     static Tween To(std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration,
-                    LifeToken owner = nullptr) {
+                    const LifeToken& owner = nullptr) {
         struct Binding {
             std::function<T()> getter;
             std::function<void(T)> setter;
@@ -58,12 +58,12 @@ public:
                                               : Lerp(binding->start.value_or(binding->end), binding->end, t));
                 }
             },
-            std::move(owner));
+            owner);
     }
 
     // A value from `from` to `to`, handed to `onUpdate` every frame.
     static Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate,
-                       LifeToken owner = nullptr);
+                       const LifeToken& owner = nullptr);
 
     // Transform tweens are owned by the transform's object and targeted at the transform.
     static Tween Move(core::Transform& transform, math::Vector3 endValue, float duration);
@@ -73,7 +73,7 @@ public:
 
     // Registers a tween built from its parts with the current engine's tween system.
     static Tween Start(float duration, std::function<void()> begin, std::function<void(float)> apply,
-                       LifeToken owner);
+                       const LifeToken& owner);
 
 private:
     static float Lerp(float a, float b, float t) { return a + (b - a) * t; }

@@ -62,9 +62,10 @@ void AnalyticsManager::SetProfileProperties() {
 }
 
 void AnalyticsManager::SetProperty(const std::string& name, const std::string& value) {
+    const std::string line = "Property set: " + name + " : " + value;
     for (const auto& provider : _analyticsProviders) {
         provider->SetProperty(name, value);
-        engine::core::Log::Info("Property set: " + name + " : " + value);
+        engine::core::Log::Info(line);
     }
 }
 

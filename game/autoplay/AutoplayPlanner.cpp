@@ -181,6 +181,7 @@ public:
     }
 
 private:
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes float infinity for out of range
     float Danger(Vector2Int tile) const { return _grid.Inside(tile) ? _danger[_grid.Index(tile)] : kNever; }
     int Cost(Vector2Int tile) const { return kStepCost + _penalty[_grid.Index(tile)]; }
     bool InTime(int steps, float seconds) const {

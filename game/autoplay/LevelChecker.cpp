@@ -25,6 +25,13 @@ std::string TileText(Vector2Int tile) {
     return "(" + std::to_string(tile.x) + ", " + std::to_string(tile.y) + ")";
 }
 
+// Appends rather than adds, for the messages made inside loops.
+template <class... Parts> std::string Joined(const Parts&... parts) {
+    std::string text;
+    (text.append(parts), ...);
+    return text;
+}
+
 std::string Number(float value) {
     std::ostringstream text;
     text << value;
@@ -51,7 +58,10 @@ public:
     bool Blocked(Vector2Int tile) const { return At(tile) != Kind::Free; }
 
 private:
-    size_t Index(Vector2Int tile) const { return static_cast<size_t>(tile.x * _size.y + tile.y); }
+    // Only for tiles inside, so none of the three is negative.
+    size_t Index(Vector2Int tile) const {
+        return static_cast<size_t>(tile.x) * static_cast<size_t>(_size.y) + static_cast<size_t>(tile.y);
+    }
 
     Vector2Int _size;
     std::vector<Kind> _tiles;
@@ -219,7 +229,7 @@ void LevelChecker::CheckCameras(const WorldConfig& world, const std::vector<Leve
             const std::string where = !camera.followPlayer ? "cameraConfig"
                                       : right              ? "cameraConfig.borderRightUpperCorner"
                                                            : "cameraConfig.borderLeftBottomCorner";
-            faults.push_back({file, field + "." + where,
+            faults.push_back({file, Joined(field, ".", where),
                               "the camera can show x " + Number(minX) + " to " + Number(maxX) + ", y " +
                                   Number(minY) + " to " + Number(maxY) +
                                   " past the world's background (template '" + world.levelTemplate + "')"});
@@ -341,18 +351,17 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
         const std::string where = "spawnConfig.enemies[" + std::to_string(i) + "].movementBehaviourConfig";
         const MovementBehaviourConfig& behaviour = spawn.enemies[i].movementBehaviourConfig;
         auto checkPatrol = [&](const std::vector<PatrolPoint>& points, const std::string& list) {
+            const std::string patrol = Joined(where, ".pathPatrolConfig.", list);
             if (points.size() < 2) {
-                fault(where + ".pathPatrolConfig." + list,
-                      "a patrol needs at least 2 points, not " + std::to_string(points.size()));
+                fault(patrol, "a patrol needs at least 2 points, not " + std::to_string(points.size()));
             }
             for (size_t j = 0; j < points.size(); ++j) {
                 const Vector2Int point = points[j].point;
-                const std::string at =
-                    where + ".pathPatrolConfig." + list + "[" + std::to_string(j) + "].point";
+                const std::string at = Joined(patrol, "[", std::to_string(j), "].point");
                 if (!layout.Inside(point)) {
-                    fault(at, "patrol point " + TileText(point) + " is off the grid");
+                    fault(at, Joined("patrol point ", TileText(point), " is off the grid"));
                 } else if (layout.Blocked(point)) {
-                    fault(at, "patrol point " + TileText(point) + " is on an obstacle");
+                    fault(at, Joined("patrol point ", TileText(point), " is on an obstacle"));
                 }
             }
         };

@@ -6,14 +6,14 @@
 #include "game/debug/DebugUIController.h"
 
 void DebugUICanvasContoller::Init() {
-    if (_instance != nullptr && _instance != this) {
+    if (Instance() != nullptr && !IsRegistered()) {
         engine::core::GameObject::Destroy(&GetGameObject());
         return;
     }
-    if (_instance == this) {
+    if (IsRegistered()) {
         return;
     }
-    _instance = this;
+    Register();
     GetGameObject().SetSurvivesSceneLoads();
     _debugUIController = GetGameObject().GetComponentInChildren<DebugUIController>(true);
     openDebugButton.onClick = [this] {
@@ -30,9 +30,7 @@ void DebugUICanvasContoller::Init() {
 
 void DebugUICanvasContoller::OnDestroy() {
     _panel.Disconnect();
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    Forget();
 }
 
 void DebugUICanvasContoller::Draw() {

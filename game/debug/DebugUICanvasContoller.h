@@ -4,13 +4,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/StaticInstance.h"
 #include "game/debug/DebugButton.h"
 
 class DebugUIController;
 
-class DebugUICanvasContoller final : public engine::core::Component {
+class DebugUICanvasContoller final : public engine::core::Component,
+                                     private engine::core::StaticInstance<DebugUICanvasContoller> {
+    friend engine::core::StaticInstance<DebugUICanvasContoller>;
+
 public:
-    static DebugUICanvasContoller* Instance() { return _instance; }
+    static DebugUICanvasContoller* Instance() { return I(); }
 
     DebugButton openDebugButton{"Debug", {}};
 
@@ -23,7 +27,6 @@ protected:
 private:
     void Draw();
 
-    static inline DebugUICanvasContoller* _instance = nullptr;
     DebugUIController* _debugUIController = nullptr;
     engine::core::ScopedConnection _panel;
 };

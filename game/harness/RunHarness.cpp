@@ -55,7 +55,7 @@ namespace {
 
 std::filesystem::path FreshProfileFolder() {
     std::random_device device;
-    const std::filesystem::path folder =
+    std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("bristle-replay-" + std::to_string(getpid()) + "-" + std::to_string(device()));
     std::filesystem::create_directories(folder);

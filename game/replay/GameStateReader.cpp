@@ -239,7 +239,10 @@ std::vector<StateChange> GameStateReader::Changes(const State& before, const Sta
             changes.push_back({object, "", ""});
         }
     }
-    for (const auto& [object, fields] : after) {
+    for (const auto& entry : after) {
+        // Named, not bound: clang before 16 cannot capture a structured binding in a lambda.
+        const auto& object = entry.first;
+        const auto& fields = entry.second;
         auto then = before.find(object);
         const bool whole = then == before.end() ||
                            std::any_of(then->second.begin(), then->second.end(),

@@ -14,7 +14,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kDivision = 480; // ticks per beat
-constexpr int kBeatsPerBar = 4;
 
 [[noreturn]] void Bad(const std::string& where, const std::string& why) {
     throw std::runtime_error(where + ": " + why);

@@ -64,8 +64,9 @@ bool Walk(const GridManager& grid, SearchTables& tables, Vector2Int from, int ma
     for (int layer = 1; !frontier.empty() && layer <= maxRadius; ++layer) {
         next.clear();
         for (const Vector2Int tile : frontier) {
-            for (uint8_t d = 0; d < VectorUtility::Directions.size(); ++d) {
-                const Vector2Int neighbour = tile + VectorUtility::Directions[d];
+            for (size_t direction = 0; direction < VectorUtility::Directions.size(); ++direction) {
+                const auto d = static_cast<uint8_t>(direction);
+                const Vector2Int neighbour = tile + VectorUtility::Directions[direction];
                 if (neighbour.x < 0 || neighbour.y < 0 || neighbour.x >= size.x || neighbour.y >= size.y) {
                     continue;
                 }

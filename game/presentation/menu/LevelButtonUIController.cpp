@@ -35,7 +35,7 @@ void LevelButtonUIController::Init(const LevelSave& save, int number) {
             shown = rows[static_cast<size_t>(save.normalStars)]->Get();
         }
     } else if (save.challangeStars >= 1 && save.challangeStars <= 3) {
-        shown = rows[static_cast<size_t>(3 + save.challangeStars)]->Get();
+        shown = rows[3 + static_cast<size_t>(save.challangeStars)]->Get();
     }
     for (auto* row : rows) {
         if (engine::core::GameObject* object = row->Get()) {

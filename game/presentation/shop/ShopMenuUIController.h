@@ -27,6 +27,7 @@ public:
 
     bool FromMenu() const { return static_cast<bool>(menuToReturn); }
 
+    using MenuWindow::Init;
     void Init(TopUIManager* topUI);
     void Open() { OpenWithReturn(nullptr); }
     // Closes `returnTo` first, with its events, and remembers it until the next opening.
