@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -96,6 +97,7 @@ template <class Render> void SetDrawing(Render& render, bool drawing) {
 
 struct Run {
     double wallSeconds = 0.0; // the frames of play, start-up excluded
+    double cpuSeconds = 0.0;  // the processor time of those frames: on a busy machine, the steadier figure
     double loadSeconds = 0.0; // from the level's scene load to its first frame of play
     double gameSeconds = 0.0; // frames played x 1/60 s
     std::string result;
@@ -126,9 +128,11 @@ inline Run Play(const CommonConfigs& configs, bool drawing, double maxSeconds) {
             [] { return InGameManager::Instance() != nullptr && InGameManager::Instance()->Started(); },
             30.0);
         const auto playStart = Clock::now();
+        const std::clock_t cpuStart = std::clock();
         const uint64_t framesBefore = harness.FramesRun();
         harness.RunUntil([&level] { return level.Result() != "running"; }, maxSeconds);
         const auto playEnd = Clock::now();
+        run.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         run.loadSeconds = std::chrono::duration<double>(playStart - loadStart).count();
         run.wallSeconds = std::chrono::duration<double>(playEnd - playStart).count();
         run.gameSeconds = static_cast<double>(harness.FramesRun() - framesBefore) * harness.FrameSeconds();

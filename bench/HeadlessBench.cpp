@@ -8,8 +8,10 @@
 
 namespace {
 
-void Report(benchmark::State& state, double gameSeconds, double wallSeconds, const std::string& goal) {
+void Report(benchmark::State& state, double gameSeconds, double wallSeconds, double cpuSeconds,
+            const std::string& goal) {
     state.counters["x_real_time"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["x_cpu_time"] = cpuSeconds > 0.0 ? gameSeconds / cpuSeconds : 0.0;
     state.SetLabel("goal " + goal);
 }
 
@@ -18,13 +20,15 @@ void BM_Busiest(benchmark::State& state) {
     const CommonConfigs configs = bench_levels::Busiest();
     double game = 0.0;
     double wall = 0.0;
+    double cpu = 0.0;
     for (auto _ : state) {
         const bench_levels::Run run = bench_levels::Play(configs, drawing, 120.0);
         game += run.gameSeconds;
         wall += run.wallSeconds;
+        cpu += run.cpuSeconds;
         state.SetIterationTime(run.wallSeconds);
     }
-    Report(state, game, wall, drawing ? ">= 20x real time (drawn)" : ">= 1000x real time (not drawn)");
+    Report(state, game, wall, cpu, drawing ? ">= 20x real time (drawn)" : ">= 1000x real time (not drawn)");
 }
 BENCHMARK(BM_Busiest)
     ->ArgName("drawn")
@@ -39,16 +43,18 @@ void BM_Generated(benchmark::State& state) {
     const CommonConfigs configs = bench_levels::Generated();
     double game = 0.0;
     double wall = 0.0;
+    double cpu = 0.0;
     double load = 0.0;
     for (auto _ : state) {
         const bench_levels::Run run = bench_levels::Play(configs, drawing, 10.0);
         game += run.gameSeconds;
         wall += run.wallSeconds;
+        cpu += run.cpuSeconds;
         load += run.loadSeconds;
         state.SetIterationTime(run.wallSeconds);
     }
     state.counters["load_s"] = load / static_cast<double>(state.iterations());
-    Report(state, game, wall, "load <= 1 s; frame cost as on a shipped level");
+    Report(state, game, wall, cpu, "load <= 1 s; frame cost as on a shipped level");
 }
 BENCHMARK(BM_Generated)
     ->ArgName("drawn")

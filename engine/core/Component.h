@@ -9,6 +9,7 @@
 
 #include "engine/async/RoutineOwner.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,10 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // The frame hooks, as bits of which ones the component's class declares (see GameObject::HooksOf).
+    enum Hook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    static constexpr int kHookCount = 3;
+
     void Activate();   // the object became active in the hierarchy
     void Deactivate(); // it stopped being active
     void CallEnable();
@@ -76,6 +81,8 @@ private:
     std::shared_ptr<const void> _life;
     async::RoutineOwner _routines;
     size_t _registryIndex = 0;
+    size_t _hookIndex[kHookCount] = {};
+    uint8_t _hooks = kAllHooks;
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;

@@ -74,11 +74,12 @@ template <class Systems, class F> void ForEachSystem(Systems& systems, F call) {
 }
 } // namespace
 
-template <class F> void Engine::ForEachLive(F call) {
+template <class F> void Engine::ForEachLive(int hook, F call) {
     // Components added during the pass have not started; they join next time.
-    const size_t count = _components.size();
+    std::vector<Component*>& components = _hooked[hook];
+    const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+        Component* component = components[i];
         if (component != nullptr && component->_started && component->_enableCalled &&
             !component->_destroyed) {
             call(*component);
@@ -102,17 +103,17 @@ void Engine::Tick(double realDelta) {
         RunPendingStarts();
         _time.inFixedStep = true;
         _time.fixedTime += _time.fixedDeltaTime;
-        ForEachLive([](Component& component) { component.FixedUpdate(); });
+        ForEachLive(0, [](Component& component) { component.FixedUpdate(); });
         ForEachSystem(_systems, [this](EngineSystem& system) { system.FixedStep(_time.fixedDeltaTime); });
         _scheduler.ResumeFixedStepWaits();
         _time.inFixedStep = false;
     }
 
     RunPendingStarts();
-    ForEachLive([](Component& component) { component.Update(); });
+    ForEachLive(1, [](Component& component) { component.Update(); });
     _scheduler.ResumeFrameWaits();
     ForEachSystem(_systems, [](EngineSystem& system) { system.AfterUpdate(); });
-    ForEachLive([](Component& component) { component.LateUpdate(); });
+    ForEachLive(2, [](Component& component) { component.LateUpdate(); });
     ForEachSystem(_systems, [](EngineSystem& system) { system.Render(); });
     ForEachSystem(_systems, [](EngineSystem& system) { system.EndFrame(); });
     CommitDestruction();
@@ -172,6 +173,12 @@ Scene* Engine::FindScene(const std::string& name) const {
 void Engine::Register(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
+    for (int hook = 0; hook < Component::kHookCount; ++hook) {
+        if ((component._hooks & (1 << hook)) != 0) {
+            component._hookIndex[hook] = _hooked[hook].size();
+            _hooked[hook].push_back(&component);
+        }
+    }
     ++_registryGeneration;
     ++_structureGeneration;
 }
@@ -224,6 +231,12 @@ void Engine::CommitDestruction() {
         std::erase(_components, nullptr);
         for (size_t i = 0; i < _components.size(); ++i) {
             _components[i]->_registryIndex = i;
+        }
+        for (int hook = 0; hook < Component::kHookCount; ++hook) {
+            std::erase(_hooked[hook], nullptr);
+            for (size_t i = 0; i < _hooked[hook].size(); ++i) {
+                _hooked[hook][i]->_hookIndex[hook] = i;
+            }
         }
         _compactNeeded = false;
     }
@@ -279,6 +292,11 @@ void Engine::Unregister(Component& component) {
     if (component._registryIndex < _components.size() &&
         _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
+        for (int hook = 0; hook < Component::kHookCount; ++hook) {
+            if ((component._hooks & (1 << hook)) != 0) {
+                _hooked[hook][component._hookIndex[hook]] = nullptr;
+            }
+        }
         _compactNeeded = true;
         ++_registryGeneration;
         ++_structureGeneration;

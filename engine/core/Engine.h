@@ -121,7 +121,7 @@ private:
     void ClearEverything();
     static bool IsGone(const Component& component);
     static bool IsActive(const Component& component);
-    template <class F> void ForEachLive(F call);
+    template <class F> void ForEachLive(int hook, F call);
 
     struct SystemEntry {
         std::type_index type;
@@ -177,6 +177,8 @@ private:
     Scene* _persistentScene = nullptr;
     Scene* _activeScene = nullptr;
     std::vector<Component*> _components;
+    // The registered components that declare each frame hook, in creation order.
+    std::vector<Component*> _hooked[3];
     std::vector<WeakRef<Component>> _pendingStart;
     std::vector<WeakRef<GameObject>> _objectsToDestroy;
     std::vector<WeakRef<Component>> _componentsToDestroy;

@@ -62,6 +62,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->_hooks = HooksOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -120,6 +121,25 @@ private:
     friend class Scene;
 
     GameObject(std::string name, Scene& scene);
+
+    // The frame hooks T's classes declare. One that none of them declares is Component's empty one,
+    // which the engine need not call: most components (stones, tiles, walls) have no frame work, and
+    // visiting each of them three times a frame is a cache miss each. Whatever can't be told counts as
+    // declared.
+    template <class H> static constexpr bool kInherited = std::is_same_v<H, void (Component::*)()>;
+    template <class T> static constexpr uint8_t HooksOf() {
+        uint8_t hooks = 0;
+        if constexpr (!requires { requires kInherited<decltype(&T::FixedUpdate)>; }) {
+            hooks |= Component::kFixedUpdateHook;
+        }
+        if constexpr (!requires { requires kInherited<decltype(&T::Update)>; }) {
+            hooks |= Component::kUpdateHook;
+        }
+        if constexpr (!requires { requires kInherited<decltype(&T::LateUpdate)>; }) {
+            hooks |= Component::kLateUpdateHook;
+        }
+        return hooks;
+    }
 
     // The components of one type on this object (destroyed ones too, in order), found once and kept
     // until a component comes or goes: objects are asked for their components by type every frame (path

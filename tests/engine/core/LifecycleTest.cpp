@@ -237,6 +237,44 @@ TEST_F(LifecycleTest, LookupsByTypeFollowComponentsAsTheyComeAndGo) {
     EXPECT_EQ(object.GetComponents<Shape>(), (std::vector<Shape*>{&triangle, &again}));
 }
 
+namespace {
+class Ticker : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+class LateTicker final : public Ticker {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+class Idle final : public Component {};
+} // namespace
+
+TEST_F(LifecycleTest, FrameHooksReachWhicheverClassInTheChainDeclaresThem) {
+    GameObject& object = GameObject::Create("tickers");
+    object.AddComponent<Idle>();
+    auto& late = object.AddComponent<LateTicker>();
+    auto& ticker = object.AddComponent<Ticker>();
+    engine.Tick(0.0);
+    EXPECT_EQ(late.updates, 1) << "declared by its base";
+    EXPECT_EQ(late.lates, 1);
+    EXPECT_EQ(ticker.updates, 1);
+
+    // The lists of who gets which hook close up behind a component that goes.
+    GameObject::Destroy(&late);
+    engine.Tick(0.0);
+    auto& newcomer = object.AddComponent<LateTicker>();
+    engine.Tick(0.0);
+    EXPECT_EQ(ticker.updates, 3);
+    EXPECT_EQ(newcomer.updates, 1);
+    EXPECT_EQ(newcomer.lates, 1);
+}
+
 TEST_F(LifecycleTest, SetParentKeepsWorldPosition) {
     GameObject& level = GameObject::Create("level");
     level.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
