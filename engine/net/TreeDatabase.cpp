@@ -325,6 +325,9 @@ Task<> TreeDatabase::SyncLoop(std::string root) {
             }
         }
         co_await async::WaitForSecondsRealtime(backoff);
+        if (!*alive) {
+            co_return;
+        }
         backoff = std::min(backoff * 2.0, _settings.maxBackoffSeconds);
     }
     if (*alive) {
