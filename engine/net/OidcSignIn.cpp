@@ -29,7 +29,7 @@ struct Redirect {
 // The one-off listener the browser is sent back to.
 class Receiver {
 public:
-    explicit Receiver(std::function<void(Redirect)> arrived) {
+    explicit Receiver(const std::function<void(Redirect)>& arrived) {
         _server.Get("/callback", [arrived](const httplib::Request& req, httplib::Response& res) {
             arrived(
                 {req.get_param_value("code"), req.get_param_value("state"), req.get_param_value("error")});
@@ -154,7 +154,7 @@ Task<OidcResult> OidcSignIn::SignIn(OidcProvider provider, Options options) {
     async::TaskCompletionSource<Redirect> arrived;
     const std::shared_ptr<async::WorkerResults::Mailbox> mailbox =
         async::WorkerResults::Current().GetMailbox();
-    auto receiver = std::make_shared<Receiver>([mailbox, arrived](Redirect redirect) {
+    auto receiver = std::make_shared<Receiver>([mailbox, arrived](const Redirect& redirect) {
         mailbox->Post([arrived, redirect] { arrived.SetResult(redirect); });
     });
     if (receiver->Port() <= 0) {

@@ -18,6 +18,7 @@
 #include "game/debug/DebugUICanvasContoller.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/localisation/Localization.h"
+#include "game/progress/CloudSaveProvider.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
@@ -130,7 +131,7 @@ Task<> GlobalManager::StartUp() {
             ::CloudServicesManager* cloud = _cloudServicesManager;
             _saveManager->UseCloudSaveProviders(
                 [cloud](const std::vector<WorldConfig>& worlds, uint32_t maxFree) {
-                    return cloud->MakeSaveProvider(worlds, maxFree);
+                    return CloudSaveProvider::ForSignedInPlayer(*cloud, worlds, maxFree);
                 });
         }
         _saveManager->SetConfigs(&commonConfigs.worldConfigs, &commonConfigs.triesConfig);

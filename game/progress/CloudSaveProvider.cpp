@@ -6,6 +6,8 @@
 #include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/progress/FileTime.h"
 #include "game/progress/TriesManager.h"
+#include "game/services/AccountAuth.h"
+#include "game/services/CloudServicesManager.h"
 
 #include <stdexcept>
 
@@ -25,6 +27,20 @@ template <class T> std::shared_ptr<T> Parse(const json& value, const char* what)
 }
 
 } // namespace
+
+std::unique_ptr<ICloudSaveProvider>
+CloudSaveProvider::ForSignedInPlayer(CloudServicesManager& services,
+                                     const std::vector<WorldConfig>& worldConfigs,
+                                     uint32_t maxFreeTryRestors) {
+    const AccountAuth* auth = services.Auth();
+    const std::optional<AuthUser> user = auth != nullptr ? auth->CurrentUser() : std::nullopt;
+    std::shared_ptr<engine::net::TreeDatabase> database = services.Database();
+    if (!user || !database) {
+        throw std::runtime_error(
+            "The cloud save is not available: nobody is signed in to the game's server.");
+    }
+    return std::make_unique<CloudSaveProvider>(database, user->userId, worldConfigs, maxFreeTryRestors);
+}
 
 CloudSaveProvider::CloudSaveProvider(std::shared_ptr<engine::net::TreeDatabase> database, std::string userId,
                                      std::vector<WorldConfig> worldConfigs, uint32_t maxFreeTryRestors)

@@ -17,11 +17,16 @@
 namespace engine::net {
 class TreeDatabase;
 }
+class CloudServicesManager;
 
 class CloudSaveProvider final : public ICloudSaveProvider {
 public:
     CloudSaveProvider(std::shared_ptr<engine::net::TreeDatabase> database, std::string userId,
                       std::vector<WorldConfig> worldConfigs, uint32_t maxFreeTryRestors);
+    // The unopened cloud save of the account signed in on `services` now; throws when nobody is.
+    static std::unique_ptr<ICloudSaveProvider> ForSignedInPlayer(CloudServicesManager& services,
+                                                                 const std::vector<WorldConfig>& worldConfigs,
+                                                                 uint32_t maxFreeTryRestors);
 
     // Makes sure the account has a save. Only a read that succeeds and finds no node creates a new one;
     // a failing read fails the opening and leaves the account's data as it is.

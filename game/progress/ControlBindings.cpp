@@ -135,6 +135,7 @@ std::string ControlBindings::ActionTextKey(Action action) {
 engine::input::InputBindings ControlBindings::ToInputBindings() const {
     engine::input::InputBindings bindings = engine::input::InputBindings::Default();
     std::vector<KeyCode> chosen;
+    chosen.reserve(Actions.size());
     for (Action action : Actions) {
         chosen.push_back(Key(action));
     }

@@ -7,11 +7,13 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/StorageHealth.h"
+#include "game/comfort/ComfortPreferences.h"
 #include "game/progress/FileTime.h"
 #include "game/progress/LocalSaveProvider.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,15 @@ using engine::core::Log;
 using engine::platform::ApplicationLifecycle;
 
 namespace {
+
+std::optional<ComfortPreferences::Choices> LoadedComfort() {
+    const SaveManager* manager = SaveManager::I();
+    if (manager == nullptr || !SaveManager::Preferences().Initialized()) {
+        return std::nullopt;
+    }
+    const ::Preferences& prefs = SaveManager::Preferences();
+    return ComfortPreferences::Choices{prefs.reducedMotion, prefs.shapeCues};
+}
 
 AccountAuth* Auth() {
     const CloudServicesManager* services = CloudServicesManager::I();
@@ -41,7 +52,9 @@ template <class T> const T& Numbered(const std::vector<T>& list, int number) {
 
 } // namespace
 
-SaveManager::SaveManager(engine::platform::IKeyValueStore* store) : _store(store), _preferences(store) {}
+SaveManager::SaveManager(engine::platform::IKeyValueStore* store) : _store(store), _preferences(store) {
+    ComfortPreferences::SetSource(&LoadedComfort);
+}
 
 ::Preferences& SaveManager::Preferences() {
     SaveManager* manager = I();

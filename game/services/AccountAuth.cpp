@@ -199,7 +199,7 @@ Task<> AccountAuth::SignInGoogleAsync(bool silently, Callback callback, ErrorCal
     co_await AuthenticateWithCredential(std::move(credential), std::move(callback), std::move(onError));
 }
 
-void AccountAuth::SignInApple(Callback callback, ErrorCallback onError) {
+void AccountAuth::SignInApple(const Callback& callback, const ErrorCallback& onError) {
     const std::shared_ptr<bool> alive = _alive;
     AuthProviders::AppleAuth::SignIn(
         [this, alive, callback, onError] {

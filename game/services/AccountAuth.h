@@ -45,7 +45,7 @@ public:
     std::string AppleUsername() const;
 
     void SignInGoogle(Callback callback, ErrorCallback onError, bool silently = false);
-    void SignInApple(Callback callback, ErrorCallback onError);
+    void SignInApple(const Callback& callback, const ErrorCallback& onError);
     void SignInEmail(const std::string& email, const std::string& password, Callback callback,
                      ErrorCallback onError);
     // A new e-mail account, signed in; OnSignIn follows when nobody was signed in before.

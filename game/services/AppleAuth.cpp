@@ -53,7 +53,8 @@ void AppleAuth::Update() {
     }
 }
 
-void AppleAuth::SignIn(std::function<void()> callback, std::function<void(const std::string&)> onError) {
+void AppleAuth::SignIn(const std::function<void()>& callback,
+                       const std::function<void(const std::string&)>& onError) {
     auto fail = [onError](const std::string& message) {
         if (onError) {
             onError(message);

@@ -30,7 +30,8 @@ public:
     // Delivers the answers that arrived since the last frame.
     static void Update();
 
-    static void SignIn(std::function<void()> callback, std::function<void(const std::string&)> onError);
+    static void SignIn(const std::function<void()>& callback,
+                       const std::function<void(const std::string&)>& onError);
     // A quick sign-in with a new nonce; true unless it failed. On success the token and code are fresh.
     static engine::async::Task<bool> Reauthenticate();
 

@@ -8,7 +8,6 @@
 #include "engine/net/TreeJson.h"
 #include "engine/platform/ExternalPages.h"
 #include "engine/platform/ProfileDirectory.h"
-#include "game/progress/CloudSaveProvider.h"
 #include "game/services/AppleAuth.h"
 #include "game/services/CloudAuthService.h"
 #include "game/services/GoogleAuth.h"
@@ -126,18 +125,6 @@ void CloudServicesManager::ReleaseDrainedSessions() {
             _client->Release(uid);
         }
     }
-}
-
-std::unique_ptr<ICloudSaveProvider>
-CloudServicesManager::MakeSaveProvider(const std::vector<WorldConfig>& worldConfigs,
-                                       uint32_t maxFreeTryRestors) {
-    const std::optional<AuthUser> user = _auth ? _auth->CurrentUser() : std::nullopt;
-    std::shared_ptr<engine::net::TreeDatabase> database = Database();
-    if (!user || !database) {
-        throw std::runtime_error(
-            "The cloud save is not available: nobody is signed in to the game's server.");
-    }
-    return std::make_unique<CloudSaveProvider>(database, user->userId, worldConfigs, maxFreeTryRestors);
 }
 
 void CloudServicesManager::Update() {

@@ -7,8 +7,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/StaticInstance.h"
-#include "game/level/contents/WorldConfig.h"
-#include "game/progress/ICloudSaveProvider.h"
 #include "game/services/AccountAuth.h"
 #include "game/services/CloudSettings.h"
 #include "game/services/IAuthService.h"
@@ -43,10 +41,6 @@ public:
     engine::net::AuthClient* Client() const { return _client.get(); }
     // A read of the cloud database is under way.
     bool Busy() const;
-
-    // The unopened cloud save of the account signed in now.
-    std::unique_ptr<ICloudSaveProvider> MakeSaveProvider(const std::vector<WorldConfig>& worldConfigs,
-                                                         uint32_t maxFreeTryRestors);
 
     static constexpr const char* AccountFile = "account.json";
     static constexpr const char* CacheFile = "cloud-cache.db";

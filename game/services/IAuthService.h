@@ -28,6 +28,8 @@ public:
     // The provider id of the service's own entry among a user's links, lower-cased.
     virtual std::string ServiceName() const { return "bristle"; }
 
+    // By value: the overrides are coroutines, which must own what they read after their first wait.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual engine::async::Task<> SignInWithCredential(AuthCredential /*credential*/) {
         return Unavailable("Accounts are not available without the cloud service.");
     }
@@ -45,6 +47,7 @@ public:
     virtual engine::async::Task<> Unlink(std::string /*providerId*/) {
         return Unavailable("Accounts are not available without the cloud service.");
     }
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual void DeleteUser() {}
 
 protected:

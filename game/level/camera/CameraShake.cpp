@@ -3,7 +3,7 @@
 #include "engine/async/NextFrame.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
-#include "game/progress/ComfortPreferences.h"
+#include "game/comfort/ComfortPreferences.h"
 
 #include <algorithm>
 

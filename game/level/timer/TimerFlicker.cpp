@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/progress/ComfortPreferences.h"
+#include "game/comfort/ComfortPreferences.h"
 
 void TimerFlicker::Awake() {
     auto& events = engine::anim::AnimationEvents::Of(GetGameObject());

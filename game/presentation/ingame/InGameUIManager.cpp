@@ -15,6 +15,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/characters/pig/JoystickManager.h"
 #include "game/characters/pig/PigController.h"
+#include "game/comfort/ComfortPreferences.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/timer/TimerStarsController.h"
@@ -34,7 +35,6 @@
 #include "game/presentation/settings/RateUsMenu.h"
 #include "game/presentation/settings/SettingsUIManager.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
-#include "game/progress/ComfortPreferences.h"
 #include "game/progress/TriesManager.h"
 
 #include <algorithm>

@@ -157,7 +157,7 @@ TEST_F(StartUpTest, AStoreThatFailsItsWritesIsToldOnceInAToastAndPlayGoesOn) {
     });
     RunUntilStarted();
     EXPECT_EQ(built, std::vector<std::string>{"WorldTutorial"});
-    EXPECT_TRUE(shown.empty()); // not under the loading screen, where nobody could read it
+    EXPECT_TRUE(shown.empty());           // not under the loading screen, where nobody could read it
     manager.Loader()->TurnOff().Forget(); // as the first scene does when it is ready
 
     // A setting changed, the background and the quit all fail to write again: still one toast.

@@ -30,7 +30,7 @@ protected:
         triesConfig.timeForRestoration = 600;
     }
     std::unique_ptr<ICloudSaveProvider> Provider(const std::vector<WorldConfig>& configs) {
-        return rig.cloud->MakeSaveProvider(configs, 3);
+        return CloudSaveProvider::ForSignedInPlayer(*rig.cloud, configs, 3);
     }
     void Flush() {
         rig.RunUntil([&] { return rig.cloud->Database()->PendingWrites() == 0; });
@@ -44,7 +44,7 @@ protected:
             _saves->SetConfigs(&worlds, &triesConfig);
             CloudServicesManager* cloud = rig.cloud;
             _saves->UseCloudSaveProviders([cloud](const std::vector<WorldConfig>& configs, uint32_t maxFree) {
-                return cloud->MakeSaveProvider(configs, maxFree);
+                return CloudSaveProvider::ForSignedInPlayer(*cloud, configs, maxFree);
             });
         }
         return *_saves;
