@@ -287,9 +287,14 @@ Task<std::string> AuthClient::AccessToken(std::string uid, bool refresh) {
         co_return it->second.accessToken;
     }
     if (it->second.refreshing) {
-        async::TaskCompletionSource<std::string> waiter;
-        it->second.waiting.push_back(waiter);
-        co_return co_await waiter.GetTask();
+        // Only the session may hold the source: were this frame to keep a copy, a client closed
+        // mid-refresh would leave the source alive and this frame neither resumed nor destroyed.
+        Task<std::string> refreshed = [&waiting = it->second.waiting] {
+            async::TaskCompletionSource<std::string> waiter;
+            waiting.push_back(waiter);
+            return waiter.GetTask();
+        }();
+        co_return co_await std::move(refreshed);
     }
     co_await Refresh(uid);
     it = _sessions.find(uid);

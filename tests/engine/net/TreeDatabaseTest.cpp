@@ -134,6 +134,27 @@ TEST_F(CloudClientTest, TheSignedInAccountIsKeptPrivatelyAndItsTokensAreNeverLog
     EXPECT_EQ(server.Log().find(refreshToken), std::string::npos);
 }
 
+// A client closed while a refresh is under way takes every request still waiting for it along:
+// none is left hanging on a token that can no longer come.
+TEST_F(CloudClientTest, ClosingTheClientMidRefreshReleasesTheRequestsWaitingForIt) {
+    auto auth = Auth();
+    Await(harness, auth->Register("closer@example.test", "secret-pass"));
+    const std::string uid = auth->CurrentUser()->uid;
+    const auto held = std::make_shared<int>(0);
+    auto request = [](AuthClient& client, std::string id,
+                      std::shared_ptr<int> keep) -> engine::async::Task<> {
+        co_await client.AccessToken(std::move(id), true);
+        keep.reset();
+    };
+    // The first starts the refresh, the second waits for it.
+    engine::async::Task<> refreshing = request(*auth, uid, held);
+    engine::async::Task<> waiting = request(*auth, uid, held);
+    ASSERT_FALSE(waiting.IsCompleted());
+    auth.reset();
+    RunUntil(harness, [&] { return held.use_count() == 1; });
+    EXPECT_EQ(held.use_count(), 1) << "a request frame outlived its client";
+}
+
 // Writes made with the server down are kept through a restart of the game and reach the server
 // once each, in the order they were made, when it is back.
 TEST_F(CloudClientTest, OfflineWritesSurviveARestartAndArriveOnceInOrder) {
