@@ -47,13 +47,14 @@ protected:
         return json::parse(text.str(), nullptr, false);
     }
     // The scripted walk through level 1-1: counted from the level's first frame, so it passes the same
-    // way however long the save's answers take.
+    // way however long the save's answers take. Those answers come in the network's time while the run
+    // counts frames, so a loaded machine spends many frames on them: the run is long and ends at the pass.
     void PassLevelOne() {
         const std::string script = (std::filesystem::path(BRISTLE_TEST_DATA_DIR).parent_path().parent_path() /
                                     "game/harness/data/World1Level1.txt")
                                        .string();
         const json report =
-            Play({"--level", "1-1", "--input", script, "--until", "passed", "--run-for", "60"});
+            Play({"--level", "1-1", "--input", script, "--until", "passed", "--run-for", "900"});
         EXPECT_EQ(report.value("result", ""), "passed") << report.dump();
     }
     static std::string Text(const std::string& path) {
@@ -96,7 +97,10 @@ TEST_F(CloudPlayTest, ResultsMadeOfflineReachTheAccountOnceEachAndInOrder) {
     const std::string root = "userSaves/" + uid;
 
     PassLevelOne();
-    Play({"--run-for", "10"});
+    // Starts until the pass is on the server (the same frames-against-network race as below).
+    for (int start = 0; start < 10 && NormalStars(server.Tree(root, token), 0) < 1; ++start) {
+        Play({"--run-for", "10"});
+    }
     ASSERT_GE(NormalStars(server.Tree(root, token), 0), 1) << server.Tree(root, token).dump();
 
     server.Stop();
