@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/StaticInstance.h"
-#include "game/audio/AudioConfig.h"
+#include "game/audio/cues/AudioConfig.h"
 
 class Preferences;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A dog's cues: its death, its bark and its footsteps (the last two called by its animations).
 
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/characters/dogs/DogController.h"
 
 class DogAudioObserver final : public AudioObserver<DogController> {

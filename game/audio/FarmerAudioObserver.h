@@ -4,7 +4,7 @@
 // following the pig until the farmer comes out (or is destroyed).
 
 #include "engine/async/RoutineOwner.h"
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/characters/farmer/FarmerController.h"
 
 class FarmerAudioObserver final : public AudioObserver<FarmerController> {

@@ -1,7 +1,7 @@
 #pragma once
 // A key announces itself when it appears in the level.
 
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/level/contents/Key.h"
 
 class KeyAudioObserver final : public AudioObserver<Key> {

@@ -1,7 +1,7 @@
 #pragma once
 // A window opening and closing, each with its own cue or none, as the scene sets it.
 
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/presentation/common/MenuWindow.h"
 
 class MenuWindowAudioObserver final : public AudioObserver<MenuWindow> {

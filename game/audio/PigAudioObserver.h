@@ -2,7 +2,7 @@
 // The pig's cues: death (and the farmer's catch), the key, a bomb planted, starting and stopping, a
 // hit and its footsteps.
 
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/characters/pig/PigController.h"
 
 class PigAudioObserver final : public AudioObserver<PigController> {

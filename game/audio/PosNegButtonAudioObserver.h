@@ -1,7 +1,7 @@
 #pragma once
 // A yes/no button pair: each side's own cue when set, else the common click.
 
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/presentation/common/PosNegButton.h"
 
 class PosNegButtonAudioObserver final : public AudioObserver<PosNegButton> {

@@ -1,7 +1,7 @@
 #pragma once
 // The shop's free-tries button: a purchase when it can be used, an error when it cannot.
 
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/presentation/shop/FreeTriesButton.h"
 
 class ShopButtonAudioObserver final : public AudioObserver<FreeTriesButton> {

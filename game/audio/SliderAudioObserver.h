@@ -2,7 +2,7 @@
 // A slider taken and let go of.
 
 #include "engine/ui/Slider.h"
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 
 class SliderAudioObserver final : public AudioObserver<engine::ui::Slider> {
 public:

@@ -3,7 +3,7 @@
 // are assets of their own that it names by resource path, as the authors edit them apart; a record may
 // also be written in place as an object.
 
-#include "game/audio/AudioConfig.h"
+#include "game/audio/cues/AudioConfig.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/tutorial/TutorialWorldConfig.h"
 #include "game/progress/TriesConfig.h"

@@ -5,6 +5,7 @@
 #include "game/core/CommonConfigs.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/WorldScene.h"
+#include "game/level/templates/GameComponentTypes.h"
 #include "game/level/tutorial/TutorialWorldScene.h"
 #include "game/presentation/gallery/UIGallery.h"
 #include "game/presentation/menu/MainMenuUIBuilder.h"
@@ -19,6 +20,8 @@ std::string GameScenes::FirstScene() {
 
 void GameScenes::Register(engine::scene::SceneRegistry& registry, const CommonConfigs& configs,
                           engine::platform::IKeyValueStore* store) {
+    // The world scenes load their levels' templates, and cannot include what registers the types.
+    GameComponentTypes::EnsureRegistered();
     // Loading it again makes a second global manager, which goes at once: the services stay as they are.
     registry.Register(SceneManager::LoadingSceneName, [&configs, store](engine::core::Scene&) {
         GlobalManagerBuilder::Build(configs, store);

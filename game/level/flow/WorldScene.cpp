@@ -10,9 +10,9 @@
 #include "game/level/camera/CameraFollow.h"
 #include "game/level/camera/CameraShake.h"
 #include "game/level/contents/Level.h"
+#include "game/level/contents/LevelTemplates.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/flow/InGameManager.h"
-#include "game/level/templates/Templates.h"
 #include "game/level/timer/LevelTimer.h"
 #include "game/presentation/ingame/InGameUIBuilder.h"
 #include "game/presentation/ingame/InGameUIManager.h"
@@ -53,12 +53,12 @@ void WorldScene::Fill(InGameManager& manager, const WorldConfig& world, bool cha
     cameraObject.AddComponent<CameraShake>();
 
     const auto& configs = challenge ? world.challangeLevelConfigs : world.levelConfigs;
-    auto levelTemplate = Templates::Find(world.levelTemplate);
+    auto levelTemplate = LevelTemplates::Find(world.levelTemplate);
     if (levelTemplate == nullptr && world.levelTemplate != "Level") {
         // A world with a missing look still plays, in the first world's look.
         engine::core::Log::Warning("World " + std::to_string(world.number) + ": level template \"" +
                                    world.levelTemplate + "\" not found; using \"Level\".");
-        levelTemplate = Templates::Find("Level");
+        levelTemplate = LevelTemplates::Find("Level");
     }
     for (size_t i = 0; i < configs.size(); ++i) {
         const LevelConfig& config = configs[i];

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/audio/ButtonAudioObserver.h"
+#include "game/audio/cues/ButtonAudioObserver.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/localisation/UITextTarget.h"
 

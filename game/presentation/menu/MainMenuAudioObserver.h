@@ -3,7 +3,7 @@
 // stops when the menu goes.
 
 #include "engine/async/Routine.h"
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 #include "game/presentation/menu/MainMenuUIManager.h"
 
 class MainMenuAudioObserver final : public AudioObserver<MainMenuUIManager> {

@@ -9,6 +9,7 @@
 #include "game/level/flow/InGameManager.h"
 #include "game/level/flow/WorldScene.h"
 #include "game/level/grid/GroundTiles.h"
+#include "game/level/templates/GameComponentTypes.h"
 #include "game/progress/SaveManager.h"
 #include "game/startup/GameScenes.h"
 
@@ -77,6 +78,7 @@ TEST(WorldLookTest, AWorldWhoseLevelTemplateIsMissingIsBuiltFromTheFirstWorldsLo
     WorldConfig world = CommonConfigs::Load().worldConfigs.at(0);
     world.levelConfigs.resize(1);
     world.levelTemplate = "NoSuchLevelLook";
+    GameComponentTypes::EnsureRegistered();
     InGameManager& flow = WorldScene::Build(world, false);
     ASSERT_EQ(flow.levelConfigs.size(), 1u);
     engine::core::GameObject& level = flow.levelConfigs[0].level->GetGameObject();

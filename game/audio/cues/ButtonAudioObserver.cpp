@@ -1,4 +1,4 @@
-#include "game/audio/ButtonAudioObserver.h"
+#include "game/audio/cues/ButtonAudioObserver.h"
 
 void ButtonAudioObserver::StartObserving() {
     if (observable != nullptr) {

@@ -2,7 +2,7 @@
 // A button's click: its own cue when the scene gave it one the bank knows, else the common click.
 
 #include "engine/ui/Button.h"
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 
 class ButtonAudioObserver final : public AudioObserver<engine::ui::Button> {
 public:

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/WeakRef.h"
-#include "game/audio/AudioConfig.h"
+#include "game/audio/cues/AudioConfig.h"
 
 class PigController;
 

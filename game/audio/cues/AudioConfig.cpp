@@ -1,4 +1,4 @@
-#include "game/audio/AudioConfig.h"
+#include "game/audio/cues/AudioConfig.h"
 
 namespace {
 const AudioConfig* g_instance = nullptr;

@@ -1,4 +1,4 @@
-#include "game/audio/AudioObserver.h"
+#include "game/audio/cues/AudioObserver.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
