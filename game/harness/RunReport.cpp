@@ -1,9 +1,9 @@
 #include "game/harness/RunReport.h"
 
 #include "engine/scene/SceneLoader.h"
-#include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
+#include "game/progress/PlayerAnalyticsManager.h"
 #include "game/progress/TriesManager.h"
 
 #include <fstream>

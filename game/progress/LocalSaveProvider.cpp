@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
-#include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/progress/FileTime.h"
+#include "game/progress/PlayerAnalyticsManager.h"
 #include "game/progress/SetAside.h"
 #include "game/progress/TriesManager.h"
 

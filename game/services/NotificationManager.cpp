@@ -6,8 +6,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/text/Format.h"
 #include "game/presentation/localisation/Localization.h"
-#include "game/progress/SaveManager.h"
-#include "game/progress/TriesManager.h"
 #include "game/services/Notifications.h"
 
 #include <chrono>
@@ -38,7 +36,7 @@ void NotificationManager::OnDestroy() {
 }
 
 bool NotificationManager::NotificationsEnabled() const {
-    return SaveManager::Preferences().notificationsEnabled;
+    return _progress.enabled && _progress.enabled();
 }
 
 void NotificationManager::Init() {
@@ -50,8 +48,7 @@ void NotificationManager::Init() {
 }
 
 void NotificationManager::SetNotificationsEnabled(bool value) {
-    Preferences& preferences = SaveManager::Preferences();
-    if (value == preferences.notificationsEnabled) {
+    if (value == NotificationsEnabled()) {
         return;
     }
     if (value) {
@@ -59,7 +56,9 @@ void NotificationManager::SetNotificationsEnabled(bool value) {
     } else {
         CancelNotifications();
     }
-    preferences.SetNotificationsEnabled(value);
+    if (_progress.setEnabled) {
+        _progress.setEnabled(value);
+    }
 }
 
 void NotificationManager::CancelNotifications() {
@@ -67,27 +66,19 @@ void NotificationManager::CancelNotifications() {
 }
 
 Task<> NotificationManager::WentToBackground() {
-    if (!NotificationsEnabled() || SaveManager::I() == nullptr) {
+    if (!NotificationsEnabled() || !_progress.everythingDone) {
         co_return;
     }
     engine::core::WeakRef<NotificationManager> self(this);
-    std::shared_ptr<std::vector<WorldSave>> worlds;
+    bool everythingDone = false;
     try {
-        worlds = co_await SaveManager::I()->GetWorldSaves();
+        everythingDone = co_await _progress.everythingDone();
     } catch (const std::exception& failure) {
         engine::core::Log::Error(std::string("Notifications not scheduled: ") + failure.what());
         co_return;
     }
     if (!self) {
         co_return;
-    }
-    bool everythingDone = worlds != nullptr;
-    if (worlds != nullptr) {
-        for (const WorldSave& world : *worlds) {
-            for (const LevelSave& level : world.levelSaves) {
-                everythingDone = everythingDone && level.normalStars == 3 && level.challangeStars == 3;
-            }
-        }
     }
     if (everythingDone) {
         co_return;
@@ -97,16 +88,14 @@ Task<> NotificationManager::WentToBackground() {
 }
 
 void NotificationManager::ScheduleTriesNotification() {
-    const TriesManager* tries = TriesManager::I();
-    if (tries == nullptr || tries->Tries() >= tries->MaxTries()) {
+    const std::optional<double> seconds =
+        _progress.secondsUntilAllTries ? _progress.secondsUntilAllTries() : std::nullopt;
+    if (!seconds) {
         return;
     }
-    const double missingAfterNext = static_cast<double>(tries->MaxTries() - tries->Tries() - 1);
-    const double seconds = static_cast<double>(tries->TimeUntilRestoration()) +
-                           static_cast<double>(tries->TimeForRestoration()) * missingAfterNext;
     const Localization& texts = Localization::Instance();
     Notifications::SendNotification(texts.Get(_triesNotificationTitleKey),
-                                    texts.Get(_triesNotificationTextKey), SecondsFromNow(seconds),
+                                    texts.Get(_triesNotificationTextKey), SecondsFromNow(*seconds),
                                     _triesNotificationID);
 }
 

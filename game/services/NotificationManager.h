@@ -8,6 +8,9 @@
 #include "engine/core/Connection.h"
 #include "engine/core/StaticInstance.h"
 
+#include <functional>
+#include <optional>
+
 class NotificationManager : public engine::core::Component,
                             public engine::core::StaticInstance<NotificationManager> {
 public:
@@ -20,6 +23,18 @@ public:
 
     // Minutes between the reminders; start-up takes it from the common configs.
     float timeBetweenNotificationsInMinutes = 1440.0f;
+
+    // What the notifications read of the player's progress. The saves and tries include this
+    // folder, so start-up hands them in; without a source nothing is switched on or scheduled.
+    struct Progress {
+        std::function<bool()> enabled;
+        std::function<void(bool)> setEnabled;
+        // Every level has three stars in both variants; throws when the saves cannot be read.
+        std::function<engine::async::Task<bool>()> everythingDone;
+        // Seconds until the last missing try is back; none while no try is missing.
+        std::function<std::optional<double>()> secondsUntilAllTries;
+    };
+    void SetProgress(Progress progress) { _progress = std::move(progress); }
 
     bool NotificationsEnabled() const;
     void Init();
@@ -37,6 +52,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Progress _progress;
     bool _initialized = false;
     engine::core::ScopedConnection _wentToBackground;
     engine::core::ScopedConnection _cameBack;

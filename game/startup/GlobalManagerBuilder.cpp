@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/analytics/PlayerAnalyticsManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/ToastAudioObserver.h"
 #include "game/core/GlobalManager.h"
@@ -14,6 +13,7 @@
 #include "game/debug/DebugUICanvasContoller.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/common/UIBuilder.h"
+#include "game/progress/PlayerAnalyticsManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
@@ -25,6 +25,49 @@ using engine::core::GameObject;
 namespace {
 // Above the screens, below the loading screen.
 constexpr int ToastSortOrder = 900;
+} // namespace
+
+namespace {
+
+// The saves and tries as the notifications read them, looked up when asked: the services come and go
+// with the global manager.
+NotificationManager::Progress NotificationProgress() {
+    NotificationManager::Progress progress;
+    progress.enabled = [] {
+        return SaveManager::I() != nullptr && SaveManager::Preferences().notificationsEnabled;
+    };
+    progress.setEnabled = [](bool value) {
+        if (SaveManager::I() != nullptr) {
+            SaveManager::Preferences().SetNotificationsEnabled(value);
+        }
+    };
+    progress.everythingDone = []() -> engine::async::Task<bool> {
+        if (SaveManager::I() == nullptr) {
+            co_return true;
+        }
+        const std::shared_ptr<std::vector<WorldSave>> worlds = co_await SaveManager::I()->GetWorldSaves();
+        bool done = worlds != nullptr;
+        if (worlds != nullptr) {
+            for (const WorldSave& world : *worlds) {
+                for (const LevelSave& level : world.levelSaves) {
+                    done = done && level.normalStars == 3 && level.challangeStars == 3;
+                }
+            }
+        }
+        co_return done;
+    };
+    progress.secondsUntilAllTries = []() -> std::optional<double> {
+        const TriesManager* tries = TriesManager::I();
+        if (tries == nullptr || tries->Tries() >= tries->MaxTries()) {
+            return std::nullopt;
+        }
+        const double missingAfterNext = static_cast<double>(tries->MaxTries() - tries->Tries() - 1);
+        return static_cast<double>(tries->TimeUntilRestoration()) +
+               static_cast<double>(tries->TimeForRestoration()) * missingAfterNext;
+    };
+    return progress;
+}
+
 } // namespace
 
 GameObject& GlobalManagerBuilder::Build(const CommonConfigs& configs,
@@ -44,7 +87,9 @@ GameObject& GlobalManagerBuilder::Build(const CommonConfigs& configs,
         return debug;
     };
 
-    GameObject::Create("NotificationManager", &root).AddComponent<NotificationManager>();
+    GameObject::Create("NotificationManager", &root)
+        .AddComponent<NotificationManager>()
+        .SetProgress(NotificationProgress());
     GameObject::Create("SaveManager", &root).AddComponent<SaveManager>(store);
     GameObject::Create("SceneManager", &root).AddComponent<CommonManagers::SceneManager>();
     GameObject::Create("AudioManager", &root).AddComponent<AudioManager>();

@@ -2,7 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
-#include "game/analytics/PlayerAnalyticsManager.h"
+#include "game/progress/PlayerAnalyticsManager.h"
 #include "game/services/CloudServicesManager.h"
 
 #include <cmath>

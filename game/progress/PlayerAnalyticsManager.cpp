@@ -1,4 +1,4 @@
-#include "game/analytics/PlayerAnalyticsManager.h"
+#include "game/progress/PlayerAnalyticsManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/platform/ApplicationLifecycle.h"
