@@ -1,17 +1,21 @@
-// A new player's way through the menu, once with the mouse alone and once with the keyboard alone:
-// the menu tutorial, a level of world 1, the way back with the stars filling the bars, the settings
-// kept after a restart, and world 2 opening after world 1's last level.
+// A new player's way through the menu, with the mouse alone, with the keyboard alone and with a pad
+// alone: the menu tutorial, a level of world 1, the way back with the stars filling the bars, the
+// settings kept after a restart, and world 2 opening after world 1's last level.
 
 #include "MenuFixture.h"
+#include "engine/core/Connection.h"
+#include "engine/input/VirtualGamepad.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/SceneManager.h"
+#include "game/level/flow/InGameManager.h"
 #include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/CurvedSliderUI.h"
 #include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/menu/PlayLevelUIController.h"
 #include "game/presentation/menu/WorldPlateController.h"
@@ -21,6 +25,7 @@
 #include "game/progress/SaveManager.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -199,6 +204,55 @@ TEST(MenuPathTest, TheKeyboardAloneReachesALevelTheSettingsAndTheNextPlate) {
     run.Key(KeyCode::Return);
     run.Settle(0.5);
     EXPECT_TRUE(map.IsOpened());
+}
+
+// From the start of the game to a passed level with a pad alone: the menu tutorial's cards, the first
+// level's window, its first-level card, and the level steered by the stick.
+TEST(MenuPathTest, ThePadAloneReachesTheFirstLevelAndPassesIt) {
+    using engine::input::GamepadAxis;
+    using engine::input::GamepadButton;
+    engine::platform::MemoryKeyValueStore device;
+    MenuRun run(device, {}, [](MenuRun& r) { r.harness.ConnectVirtualPads(); });
+    engine::input::VirtualGamepad pad;
+    pad.Attach();
+    auto press = [&](GamepadButton button) {
+        pad.SetButton(button, true);
+        run.harness.RunFrames(2);
+        pad.SetButton(button, false);
+        run.harness.RunFrames(2);
+    };
+    ASSERT_TRUE(run.ToMenu());
+    for (int i = 0; i < 5; ++i) {
+        run.Settle(0.7);
+        press(GamepadButton::A);
+    }
+    run.Settle(1.0);
+    ASSERT_TRUE(Open(run.Menu().playLevelUI.Get()));
+    press(GamepadButton::A);
+    ASSERT_TRUE(run.harness.RunUntil(
+        [] { return InGameManager::Instance() != nullptr && InGameManager::Instance()->Started(); }, 10.0));
+    EXPECT_EQ(run.Scene(), "World1");
+    InGameManager& flow = *InGameManager::Instance();
+    bool passed = false;
+    engine::core::ScopedConnection heard = flow.PassedLevel.Subscribe([&passed](int) { passed = true; });
+    run.Settle(0.7);
+    const MenuWindow* card = flow.uiManager->firstLevelTutorial.Get();
+    ASSERT_TRUE(Open(card));
+    press(GamepadButton::A);
+    run.Settle(0.5);
+    ASSERT_FALSE(Open(card));
+
+    // Up the first column, along the top row, down the last column, and the d-pad out.
+    const std::pair<GamepadAxis, float> legs[] = {
+        {GamepadAxis::LeftY, 1.0f}, {GamepadAxis::LeftX, 1.0f}, {GamepadAxis::LeftY, -1.0f}};
+    const int frames[] = {100, 160, 60};
+    for (size_t i = 0; i < 3; ++i) {
+        pad.SetAxis(legs[i].first, legs[i].second);
+        run.harness.RunFrames(frames[i]);
+        pad.SetAxis(legs[i].first, 0.0f);
+    }
+    pad.SetButton(GamepadButton::DPadRight, true);
+    EXPECT_TRUE(run.harness.RunUntil([&passed] { return passed; }, 10.0));
 }
 
 TEST(MenuPathTest, WorldOneLastLevelUnlocksWorldTwoWithTheAnimation) {
