@@ -24,8 +24,8 @@
 #include "game/presentation/settings/SettingsUIManager.h"
 #include "game/progress/SaveManager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
-#include <utility>
 
 namespace {
 
@@ -206,29 +206,27 @@ TEST(MenuPathTest, TheKeyboardAloneReachesALevelTheSettingsAndTheNextPlate) {
     EXPECT_TRUE(map.IsOpened());
 }
 
-// From the start of the game to a passed level with a pad alone: the menu tutorial's cards, the first
-// level's window, its first-level card, and the level steered by the stick.
-TEST(MenuPathTest, ThePadAloneReachesTheFirstLevelAndPassesIt) {
-    using engine::input::GamepadAxis;
-    using engine::input::GamepadButton;
-    engine::platform::MemoryKeyValueStore device;
-    MenuRun run(device, {}, [](MenuRun& r) { r.harness.ConnectVirtualPads(); });
-    engine::input::VirtualGamepad pad;
-    pad.Attach();
-    auto press = [&](GamepadButton button) {
-        pad.SetButton(button, true);
-        run.harness.RunFrames(2);
-        pad.SetButton(button, false);
-        run.harness.RunFrames(2);
-    };
+// One way to play without a pointer: a button that presses, and a way to steer.
+struct Hands {
+    std::function<void()> confirm;
+    // Holds a direction for that many frames and lets go.
+    std::function<void(int x, int y, int frames)> steer;
+    // Holds "right" until let go by the end of the run.
+    std::function<void()> holdRight;
+};
+
+// From the start of the game to a passed level: the menu tutorial's cards, the first level's window,
+// its first-level card, and the level walked up the first column, along the top row, down the last
+// column and out.
+void PassTheFirstLevelFromTheStart(MenuRun& run, const Hands& hands) {
     ASSERT_TRUE(run.ToMenu());
     for (int i = 0; i < 5; ++i) {
         run.Settle(0.7);
-        press(GamepadButton::A);
+        hands.confirm();
     }
     run.Settle(1.0);
     ASSERT_TRUE(Open(run.Menu().playLevelUI.Get()));
-    press(GamepadButton::A);
+    hands.confirm();
     ASSERT_TRUE(run.harness.RunUntil(
         [] { return InGameManager::Instance() != nullptr && InGameManager::Instance()->Started(); }, 10.0));
     EXPECT_EQ(run.Scene(), "World1");
@@ -238,21 +236,58 @@ TEST(MenuPathTest, ThePadAloneReachesTheFirstLevelAndPassesIt) {
     run.Settle(0.7);
     const MenuWindow* card = flow.uiManager->firstLevelTutorial.Get();
     ASSERT_TRUE(Open(card));
-    press(GamepadButton::A);
+    hands.confirm();
     run.Settle(0.5);
     ASSERT_FALSE(Open(card));
 
-    // Up the first column, along the top row, down the last column, and the d-pad out.
-    const std::pair<GamepadAxis, float> legs[] = {
-        {GamepadAxis::LeftY, 1.0f}, {GamepadAxis::LeftX, 1.0f}, {GamepadAxis::LeftY, -1.0f}};
-    const int frames[] = {100, 160, 60};
-    for (size_t i = 0; i < 3; ++i) {
-        pad.SetAxis(legs[i].first, legs[i].second);
-        run.harness.RunFrames(frames[i]);
-        pad.SetAxis(legs[i].first, 0.0f);
-    }
-    pad.SetButton(GamepadButton::DPadRight, true);
+    hands.steer(0, 1, 100);
+    hands.steer(1, 0, 160);
+    hands.steer(0, -1, 60);
+    hands.holdRight();
     EXPECT_TRUE(run.harness.RunUntil([&passed] { return passed; }, 10.0));
+}
+
+TEST(MenuPathTest, ThePadAloneReachesTheFirstLevelAndPassesIt) {
+    using engine::input::GamepadAxis;
+    using engine::input::GamepadButton;
+    engine::platform::MemoryKeyValueStore device;
+    MenuRun run(device, {}, [](MenuRun& r) { r.harness.ConnectVirtualPads(); });
+    engine::input::VirtualGamepad pad;
+    pad.Attach();
+    PassTheFirstLevelFromTheStart(run, {.confirm =
+                                            [&] {
+                                                pad.SetButton(GamepadButton::A, true);
+                                                run.harness.RunFrames(2);
+                                                pad.SetButton(GamepadButton::A, false);
+                                                run.harness.RunFrames(2);
+                                            },
+                                        .steer =
+                                            [&](int x, int y, int frames) {
+                                                pad.SetAxis(GamepadAxis::LeftX, static_cast<float>(x));
+                                                pad.SetAxis(GamepadAxis::LeftY, static_cast<float>(y));
+                                                run.harness.RunFrames(frames);
+                                                pad.SetAxis(GamepadAxis::LeftX, 0.0f);
+                                                pad.SetAxis(GamepadAxis::LeftY, 0.0f);
+                                            },
+                                        .holdRight = [&] { pad.SetButton(GamepadButton::DPadRight, true); }});
+}
+
+TEST(MenuPathTest, TheKeyboardAloneReachesTheFirstLevelAndPassesIt) {
+    engine::platform::MemoryKeyValueStore device;
+    MenuRun run(device);
+    PassTheFirstLevelFromTheStart(run,
+                                  {.confirm = [&] { run.Key(KeyCode::Return); },
+                                   .steer =
+                                       [&](int x, int y, int frames) {
+                                           const KeyCode key = x > 0   ? KeyCode::RightArrow
+                                                               : x < 0 ? KeyCode::LeftArrow
+                                                               : y > 0 ? KeyCode::UpArrow
+                                                                       : KeyCode::DownArrow;
+                                           run.harness.Script().PressKey(key);
+                                           run.harness.RunFrames(frames);
+                                           run.harness.Script().ReleaseKey(key);
+                                       },
+                                   .holdRight = [&] { run.harness.Script().PressKey(KeyCode::RightArrow); }});
 }
 
 TEST(MenuPathTest, WorldOneLastLevelUnlocksWorldTwoWithTheAnimation) {
