@@ -6,11 +6,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/WindowModeController.h"
 #include "game/progress/Preferences.h"
 #include "game/progress/SaveManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <gtest/gtest.h>
 #include <optional>

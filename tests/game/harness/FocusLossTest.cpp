@@ -13,12 +13,12 @@
 #include "engine/runtime/SystemEvent.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
 #include "game/level/flow/InGameManager.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/ingame/PauseMenuUIController.h"
+#include "game/startup/GameScenes.h"
 
 #include <filesystem>
 #include <functional>
