@@ -104,11 +104,16 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, BusyTimeoutMs);
 
-    // A rollback journal with full syncs: the commit is durable once Set returns, and a torn write
-    // is rolled back by the next open.
-    const char* setup = "PRAGMA journal_mode=DELETE;"
-                        "PRAGMA synchronous=FULL;";
-    if ((code = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    // A write-ahead log synced at every commit: the commit is durable once Set returns, a torn write
+    // is dropped by the next open, and a commit costs one sync where a rollback journal took four,
+    // which is most of what a quit spends. Closing leaves the log for the next open to fold in, so
+    // the quit adds no sync of its own.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if ((code = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK &&
+        (code & 0xff) != SQLITE_READONLY) {
+        return fail(code);
+    }
+    if ((code = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return fail(code);
     }
 
@@ -172,6 +177,8 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
             return fail(code);
         }
     }
+    // The last run's commits go into the file itself, so the log stays as short as one run's.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return OpenResult::Opened;
 }
 
