@@ -105,12 +105,13 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
     sqlite3_busy_timeout(_db, BusyTimeoutMs);
 
     // A write-ahead log synced at every commit: the commit is durable once Set returns, a torn write
-    // is dropped by the next open, and a commit costs one sync where a rollback journal took four,
-    // which is most of what a quit spends. Closing leaves the log for the next open to fold in, so
-    // the quit adds no sync of its own.
+    // is dropped by the next open, and a commit costs one sync where a rollback journal took four
+    // (the quit save's own cost). Closing leaves the log for the next open to fold in, so quitting
+    // adds no sync. Where the log cannot be made (a read-only folder) the file keeps its rollback
+    // journal, so what it holds is still read.
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if ((code = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK &&
-        (code & 0xff) != SQLITE_READONLY) {
+        IsUnreadable(code)) {
         return fail(code);
     }
     if ((code = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
