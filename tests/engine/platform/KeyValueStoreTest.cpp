@@ -49,7 +49,10 @@ protected:
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(_folder)) {
-            if (entry.path().filename().string().starts_with("device.db.corrupt-")) {
+            const std::string name = entry.path().filename().string();
+            // The store's log, if it had one, goes aside with it under the same name.
+            if (name.starts_with("device.db.corrupt-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
                 found.push_back(entry.path());
             }
         }
@@ -273,8 +276,9 @@ TEST_F(StoreFile, ProcessKilledMidWriteLeavesTheOldOrTheNewValue) {
     EXPECT_EQ(*value, valueFor(generation));
 }
 
-// What the quit spends on the disk: a save is one sync, and closing the store adds none. The commit
-// is still durable: a process that dies right after it leaves the value for the next start.
+// What the quit spends on the disk: a save is one sync (the run's first, two), where the rollback
+// journal took four, and closing the store adds none. The commit is still durable: a process that
+// dies right after it leaves the value for the next start.
 TEST_F(StoreFile, ASetIsOneSyncAndClosingAddsNone) {
     {
         KeyValueStore store(_file);
@@ -286,11 +290,13 @@ TEST_F(StoreFile, ASetIsOneSyncAndClosingAddsNone) {
         KeyValueStore store(_file);
         const int atOpen = counter.Syncs();
         store.Set("save", std::string(64 * 1024, 's'));
-        EXPECT_EQ(counter.Syncs(), atOpen + 1);
+        EXPECT_EQ(counter.Syncs(), atOpen + 2); // the run's first commit also starts the log
+        store.Set("save", std::string(64 * 1024, 't'));
+        EXPECT_EQ(counter.Syncs(), atOpen + 3);
         store.Delete("preferences");
-        EXPECT_EQ(counter.Syncs(), atOpen + 2);
+        EXPECT_EQ(counter.Syncs(), atOpen + 4);
         store.Close();
-        EXPECT_EQ(counter.Syncs(), atOpen + 2);
+        EXPECT_EQ(counter.Syncs(), atOpen + 4);
     }
     ASSERT_TRUE(engine::testing::KilledWriter::Run(
         [&](int generation) {
