@@ -104,16 +104,6 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, BusyTimeoutMs);
 
-    // A write-ahead log synced at every commit: the commit is durable once Set returns, a torn write
-    // is dropped by the next open, and a commit costs one sync where a rollback journal took four
-    // (the quit save's own cost). Closing leaves the log for the next open to fold in, so quitting
-    // adds no sync. Where the log cannot be made (a read-only folder) the file keeps its rollback
-    // journal, so what it holds is still read.
-    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if ((code = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK &&
-        IsUnreadable(code)) {
-        return fail(code);
-    }
     if ((code = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return fail(code);
     }
@@ -163,6 +153,16 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
         error = "the kv table has a foreign layout";
         Close();
         return OpenResult::Unreadable;
+    }
+    // Only a file known to be ours is switched to a write-ahead log, synced at every commit: the
+    // commit is durable once Set returns, a torn write is dropped by the next open, and a commit
+    // costs one sync where a rollback journal took four (the quit save's own cost). Closing leaves
+    // the log for the next open to fold in, so quitting adds no sync. Where the log cannot be made
+    // (a read-only folder) the file keeps its rollback journal, so what it holds is still read.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if ((code = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK &&
+        IsUnreadable(code)) {
+        return fail(code);
     }
     const struct {
         sqlite3_stmt** statement;
