@@ -154,6 +154,7 @@ struct RenderDevice::Impl {
     int height = 0;
     bool videoStarted = false;
     bool fullscreen = false;
+    std::optional<Placement> placed; // offscreen only
     // The software renderer scales every scaled copy pixel by pixel; a graphics card does it for nothing.
     bool software = false;
     uint64_t frameNumber = 0;
@@ -449,6 +450,62 @@ bool RenderDevice::IsFullscreen() const {
     }
     return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
            SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+std::optional<RenderDevice::Placement> RenderDevice::WindowPlacement() const {
+    if (IsHeadless()) {
+        return _impl->placed;
+    }
+    const Uint32 away = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                        SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    if ((SDL_GetWindowFlags(_impl->window) & away) != 0) {
+        return std::nullopt;
+    }
+    Placement placement;
+    SDL_GetWindowPosition(_impl->window, &placement.x, &placement.y);
+    SDL_GetWindowSize(_impl->window, &placement.width, &placement.height);
+    if (placement.width <= 0 || placement.height <= 0) {
+        return std::nullopt;
+    }
+    return placement;
+}
+
+void RenderDevice::PlaceWindow(const Placement& placement) {
+    if (placement.width <= 0 || placement.height <= 0) {
+        return;
+    }
+    if (IsHeadless()) {
+        _impl->placed = placement;
+        return;
+    }
+    // The display under the middle of the window's top edge, where the player grabs it to move it.
+    const SDL_Point grip{placement.x + placement.width / 2, placement.y + 8};
+    int display = -1;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&grip, &bounds) == SDL_TRUE) {
+            display = i;
+            break;
+        }
+    }
+    const bool shown = display >= 0;
+    if (!shown) {
+        display = std::max(SDL_GetWindowDisplayIndex(_impl->window), 0);
+    }
+    int width = placement.width;
+    int height = placement.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    SDL_SetWindowSize(_impl->window, width, height);
+    if (shown) {
+        SDL_SetWindowPosition(_impl->window, placement.x, placement.y);
+    } else {
+        SDL_SetWindowPosition(_impl->window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
 }
 
 void RenderDevice::BeginFrame(math::Color background) {
