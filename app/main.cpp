@@ -16,10 +16,10 @@
 #include "engine/runtime/OptionError.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/harness/RunHarness.h"
 #include "game/harness/RunOptions.h"
 #include "game/harness/SceneRun.h"
+#include "game/startup/GameScenes.h"
 
 #include <exception>
 #include <filesystem>

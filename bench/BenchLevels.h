@@ -15,9 +15,9 @@
 #include "engine/testing/Harness.h"
 #include "game/autoplay/AutoplayDriver.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/level/flow/InGameManager.h"
+#include "game/startup/GameScenes.h"
 // Where the level run lives in builds from before the run harness had its folder.
 #if __has_include("game/harness/LevelRun.h")
 #include "game/harness/LevelRun.h"

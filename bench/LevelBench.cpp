@@ -4,10 +4,10 @@
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/testing/Harness.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/InGameManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <benchmark/benchmark.h>
 

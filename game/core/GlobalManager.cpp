@@ -15,7 +15,6 @@
 #include "game/core/LoaderUIController.h"
 #include "game/core/PerformanceManager.h"
 #include "game/core/SceneManager.h"
-#include "game/debug/DebugUICanvasContoller.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/progress/CloudSaveProvider.h"
@@ -104,9 +103,6 @@ Task<> GlobalManager::StartUp() {
 
         if (commonConfigs.enableDebug && debugPrefab) {
             _debug = &debugPrefab(GetGameObject());
-            if (auto* canvas = _debug->GetComponentInChildren<DebugUICanvasContoller>(true)) {
-                canvas->Init();
-            }
         }
         if (loaderPrefab) {
             _loader = loaderPrefab(GetGameObject()).GetComponentInChildren<LoaderUIController>();

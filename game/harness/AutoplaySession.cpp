@@ -7,9 +7,9 @@
 #include "engine/testing/Harness.h"
 #include "game/autoplay/AutoplayDriver.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
+#include "game/startup/GameScenes.h"
 
 AutoplayOutcome AutoplaySession::Play(const CommonConfigs& configs, int world, int level, bool challenge,
                                       double limitSeconds, uint32_t seed) {

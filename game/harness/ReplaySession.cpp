@@ -8,12 +8,12 @@
 #include "game/GameVersion.h"
 #include "game/autoplay/AutoplayDriver.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
 #include "game/replay/ContentHash.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
+#include "game/startup/GameScenes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/harness/SceneRun.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/presentation/gallery/UIGallery.h"
+#include "game/startup/GameScenes.h"
 
 #include <utility>
 

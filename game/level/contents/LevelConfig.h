@@ -6,16 +6,14 @@
 #include "game/level/contents/ObjectsSpawnConfig.h"
 #include "game/level/contents/PigConfig.h"
 #include "game/level/grid/GridConfig.h"
+#include "game/level/timer/LevelTimes.h"
 
-struct LevelConfig {
+// The times are the timer's own type, so that the timer needs nothing else of the level.
+struct LevelConfig : LevelTimes {
     GridConfig gridConfig;
     ObjectsSpawnConfig spawnConfig;
     PigConfig pigConfig;
     CameraConfig cameraConfig;
-    float timeRestorePercent = 0.333f;
-    float timeFor1Star = 45.0f;
-    float timeFor2Stars = 40.0f;
-    float timeFor3Stars = 35.0f;
     float onKeyPickSpeedModifier = 1.15f;
     bool noConsumeTry = false;
     // An easier level on purpose, after a run of harder ones: the level checker lets its difficulty dip.

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-void LevelTimer::Init(const LevelConfig& levelConfig, TimerUI* ui, TimerStarsController* stars) {
+void LevelTimer::Init(const LevelTimes& levelConfig, TimerUI* ui, TimerStarsController* stars) {
     _levelConfig = levelConfig;
     _timeRestorePercent = levelConfig.timeRestorePercent;
     SetTimeLeft(levelConfig.timeFor1Star);

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
-#include "game/level/contents/LevelConfig.h"
+#include "game/level/timer/LevelTimes.h"
 
 #include <optional>
 
@@ -21,7 +21,7 @@ public:
     // Time left / T1 on every change of the time left.
     engine::core::Event<float> TimePercentLeftChanged;
 
-    void Init(const LevelConfig& levelConfig, TimerUI* ui, TimerStarsController* stars);
+    void Init(const LevelTimes& levelConfig, TimerUI* ui, TimerStarsController* stars);
     void Stop() { _running = false; }
     void Resume() { _running = true; }
     void RestoreTime();
@@ -46,7 +46,7 @@ private:
     engine::core::WeakRef<TimerUI> _timerUI;
     engine::core::WeakRef<TimerStarsController> _starsUI;
     // Only the times are read; a copy keeps the timer independent of who owns the level list.
-    std::optional<LevelConfig> _levelConfig;
+    std::optional<LevelTimes> _levelConfig;
     bool _starsLimited = false;
     float _timeRestorePercent = 0.0f;
     float _timeLeft = 0.0f;

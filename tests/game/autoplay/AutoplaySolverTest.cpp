@@ -8,12 +8,12 @@
 #include "game/autoplay/LevelChecker.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/AutoplaySession.h"
 #include "game/harness/LevelRun.h"
 #include "game/harness/RunReport.h"
 #include "game/level/contents/WorldConfig.h"
+#include "game/startup/GameScenes.h"
 
 #include <gtest/gtest.h>
 #include <string>

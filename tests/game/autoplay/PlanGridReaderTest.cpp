@@ -8,13 +8,13 @@
 #include "game/characters/farmer/FarmerController.h"
 #include "game/characters/movement/PathFollowingMovement.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
 #include "game/level/flow/InGameManager.h"
 #include "game/level/grid/PositionInGridController.h"
+#include "game/startup/GameScenes.h"
 
 #include <gtest/gtest.h>
 #include <string>

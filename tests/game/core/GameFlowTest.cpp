@@ -2,7 +2,6 @@
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/testing/Harness.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/tutorial/TutorialInGameManager.h"
@@ -11,6 +10,7 @@
 #include "game/presentation/menu/WorldUIManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/LoaderBuilder.h"
 #include "game/core/LoaderText.h"
 #include "game/core/LoaderUIController.h"
 #include "game/presentation/common/UIConfig.h"
+#include "game/startup/LoaderBuilder.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -6,12 +6,12 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/GlobalManagerBuilder.h"
 #include "game/core/LoaderUIController.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
+#include "game/startup/GlobalManagerBuilder.h"
 #include "tests/game/progress/ProgressFixture.h"
 
 #include <gtest/gtest.h>

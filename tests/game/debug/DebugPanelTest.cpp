@@ -5,11 +5,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/GlobalManagerBuilder.h"
 #include "game/debug/DebugUICanvasContoller.h"
 #include "game/debug/DebugUIController.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
+#include "game/startup/GlobalManagerBuilder.h"
 #include "tests/game/progress/ProgressFixture.h"
 
 #include <gtest/gtest.h>

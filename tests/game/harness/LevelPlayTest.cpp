@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
 #include "game/level/camera/CameraShake.h"
@@ -21,6 +20,7 @@
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/Preferences.h"
 #include "game/progress/SaveManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <algorithm>
 #include <cmath>

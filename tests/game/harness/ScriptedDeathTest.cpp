@@ -4,9 +4,9 @@
 #include "engine/platform/Random.h"
 #include "engine/testing/Harness.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/harness/LevelRun.h"
+#include "game/startup/GameScenes.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

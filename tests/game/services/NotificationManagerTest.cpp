@@ -6,10 +6,10 @@
 #include "engine/platform/RecordingNotificationService.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/GlobalManagerBuilder.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/Notifications.h"
+#include "game/startup/GlobalManagerBuilder.h"
 #include "tests/game/progress/ProgressFixture.h"
 
 #include <algorithm>

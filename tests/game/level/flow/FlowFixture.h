@@ -7,7 +7,6 @@
 #include "engine/testing/Harness.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/InGameManager.h"
@@ -20,6 +19,7 @@
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
 #include "game/level/contents/Level.h"
@@ -11,6 +10,7 @@
 #include "game/level/flow/WorldScene.h"
 #include "game/level/grid/GroundTiles.h"
 #include "game/progress/SaveManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -45,7 +45,7 @@ protected:
     }
 
     engine::core::Engine engine;
-    LevelConfig config;
+    LevelTimes config;
     LevelTimer* timer = nullptr;
     TimerUI* ui = nullptr;
     engine::anim::Animator* animator = nullptr;

@@ -12,13 +12,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/pig/PigController.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/level/tutorial/TutorialInGameManager.h"
 #include "game/level/tutorial/TutorialInGameUIManager.h"
 #include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/localisation/Localization.h"
+#include "game/startup/GameScenes.h"
 
 #include <functional>
 #include <gtest/gtest.h>

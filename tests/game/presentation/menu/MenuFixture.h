@@ -13,11 +13,11 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/level/tutorial/TutorialInGameManager.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/presentation/menu/MainMenuUIManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <filesystem>
 #include <functional>

@@ -18,12 +18,12 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITreeWalker.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GlobalManager.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/progress/TriesManager.h"
+#include "game/startup/GameScenes.h"
 
 #include <algorithm>
 #include <cmath>

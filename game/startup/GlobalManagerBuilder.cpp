@@ -1,4 +1,4 @@
-#include "game/core/GlobalManagerBuilder.h"
+#include "game/startup/GlobalManagerBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -8,16 +8,17 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/ToastAudioObserver.h"
 #include "game/core/GlobalManager.h"
-#include "game/core/LoaderBuilder.h"
 #include "game/core/SceneManager.h"
 #include "game/core/WindowModeController.h"
 #include "game/debug/DebugBuilder.h"
+#include "game/debug/DebugUICanvasContoller.h"
 #include "game/presentation/common/ToastManager.h"
 #include "game/presentation/common/UIBuilder.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/TriesManager.h"
 #include "game/services/CloudServicesManager.h"
 #include "game/services/NotificationManager.h"
+#include "game/startup/LoaderBuilder.h"
 
 using engine::core::GameObject;
 
@@ -34,7 +35,14 @@ GameObject& GlobalManagerBuilder::Build(const CommonConfigs& configs,
     manager.commonConfigs = configs;
     manager.loaderPrefab = [](GameObject& parent) -> GameObject& { return LoaderBuilder::Build(parent); };
     manager.toastManagerPrefab = [](GameObject& parent) -> GameObject& { return BuildToasts(parent); };
-    manager.debugPrefab = [](GameObject& parent) -> GameObject& { return DebugBuilder::Build(parent); };
+    // The canvas starts as it is built, at the debug step of the start-up order.
+    manager.debugPrefab = [](GameObject& parent) -> GameObject& {
+        GameObject& debug = DebugBuilder::Build(parent);
+        if (auto* canvas = debug.GetComponentInChildren<DebugUICanvasContoller>(true)) {
+            canvas->Init();
+        }
+        return debug;
+    };
 
     GameObject::Create("NotificationManager", &root).AddComponent<NotificationManager>();
     GameObject::Create("SaveManager", &root).AddComponent<SaveManager>(store);

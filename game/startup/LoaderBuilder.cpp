@@ -1,4 +1,4 @@
-#include "game/core/LoaderBuilder.h"
+#include "game/startup/LoaderBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/audio/MainMenuAudioObserver.h"
+#include "game/presentation/menu/MainMenuAudioObserver.h"
 
 #include "engine/async/WaitUntil.h"
 #include "game/audio/AudioManager.h"

@@ -1,14 +1,14 @@
-#include "game/core/GameScenes.h"
+#include "game/startup/GameScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
 #include "game/core/CommonConfigs.h"
-#include "game/core/GlobalManagerBuilder.h"
 #include "game/core/SceneManager.h"
 #include "game/level/flow/WorldScene.h"
 #include "game/level/tutorial/TutorialWorldScene.h"
 #include "game/presentation/gallery/UIGallery.h"
 #include "game/presentation/menu/MainMenuUIBuilder.h"
+#include "game/startup/GlobalManagerBuilder.h"
 
 using CommonManagers::SceneManager;
 using engine::core::GameObject;
