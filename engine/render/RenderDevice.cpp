@@ -1,12 +1,15 @@
 #include "engine/render/RenderDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelRuns.h"
 #include "engine/render/RenderError.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <unordered_map>
 
 namespace engine::render {
@@ -68,6 +71,7 @@ bool ClipToFrame(SDL_Rect& source, SDL_FRect& dest, bool flipX, bool flipY, int 
 struct Upload {
     std::weak_ptr<const Texture> owner;
     SDL_Texture* texture = nullptr;
+    std::unique_ptr<PixelRuns> runs; // drawing in software, once the texture is copied unscaled
 };
 
 // A whole texture drawn at one size, scaled once. A copy is made only for a size drawn in two frames
@@ -88,6 +92,9 @@ struct ScaledKeyHash {
 };
 struct Scaled {
     std::weak_ptr<const Texture> owner;
+    std::vector<uint8_t> rgba; // empty until made
+    std::unique_ptr<PixelRuns> runs;
+    // Made from `rgba` only for the draws SDL still does itself (tinted, turned, mirrored).
     SDL_Texture* texture = nullptr;
     uint64_t firstFrame = 0;
     uint64_t lastFrame = 0;
@@ -163,10 +170,10 @@ struct RenderDevice::Impl {
         height = outputHeight;
     }
 
-    SDL_Texture* Find(const Texture& texture) {
+    Upload* Find(const Texture& texture) {
         auto found = uploads.find(texture.Id());
         if (found != uploads.end()) {
-            return found->second.texture;
+            return &found->second;
         }
         SDL_Texture* upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                 texture.Width(), texture.Height());
@@ -177,20 +184,28 @@ struct RenderDevice::Impl {
         SDL_UpdateTexture(upload, nullptr, texture.Pixels().data(), texture.Width() * 4);
         SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload, SDL_ScaleModeLinear);
-        uploads.emplace(texture.Id(), Upload{texture.weak_from_this(), upload});
-        return upload;
+        return &uploads.emplace(texture.Id(), Upload{texture.weak_from_this(), upload, nullptr})
+                    .first->second;
+    }
+
+    // The frame's own pixels, where the device can draw into them itself.
+    uint8_t* FramePixels() const {
+        return surface != nullptr ? static_cast<uint8_t*>(surface->pixels) : nullptr;
     }
 
     // `upload` (the whole of `texture`) scaled to width x height, once that size has been drawn in an
     // earlier frame too; null means draw it scaled this time.
-    SDL_Texture* ScaledCopy(const Texture& texture, SDL_Texture* upload, int scaledWidth, int scaledHeight) {
-        auto [entry, added] =
-            scaled.try_emplace(ScaledKey{texture.Id(), scaledWidth, scaledHeight},
-                               Scaled{texture.weak_from_this(), nullptr, frameNumber, frameNumber});
+    Scaled* ScaledCopy(const Texture& texture, SDL_Texture* upload, int scaledWidth, int scaledHeight) {
+        auto [entry, added] = scaled.try_emplace(
+            ScaledKey{texture.Id(), scaledWidth, scaledHeight},
+            Scaled{texture.weak_from_this(), {}, nullptr, nullptr, frameNumber, frameNumber});
         Scaled& copy = entry->second;
         copy.lastFrame = frameNumber;
-        if (copy.texture != nullptr || copy.firstFrame == frameNumber) {
-            return copy.texture;
+        if (copy.runs != nullptr) {
+            return &copy;
+        }
+        if (copy.firstFrame == frameNumber) {
+            return nullptr;
         }
         SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                               scaledWidth, scaledHeight);
@@ -203,7 +218,6 @@ struct RenderDevice::Impl {
         SDL_RenderGetClipRect(renderer, &clip);
         const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
         SDL_SetRenderTarget(renderer, made);
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
         // The same scaling a scaled draw does, kept: the copy's pixels are the ones it would blend.
@@ -212,14 +226,36 @@ struct RenderDevice::Impl {
         SDL_SetTextureAlphaMod(upload, 255);
         SDL_RenderCopy(renderer, upload, nullptr, nullptr);
         SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
+        std::vector<uint8_t> rgba(static_cast<size_t>(scaledWidth) * static_cast<size_t>(scaledHeight) * 4);
+        const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                               scaledWidth * 4) == 0;
         SDL_SetRenderTarget(renderer, target);
         if (clipped) {
             SDL_RenderSetClipRect(renderer, &clip);
         }
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        copy.texture = made;
-        return made;
+        SDL_DestroyTexture(made);
+        if (!read) {
+            copy.firstFrame = frameNumber;
+            return nullptr;
+        }
+        copy.runs = std::make_unique<PixelRuns>(rgba.data(), scaledWidth, scaledHeight);
+        copy.rgba = std::move(rgba);
+        return &copy;
+    }
+
+    // The copy as a texture SDL can draw, for the draws it does itself.
+    SDL_Texture* ScaledTexture(Scaled& copy) {
+        if (copy.texture == nullptr) {
+            copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             copy.runs->Width(), copy.runs->Height());
+            if (copy.texture == nullptr) {
+                return nullptr;
+            }
+            SDL_UpdateTexture(copy.texture, nullptr, copy.rgba.data(), copy.runs->Width() * 4);
+            SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+        }
+        return copy.texture;
     }
 
     void DropStaleScaledCopies() {
@@ -337,9 +373,45 @@ void RenderDevice::BeginFrame(math::Color background) {
 }
 
 void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
+    const SDL_Color fill{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    if (uint8_t* frame = _impl->FramePixels()) {
+        // SDL's software fill, done here: it truncates the corner, draws at least a pixel each way and
+        // blends a premultiplied colour, (colour x alpha) / 255 + (target x (255 - alpha)) / 255.
+        const int left = static_cast<int>(rect.x);
+        const int top = static_cast<int>(rect.y);
+        const int x0 = std::max(left, 0);
+        const int y0 = std::max(top, 0);
+        const int x1 = std::min(left + std::max(static_cast<int>(rect.width), 1), _impl->width);
+        const int y1 = std::min(top + std::max(static_cast<int>(rect.height), 1), _impl->height);
+        if (x0 >= x1 || y0 >= y1 || fill.a == 0) {
+            return;
+        }
+        SDL_RenderFlush(_impl->renderer); // what SDL still has queued lies below
+        const uint32_t keep = 255u - fill.a;
+        const std::array<uint32_t, 4> premultiplied{fill.r * fill.a / 255u, fill.g * fill.a / 255u,
+                                                    fill.b * fill.a / 255u, fill.a};
+        const int pitch = _impl->surface->pitch;
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* pixel =
+                frame + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x0) * 4;
+            if (keep == 0) {
+                const uint8_t word[4] = {fill.r, fill.g, fill.b, fill.a};
+                for (int x = x0; x < x1; ++x, pixel += 4) {
+                    std::memcpy(pixel, word, 4);
+                }
+                continue;
+            }
+            for (int x = x0; x < x1; ++x, pixel += 4) {
+                for (size_t channel = 0; channel < 4; ++channel) {
+                    pixel[channel] =
+                        static_cast<uint8_t>(keep * pixel[channel] / 255u + premultiplied[channel]);
+                }
+            }
+        }
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_impl->renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                           ToByte(color.a));
+    SDL_SetRenderDrawColor(_impl->renderer, fill.r, fill.g, fill.b, fill.a);
     const SDL_FRect area = ToSdl(rect);
     SDL_RenderFillRectF(_impl->renderer, &area);
 }
@@ -349,32 +421,84 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     if (dest.width <= 0.0f || dest.height <= 0.0f || tint.a <= 0.0f) {
         return;
     }
-    SDL_Texture* upload = _impl->Find(texture);
-    if (upload == nullptr) {
+    Upload* found = _impl->Find(texture);
+    if (found == nullptr) {
         return;
     }
+    SDL_Texture* upload = found->texture;
     SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                   static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     SDL_FRect to = ToSdl(dest);
+    const bool turned = std::fmod(angle, 360.0f) != 0.0f;
+    const SDL_Color modulate{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    // What the device can copy itself: upright, unmirrored, untinted, pixel for pixel into its own frame.
+    const bool plain = !turned && !flipX && !flipY && modulate.r == 255 && modulate.g == 255 &&
+                       modulate.b == 255 && modulate.a == 255 && _impl->FramePixels() != nullptr;
+    const uint8_t* pixels = nullptr;
+    const PixelRuns* runs = nullptr;
+    Scaled* copied = nullptr;
     // Whole pixels as the software renderer cuts them, so the copy is the picture it would have scaled.
     const int scaledWidth = static_cast<int>(dest.width);
     const int scaledHeight = static_cast<int>(dest.height);
     if (_impl->software && from.x == 0 && from.y == 0 && from.w == texture.Width() &&
         from.h == texture.Height() && (scaledWidth != from.w || scaledHeight != from.h) && scaledWidth > 0 &&
         scaledHeight > 0 && scaledWidth * scaledHeight <= kScaledMaxPixels) {
-        if (SDL_Texture* copy = _impl->ScaledCopy(texture, upload, scaledWidth, scaledHeight)) {
-            upload = copy;
+        if (Scaled* copy = _impl->ScaledCopy(texture, upload, scaledWidth, scaledHeight)) {
+            copied = copy;
             from = {0, 0, scaledWidth, scaledHeight};
             to.w = static_cast<float>(scaledWidth);
             to.h = static_cast<float>(scaledHeight);
+            if (plain) {
+                pixels = copy->rgba.data();
+                runs = copy->runs.get();
+            } else if (SDL_Texture* made = _impl->ScaledTexture(*copy)) {
+                upload = made;
+            } else {
+                return;
+            }
         }
+    } else if (plain) {
+        if (found->runs == nullptr) {
+            found->runs =
+                std::make_unique<PixelRuns>(texture.Pixels().data(), texture.Width(), texture.Height());
+        }
+        pixels = texture.Pixels().data();
+        runs = found->runs.get();
     }
-    const bool turned = std::fmod(angle, 360.0f) != 0.0f;
     if (!turned && !ClipToFrame(from, to, flipX, flipY, _impl->width, _impl->height)) {
         return;
     }
-    SDL_SetTextureColorMod(upload, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(upload, ToByte(tint.a));
+    if (runs != nullptr && static_cast<int>(to.w) == from.w && static_cast<int>(to.h) == from.h) {
+        // Where SDL's copy would land: it truncates the position, and cuts what is off the frame.
+        int x = static_cast<int>(to.x);
+        int y = static_cast<int>(to.y);
+        if (x < 0) {
+            from.x -= x;
+            from.w += x;
+            x = 0;
+        }
+        if (y < 0) {
+            from.y -= y;
+            from.h += y;
+            y = 0;
+        }
+        from.w = std::min({from.w, _impl->width - x, runs->Width() - from.x});
+        from.h = std::min({from.h, _impl->height - y, runs->Height() - from.y});
+        if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0) {
+            return;
+        }
+        SDL_RenderFlush(_impl->renderer); // what SDL still has queued lies below this copy
+        runs->Draw(pixels, from.x, from.y, from.w, from.h, _impl->FramePixels(), _impl->surface->pitch, x, y);
+        return;
+    }
+    if (copied != nullptr && runs != nullptr) {
+        upload = _impl->ScaledTexture(*copied); // a copy SDL draws after all
+        if (upload == nullptr) {
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(upload, modulate.r, modulate.g, modulate.b);
+    SDL_SetTextureAlphaMod(upload, modulate.a);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const bool hasCentre = centre.x >= 0.0f && centre.y >= 0.0f;
     const SDL_FPoint pivot{centre.x, centre.y};
@@ -387,7 +511,8 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex* vertices,
     if (vertexCount <= 0 || indexCount <= 0) {
         return;
     }
-    SDL_Texture* upload = texture != nullptr ? _impl->Find(*texture) : nullptr;
+    Upload* found = texture != nullptr ? _impl->Find(*texture) : nullptr;
+    SDL_Texture* upload = found != nullptr ? found->texture : nullptr;
     if (upload != nullptr) {
         SDL_SetTextureColorMod(upload, 255, 255, 255);
         SDL_SetTextureAlphaMod(upload, 255);
@@ -451,9 +576,8 @@ size_t RenderDevice::UploadedTextureCount() const {
 }
 
 size_t RenderDevice::ScaledCopyCount() const {
-    return static_cast<size_t>(
-        std::count_if(_impl->scaled.begin(), _impl->scaled.end(),
-                      [](const auto& item) { return item.second.texture != nullptr; }));
+    return static_cast<size_t>(std::count_if(_impl->scaled.begin(), _impl->scaled.end(),
+                                             [](const auto& item) { return item.second.runs != nullptr; }));
 }
 
 } // namespace engine::render

@@ -1,0 +1,102 @@
+#include "engine/render/PixelRuns.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+namespace engine::render {
+namespace {
+
+// Words are read straight from the bytes, alpha last.
+static_assert(std::endian::native == std::endian::little);
+
+enum class Kind { Clear, Solid, Partial };
+
+Kind KindOf(const uint8_t* pixel) {
+    const uint8_t alpha = pixel[3];
+    return alpha == 0 ? Kind::Clear : alpha == 255 ? Kind::Solid : Kind::Partial;
+}
+
+uint32_t Load(const uint8_t* pixel) {
+    uint32_t word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    return word;
+}
+
+void Store(uint8_t* pixel, uint32_t word) {
+    std::memcpy(pixel, &word, sizeof word);
+}
+
+// SDL's blend of a partly see-through pixel over another, as words with alpha in the top byte: each
+// colour is (source x alpha >> 8) + (target x (255 - alpha) >> 8), alpha the same with 255 for the
+// source's. Two channels a multiply: a product of bytes fits the 16 bits between them, and the sum of
+// the halves never carries.
+inline uint32_t Blend(uint32_t source, uint32_t target) {
+    const uint32_t alpha = source >> 24;
+    const uint32_t keep = 255 - alpha;
+    const uint32_t redBlue = ((((source & 0xff00ffu) * alpha) >> 8) & 0xff00ffu) +
+                             ((((target & 0xff00ffu) * keep) >> 8) & 0xff00ffu);
+    const uint32_t green = ((((source >> 8) & 0xffu) * alpha) >> 8) + ((((target >> 8) & 0xffu) * keep) >> 8);
+    const uint32_t opacity = ((alpha * 255) >> 8) + (((target >> 24) * keep) >> 8);
+    return redBlue | green << 8 | opacity << 24;
+}
+
+} // namespace
+
+PixelRuns::PixelRuns(const uint8_t* rgba, int width, int height)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)) {
+    _rowStart.reserve(static_cast<size_t>(_height) + 1);
+    for (int y = 0; y < _height; ++y) {
+        _rowStart.push_back(static_cast<uint32_t>(_runs.size()));
+        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(_width) * 4;
+        int x = 0;
+        while (x < _width) {
+            const Kind kind = KindOf(row + static_cast<size_t>(x) * 4);
+            int end = x + 1;
+            while (end < _width && KindOf(row + static_cast<size_t>(end) * 4) == kind) {
+                ++end;
+            }
+            if (kind != Kind::Clear) {
+                _runs.push_back({x, end, kind == Kind::Solid});
+            }
+            _solid = _solid && kind == Kind::Solid;
+            x = end;
+        }
+    }
+    _rowStart.push_back(static_cast<uint32_t>(_runs.size()));
+}
+
+void PixelRuns::Draw(const uint8_t* rgba, int sourceX, int sourceY, int width, int height, uint8_t* target,
+                     int targetPitch, int targetX, int targetY) const {
+    const int sourceEnd = sourceX + width;
+    for (int row = 0; row < height; ++row) {
+        const int y = sourceY + row;
+        const uint8_t* from = rgba + static_cast<size_t>(y) * static_cast<size_t>(_width) * 4;
+        // Indexed by the source's x, so a run's bounds serve both pictures.
+        uint8_t* to = target + static_cast<std::ptrdiff_t>(targetY + row) * targetPitch +
+                      static_cast<std::ptrdiff_t>(targetX - sourceX) * 4;
+        for (uint32_t i = _rowStart[static_cast<size_t>(y)]; i < _rowStart[static_cast<size_t>(y) + 1]; ++i) {
+            const Run& run = _runs[i];
+            if (run.begin >= sourceEnd) {
+                break;
+            }
+            const int begin = std::max(run.begin, sourceX);
+            const int end = std::min(run.end, sourceEnd);
+            if (begin >= end) {
+                continue;
+            }
+            if (run.solid) {
+                std::memcpy(to + static_cast<std::ptrdiff_t>(begin) * 4,
+                            from + static_cast<size_t>(begin) * 4, static_cast<size_t>(end - begin) * 4);
+            } else {
+                for (int x = begin; x < end; ++x) {
+                    uint8_t* pixel = to + static_cast<std::ptrdiff_t>(x) * 4;
+                    Store(pixel, Blend(Load(from + static_cast<size_t>(x) * 4), Load(pixel)));
+                }
+            }
+        }
+    }
+}
+
+} // namespace engine::render

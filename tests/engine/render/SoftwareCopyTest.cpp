@@ -1,0 +1,175 @@
+// Drawing in software, the device copies upright, untinted pictures into its frame itself. Those copies
+// must land on the pixels SDL's software renderer would have drawn and blend exactly as it does, so a
+// frame is the same whichever drew it: checked here against SDL itself.
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using engine::math::Color;
+using engine::math::Rect;
+using engine::render::RenderDevice;
+using engine::render::Texture;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+const Color kClear(0.2f, 0.4f, 0.6f, 1.0f);
+
+// Noise whose alpha is clear, solid or in between, in runs of a few pixels as a sprite's edges are.
+std::vector<uint8_t> Noise(int width, int height, uint32_t seed, bool allSolid = false) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < width * height; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t kind = (seed >> 28) % 3;
+        const auto alpha = static_cast<uint8_t>(allSolid || kind == 1 ? 255
+                                                : kind == 0           ? 0
+                                                                      : (seed >> 8) % 254 + 1);
+        rgba.insert(rgba.end(), {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                                 static_cast<uint8_t>(seed >> 4), alpha});
+    }
+    return rgba;
+}
+
+struct Draw {
+    std::shared_ptr<Texture> texture;
+    Rect source;
+    Rect dest;
+};
+
+// The frame SDL's own software renderer draws from the same calls, and then `more`.
+std::vector<uint8_t> SdlFrame(const std::vector<Draw>& draws,
+                              const std::function<void(SDL_Renderer*)>& more = nullptr) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(renderer, 51, 102, 153, 255);
+    SDL_RenderClear(renderer);
+    std::vector<SDL_Texture*> made;
+    for (const Draw& draw : draws) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 draw.texture->Width(), draw.texture->Height());
+        SDL_UpdateTexture(texture, nullptr, draw.texture->Pixels().data(), draw.texture->Width() * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const SDL_Rect from{static_cast<int>(draw.source.x), static_cast<int>(draw.source.y),
+                            static_cast<int>(draw.source.width), static_cast<int>(draw.source.height)};
+        const SDL_FRect to{draw.dest.x, draw.dest.y, draw.dest.width, draw.dest.height};
+        SDL_RenderCopyF(renderer, texture, &from, &to);
+        made.push_back(texture);
+    }
+    if (more) {
+        more(renderer);
+    }
+    SDL_RenderFlush(renderer);
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    std::vector<uint8_t> frame(pixels, pixels + kWidth * kHeight * 4);
+    for (SDL_Texture* texture : made) {
+        SDL_DestroyTexture(texture);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return frame;
+}
+
+std::vector<uint8_t> DeviceFrame(RenderDevice& device, const std::vector<Draw>& draws) {
+    device.BeginFrame(kClear);
+    for (const Draw& draw : draws) {
+        device.DrawTexture(*draw.texture, draw.source, draw.dest, Color::White());
+    }
+    return device.ReadPixels().rgba;
+}
+
+int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int differing = 0;
+    for (size_t i = 0; i + 3 < std::min(a.size(), b.size()); i += 4) {
+        differing +=
+            a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] || a[i + 3] != b[i + 3] ? 1 : 0;
+    }
+    return differing + (a.size() == b.size() ? 0 : 1);
+}
+
+TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
+    // Under the picture: see-through noise over the clear colour, so the frame's alpha varies as well.
+    const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 7), "below");
+    const auto picture = Texture::Create(23, 17, Noise(23, 17, 11), "picture");
+    const auto solid = Texture::Create(23, 17, Noise(23, 17, 13, true), "solid");
+    const Rect whole(0, 0, 23, 17);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+        Rect source;
+        Rect dest;
+    } cases[] = {
+        {"inside, at a fraction of a pixel", picture, whole, {10.6f, 5.2f, 23, 17}},
+        {"across the top-left corner", picture, whole, {-7.5f, -3.3f, 23, 17}},
+        {"across the bottom-right corner", picture, whole, {50.7f, 38.9f, 23, 17}},
+        {"off the frame", picture, whole, {-30.0f, 10.0f, 23, 17}},
+        {"part of the picture", picture, {3, 2, 10, 9}, {20.2f, 20.8f, 10, 9}},
+        {"all solid, across the left edge", solid, whole, {-11.4f, 30.0f, 23, 17}},
+        {"a size a fraction over the picture's", picture, whole, {4.0f, 4.0f, 23.6f, 17.3f}},
+    };
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
+                                      {c.texture, c.source, c.dest}};
+        EXPECT_EQ(Differing(DeviceFrame(*device, draws), SdlFrame(draws)), 0);
+    }
+}
+
+TEST(SoftwareCopyTest, AScaledPictureCopiedAtItsDrawnSizeLooksAsSdlScalingItDoes) {
+    const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 5), "below");
+    const auto picture = Texture::Create(20, 14, Noise(20, 14, 3), "picture");
+    const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
+                                  {picture, {0, 0, 20, 14}, {12.3f, 8.7f, 30.5f, 21.2f}}};
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    const std::vector<uint8_t> expected = SdlFrame(draws);
+    EXPECT_EQ(Differing(DeviceFrame(*device, draws), expected), 0) << "first drawn scaled";
+    EXPECT_EQ(Differing(DeviceFrame(*device, draws), expected), 0) << "then from its copy";
+    EXPECT_EQ(device->ScaledCopyCount(), 1u);
+}
+
+TEST(SoftwareCopyTest, FilledRectanglesAreSdlsToo) {
+    const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 9), "below");
+    struct Case {
+        const char* name;
+        Rect rect;
+        Color color;
+    } cases[] = {
+        {"solid, at fractions of a pixel", {5.7f, 3.2f, 20.6f, 11.9f}, Color(1.0f, 0.5f, 0.0f, 1.0f)},
+        {"half see-through, across the top-left corner",
+         {-4.5f, -2.5f, 20.0f, 15.0f},
+         Color(0.1f, 0.9f, 0.3f, 0.5f)},
+        {"faint, across the bottom-right corner",
+         {40.2f, 30.9f, 40.0f, 40.0f},
+         Color(0.8f, 0.2f, 0.7f, 0.1f)},
+        {"thinner than a pixel", {30.0f, 10.0f, 0.4f, 20.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f)},
+        {"clear", {0.0f, 0.0f, 64.0f, 48.0f}, Color(1.0f, 0.0f, 0.0f, 0.0f)},
+        {"off the frame", {-20.0f, 5.0f, 10.0f, 10.0f}, Color(1.0f, 0.0f, 0.0f, 1.0f)},
+    };
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}}};
+        device->BeginFrame(kClear);
+        device->DrawTexture(*below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, Color::White());
+        device->FillRect(c.rect, c.color);
+        const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value * 255.0f)); };
+        const std::vector<uint8_t> expected = SdlFrame(draws, [&](SDL_Renderer* renderer) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, byte(c.color.r), byte(c.color.g), byte(c.color.b),
+                                   byte(c.color.a));
+            const SDL_FRect area{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
+            SDL_RenderFillRectF(renderer, &area);
+        });
+        EXPECT_EQ(Differing(device->ReadPixels().rgba, expected), 0);
+    }
+}
+
+} // namespace
