@@ -7,6 +7,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/StorageHealth.h"
+#include "game/characters/pig/PigAnimator.h"
 #include "game/comfort/ComfortPreferences.h"
 #include "game/progress/FileTime.h"
 #include "game/progress/LocalSaveProvider.h"
@@ -22,6 +23,11 @@ using engine::core::Log;
 using engine::platform::ApplicationLifecycle;
 
 namespace {
+
+// Scenes built without the global services (tests, the level checker) have no preferences.
+bool ChosenBananaSkin() {
+    return SaveManager::I() != nullptr && SaveManager::Preferences().bananaSkinEnabled;
+}
 
 std::optional<ComfortPreferences::Choices> LoadedComfort() {
     const SaveManager* manager = SaveManager::I();
@@ -54,6 +60,7 @@ template <class T> const T& Numbered(const std::vector<T>& list, int number) {
 
 SaveManager::SaveManager(engine::platform::IKeyValueStore* store) : _store(store), _preferences(store) {
     ComfortPreferences::SetSource(&LoadedComfort);
+    PigAnimator::SetBananaSkinSource(&ChosenBananaSkin);
 }
 
 ::Preferences& SaveManager::Preferences() {

@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/characters/bombs/BombAnimator.h"
 #include "game/characters/bombs/BombController.h"
-#include "game/level/templates/Templates.h"
+#include "game/level/contents/LevelTemplates.h"
 
 #include <string>
 
@@ -30,8 +30,8 @@ void BombComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
         "BombController", [](BombController& bomb, const BombControllerSettings& settings) {
             // Found when the bomb is made rather than when its template loads: a ray template may
             // itself be loading through the same registry.
-            bomb.bigRayPrefab = Templates::Find(settings.bigRayPrefab);
-            bomb.smallRayPrefab = Templates::Find(settings.smallRayPrefab);
+            bomb.bigRayPrefab = LevelTemplates::Find(settings.bigRayPrefab);
+            bomb.smallRayPrefab = LevelTemplates::Find(settings.smallRayPrefab);
         });
     registry.RegisterWithSettings<BombAnimator, NoSettings>("BombAnimator",
                                                             [](BombAnimator&, const NoSettings&) {});

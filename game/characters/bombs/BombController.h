@@ -12,7 +12,7 @@
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector2Int.h"
 #include "game/characters/bombs/IExplodable.h"
-#include "game/level/grid/GridObject.h"
+#include "game/level/contents/GridObject.h"
 
 #include <memory>
 #include <vector>

@@ -3,14 +3,14 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "game/characters/bombs/BombController.h"
 #include "game/level/contents/Level.h"
+#include "game/level/contents/LevelTemplates.h"
 #include "game/level/contents/SpawnManager.h"
 #include "game/level/grid/GridManager.h"
-#include "game/level/templates/Templates.h"
 
 using engine::core::GameObject;
 
 void BombSpawnManager::Init(const BombConfig& config, Level* level) {
-    bombPrefab = Templates::Find(config.bombPrefab);
+    bombPrefab = LevelTemplates::Find(config.bombPrefab);
     explosionRadius = config.explosionRadius;
     firstPhaseTime = config.firstPhaseTime;
     secondPhaseTime = config.secondPhaseTime;

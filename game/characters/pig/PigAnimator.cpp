@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
-#include "game/progress/SaveManager.h"
 
 void PigAnimator::Awake() {
     auto& events = engine::anim::AnimationEvents::Of(GetGameObject());
@@ -25,10 +24,16 @@ void PigAnimator::Init(engine::math::Vector2 lookDirection) {
     SetMoving(false);
 }
 
+namespace {
+bool (*bananaSkinSource)() = nullptr;
+} // namespace
+
+void PigAnimator::SetBananaSkinSource(bool (*source)()) {
+    bananaSkinSource = source;
+}
+
 bool PigAnimator::BananaSkinEnabled() {
-    // Scenes built without the global services (tests, the level checker) have no preferences.
-    SaveManager* saves = SaveManager::I();
-    return saves != nullptr && SaveManager::Preferences().bananaSkinEnabled;
+    return bananaSkinSource != nullptr && bananaSkinSource();
 }
 
 void PigAnimator::SetGodMode(bool value) {

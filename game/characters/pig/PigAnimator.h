@@ -36,6 +36,9 @@ public:
 
     engine::anim::Animator* GetAnimator() const { return animator; }
 
+    // The player's choice of skin lives with the save manager, which hands in where to read it.
+    static void SetBananaSkinSource(bool (*source)());
+
 protected:
     void Awake() override;
 

@@ -14,11 +14,9 @@
 #include "game/level/contents/Key.h"
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"
-#include "game/level/flow/InGameManager.h"
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/PositionInGridController.h"
 #include "game/level/grid/VectorUtility.h"
-#include "game/presentation/ingame/InGameUIManager.h"
 
 using engine::core::GameObject;
 using engine::math::Vector2Int;
@@ -228,11 +226,17 @@ void PigController::Update() {
     }
 }
 
+namespace {
+PigController::InputGate inputGate;
+} // namespace
+
+void PigController::SetInputGate(InputGate gate) {
+    inputGate = gate;
+}
+
 bool PigController::BombButtonShown() {
     // Where the HUD hides its bomb button (a lesson not reached yet), the key plants nothing either.
-    const InGameManager* flow = InGameManager::Instance();
-    const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
-    return ui == nullptr || !ui->placeBombButton || ui->placeBombButton->GetGameObject().ActiveSelf();
+    return inputGate.bombButtonShown == nullptr || inputGate.bombButtonShown();
 }
 
 bool PigController::ReadsInput() {
@@ -241,9 +245,7 @@ bool PigController::ReadsInput() {
     if (engine::core::Time::TimeScale() <= 0.0f) {
         return false;
     }
-    const InGameManager* flow = InGameManager::Instance();
-    const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
-    return ui == nullptr || (ui->InputActive() && !ui->FreezeMenuOpened());
+    return inputGate.inputActive == nullptr || inputGate.inputActive();
 }
 
 void PigController::FixedUpdate() {

@@ -82,6 +82,14 @@ public:
     void ConsumeKey();
 
     void SpawnBomb();
+    // What the screen the pig plays under lets through; the level flow hands it in, since the pig
+    // cannot include the flow. An unset answer is yes, as where there is no screen.
+    struct InputGate {
+        bool (*inputActive)() = nullptr;
+        bool (*bombButtonShown)() = nullptr;
+    };
+    static void SetInputGate(InputGate gate);
+
     // Whether the keyboard and pad reach the pig now: not while the game is frozen or a window that
     // freezes it is open.
     static bool ReadsInput();

@@ -191,6 +191,15 @@ void Level::PlaceBackground(const GridManager& grid) {
     }
 }
 
+void Level::SetGridManager(GridManager* gridManager) {
+    _gridManager = gridManager;
+    if (gridManager != nullptr) {
+        gridManager->SetExitTaker([](const engine::core::GameObject& object) {
+            return object.GetComponent<PigController>() != nullptr;
+        });
+    }
+}
+
 void Level::OnNextLevelTriggered() {
     StopLevel();
     NextLevel.Raise();

@@ -38,7 +38,7 @@ public:
     int LevelNumber() const { return _levelNumber; }
 
     virtual GridManager* GetGridManager() const { return _gridManager; }
-    virtual void SetGridManager(GridManager* gridManager) { _gridManager = gridManager; }
+    virtual void SetGridManager(GridManager* gridManager);
     virtual SpawnManager* GetSpawnManager() const { return _spawnManager; }
     virtual void SetSpawnManager(SpawnManager* spawnManager) { _spawnManager = spawnManager; }
 

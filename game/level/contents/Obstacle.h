@@ -6,9 +6,10 @@
 #include "engine/async/Routine.h"
 #include "engine/core/Event.h"
 #include "game/characters/bombs/IExplodable.h"
-#include "game/level/grid/GridObject.h"
+#include "game/level/contents/GridObject.h"
+#include "game/level/grid/TileBlocker.h"
 
-class Obstacle : public GridObject, public IExplodable {
+class Obstacle : public GridObject, public IExplodable, public TileBlocker {
 public:
     // Raised once, when the destruction starts: a hidden key or a trap's bomb appears at that moment.
     engine::core::Event<> Destroyed;
@@ -19,6 +20,7 @@ public:
     // Nothing for an indestructible obstacle or one already going.
     void Explode() override;
     bool HasExploded() const { return _exploded; }
+    bool Destroyable() const override { return isDestroyable; }
 
     template <class V> void Describe(V& v) {
         v("isDestroyable", isDestroyable);

@@ -8,8 +8,8 @@
 #include "game/characters/farmer/RestroomAnimator.h"
 #include "game/level/contents/Bush.h"
 #include "game/level/contents/Level.h"
+#include "game/level/contents/LevelTemplates.h"
 #include "game/level/grid/GridManager.h"
-#include "game/level/templates/Templates.h"
 
 using engine::core::GameObject;
 using engine::core::Log;
@@ -116,7 +116,8 @@ SpawnManager::ObjectList SpawnManager::Restrooms() const {
 
 GameObject* SpawnManager::InstantiateOnGrid(const SpawnConfig& config, std::optional<Vector2Int> tile,
                                             GameObject* parent, bool replace) {
-    return InstantiateOnGrid(Templates::Find(config.prefab), tile.value_or(config.position), parent, replace);
+    return InstantiateOnGrid(LevelTemplates::Find(config.prefab), tile.value_or(config.position), parent,
+                             replace);
 }
 
 GameObject*

@@ -1,13 +1,13 @@
 #include "game/level/contents/StonesSpawnManager.h"
 
-#include "game/level/templates/Templates.h"
+#include "game/level/contents/LevelTemplates.h"
 
 void StonesSpawnManager::Spawn(const StonesSpawnConfig& config, Level* level) {
     _config = config;
     if (level == nullptr || !_place) {
         return;
     }
-    const auto stone = Templates::Find(config.stonePrefab);
+    const auto stone = LevelTemplates::Find(config.stonePrefab);
     const auto first = config.firstStonePosition;
     const auto step = config.tilesBetweenStones;
     for (int i = 0; i < config.numberOfStones.x; ++i) {

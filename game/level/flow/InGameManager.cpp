@@ -113,6 +113,19 @@ engine::async::Routine InGameManager::StartScene() {
 
 bool InGameManager::SetUpScene() {
     Register();
+    // Asked of whichever flow runs when the pig reads its keys, as the flows come and go.
+    PigController::SetInputGate({
+        [] {
+            const InGameManager* flow = InGameManager::Instance();
+            const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
+            return ui == nullptr || (ui->InputActive() && !ui->FreezeMenuOpened());
+        },
+        [] {
+            const InGameManager* flow = InGameManager::Instance();
+            const InGameUIManager* ui = flow != nullptr ? flow->uiManager.Get() : nullptr;
+            return ui == nullptr || !ui->placeBombButton || ui->placeBombButton->GetGameObject().ActiveSelf();
+        },
+    });
     _mainCamera = GetGameObject().GetComponentInChildren<engine::render::Camera>(true);
     _levelTimer = GetComponent<::LevelTimer>();
 

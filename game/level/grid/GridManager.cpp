@@ -4,9 +4,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/text/Format.h"
-#include "game/characters/movement/PathFollowingMovement.h"
-#include "game/characters/pig/PigController.h"
-#include "game/level/contents/Obstacle.h"
+#include "game/level/grid/TileBlocker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,8 +87,8 @@ bool GridManager::AnyObstacleLeft(size_t index) const {
 }
 
 void GridManager::NoteObstacles(size_t index, GameObject* object) {
-    for (const Obstacle* obstacle : object->GetComponents<Obstacle>()) {
-        _obstacles[index].push_back({object, obstacle});
+    for (const TileBlocker* blocker : object->GetComponents<TileBlocker>()) {
+        _obstacles[index].push_back({object, dynamic_cast<const engine::core::Component*>(blocker)});
     }
     _obstacleCounts[index] = _obstacles[index].empty() ? 0 : 1;
 }
@@ -183,14 +181,10 @@ bool GridManager::TileHasObstacle(Vector2Int tile) const {
 }
 
 bool GridManager::TileHasIndestroyableObstacle(Vector2Int tile) const {
-    if (const Obstacle* obstacle = GetComponentFromTile<Obstacle>(tile)) {
-        return !obstacle->isDestroyable;
+    if (const TileBlocker* blocker = GetComponentFromTile<TileBlocker>(tile)) {
+        return !blocker->Destroyable();
     }
     return TileOutOfGrid(tile);
-}
-
-bool GridManager::TileHasPathMovementObject(Vector2Int tile) const {
-    return TileHasObjectWithComponent<PathFollowingMovement>(tile);
 }
 
 void GridManager::WarnUnexistingTile(Vector2Int tile) {
@@ -203,7 +197,7 @@ void GridManager::RemoveObstacles(Vector2Int tile) {
         return;
     }
     const auto found = std::find_if(objects->begin(), objects->end(), [](GameObject* object) {
-        return object->GetComponent<Obstacle>() != nullptr;
+        return object->GetComponent<TileBlocker>() != nullptr;
     });
     if (found == objects->end()) {
         return;
@@ -259,7 +253,7 @@ void GridManager::OnTriggerEnter2D(engine::physics::Collider2D& other) {
     if (physics == nullptr || !physics->IsTouching(*_nextLevelTriggerCollider, other)) {
         return;
     }
-    if (other.GetGameObject().GetComponent<PigController>() == nullptr) {
+    if (_exitTaker == nullptr || !_exitTaker(other.GetGameObject())) {
         return;
     }
     // Disabled first: a handler that reopens the exit at once must find it closed behind this pig.

@@ -79,7 +79,6 @@ public:
     bool TileIsOccupied(engine::math::Vector2Int tile) const;
     bool TileHasObstacle(engine::math::Vector2Int tile) const;
     bool TileHasIndestroyableObstacle(engine::math::Vector2Int tile) const;
-    bool TileHasPathMovementObject(engine::math::Vector2Int tile) const;
 
     template <class T> bool TileHasObjectWithComponent(engine::math::Vector2Int tile) const {
         if (!TileOutOfGrid(tile) && !HasTable()) {
@@ -129,6 +128,8 @@ public:
     engine::physics::CircleCollider2D* NextLevelTriggerCollider() const { return _nextLevelTriggerCollider; }
     bool IsInitialised() const { return HasTable(); }
 
+    // Who may leave through the exit (the pig); the level says so, since the grid knows no characters.
+    void SetExitTaker(bool (*taker)(const engine::core::GameObject& object)) { _exitTaker = taker; }
     void OnTriggerEnter2D(engine::physics::Collider2D& other) override;
 
 private:
@@ -157,6 +158,7 @@ private:
     };
     std::vector<std::vector<ListedObstacle>> _obstacles;
     std::vector<uint8_t> _obstacleCounts;
+    bool (*_exitTaker)(const engine::core::GameObject& object) = nullptr;
     engine::math::Vector3 _gridLeftBottomCorner{};
     engine::math::Vector3 _gridLeftUpperCorner{};
     engine::math::Vector3 _gridRightUpperCorner{};

@@ -1,6 +1,7 @@
 #pragma once
 // The game's object templates by the names level configs use: "Stone" is templates/Stone.json. The
-// game's component types are registered before the first template loads.
+// game's component types are registered before the first template loads. Inside a level, its parts
+// use LevelTemplates, which the characters may include.
 
 #include <memory>
 #include <string>
@@ -17,5 +18,4 @@ public:
     static std::shared_ptr<const engine::scene::ObjectTemplate> Find(const std::string& name);
     // Throws AssetError (level checker, tests).
     static std::shared_ptr<const engine::scene::ObjectTemplate> Load(const std::string& name);
-    static std::string ResourcePath(const std::string& name) { return "templates/" + name; }
 };

@@ -88,8 +88,8 @@ TEST_F(WalkTest, PathFromTheOwnTileWalksStraightOnTileByTile) {
     // 2 units at 0.04 a step.
     EXPECT_NEAR(static_cast<double>(trail.size()), 50.0, 2.0);
     EXPECT_EQ(positions->PositionInGrid(), Vector2Int(2, 0));
-    EXPECT_TRUE(grid->TileHasPathMovementObject({2, 0}));
-    EXPECT_FALSE(grid->TileHasPathMovementObject({0, 0}));
+    EXPECT_TRUE(grid->TileHasObjectWithComponent<PathFollowingMovement>({2, 0}));
+    EXPECT_FALSE(grid->TileHasObjectWithComponent<PathFollowingMovement>({0, 0}));
 
     // At the end it stands still.
     harness.RunFrames(3);

@@ -1,6 +1,7 @@
 #include "GridFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/characters/movement/PathFollowingMovement.h"
 #include "game/characters/pig/PigController.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_F(GridTest, OutsideTheGridCountsAsBlockedAndHoldsNothing) {
         EXPECT_TRUE(g.TileHasObstacle(tile));
         EXPECT_TRUE(g.TileHasAnyObject(tile));
         EXPECT_TRUE(g.TileHasIndestroyableObstacle(tile));
-        EXPECT_FALSE(g.TileHasPathMovementObject(tile));
+        EXPECT_FALSE(g.TileHasObjectWithComponent<PathFollowingMovement>(tile));
         EXPECT_EQ(g.GetObjectsFromTile(tile), nullptr);
         EXPECT_EQ(g.GetComponentFromTile<Obstacle>(tile), nullptr);
         EXPECT_TRUE(g.GetAllComponentsFromTile<Obstacle>(tile).empty());
@@ -147,7 +148,7 @@ TEST_F(GridTest, AGridWithoutAWallIsRefusedAndAnswersWithoutFailing) {
     const Vector2Int tile{1, 2};
     g.AddObjectToGrid(tile, &object);
     EXPECT_EQ(g.GetObjectsFromTile(tile), nullptr);
-    EXPECT_FALSE(g.TileHasPathMovementObject(tile));
+    EXPECT_FALSE(g.TileHasObjectWithComponent<PathFollowingMovement>(tile));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unexisting tile was checked - (1, 2)."));
     g.RemoveObjectFromGrid(tile, &object);
     g.OpenNextLevelPassage();

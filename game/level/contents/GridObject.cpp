@@ -1,4 +1,4 @@
-#include "game/level/grid/GridObject.h"
+#include "game/level/contents/GridObject.h"
 
 #include "game/level/contents/Level.h"
 #include "game/level/contents/SpawnManager.h"

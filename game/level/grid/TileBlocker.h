@@ -1,0 +1,10 @@
+#pragma once
+// What the grid asks of a component that blocks its tile (the level's obstacles): the grid lists
+// them per tile and must know which a bomb can clear.
+
+class TileBlocker {
+public:
+    virtual ~TileBlocker() = default;
+
+    virtual bool Destroyable() const = 0;
+};
