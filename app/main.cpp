@@ -16,6 +16,7 @@
 #include "engine/runtime/OptionError.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/CommonConfigs.h"
+#include "game/core/WindowModeController.h"
 #include "game/harness/RunHarness.h"
 #include "game/harness/RunOptions.h"
 #include "game/harness/SceneRun.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
             configs.debugSignIn.googleIssuer = run.cloud + "/dev/issuer/google";
             configs.debugSignIn.googleClientId = "bristle-dev-google";
         }
+        WindowModeController::KeepLaunchSize(options.size.has_value());
         engine::scene::SceneLoader& scenes = engine::scene::SceneLoader::Install(loop.GetEngine());
         GameScenes::Register(scenes.Registry(), configs);
         const std::string first = options.scene.empty() ? GameScenes::FirstScene() : options.scene;

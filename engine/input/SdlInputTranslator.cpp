@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -177,12 +178,40 @@ int SdlInputTranslator::LoadMappings(const std::string& path) {
     if (!_impl->controllersStarted || !std::filesystem::is_regular_file(path, error)) {
         return 0;
     }
-    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
-    if (added < 0) {
-        core::Log::Warning("Could not read the pad mappings in " + path + ": " + SDL_GetError());
+    std::ifstream file(path);
+    if (!file) {
+        core::Log::Warning("Could not read the pad mappings in " + path + ".");
         return 0;
     }
-    return added;
+    // Line by line rather than SDL's whole-file reader, so that a bad line is named and the rest still
+    // count. Lines for other systems are left out, as SDL's reader does.
+    const std::string platform = std::string("platform:") + SDL_GetPlatform() + ",";
+    int taken = 0;
+    int number = 0;
+    std::string line;
+    while (std::getline(file, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') {
+            continue;
+        }
+        if (line.back() != ',') {
+            line += ',';
+        }
+        if (line.find("platform:") != std::string::npos && line.find(platform) == std::string::npos) {
+            continue;
+        }
+        if (SDL_GameControllerAddMapping(line.c_str() + start) < 0) {
+            core::Log::Warning("Pad mappings " + path + ", line " + std::to_string(number) + ": " +
+                               SDL_GetError());
+            continue;
+        }
+        ++taken;
+    }
+    return taken;
 }
 
 int SdlInputTranslator::Rumble(float strength, double seconds) {

@@ -45,8 +45,9 @@ public:
     void SetFrameSize(int widthPixels, int heightPixels);
     void SetPointScale(float pixelsPerPointX, float pixelsPerPointY);
     size_t OpenControllerCount() const;
-    // Adds the mappings in a file of SDL's mapping lines; gives how many were read (0 for a missing
-    // file, logged as a warning when it exists and is unreadable).
+    // Adds the mappings in a file of SDL's mapping lines ('#' starts a comment); gives how many this
+    // system took. Lines for another platform are passed over; a line SDL refuses is logged with its
+    // number and the others still count. A missing file gives 0.
     int LoadMappings(const std::string& path);
     // Every open pad that can rumbles for `seconds`; `strength` 0..1. How many did.
     int Rumble(float strength, double seconds);

@@ -42,6 +42,21 @@ inline uint32_t Blend(uint32_t source, uint32_t target) {
     return redBlue | green << 8 | opacity << 24;
 }
 
+// SDL's blend of a tinted pixel: the tint and then the alpha multiplied in, dividing by 255 each time,
+// and the rest of the target kept.
+inline void BlendTinted(const uint8_t* source, uint8_t* target, const uint8_t tint[4]) {
+    const uint32_t alpha = source[3] * uint32_t{tint[3]} / 255u;
+    const uint32_t keep = 255u - alpha;
+    for (int channel = 0; channel < 3; ++channel) {
+        uint32_t value = source[channel] * uint32_t{tint[channel]} / 255u;
+        if (alpha < 255u) {
+            value = value * alpha / 255u;
+        }
+        target[channel] = static_cast<uint8_t>(value + keep * target[channel] / 255u);
+    }
+    target[3] = static_cast<uint8_t>(alpha + keep * target[3] / 255u);
+}
+
 } // namespace
 
 PixelRuns::PixelRuns(const uint8_t* rgba, int width, int height)
@@ -94,6 +109,28 @@ void PixelRuns::Draw(const uint8_t* rgba, int sourceX, int sourceY, int width, i
                     uint8_t* pixel = to + static_cast<std::ptrdiff_t>(x) * 4;
                     Store(pixel, Blend(Load(from + static_cast<size_t>(x) * 4), Load(pixel)));
                 }
+            }
+        }
+    }
+}
+
+void PixelRuns::DrawTinted(const uint8_t* rgba, int sourceX, int sourceY, int width, int height,
+                           uint8_t* target, int targetPitch, int targetX, int targetY,
+                           const uint8_t tint[4]) const {
+    const int sourceEnd = sourceX + width;
+    for (int row = 0; row < height; ++row) {
+        const int y = sourceY + row;
+        const uint8_t* from = rgba + static_cast<size_t>(y) * static_cast<size_t>(_width) * 4;
+        uint8_t* to = target + static_cast<std::ptrdiff_t>(targetY + row) * targetPitch +
+                      static_cast<std::ptrdiff_t>(targetX - sourceX) * 4;
+        for (uint32_t i = _rowStart[static_cast<size_t>(y)]; i < _rowStart[static_cast<size_t>(y) + 1]; ++i) {
+            const Run& run = _runs[i];
+            if (run.begin >= sourceEnd) {
+                break;
+            }
+            const int end = std::min(run.end, sourceEnd);
+            for (int x = std::max(run.begin, sourceX); x < end; ++x) {
+                BlendTinted(from + static_cast<size_t>(x) * 4, to + static_cast<std::ptrdiff_t>(x) * 4, tint);
             }
         }
     }

@@ -25,6 +25,9 @@ public:
     // inside their pictures.
     void Draw(const uint8_t* rgba, int sourceX, int sourceY, int width, int height, uint8_t* target,
               int targetPitch, int targetX, int targetY) const;
+    // The same tinted: each channel, alpha too, scaled by `tint`'s (r, g, b, a bytes) over 255 first.
+    void DrawTinted(const uint8_t* rgba, int sourceX, int sourceY, int width, int height, uint8_t* target,
+                    int targetPitch, int targetX, int targetY, const uint8_t tint[4]) const;
 
 private:
     struct Run {

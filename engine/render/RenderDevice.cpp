@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::render {
 namespace {
@@ -100,6 +101,43 @@ struct Scaled {
     uint64_t lastFrame = 0;
 };
 constexpr uint64_t kScaledKeptFrames = 120;
+
+// A copy the device draws itself, held back until something else draws: a solid copy drawn later
+// hides what lies under it, and those parts of the earlier copies are never drawn (a level's
+// background is mostly under the next one's).
+struct PendingCopy {
+    std::shared_ptr<const Texture> owner; // keeps the pixels while the copy waits
+    const PixelRuns* runs;
+    const uint8_t* rgba;
+    SDL_Rect source; // what of the picture lands on the frame
+    int x;
+    int y;
+    std::array<uint8_t, 4> tint;
+};
+// Past these, a copy's visible parts are drawn as they are: cutting further costs more than it saves.
+constexpr size_t kMaxPieces = 8;
+constexpr size_t kMaxHiders = 16;
+
+// `rect` less `hider`, as up to four rectangles appended to `out`.
+void Subtract(const SDL_Rect& rect, const SDL_Rect& hider, std::vector<SDL_Rect>& out) {
+    SDL_Rect common;
+    if (SDL_IntersectRect(&rect, &hider, &common) == SDL_FALSE) {
+        out.push_back(rect);
+        return;
+    }
+    if (common.y > rect.y) {
+        out.push_back({rect.x, rect.y, rect.w, common.y - rect.y});
+    }
+    if (common.y + common.h < rect.y + rect.h) {
+        out.push_back({rect.x, common.y + common.h, rect.w, rect.y + rect.h - common.y - common.h});
+    }
+    if (common.x > rect.x) {
+        out.push_back({rect.x, common.y, common.x - rect.x, common.h});
+    }
+    if (common.x + common.w < rect.x + rect.w) {
+        out.push_back({common.x + common.w, common.y, rect.x + rect.w - common.x - common.w, common.h});
+    }
+}
 // Past this many pixels a copy costs more memory than its scaling costs time.
 constexpr int kScaledMaxPixels = 2048 * 2048;
 
@@ -116,11 +154,18 @@ struct RenderDevice::Impl {
     int height = 0;
     bool videoStarted = false;
     bool fullscreen = false;
+    std::optional<Placement> placed; // offscreen only
     // The software renderer scales every scaled copy pixel by pixel; a graphics card does it for nothing.
     bool software = false;
     uint64_t frameNumber = 0;
     std::unordered_map<uint64_t, Upload> uploads;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    std::vector<PendingCopy> pending;
+    // Kept between frames so that drawing allocates nothing.
+    std::vector<SDL_Rect> hiders;
+    std::vector<SDL_Rect> pieces;
+    std::vector<SDL_Rect> cut;
+    std::vector<size_t> piecesEnd; // per pending copy, from the last
 
     ~Impl() {
         for (auto& [key, copy] : scaled) {
@@ -168,6 +213,55 @@ struct RenderDevice::Impl {
         }
         width = outputWidth;
         height = outputHeight;
+    }
+
+    // Draws the copies held back, after what SDL still has queued, leaving out what later solid ones hide.
+    void DrawPending() {
+        if (pending.empty()) {
+            return;
+        }
+        SDL_RenderFlush(renderer);
+        hiders.clear();
+        pieces.clear();
+        piecesEnd.clear();
+        for (auto copy = pending.rbegin(); copy != pending.rend(); ++copy) {
+            const size_t first = pieces.size();
+            pieces.push_back({copy->x, copy->y, copy->source.w, copy->source.h});
+            for (const SDL_Rect& hider : hiders) {
+                if (pieces.size() - first > kMaxPieces) {
+                    break;
+                }
+                cut.clear();
+                for (size_t i = first; i < pieces.size(); ++i) {
+                    Subtract(pieces[i], hider, cut);
+                }
+                pieces.resize(first);
+                pieces.insert(pieces.end(), cut.begin(), cut.end());
+            }
+            piecesEnd.push_back(pieces.size());
+            if (copy->runs->Solid() && copy->tint[3] == 255 && hiders.size() < kMaxHiders) {
+                hiders.push_back({copy->x, copy->y, copy->source.w, copy->source.h});
+            }
+        }
+        auto* pixels = static_cast<uint8_t*>(surface->pixels);
+        for (size_t i = 0; i < pending.size(); ++i) {
+            const PendingCopy& copy = pending[i];
+            const size_t from = pending.size() - 1 - i;
+            const size_t begin = from == 0 ? 0 : piecesEnd[from - 1];
+            for (size_t p = begin; p < piecesEnd[from]; ++p) {
+                const SDL_Rect& piece = pieces[p];
+                const int sourceX = copy.source.x + piece.x - copy.x;
+                const int sourceY = copy.source.y + piece.y - copy.y;
+                if (copy.tint == std::array<uint8_t, 4>{255, 255, 255, 255}) {
+                    copy.runs->Draw(copy.rgba, sourceX, sourceY, piece.w, piece.h, pixels, surface->pitch,
+                                    piece.x, piece.y);
+                } else {
+                    copy.runs->DrawTinted(copy.rgba, sourceX, sourceY, piece.w, piece.h, pixels,
+                                          surface->pitch, piece.x, piece.y, copy.tint.data());
+                }
+            }
+        }
+        pending.clear();
     }
 
     Upload* Find(const Texture& texture) {
@@ -358,7 +452,64 @@ bool RenderDevice::IsFullscreen() const {
            SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+std::optional<RenderDevice::Placement> RenderDevice::WindowPlacement() const {
+    if (IsHeadless()) {
+        return _impl->placed;
+    }
+    const Uint32 away = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED |
+                        SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    if ((SDL_GetWindowFlags(_impl->window) & away) != 0) {
+        return std::nullopt;
+    }
+    Placement placement;
+    SDL_GetWindowPosition(_impl->window, &placement.x, &placement.y);
+    SDL_GetWindowSize(_impl->window, &placement.width, &placement.height);
+    if (placement.width <= 0 || placement.height <= 0) {
+        return std::nullopt;
+    }
+    return placement;
+}
+
+void RenderDevice::PlaceWindow(const Placement& placement) {
+    if (placement.width <= 0 || placement.height <= 0) {
+        return;
+    }
+    if (IsHeadless()) {
+        _impl->placed = placement;
+        return;
+    }
+    // The display under the middle of the window's top edge, where the player grabs it to move it.
+    const SDL_Point grip{placement.x + placement.width / 2, placement.y + 8};
+    int display = -1;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&grip, &bounds) == SDL_TRUE) {
+            display = i;
+            break;
+        }
+    }
+    const bool shown = display >= 0;
+    if (!shown) {
+        display = std::max(SDL_GetWindowDisplayIndex(_impl->window), 0);
+    }
+    int width = placement.width;
+    int height = placement.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    SDL_SetWindowSize(_impl->window, width, height);
+    if (shown) {
+        SDL_SetWindowPosition(_impl->window, placement.x, placement.y);
+    } else {
+        SDL_SetWindowPosition(_impl->window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+}
+
 void RenderDevice::BeginFrame(math::Color background) {
+    _impl->pending.clear(); // under the clear anyway
     ++_impl->frameNumber;
     if (_impl->frameNumber % kScaledKeptFrames == 0) {
         _impl->DropStaleScaledCopies();
@@ -386,7 +537,7 @@ void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
         if (x0 >= x1 || y0 >= y1 || fill.a == 0) {
             return;
         }
-        SDL_RenderFlush(_impl->renderer); // what SDL still has queued lies below
+        _impl->DrawPending(); // what is still to be drawn lies below
         const uint32_t keep = 255u - fill.a;
         const std::array<uint32_t, 4> premultiplied{fill.r * fill.a / 255u, fill.g * fill.a / 255u,
                                                     fill.b * fill.a / 255u, fill.a};
@@ -431,9 +582,8 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     SDL_FRect to = ToSdl(dest);
     const bool turned = std::fmod(angle, 360.0f) != 0.0f;
     const SDL_Color modulate{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-    // What the device can copy itself: upright, unmirrored, untinted, pixel for pixel into its own frame.
-    const bool plain = !turned && !flipX && !flipY && modulate.r == 255 && modulate.g == 255 &&
-                       modulate.b == 255 && modulate.a == 255 && _impl->FramePixels() != nullptr;
+    // What the device can copy itself: upright, unmirrored, pixel for pixel into its own frame.
+    const bool plain = !turned && !flipX && !flipY && _impl->FramePixels() != nullptr;
     const uint8_t* pixels = nullptr;
     const PixelRuns* runs = nullptr;
     Scaled* copied = nullptr;
@@ -487,10 +637,16 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0) {
             return;
         }
-        SDL_RenderFlush(_impl->renderer); // what SDL still has queued lies below this copy
-        runs->Draw(pixels, from.x, from.y, from.w, from.h, _impl->FramePixels(), _impl->surface->pitch, x, y);
+        _impl->pending.push_back({texture.shared_from_this(),
+                                  runs,
+                                  pixels,
+                                  from,
+                                  x,
+                                  y,
+                                  {modulate.r, modulate.g, modulate.b, modulate.a}});
         return;
     }
+    _impl->DrawPending();
     if (copied != nullptr && runs != nullptr) {
         upload = _impl->ScaledTexture(*copied); // a copy SDL draws after all
         if (upload == nullptr) {
@@ -511,6 +667,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex* vertices,
     if (vertexCount <= 0 || indexCount <= 0) {
         return;
     }
+    _impl->DrawPending();
     Upload* found = texture != nullptr ? _impl->Find(*texture) : nullptr;
     SDL_Texture* upload = found != nullptr ? found->texture : nullptr;
     if (upload != nullptr) {
@@ -535,6 +692,7 @@ void* RenderDevice::NativeWindow() const {
 }
 
 void RenderDevice::Present() {
+    _impl->DrawPending();
     if (IsHeadless()) {
         SDL_RenderFlush(_impl->renderer);
         return;
@@ -545,6 +703,7 @@ void RenderDevice::Present() {
 }
 
 PixelBuffer RenderDevice::ReadPixels() {
+    _impl->DrawPending();
     PixelBuffer pixels;
     if (!IsHeadless()) {
         SDL_SetRenderTarget(_impl->renderer, _impl->frame);
@@ -561,6 +720,7 @@ PixelBuffer RenderDevice::ReadPixels() {
 }
 
 void RenderDevice::ReleaseUnusedTextures() {
+    _impl->DrawPending();
     _impl->DropStaleScaledCopies();
     std::erase_if(_impl->uploads, [](auto& item) {
         if (!item.second.owner.expired()) {

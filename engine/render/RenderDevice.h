@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::render {
@@ -55,6 +56,23 @@ public:
     // only remember the wish. False when the system refused (logged).
     bool SetFullscreen(bool value);
     bool IsFullscreen() const;
+
+    // Where the window lies on the desktop and how large it is, in the system's window units (which
+    // HiDPI screens make smaller than pixels).
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    // None while the window is full screen, maximised or minimised: that is not a size the player
+    // chose to keep. Offscreen, the last placement asked for.
+    std::optional<Placement> WindowPlacement() const;
+    // Moves and sizes the window. A place no display shows any more (a screen unplugged since) centres
+    // the window on its display, and a size larger than that display shrinks to it. Offscreen frames
+    // keep their size and only remember the wish. Sizes below one are ignored.
+    void PlaceWindow(const Placement& placement);
 
     // The window's own handle for libraries that talk to it (null offscreen).
     void* NativeWindow() const;

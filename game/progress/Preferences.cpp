@@ -89,6 +89,11 @@ void Preferences::SetFullscreen(bool value) {
     SavePreferences();
 }
 
+void Preferences::SetWindow(const WindowPlacement& value) {
+    window = value;
+    SavePreferences();
+}
+
 void Preferences::SetReducedMotion(bool value) {
     reducedMotion = value;
     SavePreferences();
@@ -130,6 +135,7 @@ void Preferences::Copy(const Preferences& other) {
     rated = other.rated;
     controls = other.controls;
     fullscreen = other.fullscreen;
+    window = other.window;
     reducedMotion = other.reducedMotion;
     shapeCues = other.shapeCues;
     textScale = ClampedTextScale(other.textScale);

@@ -6,6 +6,7 @@
 #include "engine/platform/IKeyValueStore.h"
 #include "game/presentation/localisation/LanguageId.h"
 #include "game/progress/ControlBindings.h"
+#include "game/progress/WindowPlacement.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,8 @@ public:
     ControlBindings controls;
     // The desktop window fills its screen (borderless).
     bool fullscreen = false;
+    // The window's place and size out of full screen, kept as the player moves it.
+    WindowPlacement window;
     // No camera shake or confetti, gentler interface tweens.
     bool reducedMotion = false;
     // The timer's last seconds and the key's state are shown by shape and text too, not by colour alone.
@@ -47,6 +50,7 @@ public:
         v("rated", rated);
         v("controls", controls);
         v("fullscreen", fullscreen);
+        v("window", window);
         v("reducedMotion", reducedMotion);
         v("shapeCues", shapeCues);
         v("textScale", textScale);
@@ -64,6 +68,7 @@ public:
     void SetRated(bool value);
     void SetControls(const ControlBindings& value);
     void SetFullscreen(bool value);
+    void SetWindow(const WindowPlacement& value);
     void SetReducedMotion(bool value);
     void SetShapeCues(bool value);
     void SetTextScale(float value);

@@ -174,7 +174,9 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     MenuAndRestart(*card, pause, 0.2f);
     engine::ui::Button& settings =
         W::Button(*card, "OpenSettings", "ui/Settings", "", {0.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
-    engine::ui::RectTransform::Of(settings.GetGameObject()).anchoredPosition = {30.0f, -30.0f};
+    // Inside the card's top corner, below the title band: on the card's edge it would sit on the frame
+    // and, on wide short screens, on the top bar's tries.
+    engine::ui::RectTransform::Of(settings.GetGameObject()).anchoredPosition = {150.0f, -250.0f};
     pause.openSettingsButton = &settings;
     ui.pauseMenuUI = &pause;
     KeyboardNavigator::Add(

@@ -2,6 +2,7 @@
 // controller layer maps it, the translator opens it, and the frame's input reads it.
 #include "engine/input/VirtualGamepad.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/testing/Harness.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 using engine::input::GamepadAxis;
 using engine::input::GamepadButton;
@@ -83,16 +85,40 @@ TEST(VirtualGamepad, PadEventsStayOutOfAHarnessThatDidNotAskForThem) {
     EXPECT_FALSE(harness.GetInput().GetButton("PlaceBomb"));
 }
 
-TEST(SdlInputTranslator, MappingsFileIsReadAndAMissingOneIsNoError) {
+TEST(SdlInputTranslator, MappingsFileTakesThisSystemsLinesNamesBadOnesAndAMissingFileIsNoError) {
     engine::input::SdlInputTranslator translator;
     const auto file = std::filesystem::temp_directory_path() / "bristle_mappings_test.txt";
     {
         std::ofstream out(file);
         out << "# a comment line\n"
             << "03000000aaaa0000bbbb000000000000,Test Pad,a:b0,b:b1,x:b2,y:b3,start:b7,leftx:a0,lefty:a1,"
-               "platform:Linux,\n";
+               "platform:Linux,\n"
+            << "03000000aaaa0000cccc000000000000,Elsewhere Pad,a:b0,b:b1,platform:Windows,\n"
+            << "not a mapping\n"
+            << "\n"
+            << "03000000aaaa0000dddd000000000000,Any System Pad,a:b0,b:b1\r\n";
     }
-    EXPECT_EQ(translator.LoadMappings(file.string()), 1);
+    engine::core::LogCapture log;
+    EXPECT_EQ(translator.LoadMappings(file.string()), 2);
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Warning), 1u);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().back().text.find("line 4:"), std::string::npos) << log.Lines().back().text;
     std::filesystem::remove(file);
     EXPECT_EQ(translator.LoadMappings(file.string()), 0);
+}
+
+// The file the game ships: every line for this system is one SDL takes.
+TEST(SdlInputTranslator, TheShippedMappingsAllLoad) {
+    const std::string path = std::string(BRISTLE_CONTENT_DIR) + "/input/gamecontrollerdb.txt";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    int mine = 0;
+    for (std::string line; std::getline(in, line);) {
+        mine += line.find("platform:Linux,") != std::string::npos ? 1 : 0;
+    }
+    ASSERT_GE(mine, 8);
+    engine::input::SdlInputTranslator translator;
+    engine::core::LogCapture log;
+    EXPECT_EQ(translator.LoadMappings(path), mine);
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Warning), 0u);
 }

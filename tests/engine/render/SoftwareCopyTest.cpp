@@ -7,7 +7,6 @@
 
 #include <SDL2/SDL.h>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -37,34 +36,46 @@ std::vector<uint8_t> Noise(int width, int height, uint32_t seed, bool allSolid =
     return rgba;
 }
 
+// A copy of `source` of the texture to `dest`, tinted `color`; without a texture, `dest` filled with it.
 struct Draw {
     std::shared_ptr<Texture> texture;
     Rect source;
     Rect dest;
+    Color color = Color::White();
 };
 
-// The frame SDL's own software renderer draws from the same calls, and then `more`.
-std::vector<uint8_t> SdlFrame(const std::vector<Draw>& draws,
-                              const std::function<void(SDL_Renderer*)>& more = nullptr) {
+uint8_t Byte(float value) {
+    return static_cast<uint8_t>(std::lround(value * 255.0f));
+}
+
+// The frame SDL's own software renderer draws from the same calls.
+std::vector<uint8_t> SdlFrame(const std::vector<Draw>& draws) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_SetRenderDrawColor(renderer, 51, 102, 153, 255);
     SDL_RenderClear(renderer);
     std::vector<SDL_Texture*> made;
     for (const Draw& draw : draws) {
+        if (draw.texture == nullptr) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, Byte(draw.color.r), Byte(draw.color.g), Byte(draw.color.b),
+                                   Byte(draw.color.a));
+            const SDL_FRect area{draw.dest.x, draw.dest.y, draw.dest.width, draw.dest.height};
+            SDL_RenderFillRectF(renderer, &area);
+            continue;
+        }
         SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  draw.texture->Width(), draw.texture->Height());
         SDL_UpdateTexture(texture, nullptr, draw.texture->Pixels().data(), draw.texture->Width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(texture, Byte(draw.color.r), Byte(draw.color.g), Byte(draw.color.b));
+        SDL_SetTextureAlphaMod(texture, Byte(draw.color.a));
         const SDL_Rect from{static_cast<int>(draw.source.x), static_cast<int>(draw.source.y),
                             static_cast<int>(draw.source.width), static_cast<int>(draw.source.height)};
         const SDL_FRect to{draw.dest.x, draw.dest.y, draw.dest.width, draw.dest.height};
         SDL_RenderCopyF(renderer, texture, &from, &to);
         made.push_back(texture);
-    }
-    if (more) {
-        more(renderer);
     }
     SDL_RenderFlush(renderer);
     const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
@@ -80,7 +91,11 @@ std::vector<uint8_t> SdlFrame(const std::vector<Draw>& draws,
 std::vector<uint8_t> DeviceFrame(RenderDevice& device, const std::vector<Draw>& draws) {
     device.BeginFrame(kClear);
     for (const Draw& draw : draws) {
-        device.DrawTexture(*draw.texture, draw.source, draw.dest, Color::White());
+        if (draw.texture == nullptr) {
+            device.FillRect(draw.dest, draw.color);
+        } else {
+            device.DrawTexture(*draw.texture, draw.source, draw.dest, draw.color);
+        }
     }
     return device.ReadPixels().rgba;
 }
@@ -105,6 +120,7 @@ TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
         std::shared_ptr<Texture> texture;
         Rect source;
         Rect dest;
+        Color tint = Color::White();
     } cases[] = {
         {"inside, at a fraction of a pixel", picture, whole, {10.6f, 5.2f, 23, 17}},
         {"across the top-left corner", picture, whole, {-7.5f, -3.3f, 23, 17}},
@@ -113,12 +129,18 @@ TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
         {"part of the picture", picture, {3, 2, 10, 9}, {20.2f, 20.8f, 10, 9}},
         {"all solid, across the left edge", solid, whole, {-11.4f, 30.0f, 23, 17}},
         {"a size a fraction over the picture's", picture, whole, {4.0f, 4.0f, 23.6f, 17.3f}},
+        {"tinted", picture, whole, {8.3f, 9.9f, 23, 17}, Color(0.85f, 0.8f, 0.75f, 1.0f)},
+        {"tinted and faded, across the top-left corner",
+         solid,
+         whole,
+         {-6.2f, -5.7f, 23, 17},
+         Color(0.3f, 1.0f, 0.6f, 0.45f)},
     };
     auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
-                                      {c.texture, c.source, c.dest}};
+                                      {c.texture, c.source, c.dest, c.tint}};
         EXPECT_EQ(Differing(DeviceFrame(*device, draws), SdlFrame(draws)), 0);
     }
 }
@@ -126,13 +148,36 @@ TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
 TEST(SoftwareCopyTest, AScaledPictureCopiedAtItsDrawnSizeLooksAsSdlScalingItDoes) {
     const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 5), "below");
     const auto picture = Texture::Create(20, 14, Noise(20, 14, 3), "picture");
-    const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
-                                  {picture, {0, 0, 20, 14}, {12.3f, 8.7f, 30.5f, 21.2f}}};
+    for (const Color tint : {Color::White(), Color(0.9f, 0.5f, 0.7f, 0.6f)}) {
+        const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
+                                      {picture, {0, 0, 20, 14}, {12.3f, 8.7f, 30.5f, 21.2f}, tint}};
+        auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+        const std::vector<uint8_t> expected = SdlFrame(draws);
+        EXPECT_EQ(Differing(DeviceFrame(*device, draws), expected), 0) << "first drawn scaled";
+        EXPECT_EQ(Differing(DeviceFrame(*device, draws), expected), 0) << "then from its copy";
+        EXPECT_EQ(device->ScaledCopyCount(), 1u);
+    }
+}
+
+TEST(SoftwareCopyTest, WhatLaterSolidCopiesHideIsLeftOutAndTheFrameStaysTheSame) {
+    const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 21), "below");
+    const auto solid = Texture::Create(40, 30, Noise(40, 30, 22, true), "solid");
+    const auto partial = Texture::Create(30, 20, Noise(30, 20, 23), "partial");
+    const Rect big(0, 0, 40, 30);
+    const Rect small(0, 0, 30, 20);
+    const std::vector<Draw> draws{
+        {below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
+        {solid, big, {-5.0f, -4.0f, 40, 30}},
+        {partial, small, {20.5f, 10.5f, 30, 20}},
+        {solid, {5, 5, 20, 15}, {10.0f, 8.0f, 20, 15}}, // on parts of both
+        {solid, big, {30.0f, 20.0f, 40, 30}},           // across the bottom-right corner
+        {nullptr, {}, {12.0f, 3.0f, 30.0f, 30.0f}, Color(0.9f, 0.1f, 0.2f, 0.4f)},
+        {partial, small, {14.0f, 12.0f, 30, 20}},
+        {solid, {0, 0, 20, 10}, {16.0f, 13.0f, 20, 10}}, // hides part of the copy just before
+        {solid, big, {26.0f, 2.0f, 40, 30}},
+    };
     auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
-    const std::vector<uint8_t> expected = SdlFrame(draws);
-    EXPECT_EQ(Differing(DeviceFrame(*device, draws), expected), 0) << "first drawn scaled";
-    EXPECT_EQ(Differing(DeviceFrame(*device, draws), expected), 0) << "then from its copy";
-    EXPECT_EQ(device->ScaledCopyCount(), 1u);
+    EXPECT_EQ(Differing(DeviceFrame(*device, draws), SdlFrame(draws)), 0);
 }
 
 TEST(SoftwareCopyTest, FilledRectanglesAreSdlsToo) {
@@ -156,19 +201,9 @@ TEST(SoftwareCopyTest, FilledRectanglesAreSdlsToo) {
     auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}}};
-        device->BeginFrame(kClear);
-        device->DrawTexture(*below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, Color::White());
-        device->FillRect(c.rect, c.color);
-        const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value * 255.0f)); };
-        const std::vector<uint8_t> expected = SdlFrame(draws, [&](SDL_Renderer* renderer) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, byte(c.color.r), byte(c.color.g), byte(c.color.b),
-                                   byte(c.color.a));
-            const SDL_FRect area{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
-            SDL_RenderFillRectF(renderer, &area);
-        });
-        EXPECT_EQ(Differing(device->ReadPixels().rgba, expected), 0);
+        const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
+                                      {nullptr, {}, c.rect, c.color}};
+        EXPECT_EQ(Differing(DeviceFrame(*device, draws), SdlFrame(draws)), 0);
     }
 }
 

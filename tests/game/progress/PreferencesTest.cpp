@@ -61,7 +61,8 @@ TEST_F(PreferencesTest, AFirstStartWritesTheDefaultsWithTheDeviceLanguageIfTheTe
                 R"(,"bananaSkinEnabled":false,"rated":false,)"
                 R"("controls":{"up":"UpArrow","down":"DownArrow","left":"LeftArrow","right":"RightArrow",)"
                 R"("placeBomb":"Space","pause":"P","padPlaceBomb":"A","padPause":"Start"},)"
-                R"("fullscreen":false,"reducedMotion":false,"shapeCues":false,"textScale":1.0})")
+                R"("fullscreen":false,"window":{"x":0,"y":0,"width":0,"height":0},)"
+                R"("reducedMotion":false,"shapeCues":false,"textScale":1.0})")
             << c.device;
         EXPECT_TRUE(
             log.Contains(c.expected == LanguageId::English ? LogLevel::Warning : LogLevel::Info, c.logged))

@@ -1,17 +1,21 @@
-// A new player's way through the menu, once with the mouse alone and once with the keyboard alone:
-// the menu tutorial, a level of world 1, the way back with the stars filling the bars, the settings
-// kept after a restart, and world 2 opening after world 1's last level.
+// A new player's way through the menu, with the mouse alone, with the keyboard alone and with a pad
+// alone: the menu tutorial, a level of world 1, the way back with the stars filling the bars, the
+// settings kept after a restart, and world 2 opening after world 1's last level.
 
 #include "MenuFixture.h"
+#include "engine/core/Connection.h"
+#include "engine/input/VirtualGamepad.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/SceneManager.h"
+#include "game/level/flow/InGameManager.h"
 #include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/CurvedSliderUI.h"
 #include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/ingame/TopUIManager.h"
 #include "game/presentation/menu/PlayLevelUIController.h"
 #include "game/presentation/menu/WorldPlateController.h"
@@ -20,6 +24,7 @@
 #include "game/presentation/settings/SettingsUIManager.h"
 #include "game/progress/SaveManager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +204,90 @@ TEST(MenuPathTest, TheKeyboardAloneReachesALevelTheSettingsAndTheNextPlate) {
     run.Key(KeyCode::Return);
     run.Settle(0.5);
     EXPECT_TRUE(map.IsOpened());
+}
+
+// One way to play without a pointer: a button that presses, and a way to steer.
+struct Hands {
+    std::function<void()> confirm;
+    // Holds a direction for that many frames and lets go.
+    std::function<void(int x, int y, int frames)> steer;
+    // Holds "right" until let go by the end of the run.
+    std::function<void()> holdRight;
+};
+
+// From the start of the game to a passed level: the menu tutorial's cards, the first level's window,
+// its first-level card, and the level walked up the first column, along the top row, down the last
+// column and out.
+void PassTheFirstLevelFromTheStart(MenuRun& run, const Hands& hands) {
+    ASSERT_TRUE(run.ToMenu());
+    for (int i = 0; i < 5; ++i) {
+        run.Settle(0.7);
+        hands.confirm();
+    }
+    run.Settle(1.0);
+    ASSERT_TRUE(Open(run.Menu().playLevelUI.Get()));
+    hands.confirm();
+    ASSERT_TRUE(run.harness.RunUntil(
+        [] { return InGameManager::Instance() != nullptr && InGameManager::Instance()->Started(); }, 10.0));
+    EXPECT_EQ(run.Scene(), "World1");
+    InGameManager& flow = *InGameManager::Instance();
+    bool passed = false;
+    engine::core::ScopedConnection heard = flow.PassedLevel.Subscribe([&passed](int) { passed = true; });
+    run.Settle(0.7);
+    const MenuWindow* card = flow.uiManager->firstLevelTutorial.Get();
+    ASSERT_TRUE(Open(card));
+    hands.confirm();
+    run.Settle(0.5);
+    ASSERT_FALSE(Open(card));
+
+    hands.steer(0, 1, 100);
+    hands.steer(1, 0, 160);
+    hands.steer(0, -1, 60);
+    hands.holdRight();
+    EXPECT_TRUE(run.harness.RunUntil([&passed] { return passed; }, 10.0));
+}
+
+TEST(MenuPathTest, ThePadAloneReachesTheFirstLevelAndPassesIt) {
+    using engine::input::GamepadAxis;
+    using engine::input::GamepadButton;
+    engine::platform::MemoryKeyValueStore device;
+    MenuRun run(device, {}, [](MenuRun& r) { r.harness.ConnectVirtualPads(); });
+    engine::input::VirtualGamepad pad;
+    pad.Attach();
+    PassTheFirstLevelFromTheStart(run, {.confirm =
+                                            [&] {
+                                                pad.SetButton(GamepadButton::A, true);
+                                                run.harness.RunFrames(2);
+                                                pad.SetButton(GamepadButton::A, false);
+                                                run.harness.RunFrames(2);
+                                            },
+                                        .steer =
+                                            [&](int x, int y, int frames) {
+                                                pad.SetAxis(GamepadAxis::LeftX, static_cast<float>(x));
+                                                pad.SetAxis(GamepadAxis::LeftY, static_cast<float>(y));
+                                                run.harness.RunFrames(frames);
+                                                pad.SetAxis(GamepadAxis::LeftX, 0.0f);
+                                                pad.SetAxis(GamepadAxis::LeftY, 0.0f);
+                                            },
+                                        .holdRight = [&] { pad.SetButton(GamepadButton::DPadRight, true); }});
+}
+
+TEST(MenuPathTest, TheKeyboardAloneReachesTheFirstLevelAndPassesIt) {
+    engine::platform::MemoryKeyValueStore device;
+    MenuRun run(device);
+    PassTheFirstLevelFromTheStart(run,
+                                  {.confirm = [&] { run.Key(KeyCode::Return); },
+                                   .steer =
+                                       [&](int x, int y, int frames) {
+                                           const KeyCode key = x > 0   ? KeyCode::RightArrow
+                                                               : x < 0 ? KeyCode::LeftArrow
+                                                               : y > 0 ? KeyCode::UpArrow
+                                                                       : KeyCode::DownArrow;
+                                           run.harness.Script().PressKey(key);
+                                           run.harness.RunFrames(frames);
+                                           run.harness.Script().ReleaseKey(key);
+                                       },
+                                   .holdRight = [&] { run.harness.Script().PressKey(KeyCode::RightArrow); }});
 }
 
 TEST(MenuPathTest, WorldOneLastLevelUnlocksWorldTwoWithTheAnimation) {
