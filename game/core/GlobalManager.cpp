@@ -90,7 +90,7 @@ Task<> GlobalManager::StartUp() {
         _triesManager = FindService<::TriesManager>();
         _cloudServicesManager = FindService<::CloudServicesManager>();
         _playerAnalyticsManager = FindService<::PlayerAnalyticsManager>();
-        _analyticsClient = std::make_unique<engine::net::AnalyticsClient>(
+        _analyticsClient = std::make_shared<engine::net::AnalyticsClient>(
             engine::net::AnalyticsClient::Settings{commonConfigs.analyticsUrl},
             engine::platform::KeyValueStore::Device());
         _analyticsManager =
@@ -121,7 +121,7 @@ Task<> GlobalManager::StartUp() {
 
         StartingService.Raise("CloudServicesManager");
         _cloudServicesManager->UseSettings(commonConfigs.Cloud());
-        _cloudServicesManager->UseCrashReports(_analyticsClient.get());
+        _cloudServicesManager->UseCrashReports(_analyticsClient);
         co_await _cloudServicesManager->Init();
         if (!_saveManager->HasCloudSaveProviders()) {
             ::CloudServicesManager* cloud = _cloudServicesManager;

@@ -103,7 +103,7 @@ private:
     ::TriesManager* _triesManager = nullptr;
     ::CloudServicesManager* _cloudServicesManager = nullptr;
     ::PlayerAnalyticsManager* _playerAnalyticsManager = nullptr;
-    std::unique_ptr<engine::net::AnalyticsClient> _analyticsClient;
+    std::shared_ptr<engine::net::AnalyticsClient> _analyticsClient;
     std::unique_ptr<CommonManagers::Analytics::AnalyticsManager> _analyticsManager;
     ::ToastManager* _toastManager = nullptr;
     std::unique_ptr<::SocialSdkManager> _socialSdkManager;

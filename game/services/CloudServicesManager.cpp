@@ -76,8 +76,25 @@ Task<> CloudServicesManager::Init() {
     if (!_auth) {
         _auth = std::make_unique<AccountAuth>(_service);
     }
-    if (!offline && _crashReports != nullptr) {
-        _crashReports->ReportCrash(CrashReportTestLine, {}, false);
+    const auto reports = _crashReports.lock();
+    if (_client && reports) {
+        std::weak_ptr<engine::net::AuthClient> client = _client;
+        reports->UseAccounts(
+            {[client] {
+                 const auto auth = client.lock();
+                 return auth && auth->CurrentUser() ? auth->CurrentUser()->uid : std::string();
+             },
+             [client](std::string uid, bool refresh) -> Task<std::string> {
+                 const auto auth = client.lock();
+                 if (!auth) {
+                     throw engine::net::CloudError("no-session", "The account service was closed.", 401);
+                 }
+                 co_return co_await auth->AccessToken(std::move(uid), refresh);
+             }});
+        _connections += reports->BatchSent.Subscribe([this] { ReleaseDrainedSessions(); });
+    }
+    if (!offline && reports) {
+        reports->ReportCrash(CrashReportTestLine, {}, false);
     }
     _ready = true;
     Log::Info(offline
@@ -120,8 +137,10 @@ void CloudServicesManager::ReleaseDrainedSessions() {
     if (!_client || !_database) {
         return;
     }
+    const auto reports = _crashReports.lock();
     for (const std::string& uid : _client->RetiredUsers()) {
-        if (!_database->HasPendingUnder("userSaves/" + uid)) {
+        // Its records wait for it too: once released they could only go out without the account.
+        if (!_database->HasPendingUnder("userSaves/" + uid) && (!reports || !reports->Holds(uid))) {
             _client->Release(uid);
         }
     }

@@ -29,8 +29,10 @@ public:
     void UseDialogs(std::shared_ptr<ISignInDialog> google, std::shared_ptr<ISignInDialog> apple);
     // Tests give a service double instead of the server.
     void UseService(std::shared_ptr<IAuthService> service) { _service = std::move(service); }
-    // Where the start-up test line of the crash reports goes.
-    void UseCrashReports(engine::net::AnalyticsClient* reports) { _crashReports = reports; }
+    // Where the start-up test line of the crash reports goes; its records are kept with the account.
+    void UseCrashReports(std::weak_ptr<engine::net::AnalyticsClient> reports) {
+        _crashReports = std::move(reports);
+    }
 
     engine::async::Task<> Init();
 
@@ -62,7 +64,7 @@ private:
     std::shared_ptr<engine::net::AuthClient> _client;
     std::shared_ptr<engine::net::TreeDatabase> _database;
     std::unique_ptr<AccountAuth> _auth;
-    engine::net::AnalyticsClient* _crashReports = nullptr;
+    std::weak_ptr<engine::net::AnalyticsClient> _crashReports;
     engine::core::ConnectionList _connections;
     bool _ready = false;
 };

@@ -12,7 +12,7 @@ const char* kSchema[] = {
     "provider))",
     "CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL, "
     "uid TEXT NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE, auth_time BIGINT NOT NULL, "
-    "used_at BIGINT NOT NULL)",
+    "used_at BIGINT NOT NULL, prev_hash TEXT)",
     "CREATE INDEX IF NOT EXISTS sessions_by_uid ON sessions (uid)",
     "CREATE INDEX IF NOT EXISTS sessions_by_id ON sessions (id)",
     "CREATE TABLE IF NOT EXISTS saves (uid TEXT PRIMARY KEY REFERENCES accounts(uid) ON DELETE CASCADE, "
@@ -39,6 +39,7 @@ const char* kPostgresSchema[] = {
 const char* kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS events_by_time ON events (received_at)",
     "CREATE INDEX IF NOT EXISTS crashes_by_time ON crashes (received_at)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_prev ON sessions (prev_hash)",
 };
 
 std::optional<int64_t> OptionalInt(const std::optional<std::string>& text) {
@@ -68,6 +69,13 @@ void Store::CreateSchema() {
             session.Exec(sql);
         for (const char* sql : postgres ? kPostgresSchema : kSqliteSchema)
             session.Exec(sql);
+        // Stores made before the previous refresh token was kept gain its column.
+        if (postgres) {
+            session.Exec("ALTER TABLE sessions ADD COLUMN IF NOT EXISTS prev_hash TEXT");
+        } else if (session.Exec("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'prev_hash'")
+                       .Empty()) {
+            session.Exec("ALTER TABLE sessions ADD COLUMN prev_hash TEXT");
+        }
         for (const char* sql : kIndexes)
             session.Exec(sql);
     });
@@ -242,9 +250,16 @@ std::optional<SessionRecord> Store::RotateSession(const std::string& oldHash, co
                                                   int64_t now) {
     std::optional<SessionRecord> found;
     _backend->Write([&](SqlSession& session) {
-        auto rows = session.Exec("UPDATE sessions SET token_hash = ?, used_at = ? WHERE token_hash = ? "
-                                 "RETURNING id, uid, auth_time",
+        // The current token: its holder has it, so it stays good until the new one is presented.
+        auto rows = session.Exec("UPDATE sessions SET prev_hash = token_hash, token_hash = ?, used_at = ? "
+                                 "WHERE token_hash = ? RETURNING id, uid, auth_time",
                                  {newHash, now, oldHash});
+        // The previous token: the answer that carried its successor never arrived (the game was closed
+        // mid-refresh), so the unused successor is replaced.
+        if (rows.Empty())
+            rows = session.Exec("UPDATE sessions SET token_hash = ?, used_at = ? WHERE prev_hash = ? "
+                                "RETURNING id, uid, auth_time",
+                                {newHash, now, oldHash});
         if (!rows.Empty())
             found = SessionRecord{rows.Text(0, 0), rows.Text(0, 1), rows.Int(0, 2)};
     });
@@ -252,8 +267,9 @@ std::optional<SessionRecord> Store::RotateSession(const std::string& oldHash, co
 }
 
 void Store::DeleteSession(const std::string& tokenHash) {
-    _backend->Write(
-        [&](SqlSession& session) { session.Exec("DELETE FROM sessions WHERE token_hash = ?", {tokenHash}); });
+    _backend->Write([&](SqlSession& session) {
+        session.Exec("DELETE FROM sessions WHERE token_hash = ? OR prev_hash = ?", {tokenHash, tokenHash});
+    });
 }
 
 void Store::DeleteSessionById(const std::string& sessionId) {

@@ -32,7 +32,8 @@ public:
     bool DeleteAccount(const std::string& uid);
 
     void CreateSession(const SessionRecord& session, const std::string& tokenHash, int64_t now);
-    // Swaps a refresh token's hash for a new one in one step; empty when the old one is unknown.
+    // Swaps a refresh token's hash for a new one in one step; empty when the old one is unknown. The
+    // token before the current one is still taken until the current one is first presented.
     std::optional<SessionRecord> RotateSession(const std::string& oldHash, const std::string& newHash,
                                                int64_t now);
     void DeleteSession(const std::string& tokenHash);

@@ -1,5 +1,6 @@
 #include "engine/net/AnalyticsClient.h"
 
+#include "engine/net/CloudError.h"
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/testing/Harness.h"
 
@@ -22,6 +23,10 @@ public:
                         const std::lock_guard lock(mutex);
                         if (!up) {
                             response.status = 503;
+                            return;
+                        }
+                        if (!refused.empty() && request.get_header_value("Authorization") == refused) {
+                            response.status = 401;
                             return;
                         }
                         batches.push_back(nlohmann::json::parse(request.body));
@@ -50,6 +55,7 @@ public:
     httplib::Server server;
     std::mutex mutex;
     bool up = true;
+    std::string refused; // an Authorization header answered 401
     std::vector<nlohmann::json> batches;
     std::vector<std::string> authorizations;
     int port = 0;
@@ -94,23 +100,55 @@ TEST(AnalyticsClientTest, EventsWaitOnTheDeviceWhileTheServerIsDownAndArriveOnce
     EXPECT_EQ(intake.authorizations.front(), "");
 }
 
-TEST(AnalyticsClientTest, TheInstallIdIsKeptAndASignedInPlayerSendsTheirToken) {
+// Each batch speaks for the account that made its records, in the order they were made; a token
+// refused on the way is refreshed once and the batch sent again.
+TEST(AnalyticsClientTest, RecordsGoOutUnderTheAccountThatMadeThem) {
     engine::testing::Harness harness;
     engine::platform::MemoryKeyValueStore store;
     Intake intake;
+    intake.refused = "Bearer a-1";
     std::string first;
     {
         AnalyticsClient client({intake.Url(), 0.05, 200}, store);
         first = client.InstallId();
         EXPECT_GE(first.size(), 8u);
     }
-    AnalyticsClient client({intake.Url(), 0.05, 200}, store);
+    AnalyticsClient client({intake.Url(), 60.0, 200}, store);
     EXPECT_EQ(client.InstallId(), first);
-    client.SetAccessToken("token-1");
-    client.LogEvent("Signed", {});
-    RunUntil(harness, [&] { return client.QueuedEvents() == 0 && !client.Sending(); });
-    ASSERT_EQ(intake.authorizations.size(), 1u);
-    EXPECT_EQ(intake.authorizations[0], "Bearer token-1");
+    std::string signedIn = "a";
+    std::vector<std::string> asked;
+    client.UseAccounts({[&] { return signedIn; },
+                        [&](std::string uid, bool refresh) -> engine::async::Task<std::string> {
+                            asked.push_back(uid + (refresh ? "!" : ""));
+                            if (uid == "gone") {
+                                throw engine::net::CloudError("no-session", "none", 401);
+                            }
+                            co_return uid + (refresh ? "-2" : "-1");
+                        }});
+    client.LogEvent("ByA", {});
+    client.SetUserProperty("Language", "fr");
+    signedIn = "b";
+    client.LogEvent("ByB", {});
+    client.ReportCrash("B crashed", "", false);
+    signedIn = "gone";
+    client.LogEvent("ByGone", {});
+    signedIn.clear();
+    client.LogEvent("ByNobody", {});
+    EXPECT_TRUE(client.Holds("a"));
+    client.Flush();
+    RunUntil(harness, [&] { return client.QueuedEvents() == 0 && !client.Sending() && !client.Holds("b"); });
+
+    ASSERT_EQ(intake.authorizations, (std::vector<std::string>{"Bearer a-2", "Bearer b-1", "", ""}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"a", "a!", "b", "gone"}));
+    EXPECT_EQ(intake.EventNames(), (std::vector<std::string>{"ByA", "ByB", "ByGone", "ByNobody"}));
+    EXPECT_EQ(intake.batches[0]["userProperties"], (nlohmann::json{{"Language", "fr"}}));
+    EXPECT_TRUE(intake.batches[0]["crashes"].empty());
+    EXPECT_EQ(intake.batches[1]["crashes"][0]["message"], "B crashed");
+    EXPECT_FALSE(intake.batches[1]["events"][0].contains("owner"));
+    for (const auto& batch : intake.batches) {
+        EXPECT_EQ(batch["installId"], first);
+    }
+    EXPECT_FALSE(client.Holds("a"));
 }
 
 TEST(AnalyticsClientTest, WithoutAnIntakeNothingIsSentAndTheQueueIsKept) {

@@ -1,10 +1,12 @@
 #include "engine/net/TreeDatabase.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/AnalyticsClient.h"
 #include "engine/net/AuthClient.h"
 #include "engine/net/CloudError.h"
 #include "engine/net/OfflineCache.h"
 #include "engine/net/TreeJson.h"
+#include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/testing/Harness.h"
 #include "support/ServerProcess.h"
 #include "support/TestProcess.h"
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -153,6 +156,75 @@ TEST_F(CloudClientTest, ClosingTheClientMidRefreshReleasesTheRequestsWaitingForI
     auth.reset();
     RunUntil(harness, [&] { return held.use_count() == 1; });
     EXPECT_EQ(held.use_count(), 1) << "a request frame outlived its client";
+}
+
+// The server rotated the refresh token but the game was closed before its answer was taken: the
+// player is still signed in at the next start, with the token the device kept.
+TEST_F(CloudClientTest, AQuitMidRefreshKeepsThePlayerSignedIn) {
+    std::string uid;
+    {
+        auto auth = Auth();
+        Await(harness, auth->Register("quitter@example.test", "secret-pass"));
+        uid = auth->CurrentUser()->uid;
+        auto count = [this] {
+            const std::string log = server.Log();
+            size_t n = 0;
+            for (size_t at = log.find("POST /v1/accounts/token 200"); at != std::string::npos;
+                 at = log.find("POST /v1/accounts/token 200", at + 1)) {
+                ++n;
+            }
+            return n;
+        };
+        engine::async::Task<std::string> refresh = auth->AccessToken(uid, true);
+        // No frame runs, so the answer is never taken on the main thread.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (count() == 0 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(count(), 1u);
+        EXPECT_FALSE(refresh.IsCompleted());
+    }
+    auto again = Auth();
+    ASSERT_TRUE(again->CurrentUser());
+    const std::string token = Await(harness, again->AccessToken(uid));
+    EXPECT_EQ(server.Call("GET", "/v1/accounts/me", nullptr, token).status, 200);
+    EXPECT_TRUE(again->CurrentUser()) << "signed out at the next start";
+}
+
+// Analytics made while one account was signed in reach the server under that account, also after it
+// signed out and another signed in; what nobody made stays nobody's.
+TEST_F(CloudClientTest, AnalyticsReachTheServerUnderTheAccountThatMadeThem) {
+    auto auth = Auth();
+    engine::platform::MemoryKeyValueStore device;
+    engine::net::AnalyticsClient analytics({server.Url(), 60.0, 200}, device);
+    analytics.UseAccounts(
+        {[&] { return auth->CurrentUser() ? auth->CurrentUser()->uid : std::string(); },
+         [&](std::string uid, bool refresh) { return auth->AccessToken(std::move(uid), refresh); }});
+    Await(harness, auth->Register("first@example.test", "secret-pass"));
+    const std::string first = auth->CurrentUser()->uid;
+    analytics.LogEvent("ByFirst", {});
+    auth->SignOut();
+    Await(harness, auth->Register("second@example.test", "secret-pass"));
+    const std::string second = auth->CurrentUser()->uid;
+    analytics.LogEvent("BySecond", {});
+    auth->SignOut();
+    analytics.LogEvent("ByNobody", {});
+    analytics.Flush();
+    RunUntil(harness, [&] { return analytics.QueuedEvents() == 0 && !analytics.Sending(); });
+    ASSERT_EQ(analytics.QueuedEvents(), 0u) << server.Log();
+
+    const std::string printed = server.DataDir() + "/events.txt";
+    ASSERT_EQ(servertest::RunToEnd(
+                  {BRISTLE_SERVER_EXE, "events", "--data", server.DataDir(), "--since", "1h"}, printed),
+              0);
+    std::ifstream lines(printed);
+    std::map<std::string, std::string> owners;
+    for (std::string line; std::getline(lines, line);) {
+        const json event = json::parse(line);
+        owners[event["name"]] = event["uid"];
+    }
+    EXPECT_EQ(owners, (std::map<std::string, std::string>{
+                          {"ByFirst", first}, {"BySecond", second}, {"ByNobody", ""}}));
 }
 
 // Writes made with the server down are kept through a restart of the game and reach the server

@@ -2,6 +2,9 @@
 // development issuer's Google and Apple identities, linking, the "associated" and "reauthenticate"
 // failures, sessions, unlinking and deletion.
 #include "server/core/Crypto.h"
+#include "server/store/SqliteBackend.h"
+#include "server/store/Store.h"
+#include "support/TestProcess.h"
 #include "support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -54,20 +57,32 @@ TEST_P(AccountsTest, PasswordAccountsSignInRefreshAndExpire) {
     EXPECT_EQ(taken.Status, 409);
     EXPECT_THAT(taken.Body["error"]["message"].get<std::string>(), HasSubstr("associated"));
 
-    // The access token runs out; the refresh token gives a new one once, and only once.
+    // The access token runs out; the refresh token gives a new one.
     server.Clock().AdvanceSeconds(3601);
     auto expired = server.Call("GET", "/v1/accounts/me", "", session.AccessToken);
     EXPECT_EQ(expired.Status, 401);
     EXPECT_EQ(expired.Body["error"]["code"], "token-expired");
-    auto refreshed =
-        server.CallJson("POST", "/v1/accounts/token", json{{"refreshToken", session.RefreshToken}});
+    auto refresh = [&](const std::string& token) {
+        return server.CallJson("POST", "/v1/accounts/token", json{{"refreshToken", token}});
+    };
+    auto lost = refresh(session.RefreshToken);
+    ASSERT_EQ(lost.Status, 200);
+    EXPECT_EQ(lost.Body["uid"], session.Uid);
+    EXPECT_NE(lost.Body["refreshToken"], session.RefreshToken);
+    // An app closed before that answer arrived still holds only the old token: it gets another new
+    // one, and the one it never saw stops working.
+    auto refreshed = refresh(session.RefreshToken);
     ASSERT_EQ(refreshed.Status, 200);
     EXPECT_EQ(refreshed.Body["uid"], session.Uid);
-    EXPECT_NE(refreshed.Body["refreshToken"], session.RefreshToken);
     EXPECT_EQ(Me(refreshed.Body["accessToken"])["uid"], session.Uid);
-    auto reused = server.CallJson("POST", "/v1/accounts/token", json{{"refreshToken", session.RefreshToken}});
+    EXPECT_EQ(refresh(lost.Body["refreshToken"]).Body["error"]["code"], "invalid-refresh-token");
+    // Once the new token is presented, the one before it is done with.
+    auto next = refresh(refreshed.Body["refreshToken"]);
+    ASSERT_EQ(next.Status, 200);
+    auto reused = refresh(session.RefreshToken);
     EXPECT_EQ(reused.Status, 401);
     EXPECT_EQ(reused.Body["error"]["code"], "invalid-refresh-token");
+    refreshed = next;
 
     // Signing out ends the refresh token.
     std::string latest = refreshed.Body["refreshToken"];
@@ -276,6 +291,31 @@ TEST_P(AccountsTest, IdTokensFailEachCheck) {
         EXPECT_THAT(reply.Body["error"]["message"].get<std::string>(), HasSubstr(c.reason)) << c.name;
     }
     EXPECT_EQ(server.SignIn(TestServer::GoogleCredential(good)).User["displayName"], "Gina");
+}
+
+// A store made before the previous refresh token was kept opens with its sessions working, the kept
+// tokens rotating as new ones do.
+TEST(AccountsStoreTest, AnOlderStoreKeepsItsSessions) {
+    const std::string dir = servertest::TempDir("older-store");
+    const std::string path = dir + "/bristle.db";
+    {
+        server::SqliteBackend older(path, false);
+        older.Write([](server::SqlSession& session) {
+            session.Exec("CREATE TABLE sessions (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL, "
+                         "uid TEXT NOT NULL, auth_time BIGINT NOT NULL, used_at BIGINT NOT NULL)");
+            session.Exec("INSERT INTO sessions VALUES ('old', 's1', 'u1', 5, 5)");
+        });
+    }
+    server::Store store(std::make_unique<server::SqliteBackend>(path, false));
+    const auto rotated = store.RotateSession("old", "new", 10);
+    ASSERT_TRUE(rotated);
+    EXPECT_EQ(rotated->Uid, "u1");
+    EXPECT_TRUE(store.RotateSession("old", "again", 11)) << "the answer with \"new\" may have been lost";
+    EXPECT_FALSE(store.RotateSession("new", "x", 12));
+    EXPECT_TRUE(store.RotateSession("again", "newest", 13));
+    EXPECT_FALSE(store.RotateSession("old", "y", 14));
+    store.Backend().Close();
+    servertest::RemoveTree(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, AccountsTest, ::testing::Values(Backend::Sqlite), servertest::BackendName);

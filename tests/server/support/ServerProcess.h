@@ -26,6 +26,8 @@ public:
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
     int Port() const { return _port; }
+    // Where it keeps its store (for the server's own `events` query).
+    const std::string& DataDir() const { return _dir; }
     // What the server printed so far.
     std::string Log() const;
 
