@@ -104,11 +104,7 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, BusyTimeoutMs);
 
-    // A rollback journal with full syncs: the commit is durable once Set returns, and a torn write
-    // is rolled back by the next open.
-    const char* setup = "PRAGMA journal_mode=DELETE;"
-                        "PRAGMA synchronous=FULL;";
-    if ((code = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    if ((code = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return fail(code);
     }
 
@@ -158,6 +154,16 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
         Close();
         return OpenResult::Unreadable;
     }
+    // Only a file known to be ours is switched to a write-ahead log, synced at every commit: the
+    // commit is durable once Set returns, a torn write is dropped by the next open, and a commit
+    // costs one sync where a rollback journal took four (the quit save's own cost). Closing leaves
+    // the log for the next open to fold in, so quitting adds no sync. Where the log cannot be made
+    // (a read-only folder) the file keeps its rollback journal, so what it holds is still read.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if ((code = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK &&
+        IsUnreadable(code)) {
+        return fail(code);
+    }
     const struct {
         sqlite3_stmt** statement;
         const char* sql;
@@ -172,6 +178,8 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
             return fail(code);
         }
     }
+    // The last run's commits go into the file itself, so the log stays as short as one run's.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return OpenResult::Opened;
 }
 

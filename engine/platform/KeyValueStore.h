@@ -1,9 +1,10 @@
 #pragma once
 // The device's key/value store: one SQLite file in the profile folder.
 //
-// Each Set or Delete is one transaction committed with a full sync, so a process killed mid-write
-// leaves the old or the new value. A file that is not a readable database is never deleted: Open logs
-// an error, moves it aside as "<name>.corrupt-<UTC time>" and starts an empty store in its place.
+// Each Set or Delete is one transaction committed with one full sync of the store's write-ahead log
+// ("<name>-wal", folded into the file at the next Open), so a process killed mid-write leaves the old
+// or the new value, and closing writes nothing. A file that is not a readable database is never deleted: Open
+// logs an error, moves it aside as "<name>.corrupt-<UTC time>" and starts an empty store in its place.
 
 #include "engine/platform/IKeyValueStore.h"
 

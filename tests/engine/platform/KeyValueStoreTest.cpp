@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,7 +49,10 @@ protected:
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(_folder)) {
-            if (entry.path().filename().string().starts_with("device.db.corrupt-")) {
+            const std::string name = entry.path().filename().string();
+            // The store's log, if it had one, goes aside with it under the same name.
+            if (name.starts_with("device.db.corrupt-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
                 found.push_back(entry.path());
             }
         }
@@ -57,6 +61,86 @@ protected:
 
     fs::path _folder;
     fs::path _file;
+};
+
+// Counts the syncs SQLite asks of the disk, by standing in as the default file system for the
+// lifetime of the object and handing every call on to the real one.
+class SyncCounter final {
+public:
+    SyncCounter() : _real(sqlite3_vfs_find(nullptr)), _vfs(*_real) {
+        _vfs.zName = "bristle-sync-counter";
+        _vfs.szOsFile = static_cast<int>(sizeof(File)) + _real->szOsFile;
+        _vfs.pAppData = this;
+        _vfs.xOpen = &SyncCounter::Open;
+        sqlite3_vfs_register(&_vfs, 1);
+    }
+    ~SyncCounter() {
+        sqlite3_vfs_unregister(&_vfs);
+        sqlite3_vfs_register(_real, 1);
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+
+    int Syncs() const { return _syncs; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+        int* syncs;
+    };
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<SyncCounter*>(vfs->pAppData);
+        auto* wrapped = reinterpret_cast<File*>(file);
+        wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
+        wrapped->syncs = &self->_syncs;
+        const int code = self->_real->xOpen(self->_real, name, wrapped->real, flags, outFlags);
+        wrapped->base.pMethods = wrapped->real->pMethods != nullptr ? &kMethods : nullptr;
+        return code;
+    }
+
+    static constexpr sqlite3_io_methods kMethods = {
+        3,
+        [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+        [](sqlite3_file* f, void* out, int n, sqlite3_int64 at) {
+            return Real(f)->pMethods->xRead(Real(f), out, n, at);
+        },
+        [](sqlite3_file* f, const void* in, int n, sqlite3_int64 at) {
+            return Real(f)->pMethods->xWrite(Real(f), in, n, at);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+        [](sqlite3_file* f, int flags) {
+            ++*reinterpret_cast<File*>(f)->syncs;
+            return Real(f)->pMethods->xSync(Real(f), flags);
+        },
+        [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+        [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+        [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+        [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+            return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+            return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+        },
+        [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+        [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
+        [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+            return Real(f)->pMethods->xFetch(Real(f), at, n, out);
+        },
+        [](sqlite3_file* f, sqlite3_int64 at, void* page) {
+            return Real(f)->pMethods->xUnfetch(Real(f), at, page);
+        },
+    };
+
+    sqlite3_vfs* _real;
+    sqlite3_vfs _vfs;
+    int _syncs = 0;
 };
 
 } // namespace
@@ -114,6 +198,7 @@ TEST_F(StoreFile, UnreadableFileIsMovedAsideAndAnEmptyStoreStarts) {
                 store.Set("key" + std::to_string(i), std::string(100, 'v'));
             }
         }
+        KeyValueStore{file}; // the next start folds the log into the file, where the damage goes
         std::string bytes = ReadBytes(file);
         ASSERT_GT(bytes.size(), 8192u);
         for (size_t i = 4096; i < bytes.size(); ++i) {
@@ -189,6 +274,37 @@ TEST_F(StoreFile, ProcessKilledMidWriteLeavesTheOldOrTheNewValue) {
     const int generation = std::stoi(value->substr(0, value->find(':')));
     EXPECT_GE(generation, 19);
     EXPECT_EQ(*value, valueFor(generation));
+}
+
+// What the quit spends on the disk: a save is one sync (the run's first, two), where the rollback
+// journal took four, and closing the store adds none. The commit is still durable: a process that
+// dies right after it leaves the value for the next start.
+TEST_F(StoreFile, ASetIsOneSyncAndClosingAddsNone) {
+    {
+        KeyValueStore store(_file);
+        store.Set("save", "first run");
+        store.Set("preferences", "{}");
+    }
+    {
+        const SyncCounter counter; // before the store, which keeps the file system it opened with
+        KeyValueStore store(_file);
+        const int atOpen = counter.Syncs();
+        store.Set("save", std::string(64 * 1024, 's'));
+        EXPECT_EQ(counter.Syncs(), atOpen + 2); // the run's first commit also starts the log
+        store.Set("save", std::string(64 * 1024, 't'));
+        EXPECT_EQ(counter.Syncs(), atOpen + 3);
+        store.Delete("preferences");
+        EXPECT_EQ(counter.Syncs(), atOpen + 4);
+        store.Close();
+        EXPECT_EQ(counter.Syncs(), atOpen + 4);
+    }
+    ASSERT_TRUE(engine::testing::KilledWriter::Run(
+        [&](int generation) {
+            static KeyValueStore* store = new KeyValueStore(_file); // the child's own, never closed
+            store->Set("save", "generation " + std::to_string(generation));
+        },
+        3));
+    EXPECT_EQ(KeyValueStore(_file).Get("save").value_or("").substr(0, 11), "generation ");
 }
 
 TEST(MemoryStore, BehavesLikeTheDeviceStoreAndCanFailWrites) {
