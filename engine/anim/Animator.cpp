@@ -53,19 +53,20 @@ void Animator::Warn(std::string_view name, const std::string& message) const {
 
 const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type,
                                       const char* action) const {
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    // Built only for a warning: controllers read and set parameters every frame.
+    const auto quoted = [name] { return "\"" + std::string(name) + "\""; };
     if (!_controller) {
-        Warn(name, std::string("no controller to ") + action + " " + quoted);
+        Warn(name, std::string("no controller to ") + action + " " + quoted());
         return nullptr;
     }
     const auto index = _controller->FindParameter(name);
     if (!index) {
-        Warn(name, "no parameter named " + quoted + " in " + _controller->Name());
+        Warn(name, "no parameter named " + quoted() + " in " + _controller->Name());
         return nullptr;
     }
     const AnimatorParameterType actual = _controller->Parameters()[*index].type;
     if (actual != type) {
-        Warn(name, "parameter " + quoted + " is of type " + std::string(TypeName(actual)) + ", not " +
+        Warn(name, "parameter " + quoted() + " is of type " + std::string(TypeName(actual)) + ", not " +
                        std::string(TypeName(type)));
         return nullptr;
     }

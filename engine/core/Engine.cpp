@@ -179,7 +179,11 @@ void Engine::Register(Component& component) {
             _hooked[hook].push_back(&component);
         }
     }
-    ++_registryGeneration;
+    for (TypeMatches& entry : _typeMatches) {
+        if (void* match = entry.matchCast(&component)) {
+            entry.matches.push_back({&component, match, component._registryIndex});
+        }
+    }
     ++_structureGeneration;
 }
 
@@ -228,9 +232,19 @@ void Engine::CommitDestruction() {
     }
     DropUnloadedScenes();
     if (_compactNeeded) {
+        // The kept matches name slots: drop the freed ones while the slots still say so, then follow
+        // the survivors to their new places.
+        for (TypeMatches& entry : _typeMatches) {
+            DropUnregistered(entry);
+        }
         std::erase(_components, nullptr);
         for (size_t i = 0; i < _components.size(); ++i) {
             _components[i]->_registryIndex = i;
+        }
+        for (TypeMatches& entry : _typeMatches) {
+            for (TypeMatch& match : entry.matches) {
+                match.slot = match.component->_registryIndex;
+            }
         }
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
             std::erase(_hooked[hook], nullptr);
@@ -298,7 +312,9 @@ void Engine::Unregister(Component& component) {
             }
         }
         _compactNeeded = true;
-        ++_registryGeneration;
+        for (TypeMatches& entry : _typeMatches) {
+            entry.stale = true;
+        }
         ++_structureGeneration;
     }
 }

@@ -130,43 +130,46 @@ private:
     };
 
     // The registered components of one type (destroyed and inactive ones too, in creation order),
-    // found once and kept until a component is registered or unregistered: looking a type up in the
-    // whole registry every frame (the canvases, the renderers, the main camera) costs a dynamic_cast
-    // for every component there is.
+    // found once with a dynamic_cast of every component and then kept up to date: a component
+    // registered later is cast once for each type kept here, and an unregistered one is dropped at the
+    // next look-up by its registry slot (the component may be freed by then, so it is not read).
+    // Looking a type up in the whole registry after every spawn costs a cast for every component.
+    using MatchCast = void* (*)(Component*);
     struct TypeMatch {
         Component* component;
-        void* cast; // the component as the type looked for
+        void* cast;  // the component as the type looked for
+        size_t slot; // its index in _components
     };
     struct TypeMatches {
         const std::type_info* type;
-        uint64_t generation;
+        MatchCast matchCast;
+        bool stale; // a component was unregistered since the last look-up
         std::vector<TypeMatch> matches;
     };
-    template <class Cast>
-    const std::vector<TypeMatch>& MatchesOf(const std::type_info& type, Cast cast) const {
-        TypeMatches* entry = nullptr;
+    const std::vector<TypeMatch>& MatchesOf(const std::type_info& type, MatchCast cast) const {
         for (TypeMatches& candidate : _typeMatches) {
             if (candidate.type == &type) {
-                entry = &candidate;
-                break;
+                if (candidate.stale) {
+                    DropUnregistered(candidate);
+                }
+                return candidate.matches;
             }
         }
-        if (entry == nullptr) {
-            entry = &_typeMatches.emplace_back(TypeMatches{&type, _registryGeneration - 1, {}});
-        }
-        if (entry->generation != _registryGeneration) {
-            entry->matches.clear();
-            for (Component* component : _components) {
-                if (component == nullptr) {
-                    continue;
-                }
+        TypeMatches& entry = _typeMatches.emplace_back(TypeMatches{&type, cast, false, {}});
+        for (size_t slot = 0; slot < _components.size(); ++slot) {
+            if (Component* component = _components[slot]) {
                 if (void* match = cast(component)) {
-                    entry->matches.push_back({component, match});
+                    entry.matches.push_back({component, match, slot});
                 }
             }
-            entry->generation = _registryGeneration;
         }
-        return entry->matches;
+        return entry.matches;
+    }
+    void DropUnregistered(TypeMatches& entry) const {
+        std::erase_if(entry.matches, [this](const TypeMatch& match) {
+            return match.slot >= _components.size() || _components[match.slot] != match.component;
+        });
+        entry.stale = false;
     }
 
     // Declared first so it is destroyed last: tasks still waiting in it are freed after every object.
@@ -184,8 +187,6 @@ private:
     std::vector<WeakRef<Component>> _componentsToDestroy;
     std::vector<SystemEntry> _systems;
     bool _compactNeeded = false;
-    // Moves on whenever a component is registered or unregistered.
-    uint64_t _registryGeneration = 1;
     uint64_t _structureGeneration = 1;
     mutable std::vector<TypeMatches> _typeMatches;
     int _targetFrameRate = 60;

@@ -14,6 +14,10 @@ CanvasGroup::Effect CanvasGroup::Effect::Then(const Effect& inner) const {
 
 CanvasGroup::Effect CanvasGroup::OwnEffect(const core::GameObject& object) {
     Effect effect;
+    // Most objects have no group; asked for every control and graphic up the tree each frame.
+    if (object.GetComponent<CanvasGroup>() == nullptr) {
+        return effect;
+    }
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->Enabled()) {
             continue;

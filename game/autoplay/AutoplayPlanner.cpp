@@ -82,16 +82,24 @@ struct Search {
     std::vector<int> parent;
 };
 
-// Cheapest ways from `start`. `enter(tile, steps to it)` says whether a tile may be stepped on.
-Search Explore(const PlanGrid& grid, Vector2Int start, const std::function<bool(Vector2Int, int)>& enter,
-               const std::function<int(Vector2Int)>& cost, const std::function<bool(Vector2Int)>& stop = {}) {
+struct NeverStop {
+    bool operator()(Vector2Int /*tile*/) const { return false; }
+};
+
+// Cheapest ways from `start`. `enter(tile, steps to it)` says whether a tile may be stepped on. The
+// callables are template parameters: the planner runs several searches every frame.
+template <class Enter, class Cost, class Stop = NeverStop>
+Search Explore(const PlanGrid& grid, Vector2Int start, const Enter& enter, const Cost& cost,
+               const Stop& stop = {}) {
     Search search{std::vector<int>(grid.tiles.size(), kUnreached), std::vector<int>(grid.tiles.size(), 0),
                   std::vector<int>(grid.tiles.size(), -1)};
     if (!grid.Inside(start)) {
         return search;
     }
     using Entry = std::pair<int, size_t>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::vector<Entry> storage;
+    storage.reserve(grid.tiles.size());
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open(std::greater<>{}, std::move(storage));
     search.cost[grid.Index(start)] = 0;
     open.push({0, grid.Index(start)});
     while (!open.empty()) {
@@ -102,7 +110,7 @@ Search Explore(const PlanGrid& grid, Vector2Int start, const std::function<bool(
         }
         const Vector2Int tile{static_cast<int>(index / static_cast<size_t>(grid.size.y)),
                               static_cast<int>(index % static_cast<size_t>(grid.size.y))};
-        if (stop && stop(tile)) {
+        if (stop(tile)) {
             break;
         }
         for (const Vector2Int direction : kDirections) {

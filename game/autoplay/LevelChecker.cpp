@@ -57,6 +57,33 @@ public:
     }
     bool Blocked(Vector2Int tile) const { return At(tile) != Kind::Free; }
 
+    // The tiles an enemy standing at `from` can walk to before any bomb opens a way: the path
+    // finder's steps over free tiles.
+    std::vector<bool> WalkableFrom(Vector2Int from) const {
+        std::vector<bool> reached(_tiles.size(), false);
+        if (!Inside(from)) {
+            return reached;
+        }
+        std::vector<Vector2Int> frontier{from};
+        reached[Index(from)] = true;
+        while (!frontier.empty()) {
+            const Vector2Int tile = frontier.back();
+            frontier.pop_back();
+            for (const Vector2Int step :
+                 {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
+                const Vector2Int next = tile + step;
+                if (Inside(next) && !Blocked(next) && !reached[Index(next)]) {
+                    reached[Index(next)] = true;
+                    frontier.push_back(next);
+                }
+            }
+        }
+        return reached;
+    }
+    bool Reached(const std::vector<bool>& reached, Vector2Int tile) const {
+        return Inside(tile) && reached[Index(tile)];
+    }
+
 private:
     // Only for tiles inside, so none of the three is negative.
     size_t Index(Vector2Int tile) const {
@@ -350,6 +377,10 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
     for (size_t i = 0; i < spawn.enemies.size(); ++i) {
         const std::string where = "spawnConfig.enemies[" + std::to_string(i) + "].movementBehaviourConfig";
         const MovementBehaviourConfig& behaviour = spawn.enemies[i].movementBehaviourConfig;
+        const Vector2Int from = spawn.enemies[i].spawnConfig.position;
+        // An enemy off the grid has its fault already; its walks are not checked.
+        const bool placed = layout.Inside(from);
+        const std::vector<bool> walkable = layout.WalkableFrom(from);
         auto checkPatrol = [&](const std::vector<PatrolPoint>& points, const std::string& list) {
             const std::string patrol = Joined(where, ".pathPatrolConfig.", list);
             if (points.size() < 2) {
@@ -362,6 +393,11 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
                     fault(at, Joined("patrol point ", TileText(point), " is off the grid"));
                 } else if (layout.Blocked(point)) {
                     fault(at, Joined("patrol point ", TileText(point), " is on an obstacle"));
+                } else if (placed && !layout.Reached(walkable, point)) {
+                    // The enemy would stand at its last point until a bomb opens the way.
+                    fault(at,
+                          Joined("patrol point ", TileText(point), " cannot be walked to from the spawn at ",
+                                 TileText(from), " without blowing obstacles up"));
                 }
             }
         };
@@ -374,15 +410,21 @@ std::vector<LevelFault> LevelChecker::CheckLevel(const LevelConfig& level, const
         const MovementRandomInZoneConfig& random = behaviour.randomMovementConfig;
         if (behaviour.type == MovementBehaviourConfig::Type::Random && random.restrictedZone) {
             bool free = false;
-            for (int x = random.zone.x; x < random.zone.x + random.zone.width && !free; ++x) {
-                for (int y = random.zone.y; y < random.zone.y + random.zone.height && !free; ++y) {
-                    free = layout.Inside({x, y}) && !layout.Blocked({x, y});
+            bool reached = false;
+            for (int x = random.zone.x; x < random.zone.x + random.zone.width && !reached; ++x) {
+                for (int y = random.zone.y; y < random.zone.y + random.zone.height && !reached; ++y) {
+                    free = free || (layout.Inside({x, y}) && !layout.Blocked({x, y}));
+                    reached = layout.Reached(walkable, {x, y});
                 }
             }
+            const std::string zone = Joined("the zone at ", TileText({random.zone.x, random.zone.y}), " of ",
+                                            TileText({random.zone.width, random.zone.height}));
             if (!free) {
+                fault(where + ".randomMovementConfig.zone", zone + " holds no free tile");
+            } else if (placed && !reached) {
                 fault(where + ".randomMovementConfig.zone",
-                      "the zone at " + TileText({random.zone.x, random.zone.y}) + " of " +
-                          TileText({random.zone.width, random.zone.height}) + " holds no free tile");
+                      Joined(zone, " has no free tile that can be walked to from the spawn at ",
+                             TileText(from), " without blowing obstacles up"));
             }
         }
     }

@@ -2,7 +2,8 @@
 // Finds the authoring faults of a world's levels before anyone plays them: templates that do not
 // exist, objects and enemies placed off the grid, key points that can never give a key (or none at
 // all), an exit row outside the grid, a pig spawning on an obstacle, patrols too short or through
-// obstacles, random zones without a free tile, star times out of order, camera borders that cut
+// obstacles, patrol points and random zones an enemy cannot walk to from its spawn before bombs open
+// the way, random zones without a free tile, star times out of order, camera borders that cut
 // the grid off, borders of following cameras smaller than the view on some supported screen (4:3 to
 // 21:9: the camera would move against the pig), levels placed once whose grid a 4:3 screen cuts off,
 // and anything the camera can show past the world's background pictures. The grid is laid out as the spawn

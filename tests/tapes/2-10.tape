@@ -1,13 +1,17 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-10
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 1 1 -1
-input 142 ax 0 1 -1
-input 142 ax 1 0 -1
+input 108 ax 0 1 -1
+input 108 ax 1 0 -1
+input 109 ax 0 0 -1
+input 109 ax 1 1 -1
+input 143 ax 0 1 -1
+input 143 ax 1 0 -1
 input 194 kd 41
 input 195 ku 41
 input 196 ax 0 -1 -1
@@ -25,170 +29,126 @@ input 286 ax 1 0 -1
 input 349 ax 1 1 -1
 input 366 ax 0 1 -1
 input 366 ax 1 0 -1
-input 436 kd 41
-input 437 ku 41
-input 438 ax 0 -1 -1
-input 509 ax 0 0 -1
-input 509 ax 1 -1 -1
-input 540 ax 0 1 -1
-input 540 ax 1 0 -1
-input 561 ax 0 -1 -1
-input 562 ax 0 0 -1
-input 591 ax 0 1 -1
-input 605 ax 0 0 -1
-input 605 ax 1 1 -1
-input 635 ax 0 1 -1
-input 635 ax 1 0 -1
-input 703 kd 41
-input 703 ax 0 -1 -1
-input 704 ku 41
-input 704 ax 0 0 -1
-input 705 ax 0 -1 -1
-input 764 ax 0 0 -1
-input 764 ax 1 -1 -1
-input 796 ax 0 1 -1
-input 796 ax 1 0 -1
-input 824 kd 41
-input 825 ku 41
-input 826 ax 0 -1 -1
-input 896 ax 0 0 -1
-input 896 ax 1 1 -1
-input 926 ax 0 1 -1
-input 926 ax 1 0 -1
-input 1097 kd 41
-input 1098 ku 41
-input 1099 ax 0 -1 -1
-input 1111 ax 0 0 -1
-input 1111 ax 1 -1 -1
-input 1141 ax 1 0 -1
-input 1159 kd 41
-input 1160 ku 41
-input 1161 ax 0 -1 -1
-input 1222 ax 0 0 -1
-input 1284 ax 0 1 -1
-input 1298 ax 0 0 -1
-input 1298 ax 1 1 -1
-input 1328 ax 0 1 -1
-input 1328 ax 1 0 -1
-input 1366 kd 41
-input 1367 ku 41
-input 1368 ax 0 -1 -1
-input 1415 ax 0 1 -1
-input 1416 ax 0 -1 -1
-input 1417 ax 0 1 -1
-input 1418 ax 0 -1 -1
-input 1420 ax 0 1 -1
-input 1421 ax 0 -1 -1
-input 1422 ax 0 1 -1
-input 1423 ax 0 -1 -1
-input 1424 ax 0 1 -1
-input 1426 ax 0 -1 -1
-input 1427 ax 0 1 -1
-input 1428 kd 41
-input 1428 ax 0 -1 -1
-input 1429 ku 41
-input 1429 ax 0 1 -1
-input 1430 ax 0 -1 -1
-input 1432 ax 0 1 -1
-input 1433 ax 0 -1 -1
-input 1434 ax 0 1 -1
-input 1435 ax 0 -1 -1
-input 1436 ax 0 1 -1
-input 1438 ax 0 -1 -1
-input 1439 ax 0 1 -1
-input 1440 ax 0 -1 -1
-input 1441 ax 0 1 -1
-input 1442 ax 0 -1 -1
-input 1444 ax 0 1 -1
-input 1445 ax 0 -1 -1
-input 1446 ax 0 1 -1
-input 1447 ax 0 -1 -1
-input 1448 ax 0 1 -1
-input 1450 ax 0 -1 -1
-input 1451 ax 0 1 -1
-input 1452 ax 0 -1 -1
-input 1453 ax 0 1 -1
-input 1454 ax 0 -1 -1
-input 1456 ax 0 1 -1
-input 1457 ax 0 -1 -1
-input 1458 ax 0 1 -1
-input 1459 ax 0 -1 -1
-input 1460 ax 0 1 -1
-input 1462 ax 0 -1 -1
-input 1463 ax 0 1 -1
-input 1464 ax 0 -1 -1
-input 1465 ax 0 1 -1
-input 1466 ax 0 -1 -1
-input 1468 ax 0 1 -1
-input 1469 ax 0 -1 -1
-input 1470 ax 0 1 -1
-input 1471 ax 0 -1 -1
-input 1472 ax 0 1 -1
-input 1474 ax 0 -1 -1
-input 1475 ax 0 1 -1
-input 1476 ax 0 -1 -1
-input 1477 ax 0 1 -1
-input 1478 ax 0 -1 -1
-input 1480 ax 0 1 -1
-input 1481 ax 0 -1 -1
-input 1482 ax 0 1 -1
-input 1483 ax 0 -1 -1
-input 1484 ax 0 1 -1
-input 1486 ax 0 -1 -1
-input 1487 ax 0 1 -1
-input 1488 ax 0 -1 -1
-input 1489 ax 0 1 -1
-input 1490 ax 0 -1 -1
-input 1491 ax 0 1 -1
-input 1572 kd 41
-input 1573 ku 41
-input 1574 ax 0 -1 -1
-input 1626 ax 0 0 -1
-input 1697 ax 0 1 -1
-input 1786 kd 41
-input 1787 ku 41
-input 1788 ax 0 -1 -1
-input 1840 ax 0 0 -1
-input 1911 ax 0 1 -1
-input 1964 ax 0 0 -1
-input 1964 ax 1 -1 -1
-input 1994 ax 0 1 -1
-input 1994 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523254df12ae712dd75d8e5762af775b33402e189774045589965575910a97afe6d9a49434502
-steps 51 74f8afc86bbe8418416b2fbb3c8fd68372e37d91f61535907d3e12a8fbb0e15a5005714e37f43dc15e925892a371bb1cbc2565bacd04b5bf06cf61575dfb0004ef3fb8060833c63d2b19e961f3f3c8b9148062f652b56ce23e70f70da950e387d48590c1
-steps 101 82f73916d4d2c7e2d6d1480ef077dbb3feefca13a73252c578410a45642bdd604310daf3c96f892d39c05e4e26761d42762582c6474cdfdaaef0707846a34616daea0e32f614a5c1e527cbb8d0105f9f9e9cfc1acd976ac9b07c2196896804cb3c394f48
-steps 151 484de1420cc618040aabc427dbbb89fa661b608df74153f16938cf98434fec334cfc6aca90ec588e5afb8c228bafb5d43afea688900f7aa47f6c7dd3efd34f0ebad29e5c81d27413caca14a7d8f848356db1da71e0fefd3b929c6177f00268dfc147f150
-steps 201 d80e8d4f5a8f47436ac696bb3ca78ba1765931369e2810aa515049aff68b72f7312668142c3b95c334732d199a1e02ac5cc1c0ccac79cd9f5d1373ff266e9833fa5ddc56c37de4a143d2caeca1af8583403921a62c5efe96ea247534f84c85867e14be61
-steps 251 9745bae5cfdec1d57d1380707585b6e6cea6996bc543a05fc7482c5c744890292ad7b2af779bced10917806147f480858c8b384d50911ecc9a552ef75d2aebb2644ae8581adb8173d526e593b0c5e31f163e33b1067fae8e6df757866254473b54fe5452
-steps 301 23cac14527839eeae2a213fd213c45c82fd4c740ef72d0712e6f184f07eb1580182a702589fb1c0a291029a8e5277a5b45f18bc6748a2dd938c0275eab22d14dfd6f1a698648dd12ed86e5783ebb3dcc833fd763070c74e294945624a3052b6ea6e4541f
-steps 351 e98bab27848aa655784b56bce2555e142847e6109bf9d99396d760bac80e7ebcd6439d1682ad6999912340ede04e44153bb6f76eff83999991fcc60c355931666eb7fb8be6d45318e787de9027db8814de2c7533f6d42f7a95777d2b1f653562d00b30ce
-steps 401 2f6856d36863261bd71c2d393e152715ca4c531d442b71ed05d925f8db1dc88dc1c0d51461b472bddea4885bad90563b5b12907f0eb34a876fc34e8214b754dfee019ae0c5e856efe80e40f635ece99dc7466c39756d3f37534df7e5d084f35d15670d7a
-steps 451 9741ca62fba5ad951b04b60a28ede468c55e354233ef7324cbc02b516e066fdd0974fdaa7673f33c88453a051dc080beb7c360f3babaf7781d7177196679ff61233a7ad25d4d92d8fa27bc7f24c76a2901fef8a35f47c94f4a1513d09d3dd7b1d73d306b
-steps 501 113e8b8503c998377fe031bb1624e499ff97964b0d4bae86a2ab3e54904188762889282d3ffc2dace9ee4d3f72349c40b0269ca83a30af7847f510d9848bf3fc0811d9aaf5278a2934ba7a95bb2f8b35ae1ae75ac13846514e4287d7d8d1966d7fa8e84b
-steps 551 ec5daab8527462966341253337c334e2e1adb40fe725b5c65fb455250fa1ba25bf052f72b492d6bd600b9ab59d7ac23dfbd122032d0da549ad4b4695e6ff460e4fd4d793e7d1b08e50584ac65b27e12745f5c9f31c6f77145b7195b042924fc7b35846ca
-steps 601 902d232041ba4741c9772b820eb29219dd22fc901cd85e4658709129ae4ed3dfb9f17aef85fa7950fe2b3d5cbe645675d4f5f157bce08b510cd02e154e7d1957892a57aab946afe0bc377274e6b65eecff2ea0d1ea523bce7410f9fe94b568f8ec4072df
-steps 651 136cd5d5d8db3e944b952d6226366fcb4161ac5db64b64151c69d4432b8721e9023e15c90e78569a95ceb43c1f7e5050637ad497ec8a6e0a3396d25e9011c413f8a6ecc4383efff3244a19e65509f0d6192e7e7115552273e5b18bf6e9be852218495dd7
-steps 701 efee75d5ae132e570542afc7e11f30f9d6806f9b86b9026c7308842d518df9d27b9004af5d29e7a4c7571cc459880b1be8990f418b27db50936f5473b42942fd00d8262cf0e41119e0ce0031c180606c0fdc27f1e017a05f602be07f111b86f9876cfd38
-steps 751 6d8ad236d4cfe09f6bff4067dd73e3fb9a88163acc6cf94fdbb45c4be892178ff1f42401a572428d4e9f97c86f8768d995f023cc21799c0b3ba50ab4c75bdee92225887531552701f0d863357c6b70b254bbc15b533d40fb5195c460b92fc774ef527433
-steps 801 c5b000b7d0dfaa62292a079bce27ef7ec3f32470ea276e251d8b4e100afbb669db3e1599d3772f67b91f07f88eacc78315eddba9b54b258be66f9feb771077d68a790d0eaf414180688d410f9e592eae7d074d71f9609f0f0072e865614c2f510c66a941
-steps 851 d77a7d722d17f72be2477e015cdd633afb4ca38051fa8a10f2e058900b051c3b786a6402aadec84f8e108359767e3e5725728a76fd47cfa371043f3715cc40b54ee58b257407654e245a38f03935065281db548780ad2adee1393d862d10767ac059cd94
-steps 901 f0354c72552df85ad81369fc853cab4bb90e2d3c699ceeac29534cc4ca14e3e3e52c0e28d89f4585e846ef6cec76121c078602fdea07735af5da1ac6f4bf4bd0735f3c949f778dae1efb81cd6d17048336df3f8ab69b5c0b7504e0b93b5b08f23b24056b
-steps 951 cd2a909e10f79fdb77b237d9fd7d99d9631a35c8f4c627b88ed321f7e05331cbd9cd94e6722b13b43f4cd12dfce55b1214c7916343c1d5a9c79ff0901d87a249719ff7e2275ef544fbbc3618f0c2f4bc048066bd781edf7264824acfe8d7dfed6b23c850
-steps 1001 65db5ff415a0d3a7343914d3d337d739f57aed3f5d4cd64e830a47b2dd4ef0a052583763f0dd80b9bcb0abf92bbf468f83a788fd7c115b3a908ec2bf9dd87637db850f3e196b2fa04b3417bc0c65d103f187799066d01e06f231a3154df2c2c9d56b91f4
-steps 1051 aa02fb84569bfe99b43d0d95424ab9d263e71cb5b6ab8d39f20106f737cafc1440f6a21c4a76a20855aaf770b8a89e25e5c58acfd87403e27987589c355c35afcd1f556a4279971ab65f192a30551a9f151eb97bb80e2dd7f82a931728f5596038a32629
-steps 1101 41ab6e221141f47041657dee4eb24e0ccd09d7af998b970552c239bfd3e2085b2d5f994ccaf9bbed17ca868bf3194da4376d573d2f67e6b403d6e97da805b4814f7ee3f5a1b2e2fc697dee0391241825c1e63a1ab226087774ce2e6b167d73ae5f50d47e
-steps 1151 38a763c2e056316b3bf9aa4006ec37bf1a9f48fe3a5dfcc67f813b583ece90f5b59f0538e1a8b7f37daee613b77c46d61acf753fc134d8ca5f706cd44784e6ca83d0f03388994f0fcf9f080fdbc1b99c7a6d1d813e7923dd426258e7b306b7bce2b224c7
-steps 1201 b58a280bc534e3358336951dfa8fad67cf2d597f03ad88e3d0257295e2382cfbb6a1fba438d0b27139d675b33bd8f33e7368dcda492298ae2af85c8088214d82cff95d662ce3a259120219f48818baa28626fae1dd3894370dc071bc8f80b321e544a341
-steps 1251 2228774dd22eec94c891dd88d80be9a65c0288ded2c81d3220d97000b42a4764a56037682daae22ba045beaca45e73caa82cfef3ef139e32c2e2b659e6a501d0b5cecc37a5750a8d281a506f1b0114dbc563718f4950316b93500f3166d862edfb4d830f
-steps 1301 b3197d28bbbf54215dced04d8b02e6dcdb3b5d8b01095655ed0c321db4077a790038b840422f3fe2f49f691484df3c8d2e90d6800849d85d65fba8342b156dece5ef99c2d930acfde8cfdc04eac0e1832484690f6285963bdf40e206ae71e93c0a7017ca
-steps 1351 dc9926e3d24d54a4e7cc039fc05fce03865e4734f611954c25000c9b50686bc11c8581ffcd594801ccb96d1254a4f1177d4ca4d2042ad59eb59293cf63f26f8ef2189b791a806486aef093346dcefb4b1f6034aef29ad21603467979438e9527bb7d3a6e
-steps 1401 4649345d42c3f115c172e2ed821d07d3f7836add8b47ba86cd9d2bc46debc05b875c5059aaed2dd0c5d89647ac557eb277dd73736ff4499bd670fc4506a188319167b8a0a2b1891cd2aecc5d4f295b4f6805b697d02d548b70156ca19f963af6ca38801a
-steps 1451 2a9898e19aeb3a910c0eb48a4d9f91236c6cf7b1c978989127d943d9ec0bbb29481ba6daee2b97ca6fb5f50cbd1f64930ba77710ae327e2d00f28652f1d1fe755c6916dbadea571415f6f61ce19cfe7c539f1d117f617fbe071255a9a1a8af4f29105480
-steps 1501 70e156b620df8ab225de459478288fe37254fd8f28d03bbcdcd499d7e168db4f8fc2792ade0b231af43bebc4ace7f349750070215b9636afc98dfd1af77873468369e5f413c91f96c392f916f6380fbcc4a056f899aecff44cd18551762de01a2f547ff2
-steps 1551 abd1b3a5f981637990deaae0455b37dd45136a58047ecd392045a99c60995076de83c126c54894127bf1dd6b8eb1722761ce5893392cbc7bbe0c05d078679958857cdd254801e6ea5110e784d3431e70b102a774c49a2128dc75c7d6e69913bc3d6c4942
-steps 1601 e813345158ab55fd5a7ec5e7b8ea0780759f010c7ce9c0c85bde8de83adca8d349d531ce4b78dcc7d18ac8ae3cad64bae0ae9fc8039737bccb0cb64be0edba0c8c693e5e775f2824da79e6e146047d054b13f217ee46a45c9d64863b3c0a6ed86d343a4b
-steps 1651 0de82176904640a628397ffc5f6775bb4c0f705d47d23cdd06b04116ff4343d39524c36a547addf7e05e1b972706d46ffc6c274dc64362b22157b85770787229509d68a3f47c88f3d139f86ab21da9d92b09f78f82cc61c8f654a434e9f95c12ec2a585a
-check 61 50 990be619204c4502
+input 381 ax 0 0 -1
+input 388 ax 0 1 -1
+input 443 kd 41
+input 444 ku 41
+input 445 ax 0 -1 -1
+input 516 ax 0 0 -1
+input 516 ax 1 -1 -1
+input 547 ax 0 1 -1
+input 547 ax 1 0 -1
+input 568 ax 0 -1 -1
+input 569 ax 0 0 -1
+input 598 ax 0 1 -1
+input 612 ax 0 0 -1
+input 612 ax 1 1 -1
+input 642 ax 0 1 -1
+input 642 ax 1 0 -1
+input 757 kd 41
+input 758 ku 41
+input 759 ax 0 -1 -1
+input 819 kd 41
+input 819 ax 0 1 -1
+input 820 ku 41
+input 821 ax 0 -1 -1
+input 872 ax 0 0 -1
+input 872 ax 1 -1 -1
+input 904 ax 0 1 -1
+input 904 ax 1 0 -1
+input 932 kd 41
+input 933 ku 41
+input 934 ax 0 -1 -1
+input 1004 ax 0 0 -1
+input 1004 ax 1 1 -1
+input 1034 ax 0 1 -1
+input 1034 ax 1 0 -1
+input 1244 kd 41
+input 1245 ku 41
+input 1246 ax 0 -1 -1
+input 1255 ax 0 0 -1
+input 1255 ax 1 -1 -1
+input 1268 ax 1 0 -1
+input 1369 ax 1 1 -1
+input 1381 ax 1 0 -1
+input 1492 ax 0 1 -1
+input 1518 ax 0 -1 -1
+input 1525 ax 0 0 -1
+input 1525 ax 1 -1 -1
+input 1554 ax 0 1 -1
+input 1554 ax 1 0 -1
+input 1573 kd 41
+input 1573 ax 0 0 -1
+input 1574 ku 41
+input 1575 ax 0 -1 -1
+input 1594 ax 0 0 -1
+input 1594 ax 1 1 -1
+input 1606 ax 1 0 -1
+input 1635 kd 41
+input 1636 ku 41
+input 1637 ax 0 -1 -1
+input 1656 ax 0 0 -1
+input 1656 ax 1 1 -1
+input 1673 ax 1 0 -1
+input 1760 ax 1 -1 -1
+input 1772 ax 0 1 -1
+input 1772 ax 1 0 -1
+input 1781 kd 41
+input 1782 ku 41
+input 1786 ax 0 0 -1
+input 1786 ax 1 1 -1
+input 1789 ax 1 -1 -1
+input 1793 ax 0 -1 -1
+input 1793 ax 1 0 -1
+input 1798 ax 0 1 -1
+input 1802 ax 0 0 -1
+input 1802 ax 1 -1 -1
+input 1805 ax 1 1 -1
+input 1819 ax 0 -1 -1
+input 1819 ax 1 0 -1
+input 1832 ax 0 0 -1
+input 1906 ax 1 -1 -1
+input 1918 ax 0 1 -1
+input 1918 ax 1 0 -1
+input 1951 ax 0 0 -1
+input 1951 ax 1 -1 -1
+input 1968 ax 0 1 -1
+input 1968 ax 1 0 -1
+steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232591a4c1c73bec165712d676304c759bfe0ad0ec976804a41203ead6150dfab6db32fa11bb
+steps 51 ba368940b3bcdb46c5e45bcae7dea692e9f03a17ba5a3c0d2d9c3a432127143eca0ab181c666a9794e5979d031839ffd53f3b5c78a424c2fb9f1b56bc60ada79b775eb53c777f64326162477aca702ecc2530aebaefe2942cb2c37f26703cbd19c9de8d3
+steps 101 9b1ae94a6a47720a16fdb16a2da69ca409e6aea39623c7008600ee7affc2d803645d2c99674c0b96c874234eada087ead9cffa3e92022ba473e509ee510289d12514323e8239cb9732f90b9e03d17812c2fe51051fc744a4afe28a38e2131758184653df
+steps 151 40de3df2b37b9a4170ce957ca70e0eb2b3fd25e9daa615167d68bf402465cb598329cd787ab36d0ec6ad4f29b1391c603ac88bf63dd32da89d901859501630e40e641f8e184bbd1cdc9c17cef1117f27cda6a43b6989b1da95ec9e877b4d9dd6bf5295d5
+steps 201 c93b085a8dee3a38b15cd3e3200021b26c836de6e6b169face0be1def4131874f2d766a948506666c62ddfb2cdea9f014ba70c2ad357704feac4a12c240add65126fda229ee694fe6d6df47f5d5f3ffdf1132e4afae718be80d7ae428b05a5bce72b3c98
+steps 251 0ac12e017610e23e8601ec6af156ea5ef99969e3461cbb391c343d9549a0d9d2a5d47461f1259dc3a22dffa22492e2154dd3dfc7f2511b1d84b8088ebce1d43b7f7755b399b2a4ae17e3a6a60980d968596acb0f81eaa9209b7e956542b1ed6bbadc20da
+steps 301 e3eb82df2b6ed7b3303e1d7ddfb189f6375fe34158d4ae4043809dc491ec491eabea71f152ec915c342d04ff079d560d582a0ae379cb78d2c013c58ef3f80c1205be5d860adf595193a632c7f7c00bf83f28ff8d57afe00eb17c0e547cb1b427a81beb90
+steps 351 2df026e6b77b33a1f359b5579134e60f7a7a359d5d4307f0591b777a42ac1b306112be38d872cbd43a6d69ece82b2db6f6e8bde44404c3cfd56d0fb174951ad32455129f9fb2da9ce9878b964e4d32cbfea7c83db40c439f19234a53720569fec0f8f801
+steps 401 409cb463bee3f8f49c43335bf9c375367400099904a0d6af19335deee7af414f84118356df9e17ce27b985aab45065ca5671300675a8c014117fad4e64b6534ec96a2c4a04a001d4a1ef114ea2ede70fe2142d5dafb9fdb3aab8da0c4916c58a29f2f819
+steps 451 7ee22e7cd5661d8e43502c4802d2517983971f276bad7877c24451519a09338564d4d09601fdbf0779aa3925d1626c25886749d4e98cf7057f3f219a96fcda978369c9617a82eabfa0a06f889a8d42f20a614fb7eafa045fa73bd1db23d4ac7662c7ff36
+steps 501 1fdba343f6f39cfb0d12c3bc97729fa6670ed0b571a99a6e6fc3a71f8c0a888d2fc75de72a8db58056b3f2db7a61217f58c6ccab0bd9766d970eaee9142c81532531dd9251b933ecc7783d8bb056e81b90a25bcac9cc72d63004a7a18d34848c769081e4
+steps 551 6cd12350cad3a8fa7ec279d19def0268fadf51c3bb35f76633f6fc6099d4ff3e32cdf0aa2dea1ba70271174154349f74b25a23c7fd133b557d19adacac9ce094774fcf1192a8d0c200a51631d294d5b93f07a4c77c47ffa4d790dfca2082ae3b3d8cdd03
+steps 601 2bcbd8b1afed9e86695c64bd8f7ca01554b4c67bfd1aa99553beb1045c2756fc16f79c5246d93a4c67469895595a5bea08e6b38892789f59a124cff4277dd6998e3aa0f3a67e24f94411f73fbdf4e188294b6ef16d8675029a17153928c379d14a44f7f0
+steps 651 96fbb6a133d880698ae61770c3fa520da95d3b1f3d028e83aa0810e5e4a14c17c2dd9f3a29f9a4be4cbb5811ac2d482246d35e2be6ea01259f3711bf83399edfcef64b4eaedb572e1f4fb2ee75a4339ab41b842f6bcc85ed9b582126e93633be258832da
+steps 701 18c1cc6d3cc5cf240e416911b8c98778fc2885d1d780e667fcd800240a68ff2a1d4e59c597ffb295329cf7f43f2f4ae2fb73b9994d174d4c3f0e7955090fb8dbaa54a69dc38208ac708771c1ce922dd20159170a06a637471ee13e0e422f0bc660cdced1
+steps 751 955ff837e5113fad0b5e50047d2226dce8d48c58f081cc02666e87cbfe3d3aeeab38d0ee86c9d98e22aaa0c2e3160ae4157064db74da66d087d8418073677c6fc5772c462488cd5b79e56dc23f3a6139d48c41a539de88d832fad175ace086b489b9721a
+steps 801 5b8584672ec1deb274e3ae2e9dbb44bfee86940305df5c9db9fd1ef2fe6a7ac8c79a9ea9f0dc5ac299eab986aa01be97b81c1bf7351f05a39323e1ac24aafe4b1b0ebef1273b04941050f59c1a7f12a41d485697584a01a7505b9c68bbbe749c01792cb6
+steps 851 792976b792a6ced5250eb5af1a77c347c71e43e53b37bc48ad12208b935fc281ba6fa193413f4c5272ae80b0257704b6ffe40fbf6954b258fb76a19567a352aa1547097a1a9aabb579318f134cfa4672f406e9ef9db88f079e7065bfdbc50fe78e6f028c
+steps 901 b83675d53e9ccb5259b7ba5ab13b095566736d61623a18e051e76bf38c06355dab9ed099d4cb539a76db0e242603bf9a833a47af9a247b7a887bf72e5f3b2a086ffb3d5a91e1175e709f4070bcce92a6b4a7f1d2c8b69ab2ae69f0d8d0f59bc767003ce3
+steps 951 d71c237f9403070be4b68900215998e795a5060e3e68a78e3f7f42dbd89e9c60acffc98fed3ae26bff21ae5e1553f21bb3dd94285f3c75c4d2d8dbbfcdd27c07b0323f5006510ba2ae63c4cbdc12e598bbf62c93e698ca3b45ecd30129e2e270d9242144
+steps 1001 c53e9b4d4963bf11441cfd4fa8275c89ff1deaacaff8c077aaf7aa1fdf4b63ac3a1d2895b6480c69a425bd7763fd8a5288f06ef183b1889e89c9ec54d83707152772e7b54647729218d5a63318b22c5dbaea864161350606e638dbb352e16b93da1d02e9
+steps 1051 206ebe7899e92d11b352df16e8ffa0ef1347517060c4f67cdb0953fca49a5e5048eb2595eec45bb49ef32134c42c82e934b36cdc3691b2d45d28c5f87ed2516592638b4b83a5145b8aefd8ae1f27f0d5d193efd344b9c201b6579c740b99d1ec36323da8
+steps 1101 62fb23f860bf7570f945e79ec1dc63c3345db93d0bd760d8fa701d9cd81235f8528e806a0a1b8634d73a272e7dfc0347d3ed3102a536cdad92ea83b47e0e0645682be58a453445db0352286acf25b681e8b6f510b33a0d5c3104c432b41631ff82723f7a
+steps 1151 8af0ea7170d3ebe9c7aeff33302bdaf3c7081a0d10e967c4be84167c60916f67f6fa6b7a075613bd7061c46fd741b8a78758e251db385bcd88c9c77d74a9b6394f8ae3cc91e3567ecebbe1de958bd5273a0785cb564e4f7c07693b0eeafea22e48eaf29d
+steps 1201 26267e2862bad01dd520a0698bb02fdcf25c147bd2049361d620a11ae6f78936d1eaa058cf34bc03c09662107b6c45a09cc2dc2aa46efbf95a337c61e6cf0f025bef0c641acf92945eb15a6433357d69b4319706a72062d3d1f2a700599366584ccea351
+steps 1251 685a761c11a3a70b1a4ba8e81bbad83a01087e3a6438c97d09ed1488e10fc7e790d3092111279a302c0d11986d1c67786ea867929a73de66f6b6d58c39eeded61b3885a2ba65c38ff37f11b2fdcad12ec3b0a8151efa3129ba24837cbc5465fb83f0e6d2
+steps 1301 2d4432fef62da8577920cf3904b82c5eff8c03b5bce472de8443c2bbde09c5ec4e48923b0db1a10b8500fc903e2568bd680a85068b61f3fb76ba814b67878ee210d6202d5126c6dba3dff74c5b6cd250fd918b656303459d5339d0a85229e53813b4872e
+steps 1351 8579901b9d0853dd1c0d654ac92f8349c66d1a1de58ef0d5ec8e3d0511de3af4294719c661148c297238168062f20f51dffb48c54baf04d98f57b1f250cbf30cf81eb2d47f78d1405fae4a9ca91a92de13bbfcf412f365945a13d50f56ad55954c4b31f0
+steps 1401 8749731630b445983ddbadfc29c8bc97291bbc637f8d7a210818e0ae53cb3085a6af04cc60182fec53438e178a79910a79080c31e8033ce9b7f477d17e707381f729ee74661962f15c2863fa8c9b9edef16c550f0a7588ccf6d8709e33e892b7b2d33364
+steps 1451 34fefab89d0d9cafc31c6795af46bb44548460798719d19e4837dbe8665470aaea1c8cc1f1675d65b1ba0eb5d3af551fc9bba8d4e3d8fa69a9fd857bd8fa5a62699c759fd41a3a566ef52b8c60b91dff9f00374ba137fa025bbb38a15b11a4f98215ff69
+steps 1501 d82722a24a0afe2a3fe264e481b34753761bb3f64b651cdea3146372f76da167e48fb97c0a308daaf2cb6ef003394eefeadb6dbd7c57b2623bfaa6fc74acbb1793f5d5818cf6209cd6e3df61b9c4316483e616b3f08bbeda78fdf6bad21ac1df5ac36cb8
+steps 1551 23a92547e719c4fe2bef5f4c4b9bd3b35be3874461e499345ea65eb825505ccc7ba5ae95b295f0a710e0bbf72414b7d8b5fb77a11ae480624cab8e3c134b03419f47f81b0df5f6682e5cf9f5d6191ba60ded9448679602a2d89b444f788c2950ac356dce
+steps 1601 c32c9da2c4150fb1ec9b5a29b9e4bf4d68d20c308b04fdfd344ae3a52f5ba471dd2ac8a3bdf07f33d29857339822204aa54a6645a7f80b483524eff1d1cb1babb07baa51196cc478c119fa7299fb54d0c2d5ec77f6f31f345841d61a2eb7f1224b37bca3
+steps 1651 3ddd4727a0bfd7da91c1ae433a4ea4a2a262af87505c332998709b9eebe4cfbee012b57da12cb4ec9e17c3744044d2c0e445e61b0a54ab8b
+check 61 50 5aff5e4b1f4d11bb
 set L10.bush(10,3) exploded 0
 set L10.bush(10,7) exploded 0
 set L10.bush(11,3) exploded 0
@@ -207,8 +167,6 @@ set L10.bush(14,3) exploded 0
 set L10.bush(14,7) exploded 0
 set L10.bush(15,0) exploded 0
 set L10.bush(15,6) exploded 0
-set L10.bush(16,2) exploded 0
-set L10.bush(16,5) exploded 0
 set L10.bush(16,9) exploded 0
 set L10.bush(2,1) exploded 0
 set L10.bush(2,7) exploded 0
@@ -227,7 +185,6 @@ set L10.bush(8,0) exploded 0
 set L10.bush(8,10) exploded 0
 set L10.bush(8,2) exploded 0
 set L10.bush(8,4) exploded 0
-set L10.bush(8,6) exploded 0
 set L10.bush(8,8) exploded 0
 set L10.bush(9,5) exploded 0
 set L10.dog1 dead 0
@@ -249,45 +206,42 @@ set L10.dog2 ty 9
 set L10.dog2 x 141.278076
 set L10.dog2 y 7.40822792
 set L10.dog3 dead 0
-set L10.dog3 moving 0
+set L10.dog3 moving 1
 set L10.dog3 on 1
 set L10.dog3 smells 0
-set L10.dog3 speed 0
+set L10.dog3 speed 2.02999997
 set L10.dog3 tx 14
-set L10.dog3 ty 6
-set L10.dog3 x 144.449997
-set L10.dog3 y 5.20000029
+set L10.dog3 ty 5
+set L10.dog3 x 144.221924
+set L10.dog3 y 4.59177256
 set L10.dog4 dead 0
-set L10.dog4 moving 0
+set L10.dog4 moving 1
 set L10.dog4 on 1
 set L10.dog4 smells 0
-set L10.dog4 speed 0
+set L10.dog4 speed 2.02999997
 set L10.dog4 tx 14
-set L10.dog4 ty 2
-set L10.dog4 x 143.25
-set L10.dog4 y 2
-set L10.farmer1 moving 0
+set L10.dog4 ty 1
+set L10.dog4 x 143.021927
+set L10.dog4 y 1.39177275
+set L10.farmer1 moving 1
 set L10.farmer1 on 1
-set L10.farmer1 speed 0
+set L10.farmer1 speed 1.63
 set L10.farmer1 state 0
-set L10.farmer1 tx 10
+set L10.farmer1 tx 9
 set L10.farmer1 ty 6
-set L10.farmer1 x 140.449997
+set L10.farmer1 x 139.928513
 set L10.farmer1 y 5.20000029
-set L10.farmer2 moving 0
+set L10.farmer2 moving 1
 set L10.farmer2 on 1
-set L10.farmer2 speed 0
+set L10.farmer2 speed 1.63
 set L10.farmer2 state 0
-set L10.farmer2 tx 14
+set L10.farmer2 tx 15
 set L10.farmer2 ty 8
-set L10.farmer2 x 145.050003
+set L10.farmer2 x 145.571487
 set L10.farmer2 y 6.80000019
 set L9.bush(10,0) exploded 0
-set L9.bush(10,10) exploded 0
-set L9.bush(10,2) exploded 0
 set L9.bush(10,4) exploded 0
 set L9.bush(10,6) exploded 0
-set L9.bush(10,8) exploded 0
 set L9.bush(11,3) exploded 0
 set L9.bush(11,7) exploded 0
 set L9.bush(12,1) exploded 0
@@ -298,7 +252,6 @@ set L9.bush(14,0) exploded 0
 set L9.bush(14,10) exploded 0
 set L9.bush(14,5) exploded 0
 set L9.bush(15,9) exploded 0
-set L9.bush(16,2) exploded 0
 set L9.bush(16,9) exploded 0
 set L9.bush(2,10) exploded 0
 set L9.bush(2,3) exploded 0
@@ -308,7 +261,6 @@ set L9.bush(3,8) exploded 0
 set L9.bush(4,7) exploded 0
 set L9.bush(5,1) exploded 0
 set L9.bush(6,0) exploded 0
-set L9.bush(6,10) exploded 0
 set L9.bush(6,2) exploded 0
 set L9.bush(6,4) exploded 0
 set L9.bush(6,6) exploded 0
@@ -336,30 +288,30 @@ set L9.dog2 ty 5
 set L9.dog2 x 124.218559
 set L9.dog2 y 4.5827775
 set L9.dog3 dead 0
-set L9.dog3 moving 0
+set L9.dog3 moving 1
 set L9.dog3 on 1
 set L9.dog3 smells 0
-set L9.dog3 speed 0
-set L9.dog3 tx 4
+set L9.dog3 speed 2.00999999
+set L9.dog3 tx 5
 set L9.dog3 ty 10
-set L9.dog3 x 117.650002
+set L9.dog3 x 118.29319
 set L9.dog3 y 8.40000057
 set L9.dog4 dead 0
-set L9.dog4 moving 0
+set L9.dog4 moving 1
 set L9.dog4 on 1
 set L9.dog4 smells 0
-set L9.dog4 speed 0
+set L9.dog4 speed 2.00999999
 set L9.dog4 tx 16
-set L9.dog4 ty 0
-set L9.dog4 x 126.650002
-set L9.dog4 y 0.400000095
-set L9.farmer1 moving 0
+set L9.dog4 ty 1
+set L9.dog4 x 126.875832
+set L9.dog4 y 1.00224638
+set L9.farmer1 moving 1
 set L9.farmer1 on 1
-set L9.farmer1 speed 0
+set L9.farmer1 speed 1.61000001
 set L9.farmer1 state 0
-set L9.farmer1 tx 12
+set L9.farmer1 tx 11
 set L9.farmer1 ty 10
-set L9.farmer1 x 125.650002
+set L9.farmer1 x 125.134743
 set L9.farmer1 y 8.40000057
 set flow expired 0
 set flow level 10
@@ -378,29 +330,48 @@ set pig x 130.187164
 set pig y 4.49887419
 set timer left 61.6399918
 set timer running 1
-check 121 100 a6e9a263110c90c1
-set L10.dog1 tx 6
-set L10.dog1 x 134.649994
+check 121 100 990b810e6b2be8d3
+set L10.dog1 x 133.942871
 set L10.dog2 moving 0
 set L10.dog2 speed 0
 set L10.dog2 tx 11
 set L10.dog2 ty 10
 set L10.dog2 x 142.623215
 set L10.dog2 y 8.39990902
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 ty 5
-set L9.dog1 x 116.146904
-set L9.dog1 y 4.39173269
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 tx 15
+set L10.dog3 ty 4
+set L10.dog3 x 144.825775
+set L10.dog3 y 3.60008264
+set L10.dog4 x 142.993378
+set L10.dog4 y 1.3157475
+set L10.farmer1 tx 8
+set L10.farmer1 x 138.298874
+set L10.farmer2 tx 16
+set L10.farmer2 x 146.982925
+set L10.farmer2 y 6.64664459
+set L9.dog1 tx 3
+set L9.dog1 ty 4
+set L9.dog1 x 114.813324
+set L9.dog1 y 3.5999198
 set L9.dog2 tx 13
 set L9.dog2 ty 4
 set L9.dog2 x 124.886673
 set L9.dog2 y 3.60008025
+set L9.dog3 tx 7
+set L9.dog3 x 120.303154
+set L9.dog4 ty 3
+set L9.dog4 x 127.581589
+set L9.dog4 y 2.88424468
+set L9.farmer1 tx 10
+set L9.farmer1 x 123.607712
+set L9.farmer1 y 8.27957058
 set pig ty 9
-set pig x 131.240784
-set pig y 7.30785036
+set pig x 131.279709
+set pig y 7.25167084
 set timer left 60.6399689
-check 181 150 3e2c3eb529544f48
+check 181 150 3c8bb4eaf14a53df
 set L10.dog1 moving 0
 set L10.dog1 speed 0
 set L10.dog1 tx 7
@@ -408,686 +379,1478 @@ set L10.dog1 x 135.648285
 set L10.dog2 moving 1
 set L10.dog2 speed 2.02999997
 set L10.dog2 tx 10
-set L10.dog2 x 141.594208
-set L10.dog2 y 8.17573833
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 ty 4
-set L9.dog1 x 115.569237
-set L9.dog1 y 3.61442399
+set L10.dog2 x 141.729935
+set L10.dog2 y 8.39999294
+set L10.dog4 ty 0
+set L10.dog4 x 142.793869
+set L10.dog4 y 0.783539057
+set L10.farmer1 tx 6
+set L10.farmer1 x 136.669235
+set L10.farmer2 ty 6
+set L10.farmer2 x 146.419022
+set L10.farmer2 y 5.11736536
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 2
+set L9.dog1 ty 5
+set L9.dog1 x 114.141632
+set L9.dog1 y 4.37644243
 set L9.dog2 tx 15
 set L9.dog2 x 126.946609
 set L9.dog2 y 3.60000062
+set L9.dog3 tx 8
+set L9.dog3 ty 9
+set L9.dog3 x 121.404182
+set L9.dog3 y 7.75489998
+set L9.dog4 ty 5
+set L9.dog4 x 128.287323
+set L9.dog4 y 4.76625061
+set L9.farmer1 ty 8
+set L9.farmer1 x 123.083397
+set L9.farmer1 y 6.80308723
 set pig tx 2
 set pig ty 10
 set pig x 133.57019
 set pig y 8.296772
 set timer left 59.639946
-check 241 200 f565d49a07dbf150
+check 241 200 fb65a48cf5c395d5
 set L10.bomb1 exploded 0
 set L10.bomb1 x 134.650009
 set L10.bomb1 y 8.40000057
 set L10.dog1 moving 1
 set L10.dog1 speed 2.07999992
-set L10.dog1 tx 5
-set L10.dog1 x 134.109253
-set L10.dog2 tx 9
-set L10.dog2 ty 8
-set L10.dog2 x 140.488174
-set L10.dog2 y 6.80741549
-set L9.dog1 tx 2
-set L9.dog1 x 113.50943
-set L9.dog1 y 3.60000634
+set L10.dog1 tx 6
+set L10.dog1 x 134.649994
+set L10.dog2 moving 0
+set L10.dog2 speed 0
+set L10.dog2 ty 9
+set L10.dog2 x 141.3564
+set L10.dog2 y 7.61508465
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 tx 14
+set L10.dog3 ty 5
+set L10.dog3 x 144.206543
+set L10.dog3 y 4.55081749
+set L10.dog4 ty 2
+set L10.dog4 x 143.221481
+set L10.dog4 y 1.92396498
+set L10.farmer1 ty 4
+set L10.farmer1 x 135.949509
+set L10.farmer1 y 3.86495256
+set L10.farmer2 ty 4
+set L10.farmer2 x 145.84671
+set L10.farmer2 y 3.59119081
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 ty 4
+set L9.dog1 x 114.016693
+set L9.dog1 y 3.60421705
 set L9.dog2 tx 16
 set L9.dog2 ty 5
 set L9.dog2 x 128.264465
 set L9.dog2 y 4.70550394
+set L9.dog3 tx 9
+set L9.dog3 ty 8
+set L9.dog3 x 122.059723
+set L9.dog3 y 6.80037212
+set L9.dog4 tx 14
+set L9.dog4 ty 6
+set L9.dog4 x 126.875008
+set L9.dog4 y 5.19977236
+set L9.farmer1 tx 12
+set L9.farmer1 x 124.693352
+set L9.farmer1 y 6.80000257
 set pig cooldown 1
 set pig ty 8
 set pig x 133.463364
 set pig y 6.89228153
 set timer left 58.6399231
-check 301 250 5a639946b292be61
+check 301 250 df48702d0e433c98
 set L10.bomb2 exploded 0
 set L10.bomb2 x 134.050003
 set L10.bomb2 y 6.80000019
-set L10.dog1 tx 6
-set L10.dog1 x 134.358826
-set L10.dog2 tx 10
-set L10.dog2 x 140.85376
-set L10.dog2 y 6.80011225
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 0
-set L9.dog1 x 111.861481
-set L9.dog1 y 3.60000014
-set L9.dog2 ty 8
-set L9.dog2 x 128.987839
-set L9.dog2 y 6.63428783
+set L10.dog1 moving 0
+set L10.dog1 speed 0
+set L10.dog1 tx 5
+set L10.dog1 x 133.651703
+set L10.dog2 tx 9
+set L10.dog2 ty 10
+set L10.dog2 x 140.666763
+set L10.dog2 y 8.39958858
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 ty 6
+set L10.dog3 x 144.448898
+set L10.dog3 y 5.19705582
+set L10.dog4 ty 0
+set L10.dog4 x 142.736786
+set L10.dog4 y 0.631492376
+set L10.farmer1 ty 2
+set L10.farmer1 x 135.377106
+set L10.farmer1 y 2.33881974
+set L10.farmer2 ty 2
+set L10.farmer2 x 145.274399
+set L10.farmer2 y 2.06502366
+set L9.dog1 tx 4
+set L9.dog1 x 115.921402
+set L9.dog1 y 3.82946539
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 tx 15
+set L9.dog2 ty 6
+set L9.dog2 x 127.49102
+set L9.dog2 y 5.19868755
+set L9.dog3 tx 11
+set L9.dog3 x 124.069687
+set L9.dog3 y 6.79999971
+set L9.dog4 tx 16
+set L9.dog4 x 128.081009
+set L9.dog4 y 5.19999981
+set L9.farmer1 tx 13
+set L9.farmer1 x 126.303535
+set L9.farmer1 y 6.80000019
 set pig ty 9
 set pig x 133.45517
 set pig y 7.51025629
 set timer left 57.6399002
-check 361 300 42f8d911a6945452
+check 361 300 def68e00ae8820da
 drop L10.bomb1
 drop L10.bush(4,10)
-set L10.dog1 moving 0
-set L10.dog1 speed 0
+set L10.dog1 moving 1
+set L10.dog1 speed 2.07999992
 set L10.dog1 tx 7
-set L10.dog1 x 135.648285
-set L10.dog2 moving 0
-set L10.dog2 speed 0
-set L10.dog2 ty 9
-set L10.dog2 x 141.344528
-set L10.dog2 y 7.58687735
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 ty 3
-set L9.dog1 x 111.548035
-set L9.dog1 y 2.79358649
+set L10.dog1 x 135.440308
+set L10.dog2 moving 1
+set L10.dog2 speed 2.02999997
+set L10.dog2 tx 10
+set L10.dog2 x 141.235214
+set L10.dog2 y 8.39982891
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 ty 5
+set L10.dog3 x 144.007019
+set L10.dog3 y 4.01861572
+set L10.dog4 ty 1
+set L10.dog4 x 143.050446
+set L10.dog4 y 1.46779203
+set L10.farmer1 moving 0
+set L10.farmer1 speed 0
+set L10.farmer1 x 135.25116
+set L10.farmer1 y 2.00307417
+set L10.farmer2 tx 14
+set L10.farmer2 x 143.687042
+set L10.farmer2 y 2.00003791
+set L9.dog1 x 115.933952
+set L9.dog1 y 3.82460165
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
 set L9.dog2 tx 14
-set L9.dog2 x 127.150574
-set L9.dog2 y 6.79999352
+set L9.dog2 ty 7
+set L9.dog2 x 126.784317
+set L9.dog2 y 6.09073019
+set L9.dog3 tx 13
+set L9.dog3 x 126.079651
+set L9.dog4 ty 4
+set L9.dog4 x 127.870392
+set L9.dog4 y 3.65440083
+set L9.farmer1 tx 14
+set L9.farmer1 ty 7
+set L9.farmer1 x 126.743935
+set L9.farmer1 y 5.98409081
 set pig cooldown 0
 set pig ty 10
 set pig x 133.665894
 set pig y 8.072052
 set timer left 56.6398773
-check 421 350 a59804dfca41541f
+check 421 350 f839c7230210eb90
 drop L10.bomb2
 drop L10.bush(4,8)
-set L10.dog1 moving 1
-set L10.dog1 speed 2.07999992
 set L10.dog1 tx 6
-set L10.dog1 x 134.525208
-set L10.dog2 tx 11
-set L10.dog2 ty 10
-set L10.dog2 x 142.618515
-set L10.dog2 y 8.39953136
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 ty 1
-set L9.dog1 x 110.954529
-set L9.dog1 y 1.2120893
-set L9.dog2 x 126.976807
-set L9.dog2 y 6.57029915
+set L10.dog1 x 134.483612
+set L10.dog2 ty 8
+set L10.dog2 x 141.078705
+set L10.dog2 y 6.87660313
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 tx 15
+set L10.dog3 ty 4
+set L10.dog3 x 144.824661
+set L10.dog3 y 3.60001254
+set L10.dog4 x 142.964874
+set L10.dog4 y 1.23971558
+set L10.farmer1 moving 1
+set L10.farmer1 speed 1.63
+set L10.farmer1 x 135.388489
+set L10.farmer1 y 2.36936474
+set L10.farmer2 ty 1
+set L10.farmer2 x 142.828232
+set L10.farmer2 y 0.87505579
+set L9.dog1 tx 2
+set L9.dog1 x 114.008247
+set L9.dog1 y 3.60011196
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 ty 8
+set L9.dog2 x 127.044456
+set L9.dog2 y 6.78519964
+set L9.dog3 tx 14
+set L9.dog3 ty 7
+set L9.dog3 x 126.682281
+set L9.dog3 y 5.81953812
+set L9.dog4 ty 2
+set L9.dog4 x 127.164658
+set L9.dog4 y 1.77239013
+set L9.farmer1 tx 15
+set L9.farmer1 ty 6
+set L9.farmer1 x 127.222954
+set L9.farmer1 y 5.20004082
 set pig tx 5
-set pig x 136.509628
+set pig x 136.149643
 set pig y 8.30188751
 set timer left 55.6398544
-check 481 400 acdbf8fea62e30ce
+check 481 400 32c1bb91caa7f801
 set L10.bomb3 exploded 0
 set L10.bomb3 x 137.650009
 set L10.bomb3 y 8.40000057
 set L10.dog1 tx 5
-set L10.dog1 x 133.85968
-set L10.dog2 moving 1
-set L10.dog2 speed 2.02999997
-set L10.dog2 tx 10
-set L10.dog2 x 141.765839
-set L10.dog2 y 8.39994431
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 ty 2
-set L9.dog1 x 111.272781
-set L9.dog1 y 2.06076765
-set L9.dog2 tx 15
-set L9.dog2 ty 6
-set L9.dog2 x 127.077072
-set L9.dog2 y 5.20921183
+set L10.dog1 x 133.818085
+set L10.dog2 ty 9
+set L10.dog2 x 141.406586
+set L10.dog2 y 7.75091505
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 tx 14
+set L10.dog3 x 144.25621
+set L10.dog3 y 3.60000587
+set L10.dog4 x 142.822372
+set L10.dog4 y 0.859565735
+set L10.farmer1 ty 4
+set L10.farmer1 x 135.9608
+set L10.farmer1 y 3.89553261
+set L10.farmer2 moving 0
+set L10.farmer2 speed 0
+set L10.farmer2 ty 0
+set L10.farmer2 x 142.656448
+set L10.farmer2 y 0.417218447
+set L9.dog1 tx 0
+set L9.dog1 x 111.948311
+set L9.dog1 y 3.60000038
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
+set L9.dog2 tx 12
+set L9.dog2 x 125.108116
+set L9.dog2 y 6.79999447
+set L9.dog3 tx 15
+set L9.dog3 ty 6
+set L9.dog3 x 127.823067
+set L9.dog3 y 5.20030689
+set L9.dog4 ty 1
+set L9.dog4 x 126.854111
+set L9.dog4 y 0.94431591
+set L9.farmer1 tx 16
+set L9.farmer1 x 128.312241
+set L9.farmer1 y 4.83769417
 set pig cooldown 1
 set pig tx 4
-set pig x 135.17717
+set pig x 135.537155
 set pig y 8.35113144
 set timer left 54.6398315
-check 541 450 f6417cb975330d7a
+check 541 450 d77b88fce1aaf819
 set L10.dog1 moving 0
 set L10.dog1 speed 0
 set L10.dog1 tx 7
 set L10.dog1 x 135.648285
-set L10.dog2 ty 8
-set L10.dog2 x 140.812195
-set L10.dog2 y 6.81155968
-set L9.dog1 ty 4
-set L9.dog1 x 111.996078
-set L9.dog1 y 3.98958492
-set L9.dog2 tx 16
-set L9.dog2 ty 5
-set L9.dog2 x 128.200363
-set L9.dog2 y 4.54062557
+set L10.dog2 moving 0
+set L10.dog2 speed 0
+set L10.dog2 tx 9
+set L10.dog2 ty 10
+set L10.dog2 x 140.674454
+set L10.dog2 y 8.39993095
+set L10.dog3 ty 6
+set L10.dog3 x 144.420242
+set L10.dog3 y 5.12066364
+set L10.dog4 ty 2
+set L10.dog4 x 143.192963
+set L10.dog4 y 1.8479383
+set L10.farmer1 ty 6
+set L10.farmer1 x 136.702301
+set L10.farmer1 y 5.18332386
+set L10.farmer2 moving 1
+set L10.farmer2 speed 1.63
+set L10.farmer2 x 142.759445
+set L10.farmer2 y 0.691935539
+set L9.dog1 x 111.759995
+set L9.dog1 y 3.33175874
+set L9.dog2 tx 10
+set L9.dog2 x 123.073288
+set L9.dog2 y 6.76207161
+set L9.dog3 tx 16
+set L9.dog3 ty 4
+set L9.dog3 x 127.953094
+set L9.dog3 y 3.87501764
+set L9.dog4 ty 3
+set L9.dog4 x 127.559868
+set L9.dog4 y 2.82631493
+set L9.farmer1 ty 4
+set L9.farmer1 x 127.748581
+set L9.farmer1 y 3.32957149
 set pig cooldown 0
 set pig tx 2
 set pig ty 8
-set pig x 133.309341
-set pig y 6.89046097
+set pig x 133.354706
+set pig y 7.17135859
 set timer left 53.6398087
-check 601 500 c0cc66870e05306b
+check 601 500 bf8fafb28e50ff36
 drop L10.bomb3
 drop L10.bush(8,10)
 set L10.dog1 moving 1
 set L10.dog1 speed 2.07999992
 set L10.dog1 tx 6
-set L10.dog1 x 134.857971
-set L10.dog2 moving 0
-set L10.dog2 speed 0
-set L10.dog2 tx 9
-set L10.dog2 x 140.081604
-set L10.dog2 y 6.80047894
-set L9.dog1 x 111.865898
-set L9.dog1 y 3.64239359
-set L9.dog2 x 128.289017
-set L9.dog2 y 4.77139378
-set pig tx 4
-set pig x 134.749283
-set timer left 52.6397858
-check 661 550 112a49e438eee84b
-set L10.dog1 moving 0
-set L10.dog1 speed 0
-set L10.dog1 tx 5
-set L10.dog1 x 133.651703
+set L10.dog1 x 134.816376
 set L10.dog2 moving 1
 set L10.dog2 speed 2.02999997
 set L10.dog2 tx 10
 set L10.dog2 ty 9
-set L10.dog2 x 141.344406
-set L10.dog2 y 7.58661604
-set L9.dog1 tx 2
-set L9.dog1 x 113.870171
-set L9.dog1 y 3.60000134
-set L9.dog2 tx 14
-set L9.dog2 ty 6
-set L9.dog2 x 126.841614
-set L9.dog2 y 5.19998741
-set pig tx 5
-set pig ty 10
-set pig x 136.775681
-set pig y 8.29958153
-set timer left 51.6397629
-check 721 600 4f8483adbfec46ca
-set L10.bomb4 exploded 0
-set L10.bomb4 x 138.650009
-set L10.bomb4 y 8.40000057
-set L10.dog1 moving 1
-set L10.dog1 speed 2.07999992
-set L10.dog1 tx 7
-set L10.dog1 x 135.565094
-set L10.dog2 speed 2.57133269
-set L10.dog2 tx 9
-set L10.dog2 ty 10
-set L10.dog2 x 140.377777
-set L10.dog2 y 8.39968777
-set L10.farmer2 state 1
-set L9.dog1 tx 3
-set L9.dog1 x 114.85894
-set L9.dog1 y 3.60000062
-set L9.dog2 x 126.538689
-set L9.dog2 y 5.39449739
-set pig cooldown 1
-set pig tx 6
-set pig x 137.962372
-set pig y 8.34992504
-set timer left 50.63974
-check 781 650 a4971c84045a72df
-set L10.dog1 tx 6
-set L10.dog1 x 135.024353
-set L10.dog2 moving 0
-set L10.dog2 speed 0
-set L10.dog2 tx 8
-set L10.dog2 x 139.682831
-set L10.dog2 y 8.39998627
-set L9.dog1 tx 4
-set L9.dog1 ty 3
-set L9.dog1 x 115.473534
-set L9.dog1 y 2.59627604
-set L9.dog2 tx 13
-set L9.dog2 ty 8
-set L9.dog2 x 126.468834
-set L9.dog2 y 6.79507065
-set pig cooldown 0
-set pig tx 4
-set pig ty 9
-set pig x 135.507446
-set pig y 7.56340885
-set timer left 49.6397171
-check 841 700 09d09eeacaf35dd7
-drop L10.bomb4
-drop L10.dog2
-set L10.bomb5 exploded 0
-set L10.bomb5 x 137.050003
-set L10.bomb5 y 6.80000019
+set L10.dog2 x 141.478439
+set L10.dog2 y 7.94362736
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 x 144.448761
+set L10.dog3 y 5.19669104
+set L10.dog4 ty 0
+set L10.dog4 x 142.708282
+set L10.dog4 y 0.555462837
+set L10.farmer1 tx 8
+set L10.farmer1 x 138.33194
+set L10.farmer1 y 5.19992065
+set L10.farmer2 ty 2
+set L10.farmer2 x 143.500961
+set L10.farmer2 y 1.98064852
+set L9.dog1 tx 1
+set L9.dog1 ty 2
+set L9.dog1 x 111.917961
+set L9.dog1 y 2.00793862
+set L9.dog2 ty 7
+set L9.dog2 x 122.881607
+set L9.dog2 y 6.35071754
+set L9.dog3 ty 2
+set L9.dog3 x 127.221306
+set L9.dog3 y 2.02942014
+set L9.dog4 ty 5
+set L9.dog4 x 128.265594
+set L9.dog4 y 4.70831919
+set L9.farmer1 ty 2
+set L9.farmer1 x 127.057938
+set L9.farmer1 y 2.0023911
+set pig tx 3
+set pig x 134.389297
+set pig y 6.89046097
+set timer left 52.6397858
+check 661 550 efa44dedf8ed81e4
 set L10.dog1 moving 0
 set L10.dog1 speed 0
 set L10.dog1 tx 5
 set L10.dog1 x 133.651703
-set L10.farmer2 state 0
-set L9.dog1 ty 0
-set L9.dog1 x 114.750298
-set L9.dog1 y 0.667423964
-set L9.dog2 moving 0
-set L9.dog2 speed 0
-set L9.dog2 tx 12
-set L9.dog2 x 125.068077
-set L9.dog2 y 6.79999924
-set pig cooldown 1
+set L10.dog2 tx 11
+set L10.dog2 ty 8
+set L10.dog2 x 141.86322
+set L10.dog2 y 6.80057096
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 ty 4
+set L10.dog3 x 144.012451
+set L10.dog3 y 3.60008287
+set L10.dog4 ty 1
+set L10.dog4 x 143.078964
+set L10.dog4 y 1.54381895
+set L10.farmer1 tx 10
+set L10.farmer1 x 139.961578
+set L10.farmer1 y 5.20000029
+set L10.farmer2 tx 16
+set L10.farmer2 x 145.1306
+set L10.farmer2 y 1.99990368
+set L9.dog1 tx 2
+set L9.dog1 ty 1
+set L9.dog1 x 112.986412
+set L9.dog1 y 1.30176258
+set L9.dog2 ty 10
+set L9.dog2 x 123.604828
+set L9.dog2 y 8.27956772
+set L9.dog3 moving 0
+set L9.dog3 speed 0
+set L9.dog3 tx 14
+set L9.dog3 x 125.251907
+set L9.dog3 y 2.00000048
+set L9.dog4 tx 15
+set L9.dog4 ty 6
+set L9.dog4 x 126.961655
+set L9.dog4 y 5.19996166
+set L9.farmer1 tx 14
+set L9.farmer1 x 125.447945
+set L9.farmer1 y 2.00000334
 set pig tx 5
-set pig ty 8
-set pig x 135.974548
-set pig y 6.88925457
-set timer left 48.6396942
-check 901 750 c8dfc9193ee1fd38
+set pig ty 10
+set pig x 136.415695
+set pig y 8.29958153
+set timer left 51.6397629
+check 721 600 108bd825bc02dd03
+set L10.dog1 tx 7
+set L10.dog1 x 135.648285
+set L10.dog2 x 141.700806
+set L10.dog2 y 6.80005169
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 tx 15
+set L10.dog3 x 144.824524
+set L10.dog3 y 3.60000229
+set L10.dog4 x 142.936371
+set L10.dog4 y 1.16368604
+set L10.farmer1 moving 0
+set L10.farmer1 speed 0
+set L10.farmer1 x 140.417877
+set L10.farmer2 ty 4
+set L10.farmer2 x 145.785202
+set L10.farmer2 y 3.42734933
+set L9.dog1 x 112.871948
+set L9.dog1 y 0.992681503
+set L9.dog2 tx 12
+set L9.dog2 x 125.584579
+set L9.dog2 y 8.39999676
+set L9.dog4 tx 16
+set L9.dog4 x 128.006836
+set L9.dog4 y 5.19999981
+set L9.farmer1 tx 13
+set L9.farmer1 x 123.837761
+set L9.farmer1 y 2
+set pig tx 8
+set pig x 139.402313
+set pig y 8.34992504
+set timer left 50.63974
+check 781 650 a0214ba77dd1f7f0
+set L10.bomb4 exploded 0
+set L10.bomb4 x 141.650009
+set L10.bomb4 y 8.40000057
 set L10.dog1 moving 1
 set L10.dog1 speed 2.07999992
 set L10.dog1 tx 6
 set L10.dog1 x 135.107544
-set L9.dog1 ty 1
-set L9.dog1 x 114.866005
-set L9.dog1 y 0.976043224
-set L9.dog2 moving 1
-set L9.dog2 speed 2.05999994
-set L9.dog2 tx 14
-set L9.dog2 x 126.674828
-set L9.dog2 y 6.79999971
-set pig cooldown 0
-set pig tx 2
-set pig x 133.29895
-set pig y 7.11397266
-set timer left 47.6396713
-check 961 800 c3586828b1f67433
-drop L10.bomb5
-set L10.bush(6,7) exploded 1
-set L10.bush(8,8) exploded 1
-set L9.dog1 ty 3
-set L9.dog1 x 115.589317
-set L9.dog1 y 2.90485573
-set L9.dog2 tx 13
-set L9.dog2 x 126.056847
-set pig tx 4
-set pig ty 10
-set pig x 135.480804
-set pig y 8.30040073
-set timer left 46.6396484
-check 1021 850 90ba5aafe583a941
-drop L10.bush(6,7)
-drop L10.bush(8,8)
-set L10.dog1 moving 0
-set L10.dog1 speed 0
-set L10.dog1 tx 5
-set L10.dog1 x 133.651703
+set L10.dog2 smells 1
+set L10.dog2 speed 3.04500008
+set L10.dog2 tx 10
+set L10.dog2 ty 10
+set L10.dog2 x 141.272446
+set L10.dog2 y 8.37922382
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 tx 14
+set L10.dog3 x 143.921295
+set L10.dog3 y 3.79007816
+set L10.dog4 x 142.850876
+set L10.dog4 y 0.935594082
+set L10.farmer1 moving 1
+set L10.farmer1 speed 1.63
+set L10.farmer1 x 140.124542
+set L10.farmer2 moving 0
+set L10.farmer2 speed 0
+set L10.farmer2 state 1
+set L10.farmer2 x 145.842484
+set L10.farmer2 y 3.5799582
 set L9.dog1 moving 0
 set L9.dog1 speed 0
-set L9.dog1 tx 3
-set L9.dog1 ty 4
-set L9.dog1 x 114.860939
-set L9.dog1 y 3.59999156
-set L9.dog2 moving 0
-set L9.dog2 speed 0
+set L9.dog1 tx 1
+set L9.dog1 ty 0
+set L9.dog1 x 111.666443
+set L9.dog1 y 0.400228024
 set L9.dog2 tx 11
-set L9.dog2 x 124.079308
-set pig tx 7
-set pig x 138.467636
-set pig y 8.3474102
-set timer left 45.6396255
-check 1081 900 4c05304481a7cd94
-set L10.dog1 moving 1
-set L10.dog1 speed 2.07999992
-set L10.dog1 tx 7
-set L10.dog1 x 135.606689
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 tx 4
-set L9.dog1 ty 5
-set L9.dog1 x 116.052429
-set L9.dog1 y 4.14001417
-set L9.dog2 moving 1
-set L9.dog2 speed 2.05999994
-set L9.dog2 tx 12
-set L9.dog2 x 124.903282
-set pig tx 10
-set pig x 141.467514
-set timer left 44.6396027
-check 1141 950 c21be01d1991056b
-set L10.bomb6 exploded 0
-set L10.bomb6 x 142.650009
-set L10.bomb6 y 8.40000057
-set L10.dog1 tx 6
-set L10.dog1 x 134.566803
-set L9.dog1 x 116.081429
-set L9.dog1 y 4.21714544
-set L9.dog2 tx 14
-set L9.dog2 x 126.963219
+set L9.dog2 x 124.9254
+set L9.dog2 y 8.39999962
+set L9.dog3 moving 1
+set L9.dog3 speed 2.00999999
+set L9.dog3 ty 4
+set L9.dog3 x 126.12442
+set L9.dog3 y 3.58669448
+set L9.dog4 ty 4
+set L9.dog4 x 127.899399
+set L9.dog4 y 3.73172188
+set L9.farmer1 tx 11
+set L9.farmer1 x 122.227577
 set pig cooldown 1
-set pig ty 8
-set pig x 141.240692
-set pig y 6.94291925
-set timer left 43.6395798
-check 1201 1000 c2fb717b61aac850
-set L10.bomb7 exploded 0
-set L10.bomb7 x 141.050003
-set L10.bomb7 y 6.80000019
+set pig x 140.122284
+set timer left 49.6397171
+check 841 700 8947f5fb97e232da
+set L10.bomb5 exploded 0
+set L10.bomb5 x 138.650009
+set L10.bomb5 y 8.40000057
 set L10.dog1 moving 0
 set L10.dog1 speed 0
 set L10.dog1 tx 5
 set L10.dog1 x 133.651703
+set L10.dog2 moving 0
+set L10.dog2 speed 0
+set L10.dog2 tx 8
+set L10.dog2 x 139.689407
+set L10.dog2 y 8.39998341
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 ty 6
+set L10.dog3 x 144.448715
+set L10.dog3 y 5.19660044
+set L10.dog4 ty 2
+set L10.dog4 x 143.164444
+set L10.dog4 y 1.77191138
+set L10.farmer1 tx 8
+set L10.farmer1 x 138.494904
+set L10.farmer2 moving 1
+set L10.farmer2 speed 1.63
+set L10.farmer2 state 0
+set L10.farmer2 ty 5
+set L10.farmer2 x 146.273422
+set L10.farmer2 y 4.72920513
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 2
+set L9.dog1 x 112.778809
+set L9.dog1 y 0.400007248
+set L9.dog2 tx 10
+set L9.dog2 ty 9
+set L9.dog2 x 123.367599
+set L9.dog2 y 7.64146423
+set L9.dog3 tx 16
+set L9.dog3 x 127.937592
+set L9.dog3 y 3.89632988
+set L9.dog4 ty 2
+set L9.dog4 x 127.193649
+set L9.dog4 y 1.84971642
+set L9.farmer1 tx 9
+set L9.farmer1 x 120.617393
+set pig tx 6
+set pig x 137.362396
+set timer left 48.6396942
+check 901 750 91920586c20bced1
+drop L10.bomb4
+drop L10.dog2
+set L10.bush(12,10) exploded 1
+set L10.dog1 moving 1
+set L10.dog1 speed 2.07999992
+set L10.dog1 tx 6
+set L10.dog1 x 134.941162
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 ty 5
+set L10.dog3 x 144.291946
+set L10.dog3 y 4.77844048
+set L10.dog4 ty 0
+set L10.dog4 x 142.679779
+set L10.dog4 y 0.47943306
+set L10.farmer1 tx 6
+set L10.farmer1 x 136.865265
+set L10.farmer2 ty 7
+set L10.farmer2 x 146.845734
+set L10.farmer2 y 6.25537491
+set L9.dog1 tx 4
+set L9.dog1 x 114.838745
+set L9.dog1 y 0.400000572
+set L9.dog2 ty 8
+set L9.dog2 x 123.10321
+set L9.dog2 y 6.83072948
+set L9.dog3 ty 7
+set L9.dog3 x 128.663788
+set L9.dog3 y 5.77023268
+set L9.dog4 ty 1
+set L9.dog4 x 126.826653
+set L9.dog4 y 0.871082783
+set L9.farmer1 tx 8
+set L9.farmer1 x 119.170479
+set L9.farmer1 y 1.76029396
+set pig cooldown 0
+set pig tx 4
+set pig ty 8
+set pig x 135.296722
+set pig y 7.00161362
+set timer left 47.6396713
+check 961 800 5a960d2fcde8721a
+drop L10.bomb5
+drop L10.bush(12,10)
+set L10.bomb6 exploded 0
+set L10.bomb6 x 137.050003
+set L10.bomb6 y 6.80000019
+set L10.dog1 tx 7
+set L10.dog1 x 135.273926
+set L10.dog3 tx 15
+set L10.dog3 ty 4
+set L10.dog3 x 144.621475
+set L10.dog3 y 3.60000324
+set L10.dog4 ty 2
+set L10.dog4 x 143.107483
+set L10.dog4 y 1.61984634
+set L10.farmer1 ty 5
+set L10.farmer1 x 136.018341
+set L10.farmer1 y 4.04823494
+set L10.farmer2 tx 15
+set L10.farmer2 ty 8
+set L10.farmer2 x 145.964783
+set L10.farmer2 y 6.79970551
 set L9.dog1 moving 0
 set L9.dog1 speed 0
 set L9.dog1 tx 5
-set L9.dog1 ty 4
-set L9.dog1 x 116.81131
-set L9.dog1 y 3.60151196
-set L9.dog2 moving 0
-set L9.dog2 speed 0
-set L9.dog2 tx 15
-set L9.dog2 x 128.034393
-set pig tx 8
-set pig x 139.21167
-set pig y 6.90402651
-set timer left 42.6395569
-check 1261 1050 e0a2e0e0373091f4
-drop L10.bomb6
-drop L10.bush(12,10)
-set L10.dog1 moving 1
-set L10.dog1 speed 2.07999992
-set L10.dog1 tx 6
-set L10.dog1 x 135.149139
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 tx 4
-set L9.dog1 x 115.410553
-set L9.dog1 y 3.60001087
-set L9.dog2 moving 1
-set L9.dog2 speed 2.05999994
-set L9.dog2 tx 13
-set L9.dog2 x 126.262848
-set pig cooldown 0
-set pig tx 7
-set pig x 138.191772
-set pig y 6.90215778
-set timer left 41.639534
-check 1321 1100 b56cef2423172629
-drop L10.bomb7
-drop L10.bush(10,7)
-drop L10.bush(12,8)
-set L10.dog1 tx 7
-set L10.dog1 x 135.398712
-set L10.farmer1 moving 1
-set L10.farmer1 speed 1.63
-set L10.farmer1 x 140.495773
-set L10.farmer1 y 5.3220973
-set L9.dog1 tx 2
-set L9.dog1 x 113.350616
-set L9.dog1 y 3.59999967
-set L9.dog2 tx 11
-set L9.dog2 x 124.202911
-set pig tx 8
-set pig ty 9
-set pig x 139.311935
-set pig y 7.96629095
-set timer left 40.6395111
-check 1381 1150 4b0522b21b71d47e
-set L10.bomb8 exploded 0
-set L10.bomb8 x 141.650009
-set L10.bomb8 y 8.40000057
+set L9.dog1 x 115.621521
+set L9.dog1 y 0.400000334
+set L9.dog2 tx 12
+set L9.dog2 x 125.162643
+set L9.dog2 y 6.80001307
+set L9.dog3 tx 15
+set L9.dog3 ty 8
+set L9.dog3 x 128.120529
+set L9.dog3 y 6.7990427
+set L9.dog4 ty 3
+set L9.dog4 x 127.532402
+set L9.dog4 y 2.75308013
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 ty 0
+set L9.farmer1 x 118.652641
+set L9.farmer1 y 0.407028198
+set pig cooldown 1
+set pig x 135.374573
+set pig y 6.88925457
+set timer left 46.6396484
+check 1021 850 d5ca4aafe5322cb6
 set L10.dog1 moving 0
 set L10.dog1 speed 0
 set L10.dog1 tx 5
 set L10.dog1 x 133.651703
-set L10.farmer1 speed 2.48575091
-set L10.farmer1 state 1
-set L10.farmer1 ty 8
-set L10.farmer1 x 141.112167
-set L10.farmer1 y 6.96579313
-set L9.dog1 tx 1
-set L9.dog1 x 113.021027
-set L9.dog2 x 124.532501
-set pig cooldown 1
-set pig tx 9
-set pig ty 10
-set pig x 140.758316
-set pig y 8.30337048
-set timer left 39.6394882
-check 1441 1200 eefc68e47fe624c7
-set L10.bomb9 exploded 0
-set L10.bomb9 x 139.650009
-set L10.bomb9 y 8.40000057
-set L10.dog1 moving 1
-set L10.dog1 speed 2.07999992
-set L10.dog1 tx 6
-set L10.dog1 x 134.77478
-set L10.farmer1 speed 2.77100015
-set L10.farmer1 tx 9
-set L10.farmer1 ty 10
-set L10.farmer1 x 140.358551
-set L10.farmer1 y 8.39699078
-set L9.dog1 tx 3
-set L9.dog1 x 115.080963
-set L9.dog2 tx 14
-set L9.dog2 x 126.592438
-set pig tx 7
-set pig x 139.078384
-set timer left 38.6394653
-check 1501 1250 6dee02812e8ca341
-drop L10.bomb8
-drop L10.bomb9
-set L10.dog1 moving 0
-set L10.dog1 speed 0
-set L10.dog1 tx 7
-set L10.dog1 x 135.648285
-set L10.farmer1 moving 0
-set L10.farmer1 speed 0
-set L10.farmer1 state 2
-set L10.farmer1 tx 8
-set L10.farmer1 x 139.194733
-set L10.farmer1 y 8.39999199
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 4
-set L9.dog1 ty 5
-set L9.dog1 x 116.134689
-set L9.dog1 y 4.3625946
-set L9.dog2 moving 0
-set L9.dog2 speed 0
-set L9.dog2 tx 15
-set L9.dog2 x 128.034393
-set pig cooldown 0
-set pig hp 2
-set pig tx 8
-set pig x 139.67836
-set timer left 37.6394424
-check 1561 1300 eb8aff3a8dfb830f
-set L10.dog1 moving 1
-set L10.dog1 speed 2.07999992
-set L10.dog1 tx 5
-set L10.dog1 x 133.85968
-set L10.farmer1 moving 1
-set L10.farmer1 speed 2.10541725
-set L10.farmer1 x 139.526154
-set L10.farmer1 y 8.39999962
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 x 144.824493
+set L10.dog3 y 3.60000062
+set L10.dog4 ty 1
+set L10.dog4 x 142.907852
+set L10.dog4 y 1.08765888
+set L10.farmer1 ty 3
+set L10.farmer1 x 135.445831
+set L10.farmer1 y 2.52214026
+set L10.farmer2 moving 0
+set L10.farmer2 speed 0
+set L10.farmer2 tx 14
+set L10.farmer2 x 145.052185
+set L10.farmer2 y 6.79999924
 set L9.dog1 moving 1
 set L9.dog1 speed 2.05999994
-set L9.dog1 tx 3
-set L9.dog1 ty 4
-set L9.dog1 x 115.160789
-set L9.dog1 y 3.60898352
-set L9.dog2 moving 1
-set L9.dog2 speed 2.05999994
-set L9.dog2 tx 13
-set L9.dog2 x 126.098053
-set pig tx 11
-set pig x 142.678238
-set timer left 36.6394196
-check 1621 1350 24484544538f17ca
-set L10.bomb10 exploded 0
-set L10.bomb10 x 143.650009
-set L10.bomb10 y 8.40000057
-set L10.dog1 tx 6
-set L10.dog1 x 134.483612
-set L10.farmer1 speed 2.77100015
-set L10.farmer1 tx 7
-set L10.farmer1 ty 8
-set L10.farmer1 x 138.120102
-set L10.farmer1 y 6.80216837
-set L9.dog1 tx 2
-set L9.dog1 ty 5
-set L9.dog1 x 114.130951
-set L9.dog1 y 4.34275627
+set L9.dog1 tx 4
+set L9.dog1 ty 1
+set L9.dog1 x 114.957169
+set L9.dog1 y 1.21751761
 set L9.dog2 moving 0
 set L9.dog2 speed 0
-set L9.dog2 tx 12
-set L9.dog2 x 125.068085
-set pig cooldown 1
-set pig tx 9
-set pig x 140.998306
-set timer left 35.6393967
-check 1681 1400 66861b897de43a6e
-set L10.dog1 moving 0
-set L10.dog1 speed 0
-set L10.dog1 tx 7
-set L10.dog1 x 135.648285
-set L10.farmer1 moving 0
-set L10.farmer1 on 0
-set L10.farmer1 speed 0
-set L10.farmer1 tx 6
-set L10.farmer1 x 137.067154
-set L10.farmer1 y 6.8000083
-set L9.dog1 ty 4
-set L9.dog1 x 114.265961
-set L9.dog1 y 3.60619497
-set L9.dog2 moving 1
-set L9.dog2 speed 2.05999994
-set L9.dog2 tx 14
-set L9.dog2 x 127.086823
+set L9.dog2 tx 13
+set L9.dog2 x 126.027817
+set L9.dog2 y 6.80000114
+set L9.dog3 tx 13
+set L9.dog3 x 126.110565
+set L9.dog3 y 6.80000067
+set L9.dog4 ty 5
+set L9.dog4 x 128.238144
+set L9.dog4 y 4.63509274
 set pig cooldown 0
-set pig x 140.758316
-set timer left 34.6393738
-check 1741 1450 228a6e0c2d44801a
-drop L10.bomb10
-drop L10.bush(14,10)
+set pig tx 2
+set pig ty 9
+set pig x 133.509674
+set pig y 7.6757679
+set timer left 45.6396255
+check 1081 900 6088d2831efe028c
+drop L10.bomb6
+set L10.bush(6,7) exploded 1
+set L10.bush(8,8) exploded 1
 set L10.dog1 moving 1
 set L10.dog1 speed 2.07999992
 set L10.dog1 tx 6
-set L10.dog1 x 134.358826
+set L10.dog1 x 135.065948
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 tx 14
+set L10.dog3 ty 5
+set L10.dog3 x 144.135101
+set L10.dog3 y 4.36028576
+set L10.dog4 x 142.879379
+set L10.dog4 y 1.01162291
+set L10.farmer1 moving 0
+set L10.farmer1 speed 0
+set L10.farmer1 ty 2
+set L10.farmer1 x 135.251221
+set L10.farmer1 y 2.00324821
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 5
+set L9.dog1 ty 2
+set L9.dog1 x 116.234749
+set L9.dog1 y 1.99983692
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
+set L9.dog2 tx 11
+set L9.dog2 x 124.503464
+set L9.dog2 y 6.80000067
+set L9.dog3 tx 11
+set L9.dog3 x 124.100601
+set L9.dog4 tx 15
+set L9.dog4 ty 6
+set L9.dog4 x 127.042816
+set L9.dog4 y 5.19999552
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.61000001
+set L9.farmer1 ty 1
+set L9.farmer1 x 118.980522
+set L9.farmer1 y 1.28138542
+set pig tx 4
+set pig ty 10
+set pig x 136.08078
+set pig y 8.30040073
+set timer left 44.6396027
+check 1141 950 c1335de9a15c3ce3
+drop L10.bush(6,7)
+drop L10.bush(8,8)
+set L10.dog1 x 134.899567
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 ty 6
+set L10.dog3 x 144.448715
+set L10.dog3 y 5.19659519
+set L10.dog4 ty 2
+set L10.dog4 x 143.135925
+set L10.dog4 y 1.69588423
+set L10.farmer1 moving 1
+set L10.farmer1 speed 1.63
+set L10.farmer1 x 135.319885
+set L10.farmer1 y 2.18639374
+set L10.farmer2 moving 1
+set L10.farmer2 speed 1.63
+set L10.farmer2 tx 15
+set L10.farmer2 x 146.51886
+set L10.farmer2 y 6.80000019
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 4
+set L9.dog1 ty 1
+set L9.dog1 x 115.047157
+set L9.dog1 y 1.43051291
+set L9.dog2 x 124.132675
+set L9.dog2 y 6.80000019
+set L9.dog3 tx 10
+set L9.dog3 ty 9
+set L9.dog3 x 123.389481
+set L9.dog3 y 7.70512962
+set L9.dog4 x 127.9272
+set L9.dog4 y 5.20000029
+set L9.farmer1 tx 9
+set L9.farmer1 ty 2
+set L9.farmer1 x 120.109657
+set L9.farmer1 y 1.99650335
+set pig tx 7
+set pig x 139.067612
+set pig y 8.3474102
+set timer left 43.6395798
+check 1201 1000 1716e21aadde2144
+set L10.dog1 moving 0
+set L10.dog1 speed 0
+set L10.dog1 tx 5
+set L10.dog1 x 133.651703
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 ty 5
+set L10.dog3 x 144.07811
+set L10.dog3 y 4.20822382
+set L10.dog4 ty 0
+set L10.dog4 x 142.651276
+set L10.dog4 y 0.403403282
+set L10.dog5 dead 0
+set L10.dog5 moving 1
+set L10.dog5 on 1
+set L10.dog5 smells 0
+set L10.dog5 speed 2.02999997
+set L10.dog5 tx 16
+set L10.dog5 ty 6
+set L10.dog5 x 146.350235
+set L10.dog5 y 4.93389702
+set L10.farmer1 ty 4
+set L10.farmer1 x 135.892212
+set L10.farmer1 y 3.71256447
+set L10.farmer2 moving 0
+set L10.farmer2 speed 0
+set L10.farmer2 tx 16
+set L10.farmer2 ty 7
+set L10.farmer2 x 146.751175
+set L10.farmer2 y 6.00322819
+set L9.dog1 ty 0
+set L9.dog1 x 114.777466
+set L9.dog1 y 0.73982048
+set L9.dog2 tx 13
+set L9.dog2 x 126.192612
+set L9.dog3 tx 9
+set L9.dog3 ty 10
+set L9.dog3 x 122.357315
+set L9.dog3 y 8.39965725
+set L9.dog4 tx 16
+set L9.dog4 ty 4
+set L9.dog4 x 127.927719
+set L9.dog4 y 3.80724716
+set L9.farmer1 tx 10
+set L9.farmer1 x 121.71978
+set L9.farmer1 y 1.99999785
+set pig tx 10
+set pig x 142.06749
+set timer left 42.6395569
+check 1261 1050 53e51837f93f02e9
+set L10.bomb7 exploded 0
+set L10.bomb7 x 144.650009
+set L10.bomb7 y 8.40000057
+set L10.dog1 moving 1
+set L10.dog1 speed 2.07999992
+set L10.dog1 tx 7
+set L10.dog1 x 135.440308
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 tx 15
+set L10.dog3 ty 4
+set L10.dog3 x 144.824493
+set L10.dog3 y 3.59999967
+set L10.dog4 ty 2
+set L10.dog4 x 143.135986
+set L10.dog4 y 1.69587421
+set L10.dog5 tx 15
+set L10.dog5 ty 4
+set L10.dog5 x 145.242233
+set L10.dog5 y 3.60133362
+set L10.farmer1 ty 6
+set L10.farmer1 x 136.506805
+set L10.farmer1 y 5.17913294
+set L10.farmer2 moving 1
+set L10.farmer2 speed 1.63
+set L10.farmer2 ty 6
+set L10.farmer2 x 146.396378
+set L10.farmer2 y 5.05698442
+set L9.dog1 tx 2
+set L9.dog1 x 112.931732
+set L9.dog1 y 0.400197983
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 tx 14
+set L9.dog2 ty 9
+set L9.dog2 x 127.349426
+set L9.dog2 y 7.59861326
+set L9.dog3 tx 7
+set L9.dog3 x 120.347351
+set L9.dog3 y 8.40000057
+set L9.dog4 ty 2
+set L9.dog4 x 127.22197
+set L9.dog4 y 1.92524099
+set L9.farmer1 tx 12
+set L9.farmer1 x 123.268898
+set L9.farmer1 y 2.08981943
+set pig cooldown 1
+set pig tx 12
+set pig x 143.702057
+set pig y 8.0665102
+set timer left 41.639534
+check 1321 1100 134d4f6d834b3da8
+set L10.dog1 tx 6
+set L10.dog1 x 134.566803
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 x 144.459061
+set L10.dog4 ty 1
+set L10.dog4 x 142.879333
+set L10.dog4 y 1.01163149
+set L10.dog5 tx 14
+set L10.dog5 ty 5
+set L10.dog5 x 144.081924
+set L10.dog5 y 4.21113062
+set L10.farmer1 tx 8
+set L10.farmer1 x 138.136444
+set L10.farmer1 y 5.19979525
+set L10.farmer2 ty 4
+set L10.farmer2 x 145.824066
+set L10.farmer2 y 3.5308075
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 ty 2
+set L9.dog1 x 113.247185
+set L9.dog1 y 1.99246812
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
+set L9.dog2 ty 7
+set L9.dog2 x 126.828697
+set L9.dog2 y 6.20982742
+set L9.dog3 tx 5
+set L9.dog3 x 118.337387
+set L9.dog4 ty 0
+set L9.dog4 x 126.798515
+set L9.dog4 y 0.79604578
+set L9.farmer1 ty 4
+set L9.farmer1 x 123.847122
+set L9.farmer1 y 3.59234071
+set pig cooldown 0
+set pig ty 9
+set pig x 143.575623
+set pig y 7.72943258
+set timer left 40.6395111
+check 1381 1150 8526e89ae53a3f7a
+drop L10.bomb7
+set L10.bomb8 exploded 0
+set L10.bomb8 x 144.350006
+set L10.bomb8 y 7.5999999
+set L10.bush(13,9) exploded 1
+set L10.bush(14,10) exploded 1
+set L10.dog1 tx 5
+set L10.dog1 x 133.651703
+set L10.dog3 tx 14
+set L10.dog3 ty 6
+set L10.dog3 x 144.348907
+set L10.dog3 y 4.93049955
+set L10.dog4 x 142.907883
+set L10.dog4 y 1.08765221
+set L10.dog5 x 144.051285
+set L10.dog5 y 4.13586807
+set L10.farmer1 tx 9
+set L10.farmer1 x 139.766083
+set L10.farmer1 y 5.20000029
+set L10.farmer2 ty 2
+set L10.farmer2 x 145.25174
+set L10.farmer2 y 2.00464177
 set L10.key1 on 1
 set L10.key1 x 145.650009
 set L10.key1 y 8.40000057
-set L9.dog1 tx 4
-set L9.dog1 ty 5
-set L9.dog1 x 116.014374
-set L9.dog1 y 4.05933619
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 1
+set L9.dog1 x 112.42321
+set L9.dog1 y 1.99869084
 set L9.dog2 moving 0
 set L9.dog2 speed 0
-set L9.dog2 tx 16
-set L9.dog2 x 129.023163
-set pig tx 11
-set pig x 142.978226
-set timer left 33.6393509
-check 1801 1500 091c24b53c695480
-set L10.bomb11 exploded 0
-set L10.bomb11 x 145.650009
-set L10.bomb11 y 8.40000057
-set L10.dog1 speed 2.39199996
-set L10.dog1 tx 5
-set L10.dog1 x 133.795212
-set L10.key1 on 0
-set L9.dog1 x 116.107422
-set L9.dog1 y 4.28837919
+set L9.dog2 tx 15
+set L9.dog2 ty 6
+set L9.dog2 x 127.441338
+set L9.dog2 y 5.20005941
+set L9.dog3 moving 0
+set L9.dog3 speed 0
+set L9.dog3 tx 4
+set L9.dog3 x 117.653999
+set L9.dog4 ty 3
+set L9.dog4 x 127.504257
+set L9.dog4 y 2.67804551
+set L9.farmer1 tx 14
+set L9.farmer1 x 125.457069
+set L9.farmer1 y 3.59998631
+set pig ty 10
+set pig x 143.786346
+set pig y 8.2912302
+set timer left 39.6394882
+check 1441 1200 afb33cb2f23ff29d
+drop L10.bush(13,9)
+drop L10.bush(14,10)
+set L10.dog1 moving 0
+set L10.dog1 speed 0
+set L10.dog1 tx 7
+set L10.dog1 x 135.648285
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 x 144.448715
+set L10.dog3 y 5.19659519
+set L10.dog4 ty 2
+set L10.dog4 x 143.107407
+set L10.dog4 y 1.61985731
+set L10.dog5 tx 15
+set L10.dog5 ty 4
+set L10.dog5 x 145.313156
+set L10.dog5 y 3.60004878
+set L10.farmer1 moving 0
+set L10.farmer1 speed 0
+set L10.farmer1 tx 10
+set L10.farmer1 x 140.417938
+set L10.farmer2 tx 14
+set L10.farmer2 x 143.622101
+set L10.farmer2 y 2.00003934
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 0
+set L9.dog1 ty 1
+set L9.dog1 x 110.963905
+set L9.dog1 y 1.23481035
 set L9.dog2 moving 1
 set L9.dog2 speed 2.05999994
-set L9.dog2 tx 15
-set L9.dog2 x 127.951996
-set pig cooldown 1
-set pig key 1
+set L9.dog2 tx 14
+set L9.dog2 x 126.495644
+set L9.dog2 y 5.31585217
+set L9.dog3 moving 1
+set L9.dog3 speed 2.00999999
+set L9.dog3 tx 5
+set L9.dog3 x 118.900177
+set L9.dog4 ty 5
+set L9.dog4 x 128.210007
+set L9.dog4 y 4.56005669
+set L9.farmer1 tx 15
+set L9.farmer1 x 127.067253
+set L9.farmer1 y 3.5999999
+set timer left 38.6394653
+check 1501 1250 a1e73e1c9b55a351
+drop L10.bomb8
+set L10.dog1 moving 1
+set L10.dog1 speed 2.07999992
+set L10.dog1 tx 6
+set L10.dog1 x 134.234039
+set L10.dog3 moving 1
+set L10.dog3 speed 2.02999997
+set L10.dog3 ty 4
+set L10.dog3 x 143.864273
+set L10.dog3 y 3.63801694
+set L10.dog4 ty 0
+set L10.dog4 x 142.679794
+set L10.dog4 y 0.479430199
+set L10.dog5 tx 16
+set L10.dog5 ty 6
+set L10.dog5 x 146.376312
+set L10.dog5 y 5.00357103
+set L10.farmer1 moving 1
+set L10.farmer1 speed 1.63
+set L10.farmer1 x 140.287567
+set L10.farmer2 ty 1
+set L10.farmer2 x 142.805344
+set L10.farmer2 y 0.814048052
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 ty 2
+set L9.dog1 x 111.151459
+set L9.dog1 y 1.73648906
+set L9.dog2 ty 8
+set L9.dog2 x 126.549149
+set L9.dog2 y 6.79121161
+set L9.dog3 tx 7
+set L9.dog3 x 120.910141
+set L9.dog4 tx 15
+set L9.dog4 ty 6
+set L9.dog4 x 127.123306
+set L9.dog4 y 5.19999743
+set L9.farmer1 tx 16
+set L9.farmer1 ty 5
+set L9.farmer1 x 128.142502
+set L9.farmer1 y 4.38067198
 set pig tx 13
-set pig x 144.658157
-set timer left 32.639328
-check 1861 1550 4aa812f955f37ff2
+set pig x 144.266327
+set timer left 37.6394424
+check 1561 1300 2af2c20e257be6d2
+set L10.dog1 speed 2.39199996
+set L10.dog1 tx 5
+set L10.dog1 x 133.699539
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 tx 15
+set L10.dog3 x 144.844772
+set L10.dog3 y 3.5999999
+set L10.dog4 speed 2.33449984
+set L10.dog4 ty 2
+set L10.dog4 x 143.7155
+set L10.dog4 y 1.99797535
+set L10.dog5 ty 7
+set L10.dog5 x 146.775482
+set L10.dog5 y 6.06796408
+set L10.farmer1 speed 1.87449992
+set L10.farmer1 tx 8
+set L10.farmer1 x 138.481598
+set L10.farmer2 moving 0
+set L10.farmer2 speed 0
+set L10.farmer2 ty 0
+set L10.farmer2 x 142.656464
+set L10.farmer2 y 0.417256594
+set L10.key1 on 0
+set L9.dog1 tx 2
+set L9.dog1 x 113.05024
+set L9.dog1 y 1.99985409
+set L9.dog2 tx 13
+set L9.dog2 x 126.013657
+set L9.dog2 y 6.79991817
+set L9.dog3 tx 8
+set L9.dog3 ty 8
+set L9.dog3 x 121.196312
+set L9.dog3 y 7.19030285
+set L9.dog4 x 127.846893
+set L9.dog4 y 5.20000029
+set L9.farmer1 ty 7
+set L9.farmer1 x 128.708038
+set L9.farmer1 y 5.88807821
+set pig key 1
+set pig ty 8
+set pig x 144.600555
+set pig y 6.94291925
+set timer left 36.6394196
+check 1621 1350 78c4d8c97db5872e
+set L10.bomb9 exploded 0
+set L10.bomb9 x 145.050003
+set L10.bomb9 y 6.80000019
 set L10.dog1 moving 0
 set L10.dog1 speed 0
 set L10.dog1 tx 7
 set L10.dog1 x 135.612991
-set L9.dog1 ty 2
-set L9.dog1 x 115.38475
-set L9.dog1 y 2.35930037
-set L9.dog2 tx 14
-set L9.dog2 x 127.054855
-set L9.dog2 y 6.72405672
-set pig cooldown 0
-set pig tx 11
-set pig x 142.738235
-set timer left 31.6393051
-check 1921 1600 ecee53bff4c74942
-drop L10.bomb11
-set L10.dog1 moving 1
-set L10.dog1 speed 2.39199996
-set L10.dog1 tx 6
-set L10.dog1 x 134.560593
-set L10.farmer2 state 2
+set L10.dog3 moving 1
+set L10.dog3 speed 2.33449984
+set L10.dog3 tx 14
+set L10.dog3 x 143.911346
+set L10.dog3 y 3.73190784
+set L10.dog4 tx 15
+set L10.dog4 x 144.182419
+set L10.dog4 y 2.00000048
+set L10.dog5 smells 1
+set L10.dog5 speed 3.04500008
+set L10.dog5 tx 14
+set L10.dog5 ty 8
+set L10.dog5 x 145.158524
+set L10.dog5 y 6.79998636
+set L10.farmer1 tx 6
+set L10.farmer1 x 136.607056
+set L10.farmer2 moving 1
+set L10.farmer2 speed 3.18665004
+set L10.farmer2 state 1
+set L10.farmer2 tx 15
+set L10.farmer2 ty 2
+set L10.farmer2 x 144.37532
+set L10.farmer2 y 1.99989939
 set L9.dog1 moving 0
 set L9.dog1 speed 0
 set L9.dog1 ty 1
-set L9.dog1 x 114.950752
-set L9.dog1 y 1.20201755
-set L9.dog2 ty 6
-set L9.dog2 x 126.914597
-set L9.dog2 y 5.21684122
+set L9.dog1 x 112.955894
+set L9.dog1 y 1.21779156
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 tx 11
+set L9.dog2 x 124.077316
+set L9.dog2 y 6.79999971
+set L9.dog3 tx 10
+set L9.dog3 x 122.663177
+set L9.dog3 y 6.80016041
+set L9.dog4 tx 16
+set L9.dog4 ty 4
+set L9.dog4 x 127.955963
+set L9.dog4 y 3.88256836
+set L9.farmer1 tx 15
+set L9.farmer1 ty 8
+set L9.farmer1 x 128.403305
+set L9.farmer1 y 6.79737997
+set pig cooldown 1
+set pig ty 9
+set pig x 144.451294
+set pig y 7.50471449
+set timer left 35.6393967
+check 1681 1400 4eb6d25327dc31f0
+set L10.bomb10 exploded 0
+set L10.bomb10 x 144.350006
+set L10.bomb10 y 7.5999999
+set L10.dog1 moving 1
+set L10.dog1 speed 2.39199996
+set L10.dog1 tx 6
+set L10.dog1 x 134.656265
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 ty 6
+set L10.dog3 x 144.44191
+set L10.dog3 y 5.17839479
+set L10.dog4 x 143.808884
+set L10.dog4 y 2.00000024
+set L10.dog5 moving 0
+set L10.dog5 speed 0
+set L10.dog5 ty 9
+set L10.dog5 x 145.335815
+set L10.dog5 y 7.55502272
+set L10.farmer1 ty 4
+set L10.farmer1 x 135.845367
+set L10.farmer1 y 3.58763075
+set L10.farmer2 tx 16
+set L10.farmer2 ty 5
+set L10.farmer2 x 146.071945
+set L10.farmer2 y 4.19187021
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 1
+set L9.dog1 ty 0
+set L9.dog1 x 111.705208
+set L9.dog1 y 0.400408506
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
+set L9.dog2 tx 10
+set L9.dog2 x 123.29454
+set L9.dog3 tx 12
+set L9.dog3 x 124.673141
+set L9.dog3 y 6.80000019
+set L9.dog4 ty 2
+set L9.dog4 x 127.250214
+set L9.dog4 y 2.00056243
+set L9.farmer1 tx 14
+set L9.farmer1 x 126.793213
+set L9.farmer1 y 6.80000019
 set pig tx 12
-set pig x 143.278214
-set timer left 30.6392822
-check 1981 1650 21d7e38d84663a4b
+set pig ty 10
+set pig x 143.786346
+set pig y 8.2912302
+set timer left 34.6393738
+check 1741 1450 b717d0b1f97a3364
+drop L10.bomb9
+drop L10.bush(12,8)
+drop L10.bush(14,7)
+drop L10.dog5
 set L10.dog1 moving 0
 set L10.dog1 speed 0
 set L10.dog1 tx 5
 set L10.dog1 x 133.651703
-set L10.farmer2 moving 1
-set L10.farmer2 speed 2.42122984
-set L10.farmer2 x 144.668839
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 tx 3
-set L9.dog1 ty 0
-set L9.dog1 x 113.549438
-set L9.dog1 y 0.400610924
-set L9.dog2 moving 0
-set L9.dog2 speed 0
-set L9.dog2 tx 16
-set L9.dog2 x 128.43866
-set L9.dog2 y 5.20000076
-set pig tx 14
-set pig ty 9
-set pig x 145.143112
-set pig y 7.51685476
-set timer left 29.6392593
-check 2041 1700 8723f9727c37585a
-set L10.dog1 tx 7
-set L10.dog1 x 135.612991
-set L10.dog3 smells 1
-set L10.farmer2 speed 3.18665004
-set L10.farmer2 tx 11
-set L10.farmer2 x 141.573898
+set L10.dog3 moving 1
+set L10.dog3 speed 2.33449984
+set L10.dog3 ty 5
+set L10.dog3 x 144.195984
+set L10.dog3 y 4.52264452
+set L10.dog4 tx 14
+set L10.dog4 x 143.341965
+set L10.farmer1 moving 0
+set L10.farmer1 speed 0
+set L10.farmer1 ty 2
+set L10.farmer1 x 135.252991
+set L10.farmer1 y 2.00796437
+set L10.farmer2 ty 8
+set L10.farmer2 x 146.588501
+set L10.farmer2 y 6.77697325
 set L9.dog1 moving 0
 set L9.dog1 speed 0
-set L9.dog1 tx 2
+set L9.dog1 tx 0
+set L9.dog1 x 110.67524
+set L9.dog1 y 0.400002718
+set L9.dog2 ty 10
+set L9.dog2 x 123.482819
+set L9.dog2 y 8.39467239
+set L9.dog3 tx 14
+set L9.dog3 x 126.683105
+set L9.dog4 ty 0
+set L9.dog4 x 126.770302
+set L9.dog4 y 0.720805407
+set L9.farmer1 tx 12
+set L9.farmer1 x 125.183029
+set pig cooldown 0
+set timer left 33.6393509
+check 1801 1500 b3e2cffc5bc3ff69
+drop L10.bomb10
+set L10.bomb11 exploded 0
+set L10.bomb11 x 144.350006
+set L10.bomb11 y 7.5999999
+set L10.dog1 tx 7
+set L10.dog1 x 135.612991
+set L10.dog3 moving 0
+set L10.dog3 speed 0
+set L10.dog3 tx 15
+set L10.dog3 ty 4
+set L10.dog3 x 144.83226
+set L10.dog3 y 3.60008216
+set L10.dog4 x 143.7155
+set L10.farmer2 tx 13
+set L10.farmer2 ty 9
+set L10.farmer2 x 144.309906
+set L10.farmer2 y 7.46993065
+set L9.dog1 ty 2
+set L9.dog1 x 111.246124
+set L9.dog1 y 1.98964453
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 tx 9
+set L9.dog2 x 122.658844
+set L9.dog2 y 8.39994335
+set L9.dog3 ty 6
+set L9.dog3 x 126.47065
+set L9.dog3 y 5.25507259
+set L9.dog4 ty 3
+set L9.dog4 x 127.476036
+set L9.dog4 y 2.60280776
+set L9.farmer1 tx 11
+set L9.farmer1 x 123.572845
+set pig cooldown 1
+set pig hp 2
+set pig tx 13
+set pig ty 9
+set pig x 144.175598
+set pig y 7.72943258
+set timer left 32.639328
+check 1861 1550 ff842304e5146cb8
+set L10.dog1 moving 1
+set L10.dog1 speed 2.39199996
+set L10.dog1 tx 6
+set L10.dog1 x 135.038956
+set L10.dog3 moving 1
+set L10.dog3 speed 2.33449984
+set L10.dog3 x 144.552109
+set L10.dog3 y 3.60005927
+set L10.dog4 tx 15
+set L10.dog4 x 144.182419
+set L10.farmer1 moving 1
+set L10.farmer1 speed 1.87449992
+set L10.farmer1 ty 3
+set L10.farmer1 x 135.634781
+set L10.farmer1 y 3.02597046
+set L10.farmer2 moving 0
+set L10.farmer2 speed 0
+set L10.farmer2 x 144.347458
+set L10.farmer2 y 7.59174109
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
 set L9.dog1 ty 1
-set L9.dog1 x 112.944016
-set L9.dog1 y 1.1820035
+set L9.dog1 x 110.956795
+set L9.dog1 y 1.2181201
 set L9.dog2 moving 1
 set L9.dog2 speed 2.05999994
+set L9.dog2 tx 10
+set L9.dog2 ty 9
+set L9.dog2 x 123.34584
+set L9.dog2 y 7.5891223
+set L9.dog3 tx 16
+set L9.dog3 x 128.426193
+set L9.dog3 y 5.20001268
+set L9.dog4 ty 5
+set L9.dog4 x 128.181793
+set L9.dog4 y 4.4848175
+set L9.farmer1 tx 10
+set L9.farmer1 ty 9
+set L9.farmer1 x 123.435402
+set L9.farmer1 y 7.82753325
+set pig cooldown 0
+set pig tx 12
+set pig ty 10
+set pig x 143.786346
+set pig y 8.2912302
+set timer left 31.6393051
+check 1921 1600 8cbb2fd762ae6dce
+drop L10.bomb11
+set L10.dog1 moving 0
+set L10.dog1 speed 0
+set L10.dog1 tx 5
+set L10.dog1 x 133.651703
+set L10.dog3 tx 14
+set L10.dog3 ty 6
+set L10.dog3 x 144.423996
+set L10.dog3 y 5.13066721
+set L10.dog4 x 143.808884
+set L10.farmer1 ty 5
+set L10.farmer1 x 136.292969
+set L10.farmer1 y 4.78116131
+set L10.farmer2 state 2
+set L10.farmer2 ty 8
+set L10.farmer2 x 144.13205
+set L10.farmer2 y 7.01837683
+set L9.dog1 tx 1
+set L9.dog1 ty 0
+set L9.dog1 x 111.847771
+set L9.dog1 y 0.400052786
+set L9.dog2 moving 0
+set L9.dog2 speed 0
 set L9.dog2 ty 8
-set L9.dog2 x 129.041672
-set L9.dog2 y 6.77783108
-set pig tx 16
+set L9.dog2 x 123.056587
+set L9.dog2 y 6.81755543
+set L9.dog3 ty 4
+set L9.dog3 x 127.741409
+set L9.dog3 y 3.31041169
+set L9.dog4 tx 15
+set L9.dog4 ty 6
+set L9.dog4 x 127.20372
+set L9.dog4 y 5.20000362
+set L9.farmer1 tx 11
+set L9.farmer1 ty 10
+set L9.farmer1 x 124.668892
+set L9.farmer1 y 8.39962101
+set pig ty 9
+set pig x 143.755615
+set pig y 7.72943258
+set timer left 30.6392822
+check 1981 1650 c1781ce17149bca3
+set L10.dog1 moving 1
+set L10.dog1 speed 2.39199996
+set L10.dog1 tx 7
+set L10.dog1 x 135.230301
+set L10.dog3 moving 0
+set L10.dog3 smells 1
+set L10.dog3 speed 0
+set L10.dog3 x 144.440384
+set L10.dog3 y 5.17438412
+set L10.dog4 tx 14
+set L10.dog4 x 143.341965
+set L10.farmer1 speed 2.85861349
+set L10.farmer1 state 1
+set L10.farmer1 tx 8
+set L10.farmer1 ty 6
+set L10.farmer1 x 138.043839
+set L10.farmer1 y 5.19907999
+set L10.farmer2 moving 1
+set L10.farmer2 speed 2.69459462
+set L10.farmer2 x 143.674683
+set L10.farmer2 y 6.81953478
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 3
+set L9.dog1 x 113.619316
+set L9.dog1 y 0.399999619
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
+set L9.dog2 tx 8
+set L9.dog2 x 121.063553
+set L9.dog2 y 6.76190853
+set L9.dog3 tx 15
+set L9.dog3 ty 2
+set L9.dog3 x 126.618553
+set L9.dog3 y 2.0111692
+set L9.dog4 x 127.76651
+set L9.dog4 y 5.20000029
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 tx 12
+set L9.farmer1 x 125.635002
+set L9.farmer1 y 8.39999485
+set pig tx 15
 set pig ty 8
-set pig x 147.251221
-set pig y 6.89888
-set timer left 28.6392365
-check 2041 1700 af79ed6cf861b652
+set pig x 145.620514
+set pig y 6.94291925
+set timer left 29.6392593
+check 2015 1678 fc41f6397b550a36
+set L10.dog1 moving 0
+set L10.dog1 speed 0
+set L10.dog1 x 135.612991
+set L10.dog3 moving 1
 set L10.dog3 smells 0
+set L10.dog3 speed 2.30066633
+set L10.dog3 ty 4
+set L10.dog3 x 143.864975
+set L10.dog3 y 3.63990021
+set L10.dog4 speed 2.02999997
+set L10.dog4 tx 15
+set L10.dog4 x 143.855576
+set L10.farmer1 speed 2.77100015
+set L10.farmer1 ty 8
+set L10.farmer1 x 138.958817
+set L10.farmer1 y 6.55831146
 set L10.farmer2 speed 2.77100015
-set L10.farmer2 x 141.510162
-set L9.dog2 x 129.000488
-set L9.dog2 y 6.77875185
+set L10.farmer2 tx 11
+set L10.farmer2 x 141.864929
+set L10.farmer2 y 6.80000305
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 4
+set L9.dog1 x 114.237297
+set L9.dog1 y 0.400000095
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 ty 7
+set L9.dog2 x 120.765648
+set L9.dog2 y 6.03802061
+set L9.dog3 tx 14
+set L9.dog3 x 125.452911
+set L9.dog3 y 2.00004244
+set L9.dog4 tx 16
+set L9.dog4 ty 5
+set L9.dog4 x 128.280609
+set L9.dog4 y 4.74831343
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 147.311218
+set pig x 147.349701
+set pig y 6.89806795
+set timer left 29.0792465
 set timer running 0
-end 2041
+end 2015

@@ -1,102 +1,102 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-3c
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 0 1 -1
-input 83 ax 0 0 -1
-input 83 ax 1 -1 -1
-input 114 ax 0 1 -1
-input 114 ax 1 0 -1
-input 190 ax 0 0 -1
-input 190 ax 1 -1 -1
-input 223 ax 0 1 -1
-input 223 ax 1 0 -1
-input 264 ax 0 0 -1
-input 264 ax 1 1 -1
-input 294 ax 0 1 -1
-input 294 ax 1 0 -1
-input 334 ax 0 0 -1
-input 334 ax 1 1 -1
-input 380 kd 41
-input 381 ku 41
-input 382 ax 1 -1 -1
-input 391 ax 0 -1 -1
-input 391 ax 1 0 -1
-input 425 ax 0 0 -1
-input 442 kd 41
-input 443 ku 41
-input 444 ax 0 -1 -1
-input 504 ax 0 0 -1
-input 567 ax 0 1 -1
-input 580 ax 0 0 -1
-input 591 ax 0 1 -1
-input 671 ax 0 0 -1
-input 671 ax 1 1 -1
-input 696 kd 41
-input 697 ku 41
-input 701 ax 0 -1 -1
-input 701 ax 1 0 -1
-input 734 ax 0 0 -1
-input 734 ax 1 1 -1
-input 751 ax 1 0 -1
-input 775 kd 41
-input 776 ku 41
-input 777 ax 1 1 -1
-input 793 ax 0 -1 -1
-input 793 ax 1 0 -1
-input 814 ax 0 0 -1
-input 837 kd 41
-input 838 ku 41
-input 839 ax 0 1 -1
-input 893 ax 0 0 -1
-input 899 kd 41
-input 900 ku 41
-input 901 ax 1 -1 -1
-input 931 ax 0 -1 -1
-input 931 ax 1 0 -1
-input 946 ax 0 0 -1
-input 1024 ax 0 1 -1
-input 1038 ax 0 0 -1
-input 1038 ax 1 1 -1
-input 1061 ax 1 -1 -1
-input 1114 kd 41
-input 1115 ku 41
-input 1116 ax 1 1 -1
-input 1144 ax 0 -1 -1
-input 1144 ax 1 0 -1
-input 1158 ax 0 0 -1
-input 1239 ax 0 1 -1
-input 1253 ax 0 0 -1
-input 1253 ax 1 -1 -1
-input 1316 ax 0 1 -1
-input 1316 ax 1 0 -1
-steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232525a6e91261e6b3ead5d8ce84e42e7a0e861c552b446f597514385f61ae53c82d675f38f8
-steps 51 6a0db737e19fff247066b6fe52d64aee3ee95664d88c530e13a67fbda349e5ce90723ea4edb4436de17ea00419aa7168317787482b56ce09c301074e166cc22f6cf0ed1426b26b87d5d6f71491747772e0b69b467c93b53a73896706a5d78068dd5066c4
-steps 101 7abf228ec5f84b68987d8024736dd1aca638088f4e3d70af856c781ab292cc7bab3fa6fae914dea486f7c7cdd3de9ea8242801789f7cf6fa495b5854a800883c873913a6f6135e1aceaeb200893fc0d323d7664ce9a12910105fa3f5b5f9b7b37ad0804d
-steps 151 ee2404b92e75c4cf7f12a748bac2ad13201e5bd8d7fd7eb2bc819acdd05c816cd3515a594e7789311c6ccc01b18d21e896651092cc12b60cfe6bad6541b7e58b6d5bfb35c82d96982dcb95ad7db4ad9a84ee2902708a838cf7d020b103bee42ad28aeba1
-steps 201 238b3178473b1b3e28b22701eb0f9c2486b6655ff239f8b3e8b0cfd9655899efdb3d0a25698c596a35eda8a3fe4c1b335da5697d8882ce70e0265743b83192709280e9665b06d805fca3ccfd07974958e3b6458c361ba610febb5d2ef614166128dc9ab6
-steps 251 53289f6fc3864fb7fb47b26c14f2070ad5770c52bea55dbeffa969510b3f50f3cb150fb8057529948f455296ee3c9d03297c9273934b388af502da708bcd20b4aef750191e6889f7bf3663d78f75dc6cab9d77fca4ed3662e3ed0116426e5607b1ed1d48
-steps 301 7a0cfc13b98fdfbd30bccc7738f89f96f15f2fa0849c63a14310feccc4e93e5e5fb5116c9ba24af1d4abe38d1fafc8ddb937fdd82aabfc1bee03f066cb9bb2f4f726f7df5ae983f9b692fe05f52b2ffc0bc324186bc9b8357f44e5370ae9296feb04d6d0
-steps 351 59934fd9956d036af6ceaf1efd2fd39059cdb82cfd1a2d71c88ba5f19211cbfdf2f59ed326825a8a0061f450f260136b415ac6f5c701f940d95835d4ce3dc705c07d6d083d107ebfffa420546ad2147e82b5638220a02ec392483013ecbb4e1b11425f5b
-steps 401 8e235dfac16f9d0402dec5a34d46da32b2a16c37c7e0d75a907daafa404927a5c5613a99f5794d532f35155fc9c110db755eab11b1ccafc198a56c7645e0fa8c2bf54800b0dd0f0166a59456fd952f39467c72fd903a827c1199f271023dbf45e222590d
-steps 451 29c804ef5fd33894bd7df54ce9b0f870b65fa0d381e83bb6fdd0974f93a34550720b34cc55b4106b77f8d47992ae003f0235eb139715cd9a09bb5c26b36b3ac14f21aaa16a8fde3bf996967aa4b113e7921a272741c988b4d2d2635ef7426ad0604d6f09
-steps 501 fcbc28b9f087355ab2e71a4680184dddef67d4691087dc11bfd9b5ae752e7651eaf1185728a4432f18ee4f2c8f0ef37d017eb630a677d0062f5c8b14f3f62d7c56b73b3ad1b77ce5cf415553a5fbe9b9c5e166726964e28ffb32eaf9d5ee5ea3b146ac6a
-steps 551 2aba3ce9ca52e690df5f0613eeb3bf8ea25dd5da793ff509fca576c62be02087e9ca3a99adcc21fc230a0d5f15792b4620c527f075d40adc6914934e062b963f0ca790a7e7353340ec318d1c074fda9ba246542bf93bec544f6560f58514b9c3ae091d9b
-steps 601 64c8ce0bb08a18ee9f228cbd319bfb24b50ed88d1ae3853302a0d4d11a4568e0c1a0267aa1a73eb5e1420cde334922a327a0797da53832f04abc9d910b6cb8cae845209161b46720f36945e2d3394cf0cb77816af4211a28852886de4b54829b1972268d
-steps 651 6068967a65ec2bde8f8fc231073794434889314342b46ec04813db1df544ba67c9b2cbca6119b3773e01cb729ab2f1b3222bdc1c725008125c98e5aad5fde3aa877ae3c234289851eac1a48b1e366b31f11ccf63b1bd0d4187c1f6fc5c2efbc4f2d0cf75
-steps 701 14f3e21e82151509333181dd6058e67cc1f332758e5c61db7b3ddfdef4d12a56ff36cabc0a23ae9841a771ce3f5455c3f74265c7c5b17f1e1ecb7af76708162b9ffdc979c44743d98ecdf0a2a924c7255d7445e3b1b4d7bc0f1a71a3bfc362f9e418ab41
-steps 751 5eacebfa52e58cfad45ce14bb498fdbea42f565570c70997f259fbe97994ea01303ef0ec7d2461162f5fe98138e90bbaecef833fb6e61888123617e176d13c852003f3d9b9f16df31676f50e25c213fb0feb247328cd9a12fd00e794b78144b9332750cb
-steps 801 add5144853ecbf89e1bd6f74aa73f23eddd40b86e3254d0667ccc1485d27f12c48b06ed2f4ab503d8e4c96d73d469c92517267a2581f4e93b307a1b57aac9c7a8f27366d47e38ecb272ae572b1c98d6567bb00a17c8f602142afb2fb350b2ddab3cee52b
-steps 851 c7a7ccaa3b8a070914bfa7c207d902d76cc12fed1b5d233d29a71a8406af9a6371e72ebaa024b5e0b2d7a2bf67b31cee73594134de34c582dfe51e2b46c960d531afb529442f00c2077c994f01a67f9cde0ba121292436e7b7543c58ac51233f6a03406e
-steps 901 75f2e4c9844d4e6069c89ebbbf3b3781cef3cadac16f9dcac1676af4a5902c33a6b463c23b6d0c7d6a884a70d4f4781315713b7d647a5f883ab4b1e5c1fee799f605450ce9e4d79d2c312862510e55649c59543a6a62e86d3a78d3c91dbc6eca0e7a23bb
-steps 951 374547fe2cc47b86c3fd5683f767e743b9f0ecdba5cdfbbc06d8b2f631b8103c78b73432255a17fb41b5f385524a0cd8aca1fa89973102ccc82466a75a7579e5095a32026f87da0d1a845c64671fcdca0ddcadd74420be107190b3e89f393e584ae60816
-steps 1001 82004803a362ccf12df1be37c6415f25f2ef197bbbe42faf329403a379cbe731b7b3224ded31f0c1ac30e7c99b0df28502ffba8bd5f03081739a96f79299c515eb2114a320c50d78da3af27f4179c75792aa9edad44b49e5623671290d7540d6b8062214
-steps 1051 66a9d4fcd0349ecafb6ccc1d3fa32a49be9f76adbb89702304a883fd083f5fd601ea4ffd32659207818667de08a5b9d6e3d82e8a1146fae6c8d5917fc82cad0225abe8d7e3c02f7ffd0f3ad99c338bc2927cc338a119e551e02b9286ec6edef937844d99
-steps 1101 f660298e
-check 61 50 eee5e29c1c5638f8
+input 79 ax 0 0 -1
+input 79 ax 1 1 -1
+input 145 ax 0 1 -1
+input 145 ax 1 0 -1
+input 180 kd 41
+input 181 ku 41
+input 182 ax 0 -1 -1
+input 253 ax 0 0 -1
+input 253 ax 1 -1 -1
+input 283 ax 0 1 -1
+input 283 ax 1 0 -1
+input 305 ax 0 -1 -1
+input 307 ax 0 0 -1
+input 335 ax 0 1 -1
+input 349 ax 0 0 -1
+input 349 ax 1 1 -1
+input 379 ax 0 1 -1
+input 379 ax 1 0 -1
+input 454 kd 41
+input 455 ku 41
+input 460 ax 0 0 -1
+input 460 ax 1 -1 -1
+input 493 ax 0 -1 -1
+input 493 ax 1 0 -1
+input 524 kd 41
+input 525 ku 41
+input 528 ax 0 0 -1
+input 528 ax 1 -1 -1
+input 586 kd 41
+input 586 ax 1 1 -1
+input 587 ku 41
+input 588 ax 1 -1 -1
+input 598 ax 0 -1 -1
+input 598 ax 1 0 -1
+input 648 kd 41
+input 648 ax 0 1 -1
+input 649 ku 41
+input 650 ax 0 -1 -1
+input 682 ax 0 0 -1
+input 682 ax 1 -1 -1
+input 715 ax 0 1 -1
+input 715 ax 1 0 -1
+input 869 ax 0 0 -1
+input 869 ax 1 1 -1
+input 900 ax 0 1 -1
+input 900 ax 1 0 -1
+input 940 ax 0 0 -1
+input 940 ax 1 1 -1
+input 968 kd 41
+input 969 ku 41
+input 970 ax 1 -1 -1
+input 1013 ax 1 0 -1
+input 1093 ax 1 1 -1
+input 1187 kd 41
+input 1188 ku 41
+input 1189 ax 1 -1 -1
+input 1199 ax 0 -1 -1
+input 1199 ax 1 0 -1
+input 1213 ax 0 0 -1
+input 1312 ax 0 1 -1
+input 1326 ax 0 0 -1
+input 1326 ax 1 1 -1
+input 1348 ax 1 -1 -1
+input 1438 ax 0 1 -1
+input 1438 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325c234b4fa0c463e821a1d58ff24f7a9a1e840ad4f3d915b9d624c41e5bf1569fd030a6789
+steps 51 6ed4db02786adff3523dc009ef5159f0554d4cf21a6824a216eaf30fcd6bf5de06373e7df3533f71a7da933d5b9e5216b291ddb7d608a64983cfdf56cc87fe166b287de4f42b98ecc56550dfd4e251dcfb855d47c2ccb8391fc0427855a6074aff9e8985
+steps 101 7f1e0c7d1a3dc06d3e44a3a6dc9e87e789856ab98be935710ac34aaf89f17437a5b861b6c308391634ab1cd2330be9af854c947011ffc25cf5b4d5e752e48a7b4eb100b3282672676a12235b94e623e78131c7ff52801329a62b177559826af11dbe453c
+steps 151 de0c9163c004a8e8a1eec0db21223f1820400cf1605181cff19608c35f0c1f835e132da555570ad2a0cfabf89df48bb783585d99769295beff05d22871a71d63185fd5269f9fb672e49cada8c2b13337178f0bc0749f4391888cee4adc8939cbc5f15f2c
+steps 201 66af5730d467315309a46827e5b1ad111d7e3f9d6ddb71e04289aac7992156032fd0f88b5967a75fb6a635334c3c1c9cc57504996a67320e34a1074e52186a7497bc426e38cc340f4fb47ca1b26ebed001e0891cc78bd31575477505c69f849018009e62
+steps 251 f70f20fcf945d05d0ed3e981963b36cd90643dd3ddef123abb04a2c4c066dd4580f400b0d1043d2833505213f83addc1c6b1236e74bac20ca0cbca7a005b9397d3a1b8d806e55447290f21de79aa06d91ec6e316994f84cb5c2a1942aa6430f40eecaaed
+steps 301 c2581a755794147696b73305363a56ccadd370e2d19fd782ca057c9192b723a254c320a6cff54642b9651120e5a508c40627c3e4b0f7acdd23904bcf2710d74bbb0b1e0ea0f79b7354e017f6b1dc339832bbdefdb70c8c4f96e710151bb976918a191235
+steps 351 b54a7c315c48262c5638da567aed9672946923f965d7b5fdeaef1be85c2346b91405de3f9d322910ba1c8a271cd175c6f93bd6e870ac633366fc9850315ebd3078a5d99538a3c19e044279230c1363a87c3070e8537bae3f8c53868a152fd83f970e6351
+steps 401 09e46cb2e8b362405d2c300764f8905e104f18b453c4695e07b5b2c98a8319677119cc506c2c8100e5b5a2e7abe0f4ec791be367f3d2d9394ed69d028d7eb89d6c18a66d6e77c4d5cd56ec321b1ca220fcba1cebd154c8d7d05280106dbc238282f2fff6
+steps 451 291697d7521774cb8c6e5f612da979ab2c48e06446b490ad159c0f7b6113e68455e8151ae99e6ca983421c98a3f392d6254838d57a4da121b8f3e9f70c09a43507086c252b38ec4c0004605c65d920a373648ea7ec18f9afa5b7f7903eee6dd58b1c2da9
+steps 501 a309234936773746923ff61c0daa5792cac948e540f5432abb3e9993178d9ce23407c07e25d5c4c60651a319dac330b0034a012526b6255c8080bf3179fa3ef5ead9386b5b0126ec8bc7473fcae714f0e65ced01378d4b2e68befb66f7ebd2d36c870b45
+steps 551 525fcf4fd1573e6b07f62721639a3d1d232d5e5f1a295b7862b6675828fd11609f0fde2d94dcd8cb19fd1a865e8d4981f5a4c3fda5bc2c6a69e4a23b5e47ae0e91357947a1f0d74786f4e39a138c2d6851918e66568c0efdf9594aa42a06d57cee908140
+steps 601 cb29e2c5b80f8c4356897fdf9cb916e21202dfef5cb669a54e5690743f30a1a548e5bfb745e19ebe3a641ee933c002dd6354f606d29ab43180e2fbb1530a790840d2e921bda51254bbf111c61efdcd617651a452f2efa79d0eaf9cb45daface06c56ee7a
+steps 651 ea69edf4f578f63db1d83fd8adad92b84234fbf42cd765afe9bcbd464c44266a2cc2b6e11077dbdfb0f710b9456239260680b70a3e98330312a615d204a46344d4e7df4358fb528e80782d38f0c0f6e050413c4d022ec65bc745e82636a02ddc912d7e0c
+steps 701 ceb6c9959a17a3216360bd3be79b4af4dfa66f0e927662d1d72c9d8b3088b322651f204699fb144c80bbe94f19173138b55634572b79aa58d55ac3a70b40682bb7e0458e9c087a0e2ea1fb0e997c8baf3508e3f21610dd215ec7e19243d75d961c34da91
+steps 751 992de7c1f22041caf76bda3f816e1ca421e1159d59e08185bf3dc3c2d1cc1c74893f28e81bc91a82d618b8280780d0dfbf8fdaef0a389665d5f599b358e06240386227ccd53585ebafd056bffeeb53806c4dec6504f9d68b777804377f87316a033f49bd
+steps 801 bf86cd17fa957ff8caf5255765d30af32e4948f6b70863d486f4b953f0e5287307de71848927eb4dcfdaa50ec40be3faa45b79559b438d94c4046126de1bd7286e3770eb2e61ebb3fc4d7aadce333b08692cb33fa7db47ac31f58aa39b4ad925297cda3a
+steps 851 afbf96e04275ce71fb2d878838219ade8fc317315255ca7f5a8974b589df80859713a514cced6d68a875668537ac76158d51d3c3818d794a8756cbefcf0f8fc1891b526ed57234702479484ce964a787920c493c26af12fcb73810c3cf64957fa03e3761
+steps 901 46a3f7f7032a925e94427056ed5ca8643a24ec195696b47f100e9a84ec6eb99be0215d58b7b6f6c3aef3c7f855eb4c0f3117bfb304d3f8929822cbcbf4e76f667770ebb3b1e9d31384e0a386246be96cf80e11b35b3ea7c0eb45965bb9fce8e25a37ebb8
+steps 951 a6915f7b93c8429f6b7a1cb9b73f804d0c645287e120d7c9c663eae8772cbf3541423ec8b38714963869b973b6788520e06078064f0dccc7175cb72923de5be9e2366be0cd26736ff227d66b86f57a8f5068f8289a92b0bbddb14b6d9b51b9aedeb6f7c9
+steps 1001 2264fb7cf8d2ffff1ff3b26b173682d57291437658ec0eeecaf14880b1be0f9b33c216ecec4aebda3a78a9f31d2a291328126ce7422c1fc45debac86e9335a2b168bca318db527ed66af8ec100e2ad8ce01782c0ea5282d36ad3d152ca0230f9b4440aeb
+steps 1051 04dec83a32499a9728c9435bf6a133d90d3f486a306ff5567885fd71d2859bf372bb4c8388693818c2ca41799d3277fc943ca4ad1fcac14a995c6dffa25f47a61f9798a8b5f1d8e22ef64d17e4acce9008e3ec2f438583180f18d4f9892002aee3dbcc9f
+steps 1101 858321babb0a3f2d7a8985509e197a0b13df6fc4c56b430ce83b13afae0407d474cc26ee3085a560faac164257e8b44b2e52b78429865d3b4736024f17725b53f7153a8ce529c4ea8da295864967a46fe451a1be2306ac8ddf8da5d689f376ffce57ec50
+steps 1151 a56c45474593ebeb218cb96f2eef9f7f5a9af3b2f7598e958ebabe7bd469df61e93fdb2b1a8c41b26d3e5a4c85f51dc0637fb4140e313217f93b32f1566452d71c1a3b4aa3ad9be7707ff1703029c589ecbc03a75fc5d33349d5b3b4a87194ab0e7d5dc9
+steps 1201 9f76c579
+check 61 50 d44e799df4796789
 set L2.bush(10,2) exploded 0
 set L2.bush(2,6) exploded 0
 set L2.bush(4,0) exploded 0
@@ -172,19 +172,18 @@ set L3.dog3 tx 8
 set L3.dog3 ty 3
 set L3.dog3 x 31.4758396
 set L3.dog3 y 2.60224581
-set L3.farmer1 moving 0
+set L3.farmer1 moving 1
 set L3.farmer1 on 1
-set L3.farmer1 speed 0
+set L3.farmer1 speed 1.50999999
 set L3.farmer1 state 0
 set L3.farmer1 tx 8
 set L3.farmer1 ty 8
-set L3.farmer1 x 33.0499992
+set L3.farmer1 x 33.5332146
 set L3.farmer1 y 6.79999971
 set L4.bush(10,1) exploded 0
 set L4.bush(10,8) exploded 0
 set L4.bush(12,0) exploded 0
 set L4.bush(12,4) exploded 0
-set L4.bush(12,7) exploded 0
 set L4.bush(2,5) exploded 0
 set L4.bush(3,0) exploded 0
 set L4.bush(3,5) exploded 0
@@ -268,9 +267,9 @@ set pig tx 1
 set pig ty 4
 set pig x 24.8099918
 set pig y 3.5999999
-set timer left 34.6399918
+set timer left 36.6399918
 set timer running 1
-check 121 100 bfe2cd48873e66c4
+check 121 100 c7524986a15a8985
 set L2.dog1 tx 7
 set L2.dog1 ty 6
 set L2.dog1 x 19.3915634
@@ -295,13 +294,17 @@ set L3.dog3 tx 7
 set L3.dog3 ty 4
 set L3.dog3 x 30.8782368
 set L3.dog3 y 3.59945679
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
 set L3.farmer1 state 1
+set L3.farmer1 tx 9
+set L3.farmer1 x 33.8654251
 set pig tx 2
-set pig ty 2
-set pig x 25.7022457
-set pig y 2.1393261
-set timer left 33.6399689
-check 181 150 bcd57b4130e5804d
+set pig ty 6
+set pig x 26.4473171
+set pig y 5.56628513
+set timer left 35.6399689
+check 181 150 8f8537918987453c
 set L2.dog1 tx 6
 set L2.dog1 x 18.8343296
 set L2.dog1 y 5.19975281
@@ -310,27 +313,36 @@ set L2.dog2 x 14.4558525
 set L2.dog2 y 1.99999964
 set L2.farmer1 tx 7
 set L2.farmer1 x 17.1931515
+set L3.bomb1 exploded 0
+set L3.bomb1 x 29.0500011
+set L3.bomb1 y 6.79999971
 set L3.dog1 moving 0
 set L3.dog1 smells 0
 set L3.dog1 speed 0
 set L3.dog1 tx 2
-set L3.dog1 x 25.8901463
-set L3.dog1 y 3.5999639
+set L3.dog1 x 25.8522511
+set L3.dog1 y 3.59999776
 set L3.dog2 moving 1
-set L3.dog2 speed 2.3846662
+set L3.dog2 speed 1.96000004
 set L3.dog2 tx 8
-set L3.dog2 x 31.5083141
+set L3.dog2 x 31.4188023
 set L3.dog3 moving 0
-set L3.dog3 smells 1
 set L3.dog3 speed 0
 set L3.dog3 tx 5
-set L3.dog3 x 28.8809834
-set L3.dog3 y 3.60000038
-set pig tx 5
-set pig x 28.6943798
-set pig y 2.09990597
-set timer left 32.639946
-check 241 200 1b264114fd83eba1
+set L3.dog3 x 28.8682728
+set L3.dog3 y 3.59999919
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 state 0
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.2070618
+set pig cooldown 1
+set pig tx 4
+set pig ty 8
+set pig x 28.6671467
+set pig y 6.70215225
+set timer left 34.639946
+check 241 200 e842bca9daad5f2c
 set L2.dog1 moving 0
 set L2.dog1 speed 0
 set L2.dog1 ty 5
@@ -347,24 +359,22 @@ set L2.farmer1 y 1.29503632
 set L3.dog1 moving 1
 set L3.dog1 speed 1.96000004
 set L3.dog1 ty 2
-set L3.dog1 x 24.9891548
-set L3.dog1 y 2.02599907
-set L3.dog2 moving 0
-set L3.dog2 speed 0
+set L3.dog1 x 25.0232849
+set L3.dog1 y 2.0172255
 set L3.dog2 tx 10
-set L3.dog2 x 33.8394051
+set L3.dog2 x 33.3787956
 set L3.dog3 moving 1
-set L3.dog3 smells 0
 set L3.dog3 speed 2.00999999
 set L3.dog3 tx 6
-set L3.dog3 x 29.7957497
-set L3.dog3 y 3.48645711
-set pig tx 7
-set pig ty 0
-set pig x 29.4245014
-set pig y 0.526872635
-set timer left 31.6399231
-check 301 250 8f9c7029a9919ab6
+set L3.dog3 x 29.6320591
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 x 33.056057
+set pig cooldown 0
+set pig tx 1
+set pig x 25.7871723
+set timer left 33.6399231
+check 301 250 f16e34245eeb9e62
 set L2.dog1 tx 7
 set L2.dog1 ty 6
 set L2.dog1 x 19.4339733
@@ -379,24 +389,26 @@ set L2.farmer1 ty 2
 set L2.farmer1 x 17.247242
 set L2.farmer1 y 1.99264348
 set L3.dog1 tx 0
-set L3.dog1 x 23.1786804
-set L3.dog1 y 1.78115249
-set L3.dog2 moving 1
-set L3.dog2 speed 1.96000004
+set L3.dog1 x 23.1887589
+set L3.dog1 y 1.81720686
 set L3.dog2 ty 5
-set L3.dog2 x 34.178688
-set L3.dog2 y 4.47748184
-set L3.dog3 smells 1
-set L3.dog3 speed 2.98149896
-set L3.dog3 ty 1
-set L3.dog3 x 29.018856
-set L3.dog3 y 1.38361502
-set pig tx 8
-set pig ty 2
-set pig x 31.4459515
-set pig y 1.90385652
-set timer left 30.6399002
-check 361 300 9770e063556f1d48
+set L3.dog2 x 34.0147591
+set L3.dog2 y 4.04030418
+set L3.dog3 ty 2
+set L3.dog3 x 29.2127819
+set L3.dog3 y 1.90074766
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 tx 9
+set L3.farmer1 x 33.6298752
+set pig ty 6
+set pig x 25.560503
+set pig y 5.29766417
+set timer left 32.6399002
+check 361 300 29ba3c550894aaed
+drop L3.bomb1
+drop L3.bush(4,7)
+drop L3.bush(6,8)
 set L2.dog1 moving 1
 set L2.dog1 speed 1.99000001
 set L2.dog1 tx 6
@@ -406,26 +418,23 @@ set L2.dog2 tx 4
 set L2.dog2 ty 5
 set L2.dog2 x 16.1740818
 set L2.dog2 y 4.46473169
-set L3.dog1 ty 0
-set L3.dog1 x 22.77034
-set L3.dog1 y 0.720260143
-set L3.dog2 moving 0
-set L3.dog2 speed 0
+set L3.dog1 x 23.1274529
+set L3.dog1 y 1.67276967
 set L3.dog2 ty 7
-set L3.dog2 x 34.7433319
-set L3.dog2 y 5.98222303
-set L3.dog3 smells 0
-set L3.dog3 speed 2.00999999
-set L3.dog3 ty 0
-set L3.dog3 x 28.6873856
-set L3.dog3 y 0.499694347
-set L3.farmer1 state 0
-set pig tx 10
-set pig ty 3
-set pig x 33.5505486
-set pig y 3.19599104
-set timer left 29.6398773
-check 421 350 d62e7f2d6737d6d0
+set L3.dog2 x 34.7032661
+set L3.dog2 y 5.87538671
+set L3.dog3 ty 1
+set L3.dog3 x 28.9022522
+set L3.dog3 y 1.07265854
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 x 34.0224876
+set pig tx 2
+set pig ty 7
+set pig x 26.5511627
+set pig y 5.8594594
+set timer left 31.6398773
+check 421 350 13b66d95a5a21235
 set L2.dog1 moving 0
 set L2.dog1 speed 0
 set L2.dog1 ty 4
@@ -440,29 +449,25 @@ set L2.farmer1 speed 1.49000001
 set L2.farmer1 ty 0
 set L2.farmer1 x 16.7345257
 set L2.farmer1 y 0.625412941
-set L3.bomb1 exploded 0
-set L3.bomb1 x 34.1500015
-set L3.bomb1 y 4.39999962
-set L3.dog1 tx 2
-set L3.dog1 x 24.3060932
-set L3.dog1 y 0.400094748
-set L3.dog2 moving 1
-set L3.dog2 smells 1
-set L3.dog2 speed 2.44999957
+set L3.dog1 ty 4
+set L3.dog1 x 23.8155117
+set L3.dog1 y 3.50802827
 set L3.dog2 ty 6
-set L3.dog2 x 34.3781281
-set L3.dog2 y 5.00834322
-set L3.dog3 tx 8
-set L3.dog3 x 30.5884457
-set L3.dog3 y 0.400038719
-set L3.farmer1 state 1
-set pig cooldown 1
-set pig tx 8
-set pig ty 4
-set pig x 32.2401314
-set pig y 3.70160866
-set timer left 28.6398544
-check 481 400 a79a3c83cf745f5b
+set L3.dog2 x 34.5518723
+set L3.dog2 y 5.47164106
+set L3.dog3 tx 7
+set L3.dog3 ty 0
+set L3.dog3 x 29.9883633
+set L3.dog3 y 0.400502682
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 x 33.7204781
+set pig tx 4
+set pig ty 8
+set pig x 28.967144
+set pig y 6.70215225
+set timer left 30.6398544
+check 481 400 c2e5970d5ec56351
 set L2.dog1 moving 1
 set L2.dog1 speed 1.99000001
 set L2.dog1 ty 6
@@ -477,25 +482,31 @@ set L2.farmer1 tx 7
 set L2.farmer1 x 17.9024391
 set L2.farmer1 y 0.400025368
 set L3.bomb2 exploded 0
-set L3.bomb2 x 31.8500004
-set L3.bomb2 y 3.5999999
-set L3.dog1 tx 4
-set L3.dog1 x 26.2660847
-set L3.dog1 y 0.399999142
-set L3.dog2 smells 0
-set L3.dog2 speed 2.25400066
+set L3.bomb2 x 31.0500011
+set L3.bomb2 y 6.79999971
+set L3.dog1 tx 2
+set L3.dog1 x 25.7244873
+set L3.dog1 y 3.59993815
+set L3.dog2 moving 0
+set L3.dog2 speed 0
 set L3.dog2 ty 4
-set L3.dog2 x 33.6276474
-set L3.dog2 y 3.62732744
-set L3.dog3 ty 1
-set L3.dog3 x 30.9433212
-set L3.dog3 y 1.18337059
+set L3.dog2 x 33.8636665
+set L3.dog2 y 3.63644695
+set L3.dog3 tx 8
+set L3.dog3 ty 2
+set L3.dog3 x 31.1274586
+set L3.dog3 y 1.67361033
+set L3.farmer1 speed 2.56700015
+set L3.farmer1 state 1
+set L3.farmer1 tx 6
+set L3.farmer1 x 31.5269623
+set pig cooldown 1
 set pig tx 6
-set pig x 30.2001534
-set pig y 3.70073819
-set timer left 27.6398315
-check 541 450 cf53c0ec5902590d
-drop L3.bomb1
+set pig ty 7
+set pig x 30.5079269
+set pig y 5.69092083
+set timer left 29.6398315
+check 541 450 3834e7a7e450fff6
 set L2.dog1 tx 4
 set L2.dog1 x 16.5694466
 set L2.dog1 y 5.19989014
@@ -507,25 +518,31 @@ set L2.dog2 y 4.21153688
 set L2.farmer1 tx 9
 set L2.farmer1 x 19.3924599
 set L2.farmer1 y 0.400000095
-set L3.dog1 x 26.5404835
-set L3.dog1 y 0.400000095
+set L3.bomb3 exploded 0
+set L3.bomb3 x 28.4500008
+set L3.bomb3 y 5.19999981
+set L3.dog1 smells 1
+set L3.dog1 speed 2.58066607
+set L3.dog1 tx 3
+set L3.dog1 x 26.6829281
+set L3.dog1 y 3.60000038
+set L3.dog2 moving 1
 set L3.dog2 speed 1.96000004
-set L3.dog2 tx 8
-set L3.dog2 x 31.6452446
-set L3.dog2 y 3.60000753
-set L3.dog3 tx 9
-set L3.dog3 ty 2
-set L3.dog3 x 32.4063187
-set L3.dog3 y 1.99990869
-set pig cooldown 0
-set pig tx 5
-set pig x 29.0602741
-set pig y 3.69815493
-set timer left 26.6398087
-check 601 500 a0d593f374dc6f09
+set L3.dog2 tx 9
+set L3.dog2 x 32.6099396
+set L3.dog2 y 3.60090685
+set L3.dog3 x 31.2828465
+set L3.dog3 y 2.08761048
+set L3.farmer1 ty 6
+set L3.farmer1 x 30.0463619
+set L3.farmer1 y 5.21104145
+set pig tx 4
+set pig ty 5
+set pig x 28.3255424
+set pig y 4.51115084
+set timer left 28.6398087
+check 601 500 ef77955a74d82da9
 drop L3.bomb2
-drop L3.bush(8,6)
-drop L3.dog2
 set L2.dog1 tx 5
 set L2.dog1 x 17.2858582
 set L2.dog1 y 5.20000029
@@ -537,18 +554,32 @@ set L2.farmer1 moving 0
 set L2.farmer1 speed 0
 set L2.farmer1 tx 10
 set L2.farmer1 x 20.6440773
-set L3.dog1 tx 2
-set L3.dog1 x 24.580492
-set L3.dog3 moving 0
-set L3.dog3 speed 0
-set L3.dog3 tx 10
-set L3.dog3 ty 3
-set L3.dog3 x 33.5402565
-set L3.dog3 y 2.7770505
-set pig tx 6
-set pig x 30.2602634
-set timer left 25.6397858
-check 661 550 dc6804f852a4ac6a
+set L3.bomb4 exploded 0
+set L3.bomb4 x 27.5499992
+set L3.bomb4 y 2.79999971
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 tx 4
+set L3.dog1 ty 3
+set L3.dog1 x 27.5573883
+set L3.dog1 y 2.8214972
+set L3.dog2 tx 7
+set L3.dog2 x 30.6499481
+set L3.dog2 y 3.60000038
+set L3.dog3 ty 4
+set L3.dog3 x 32.2494507
+set L3.dog3 y 3.59594178
+set L3.farmer1 tx 4
+set L3.farmer1 ty 5
+set L3.farmer1 x 28.1264915
+set L3.farmer1 y 4.33621597
+set pig hp 2
+set pig ty 2
+set pig x 27.2396774
+set pig y 2.09542322
+set timer left 27.6397858
+check 661 550 1f8fd6b49b340b45
+drop L3.bomb3
 set L2.dog1 moving 0
 set L2.dog1 speed 0
 set L2.dog1 tx 6
@@ -558,24 +589,34 @@ set L2.dog1 y 4.4142561
 set L2.dog2 tx 3
 set L2.dog2 x 14.6025095
 set L2.dog2 y 3.60000086
-set L3.dog1 moving 0
-set L3.dog1 speed 0
-set L3.dog1 tx 0
-set L3.dog1 x 22.6597004
-set L3.dog3 smells 1
-set L3.dog3 tx 9
-set L3.dog3 ty 2
-set L3.dog3 x 32.2990074
-set L3.dog3 y 2.00179172
-set L3.farmer1 moving 1
-set L3.farmer1 speed 2.56700015
-set L3.farmer1 ty 6
-set L3.farmer1 x 32.5091972
-set L3.farmer1 y 5.35786009
-set pig tx 9
-set pig x 33.2602768
-set timer left 24.6397629
-check 721 600 579860dd83241d9b
+set L3.bomb5 exploded 0
+set L3.bomb5 x 25.25
+set L3.bomb5 y 1.99999988
+set L3.bush(3,6) exploded 1
+set L3.dog1 tx 3
+set L3.dog1 ty 2
+set L3.dog1 x 26.2705326
+set L3.dog1 y 2.00101709
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 tx 5
+set L3.dog2 x 28.8859558
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 tx 10
+set L3.dog3 x 33.8172226
+set L3.dog3 y 3.59999132
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 ty 2
+set L3.farmer1 x 27.2608528
+set L3.farmer1 y 2.02893853
+set pig tx 1
+set pig x 24.479702
+set timer left 26.6397629
+check 721 600 f674d95580dc8140
+drop L3.bomb4
+drop L3.bush(3,6)
 set L2.dog1 moving 1
 set L2.dog1 speed 1.99000001
 set L2.dog1 x 18.2810116
@@ -588,30 +629,36 @@ set L2.farmer1 moving 1
 set L2.farmer1 speed 1.49000001
 set L2.farmer1 tx 9
 set L2.farmer1 x 19.7202644
-set L3.bomb3 exploded 0
-set L3.bomb3 x 34.4500008
-set L3.bomb3 y 5.19999981
+set L3.bush(3,3) exploded 1
 set L3.dog1 moving 1
-set L3.dog1 speed 1.96000004
-set L3.dog1 ty 1
-set L3.dog1 x 23.0780239
-set L3.dog1 y 1.54091549
+set L3.dog1 speed 2.94000006
+set L3.dog1 tx 1
+set L3.dog1 x 24.1145382
+set L3.dog1 y 2.00000191
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 tx 6
+set L3.dog2 x 29.9295578
+set L3.dog2 y 3.85441709
 set L3.dog3 moving 1
-set L3.dog3 smells 0
 set L3.dog3 speed 2.00999999
-set L3.dog3 x 31.9372139
-set L3.dog3 y 2.00117373
-set L3.farmer1 moving 0
-set L3.farmer1 speed 0
-set L3.farmer1 ty 4
-set L3.farmer1 x 31.8602371
-set L3.farmer1 y 3.62729549
-set pig cooldown 1
-set pig ty 6
-set pig x 33.2469788
-set pig y 5.10264444
-set timer left 23.63974
-check 781 650 fd393fb31e3f268d
+set L3.dog3 tx 8
+set L3.dog3 x 32.1690521
+set L3.dog3 y 3.59999943
+set L3.farmer1 moving 1
+set L3.farmer1 speed 2.56700015
+set L3.farmer1 tx 2
+set L3.farmer1 x 25.5156879
+set L3.farmer1 y 2.00026321
+set pig cooldown 0
+set pig tx 0
+set pig ty 0
+set pig x 23.1698418
+set pig y 0.522389889
+set timer left 25.63974
+check 781 650 341cb91317caee7a
+drop L3.bomb5
+drop L3.bush(3,3)
 set L2.dog1 tx 4
 set L2.dog1 ty 6
 set L2.dog1 x 16.9363689
@@ -622,28 +669,33 @@ set L2.dog2 x 14.688077
 set L2.dog2 y 2.0000999
 set L2.farmer1 tx 8
 set L2.farmer1 x 18.2302437
-set L3.bomb4 exploded 0
-set L3.bomb4 x 32.75
-set L3.bomb4 y 5.99999952
-set L3.dog1 ty 4
-set L3.dog1 x 23.7660656
-set L3.dog1 y 3.37617803
-set L3.dog3 tx 8
-set L3.dog3 ty 4
-set L3.dog3 x 31.7162895
-set L3.dog3 y 3.2433877
-set L3.farmer1 moving 1
-set L3.farmer1 speed 2.56700015
-set L3.farmer1 ty 5
-set L3.farmer1 x 32.1126099
-set L3.farmer1 y 4.30029106
-set pig tx 8
-set pig ty 7
-set pig x 32.966198
-set pig y 6.11387587
-set timer left 22.6397171
-check 841 700 cfafbd67d45fcf75
-drop L3.bomb3
+set L3.bush(2,1) exploded 1
+set L3.dog1 moving 0
+set L3.dog1 smells 0
+set L3.dog1 speed 0
+set L3.dog1 tx 0
+set L3.dog1 ty 1
+set L3.dog1 x 22.9682827
+set L3.dog1 y 1.24284291
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 ty 6
+set L3.dog2 x 30.4388943
+set L3.dog2 y 5.17038107
+set L3.dog3 tx 6
+set L3.dog3 x 30.1590881
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 state 2
+set L3.farmer1 tx 0
+set L3.farmer1 x 23.3594036
+set L3.farmer1 y 2
+set pig tx 3
+set pig x 26.167141
+set pig y 0.499845654
+set timer left 24.6397171
+check 841 700 f6ac2bd685a47e0c
+drop L3.bush(2,1)
 set L2.dog1 x 16.329792
 set L2.dog1 y 4.86582661
 set L2.dog2 tx 5
@@ -651,32 +703,30 @@ set L2.dog2 x 16.6280727
 set L2.dog2 y 2.00000072
 set L2.farmer1 tx 6
 set L2.farmer1 x 16.7402229
-set L3.bomb5 exploded 0
-set L3.bomb5 x 32.0499992
-set L3.bomb5 y 6.79999971
-set L3.bush(10,8) exploded 1
-set L3.dog1 moving 0
-set L3.dog1 speed 0
+set L3.dog1 moving 1
+set L3.dog1 speed 1.96000004
 set L3.dog1 tx 1
-set L3.dog1 x 24.8286476
-set L3.dog1 y 3.59992337
-set L3.dog3 ty 3
-set L3.dog3 x 31.5892372
-set L3.dog3 y 2.90463209
-set L3.farmer1 ty 8
-set L3.farmer1 x 33.0139465
-set L3.farmer1 y 6.7038517
-set L3.key1 on 1
-set L3.key1 x 35.0499992
-set L3.key1 y 6.79999971
-set pig tx 7
-set pig ty 8
-set pig x 32.2768631
-set pig y 6.6756711
-set timer left 21.6396942
-check 901 750 0269910f7afcab41
-drop L3.bomb4
-drop L3.bush(10,8)
+set L3.dog1 ty 2
+set L3.dog1 x 24.3071346
+set L3.dog1 y 1.99993312
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 ty 7
+set L3.dog2 x 30.8242817
+set L3.dog2 y 6.19809437
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 tx 5
+set L3.dog3 x 28.8727112
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.86233366
+set L3.farmer1 x 23.2146416
+set L3.farmer1 y 1.8696332
+set pig tx 6
+set pig x 29.1541672
+set pig y 0.44960019
+set timer left 23.6396942
+check 901 750 7f8839f9daeada91
 set L2.dog1 moving 0
 set L2.dog1 speed 0
 set L2.dog1 ty 4
@@ -689,29 +739,32 @@ set L2.dog2 y 0.764419079
 set L2.farmer1 ty 2
 set L2.farmer1 x 17.1418953
 set L2.farmer1 y 1.71169424
-set L3.bomb6 exploded 0
-set L3.bomb6 x 35.0499992
-set L3.bomb6 y 6.79999971
-set L3.dog1 moving 1
-set L3.dog1 speed 1.96000004
-set L3.dog1 tx 0
-set L3.dog1 x 23.7658424
-set L3.dog1 y 3.31110263
-set L3.dog3 ty 1
-set L3.dog3 x 30.8834839
-set L3.dog3 y 1.02261162
-set L3.farmer1 moving 0
-set L3.farmer1 speed 0
-set L3.farmer1 state 2
-set L3.farmer1 x 33.4438362
-set L3.farmer1 y 6.79998732
-set pig hp 2
-set pig tx 10
-set pig x 34.8526726
-set pig y 6.70000362
-set timer left 20.6396713
-check 961 800 8f58a20544a050cb
-drop L3.bomb5
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 tx 3
+set L3.dog1 x 26.2279263
+set L3.dog1 y 1.99999964
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 ty 8
+set L3.dog2 x 31.0445099
+set L3.dog2 y 6.78535938
+set L3.dog3 moving 1
+set L3.dog3 smells 1
+set L3.dog3 speed 2.21099973
+set L3.dog3 tx 6
+set L3.dog3 x 30.2086697
+set L3.farmer1 speed 2.56700015
+set L3.farmer1 tx 1
+set L3.farmer1 ty 0
+set L3.farmer1 x 23.5835094
+set L3.farmer1 y 0.401731491
+set pig tx 8
+set pig ty 2
+set pig x 31.1418877
+set pig y 1.91027391
+set timer left 22.6396713
+check 961 800 4435c026435149bd
 set L2.dog1 moving 1
 set L2.dog1 speed 1.99000001
 set L2.dog1 tx 6
@@ -725,26 +778,28 @@ set L2.farmer1 moving 0
 set L2.farmer1 speed 0
 set L2.farmer1 x 17.246521
 set L2.farmer1 y 1.99072337
-set L3.bush(6,8) exploded 1
-set L3.dog1 ty 1
-set L3.dog1 x 23.0566044
-set L3.dog1 y 1.48426962
+set L3.dog1 moving 1
+set L3.dog1 speed 1.96000004
+set L3.dog1 x 26.3889599
+set L3.dog1 y 2.39999938
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 tx 8
+set L3.dog2 x 32.6908073
+set L3.dog2 y 6.79987097
 set L3.dog3 moving 0
 set L3.dog3 speed 0
-set L3.dog3 tx 7
-set L3.dog3 ty 0
-set L3.dog3 x 29.6528454
-set L3.dog3 y 0.400057316
-set L3.farmer1 x 33.4136353
-set L3.farmer1 y 6.79998827
-set pig cooldown 0
-set pig tx 9
-set pig ty 6
-set pig x 33.6059418
-set pig y 5.29551554
-set timer left 19.6396484
-check 1021 850 4c35888d6d38e52b
-drop L3.bush(6,8)
+set L3.dog3 tx 9
+set L3.dog3 x 32.818985
+set L3.farmer1 tx 4
+set L3.farmer1 x 26.1504974
+set L3.farmer1 y 0.400000334
+set pig tx 10
+set pig ty 3
+set pig x 33.4411392
+set pig y 2.9215095
+set timer left 21.6396484
+check 1021 850 8fa976af6747da3a
 set L2.dog1 tx 5
 set L2.dog1 x 17.0839996
 set L2.dog1 y 3.60000062
@@ -757,17 +812,34 @@ set L2.farmer1 moving 1
 set L2.farmer1 speed 1.49000001
 set L2.farmer1 x 17.100029
 set L2.farmer1 y 1.60008693
-set L3.dog1 ty 0
-set L3.dog1 x 22.7124977
-set L3.dog1 y 0.566669464
+set L3.bomb6 exploded 0
+set L3.bomb6 x 33.8499985
+set L3.bomb6 y 3.5999999
+set L3.dog1 tx 2
+set L3.dog1 ty 4
+set L3.dog1 x 26.1337299
+set L3.dog1 y 3.59162641
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 tx 9
+set L3.dog2 x 34.0236015
+set L3.dog2 y 6.79999924
 set L3.dog3 moving 1
-set L3.dog3 speed 2.00999999
-set L3.dog3 tx 8
-set L3.dog3 x 30.6638966
-set L3.dog3 y 0.511372089
-set timer left 18.6396255
-check 1081 900 3f3137b3a37c406e
-drop L3.bomb6
+set L3.dog3 smells 0
+set L3.dog3 speed 2.57950044
+set L3.dog3 tx 7
+set L3.dog3 x 30.7540493
+set L3.farmer1 moving 0
+set L3.farmer1 on 0
+set L3.farmer1 speed 0
+set L3.farmer1 x 26.6125584
+set L3.farmer1 y 0.400000095
+set pig cooldown 1
+set pig ty 1
+set pig x 32.8301506
+set pig y 1.29229641
+set timer left 20.6396255
+check 1081 900 6998b5ab0dee3761
 set L2.dog1 moving 0
 set L2.dog1 speed 0
 set L2.dog1 tx 4
@@ -779,23 +851,20 @@ set L2.dog2 y 1.99999797
 set L2.farmer1 ty 0
 set L2.farmer1 x 16.8587036
 set L2.farmer1 y 0.400213718
-set L3.dog1 moving 0
-set L3.dog1 speed 0
-set L3.dog1 ty 2
-set L3.dog1 x 23.2458572
-set L3.dog1 y 1.98895097
-set L3.dog3 speed 2.31149983
-set L3.dog3 tx 9
-set L3.dog3 ty 2
-set L3.dog3 x 31.7894306
-set L3.dog3 y 1.98201847
-set L3.key1 on 0
-set pig key 1
-set pig tx 10
-set pig x 34.3680954
-set pig y 5.40787458
-set timer left 17.6396027
-check 1141 950 564435daa9d223bb
+set L3.dog1 x 25.8170109
+set L3.dog1 y 3.49004579
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 tx 7
+set L3.dog2 x 32.4164085
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 tx 6
+set L3.dog3 x 29.8676434
+set pig cooldown 0
+set timer left 19.6396027
+check 1141 950 ea295fd3de8eebb8
+drop L3.bomb6
 set L2.dog1 moving 1
 set L2.dog1 speed 1.99000001
 set L2.dog1 tx 5
@@ -806,29 +875,23 @@ set L2.dog2 y 1.99999988
 set L2.farmer1 tx 8
 set L2.farmer1 x 18.3487244
 set L2.farmer1 y 0.400001049
-set L3.bomb7 exploded 0
-set L3.bomb7 x 33.8499985
-set L3.bomb7 y 3.5999999
-set L3.dog1 moving 1
-set L3.dog1 speed 2.25399995
-set L3.dog1 ty 0
-set L3.dog1 x 22.7868214
-set L3.dog1 y 0.764867306
-set L3.dog3 moving 0
-set L3.dog3 speed 0
-set L3.dog3 tx 10
-set L3.dog3 x 33.2268753
-set L3.dog3 y 1.99996054
-set L3.farmer1 moving 1
-set L3.farmer1 speed 2.95205021
-set L3.farmer1 ty 5
-set L3.farmer1 x 32.1804848
-set L3.farmer1 y 4.481287
-set pig cooldown 1
-set pig x 34.1995468
-set pig y 4.9584384
-set timer left 16.6395798
-check 1201 1000 04d1709666e00816
+set L3.dog1 ty 2
+set L3.dog1 x 25.1215954
+set L3.dog1 y 1.65758348
+set L3.dog2 tx 6
+set L3.dog2 ty 7
+set L3.dog2 x 30.8422108
+set L3.dog2 y 6.22111893
+set L3.dog3 moving 1
+set L3.dog3 speed 2.00999999
+set L3.dog3 ty 2
+set L3.dog3 x 29.0986481
+set L3.dog3 y 2.02105212
+set pig ty 4
+set pig x 33.6728935
+set pig y 3.53948689
+set timer left 18.6395798
+check 1201 1000 59aacbcc9060f7c9
 set L2.dog1 tx 6
 set L2.dog1 x 17.9695587
 set L2.dog1 y 3.93402958
@@ -838,26 +901,26 @@ set L2.dog2 y 3.52697301
 set L2.farmer1 tx 9
 set L2.farmer1 x 19.8387451
 set L2.farmer1 y 0.400000095
-set L3.dog1 moving 0
-set L3.dog1 speed 0
-set L3.dog1 tx 1
-set L3.dog1 x 23.6065178
-set L3.dog1 y 0.401194572
-set L3.dog3 moving 1
-set L3.dog3 speed 2.31149983
-set L3.dog3 tx 8
-set L3.dog3 x 31.6550446
-set L3.dog3 y 1.99999976
-set L3.farmer1 ty 2
-set L3.farmer1 x 31.1439476
-set L3.farmer1 y 1.71719861
-set pig cooldown 0
-set pig tx 9
-set pig x 33.5216675
-set pig y 5.07079744
-set timer left 15.6395569
-check 1261 1050 06a02d8e3fa42214
-drop L3.bomb7
+set L3.bomb7 exploded 0
+set L3.bomb7 x 34.75
+set L3.bomb7 y 5.99999952
+set L3.dog1 ty 1
+set L3.dog1 x 25.0390072
+set L3.dog1 y 1.43735981
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 ty 6
+set L3.dog2 x 30.4624958
+set L3.dog2 y 5.23330307
+set L3.dog3 tx 5
+set L3.dog3 x 28.2949028
+set L3.dog3 y 2.00011134
+set pig cooldown 1
+set pig ty 6
+set pig x 34.2270851
+set pig y 5.33723354
+set timer left 17.6395569
+check 1261 1050 9fd69e18689c0aeb
 set L2.dog1 tx 7
 set L2.dog1 ty 6
 set L2.dog1 x 19.0864983
@@ -869,58 +932,137 @@ set L2.farmer1 moving 0
 set L2.farmer1 speed 0
 set L2.farmer1 tx 10
 set L2.farmer1 x 20.6433563
-set L3.dog1 moving 1
-set L3.dog1 speed 2.25399995
 set L3.dog1 tx 3
-set L3.dog1 x 25.6802063
-set L3.dog1 y 0.399999857
-set L3.dog3 ty 0
-set L3.dog3 x 30.4228325
-set L3.dog3 y 0.40810442
-set L3.farmer1 tx 6
-set L3.farmer1 ty 0
-set L3.farmer1 x 29.0740643
-set L3.farmer1 y 0.400271416
-set pig tx 10
-set pig ty 5
-set pig x 34.0942039
-set pig y 4.67754078
-set timer left 14.639534
-check 1321 1100 4200a4e045d14d99
+set L3.dog1 ty 3
+set L3.dog1 x 26.0578747
+set L3.dog1 y 2.79774332
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 ty 4
+set L3.dog2 x 29.8568726
+set L3.dog2 y 3.61832738
+set L3.dog3 tx 6
+set L3.dog3 ty 1
+set L3.dog3 x 28.8644257
+set L3.dog3 y 0.974439621
+set pig cooldown 0
+set pig tx 9
+set pig x 33.635643
+set pig y 5.29812479
+set timer left 16.639534
+check 1321 1100 ad16f91dc9adcc9f
+drop L3.bomb7
 set L2.dog1 x 19.2855015
 set L2.dog1 y 5.19999599
 set L2.dog2 ty 6
 set L2.dog2 x 16.5631256
 set L2.dog2 y 5.19228935
+set L3.bush(10,8) exploded 1
 set L3.dog1 moving 0
 set L3.dog1 speed 0
-set L3.dog1 tx 5
-set L3.dog1 x 27.6186543
-set L3.dog1 y 0.400000095
+set L3.dog1 tx 4
+set L3.dog1 x 27.5474682
+set L3.dog1 y 2.79999948
+set L3.dog2 moving 0
+set L3.dog2 smells 1
+set L3.dog2 speed 0
+set L3.dog2 tx 8
+set L3.dog2 x 31.8003826
+set L3.dog2 y 3.60001445
+set L3.dog3 moving 0
+set L3.dog3 speed 0
 set L3.dog3 tx 7
-set L3.dog3 x 29.2671356
-set L3.dog3 y 0.400207758
-set L3.farmer1 moving 0
-set L3.farmer1 on 0
-set L3.farmer1 speed 0
-set L3.farmer1 tx 4
-set L3.farmer1 x 26.6534214
-set L3.farmer1 y 0.400000095
+set L3.dog3 ty 0
+set L3.dog3 x 29.618288
+set L3.dog3 y 0.400302649
+set L3.key1 on 1
+set L3.key1 x 35.0499992
+set L3.key1 y 6.79999971
+set pig tx 10
+set pig x 34.115654
+set timer left 15.6395111
+check 1381 1150 2a559a0fa3c1ec50
+drop L3.bush(10,8)
+set L2.dog1 tx 6
+set L2.dog1 ty 5
+set L2.dog1 x 18.0366802
+set L2.dog1 y 4.09541941
+set L2.dog2 moving 0
+set L2.dog2 speed 0
+set L2.dog2 tx 6
+set L2.dog2 x 18.4254913
+set L2.dog2 y 5.19999361
+set L2.farmer1 moving 1
+set L2.farmer1 speed 1.49000001
+set L2.farmer1 tx 9
+set L2.farmer1 x 19.2725372
+set L3.dog1 moving 1
+set L3.dog1 speed 2.25399995
+set L3.dog1 ty 2
+set L3.dog1 x 27.5799732
+set L3.dog1 y 2.02681708
+set L3.dog2 moving 1
+set L3.dog2 smells 0
+set L3.dog2 speed 2.25399995
+set L3.dog2 tx 7
+set L3.dog2 x 30.7687969
+set L3.dog2 y 3.60000014
+set L3.dog3 moving 1
+set L3.dog3 speed 2.31149983
+set L3.dog3 tx 8
+set L3.dog3 x 30.7030354
+set L3.dog3 y 0.572092533
+set L3.key1 on 0
+set pig key 1
+set pig ty 5
+set pig x 34.1449738
+set pig y 4.73632956
+set timer left 14.6394882
+check 1441 1200 1a71676792005dc9
+set L2.dog1 moving 0
+set L2.dog1 speed 0
+set L2.dog1 tx 5
+set L2.dog1 ty 4
+set L2.dog1 x 16.8593197
+set L2.dog1 y 3.60010505
+set L2.dog2 moving 1
+set L2.dog2 speed 1.94000006
+set L2.farmer1 tx 7
+set L2.farmer1 x 17.7825165
+set L3.dog1 x 27.5794659
+set L3.dog1 y 2.00054216
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 tx 6
+set L3.dog2 x 29.8671932
+set L3.dog3 moving 0
+set L3.dog3 smells 1
+set L3.dog3 speed 0
+set L3.dog3 tx 9
+set L3.dog3 ty 2
+set L3.dog3 x 32.1990356
+set L3.dog3 y 1.99866819
 set pig ty 2
-set pig x 33.3650551
-set pig y 2.09327459
-set timer left 13.6395111
-check 1324 1102 9c30b7288c6e9779
-set L2.dog1 x 19.1660995
-set L2.dog2 x 16.6795235
-set L2.dog2 y 5.19330072
-set L3.dog3 speed 2.00999999
-set L3.dog3 x 29.1284447
-set L3.dog3 y 0.400161028
+set pig x 33.3347549
+set pig y 2.09588385
+set timer left 13.6394653
+check 1444 1202 773c3283d209fbe3
+set L2.dog2 x 18.3875885
+set L2.dog2 y 5.08993721
+set L2.farmer1 x 17.6931152
+set L3.dog1 speed 1.96000004
+set L3.dog1 x 27.4442253
+set L3.dog1 y 2.00032043
+set L3.dog3 smells 0
+set L3.farmer1 moving 1
+set L3.farmer1 on 1
+set L3.farmer1 speed 2.47891665
+set L3.farmer1 state 0
+set L3.farmer1 x 26.6705856
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 33.5450592
-set timer left 13.5995102
+set pig x 33.5147591
+set timer left 13.5994644
 set timer running 0
-end 1324
+end 1444

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-4
 seed 5489
 frame 1280 720
@@ -512,7 +512,7 @@ set pig tx 11
 set pig x 45.8938599
 set pig y 2.10353851
 set timer left 23.6397629
-check 693 576 997974c5b53e8fc6
+check 693 576 f4b1517e534f572a
 drop L4.key1
 set L3.dog1 tx 2
 set L3.dog1 x 24.7905598
@@ -556,7 +556,6 @@ set L6.bush(5,2) exploded 0
 set L6.bush(5,5) exploded 0
 set L6.bush(7,5) exploded 0
 set L6.bush(8,0) exploded 0
-set L6.bush(8,2) exploded 0
 set L6.bush(8,4) exploded 0
 set L6.bush(8,6) exploded 0
 set L6.bush(8,8) exploded 0

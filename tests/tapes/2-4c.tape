@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-4c
 seed 5489
 frame 1280 720
@@ -8,183 +8,148 @@ length 1 0.016666666666666666
 input 41 ax 1 1 -1
 input 142 ax 0 1 -1
 input 142 ax 1 0 -1
-input 214 kd 41
-input 215 ku 41
-input 216 ax 0 -1 -1
-input 266 ax 0 0 -1
-input 369 ax 0 1 -1
-input 497 kd 41
-input 498 ku 41
-input 499 ax 0 -1 -1
-input 570 ax 0 0 -1
-input 570 ax 1 -1 -1
-input 600 ax 0 1 -1
-input 600 ax 1 0 -1
-input 608 kd 41
-input 609 ku 41
-input 610 ax 0 -1 -1
-input 619 ax 0 0 -1
-input 619 ax 1 1 -1
-input 648 ax 0 1 -1
-input 648 ax 1 0 -1
-input 763 ax 0 0 -1
-input 763 ax 1 -1 -1
-input 794 ax 0 1 -1
-input 794 ax 1 0 -1
-input 821 kd 41
-input 821 ax 0 -1 -1
-input 822 ku 41
-input 822 ax 0 0 -1
-input 823 ax 0 -1 -1
-input 853 ax 0 1 -1
-input 858 ax 0 0 -1
-input 858 ax 1 -1 -1
-input 869 ax 1 1 -1
-input 870 ax 1 -1 -1
-input 871 ax 1 1 -1
-input 872 ax 1 -1 -1
-input 874 ax 1 1 -1
-input 875 ax 1 -1 -1
-input 876 ax 1 1 -1
-input 877 ax 1 -1 -1
-input 878 ax 1 1 -1
-input 880 ax 1 -1 -1
-input 881 ax 1 1 -1
-input 882 ax 1 -1 -1
-input 883 ax 1 1 -1
-input 884 kd 41
-input 884 ax 1 -1 -1
-input 885 ku 41
-input 886 ax 1 1 -1
-input 887 ax 1 -1 -1
-input 888 ax 1 1 -1
-input 889 ax 1 -1 -1
-input 890 ax 1 1 -1
-input 892 ax 1 -1 -1
-input 893 ax 1 1 -1
-input 894 ax 1 -1 -1
-input 895 ax 1 1 -1
-input 896 ax 1 -1 -1
-input 898 ax 1 1 -1
-input 899 ax 1 -1 -1
-input 900 ax 1 1 -1
-input 901 ax 1 -1 -1
-input 902 ax 1 1 -1
-input 904 ax 1 -1 -1
-input 905 ax 1 1 -1
-input 906 ax 1 -1 -1
-input 907 ax 1 1 -1
-input 908 ax 1 -1 -1
-input 910 ax 1 1 -1
-input 911 ax 1 -1 -1
-input 912 ax 1 1 -1
-input 913 ax 1 -1 -1
-input 914 ax 1 1 -1
-input 916 ax 1 -1 -1
-input 917 ax 1 1 -1
-input 918 ax 1 -1 -1
-input 919 ax 1 1 -1
-input 920 ax 1 -1 -1
-input 922 ax 1 1 -1
-input 923 ax 1 -1 -1
-input 924 ax 1 1 -1
-input 925 ax 1 -1 -1
-input 926 ax 1 1 -1
-input 928 ax 1 -1 -1
-input 929 ax 1 1 -1
-input 930 ax 1 -1 -1
-input 931 ax 1 1 -1
-input 932 ax 1 -1 -1
-input 934 ax 1 1 -1
-input 935 ax 1 -1 -1
-input 936 ax 1 1 -1
-input 937 ax 1 -1 -1
-input 938 ax 1 1 -1
-input 940 ax 1 -1 -1
-input 941 ax 1 1 -1
-input 942 ax 1 -1 -1
-input 943 ax 1 1 -1
-input 944 ax 1 -1 -1
-input 946 ax 1 1 -1
-input 947 ax 1 -1 -1
-input 948 ax 1 1 -1
-input 949 ax 1 -1 -1
-input 950 ax 1 1 -1
-input 952 ax 1 -1 -1
-input 953 ax 1 1 -1
-input 954 ax 1 -1 -1
-input 955 ax 1 1 -1
-input 956 ax 1 -1 -1
-input 958 ax 1 1 -1
-input 959 ax 1 -1 -1
-input 960 ax 1 1 -1
-input 961 ax 1 -1 -1
-input 962 ax 1 1 -1
-input 964 ax 1 -1 -1
-input 965 ax 1 1 -1
-input 966 ax 1 -1 -1
-input 967 ax 1 1 -1
-input 973 ax 0 -1 -1
-input 973 ax 1 0 -1
-input 988 ax 0 0 -1
-input 1009 ax 0 -1 -1
-input 1069 ax 0 0 -1
-input 1069 ax 1 1 -1
-input 1103 ax 0 1 -1
-input 1103 ax 1 0 -1
-input 1132 ax 0 -1 -1
-input 1150 ax 0 1 -1
-input 1188 kd 41
-input 1189 ku 41
-input 1190 ax 0 -1 -1
-input 1241 ax 0 0 -1
-input 1241 ax 1 -1 -1
-input 1272 ax 0 1 -1
-input 1272 ax 1 0 -1
-input 1320 kd 41
-input 1321 ku 41
-input 1345 ax 0 0 -1
-input 1345 ax 1 1 -1
-input 1358 ax 1 0 -1
-input 1386 kd 41
-input 1387 ku 41
-input 1388 ax 1 1 -1
-input 1406 ax 0 -1 -1
-input 1406 ax 1 0 -1
-input 1420 ax 0 0 -1
-input 1511 ax 0 1 -1
-input 1524 ax 0 0 -1
-input 1524 ax 1 -1 -1
-input 1554 ax 0 1 -1
-input 1554 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325e353b1306416098a6feb1468a63b542b16212bb326095b397a0aa7bdd975a46faac24111
-steps 51 ee0d682352562c9e77278971258f22b7f7e9b691d44e2e1dc085d346ac15eb6a9f3f603b7e84a597fb2538401cf718020f54d036224fb505031a16c05a3c3a77a1ceee68398ca499c8f10ddd90399f4fbf9190805e68957b8f9be92439aa890db80795a9
-steps 101 dda36755248b7bb93e74a72178a7adcfbd0128be9da0133eab3a8677ac3905ca0c646fcb28d1d4083c3a84874b71b7016cdd78ba909076b7896d35d56033f8f5fc9e47024289a153ed83371ce934067a4759fc90b2fe696549baafa4a0b73fd42141c58f
-steps 151 9fdeb14bc9709301ac39441f829a8460b49c53dfaa711bb6e56e11cfaa87de0bb236ec39a19bce5287d137654520aaedb6e0bf9fa6d91d61330263d8474c430d89b97362efd66b43a105bd8ea7009163964b2b2b38651d003362572e928ce9319cf8f6d0
-steps 201 a5d84d80a9f09459cc52c37aafbc8f086a343f6244e2a75ec8e305ade62e67d7c3cc1a0ab0985e57a313d50429ebf34353e90cd7ef99a323fb350e1719ba0a1803775d3238ca58bb9610ccfc086366272f9b434d0a6cccda213323d376d839a5b3cc36af
-steps 251 8ba825e5207dcafcf8fb26fdd458a8a1ef3296f4e705e75a3d0f9a26520db439951dd0b9953ec38dfda4ebaec0d4fe7b17d2852f7bca3fc298d76b6126935be7ecf4c24f66ead936cba14fa54963e1dedb9ca0864a62fac54b4011171e05fafd469ca549
-steps 301 52aca726572814ae33c49fac2ea6ab6413487faf6d5940ad42c2e62395e6760793dd245e0bddd9acfcd3867a0edac23e4b5f66f76d273f3eb0a2fd83ecba83628d2bcd20095a9248ae6298c1703b214933d256dfac17e8a5cccea3fb438a07fec3fbc04c
-steps 351 48b03462afe445ddfe101eb123066605f0ab1b09d8282e747b88c06524f9c8ff28b3e68f3ed1053c3f72037aec77802845d8776fc00af283d63896ad41ffb8e5c4d5584cf478a64ed0fa9d9055f97f809e09ce1e208f182d21b56e630bac9355e53e9570
-steps 401 6ab9defeda45ac05dda366614c566392c371e534ed175353a0a4c1b2f365e9e1e116c5fd0e63bcca62acea01225ee6242ef6bc548ddd97a18124af0d2fd6a7c3908707f915213d0b4e062212a203858a6b58b25bacd805629f3e9f43d24b3f88572be3bc
-steps 451 f3193dc6e08e465ac908e6cec92baed51284a38b05d7879e20cee78cf3f5d6f73af4af6003725562c78859c8d9cca6c03081c3f8d8ab64b09de1a52d4a0b044cb27a13264d5104c60df4ab7b71aaac53f8c6326733946c2b9a6d688289ee9af5085acc4d
-steps 501 e830379f6ea817c08751c2d19587540e094916d2b5d6342c9ad91896c29b5bc8658ef74d400d17f75edeaad1ca9aa831be2e463f4c2f5a8cd1a1ee562ed5347ba45dca31c7d2aa2b32cbf0061e1815cbcf5b3445f4b9d4b756cf8e90b4e933df86d412c8
-steps 551 57924aa83b20ee89a449e235ca921763e8b94ec0690f28dd61c599b592c52a2d34e2f0157009609d8ddfb1a3a882689fa35553219171b5cc061bc606bbeec8fda3871a6902eb1ae110eef6f0196d141f0f8d728a434af1b9df03a5842890a95377dc3620
-steps 601 1177afc6576dcd482e3a7d385a41e95eec148811e9697bef491172e05ae0688a9e7aa1dad338d8d69c1a4ed28f7cb5a74e09213d85e98c0d2c60dc8d129480b680d48e302eac321fd4455e27b6186ceb35d6052b7d52e1e8b4fa25e54f7d062ee9a89b51
-steps 651 40549d634412d7f4cda28e44bd087473d2a7a3d0848ad3358ef71de6d6e751911e8bf4d2c63af788b73d9fec4a684f4aba2021bf4c875bfa9ebf3cbe23212babf1285e49286d55f4027918a92d36f539a77079928735300afce624a25b91af6dee7e2cba
-steps 701 a40605953d4c8c75a737c150b1dbbaf111dc1a45f888bb852a2e9d9fdf4f767419bf1f7f84d2fa839de1acf8ae281cccf5618c4e85c608f7a47ed67df1f4189a2b114c60bf4562aded1a75567d78dabc826322507d18b362587621ca942fc0b965444a9f
-steps 751 84abbee94259784d794b55e7708a0dc06f39a9d2539abfe4b7dfad9a64762d48a7c4986a9ee1fe4867ef9d3b755a7092a329ba64960ca5b0d976fe0c5ab90a0edf936a898bd866d1f4c167053fd1d1991b36c79c29c07f3dedff35c72665e833a0eef5b7
-steps 801 9da4f5ec1ea252c20c99fec599ea64818bba0934a1b85dce43c3ce273ef9b00c73ba1d5470198f334a8afa955fb66c343d1284e8762cc72f214891579eefeb8743e25081db6b7cf3cdc73501c76e9663b090a45f57a278eb7f985620df43694fbff8130d
-steps 851 8571e0a724f59ebd629730b982e1a585eb635760c0ca44d5f7745cce16ded4f4566ce4fa64e9382d5994ea776cfa739432e85a70079fa64518cdf1971bb5af3c999a46531fd01c5ed9752f70c9417e4aba22aa93bf47874f87a5c14690f15ac1d8c5b483
-steps 901 793afa2aa958f85239ee80b7325238fff4ee0bd869eba5e850caf3bbb651ecacd758323356b7af41dec951e9251c8cbacc773e80a47bcc45b4117424c7b688c72937583598e615a21738faab1b5a339dd2c259acf89e80f3870b9c1f9925408db9ef2046
-steps 951 0fb853a83a60743d138e069b8d3bd75994900bfbe93abeca3d1f11adbfb39aef8530b6b9fa1d2b27f9f994fe680d9e34712e623f0c08fab7f8867b86061cd475bb730515fe6e39b99dd6a89d30858bab61f1a231ab202aed7a8a927dd9d5e714710152ce
-steps 1001 e9efbcc42e318eba727999734c6664ffbb7b4fce91a9514d5adf829d169e22f12c930e7a1510f55590ffeb16a3e6d049fa337427c01bc01457ce67592ded1c52780bf999f67a10dc244a9fd7f9a41b1a4dada32588490e946f2d9599a50e4e313c5ce08d
-steps 1051 3a0c487311244f793d3403d5275c86e364356bfbe5e5f5c3dbc6b538e80b676580b9a70fb269a5128b4ee7fdde18a3a1ab8dc1b844a276c22b854baa84c19029a6540857add1d09a7600fd4ead376002ecfaebe4294be1752c924f4a986e9b4c3769b235
-steps 1101 5decfde62d594683b58f86b0289fae82ff5921fd402e394d5c1c4ee3fa0956579f0136361c6993e7794300ec3c3de78c6799824074004febf4c6077c88492b7cd7a4ca161f6e32a9a0e208ee3ee8cf34125993f1520c8f411da5e9cca590b8b60a6372d5
-steps 1151 122d803b76eba786d725715016c4e0a1d70866d89ad7394b94a0da769cc083e2bae98e55663ba376a5f3e93fd781a5b8dd3ec76c5be355ac188676f8b1f7034c616fa8f9d0e3c0b9fbbcb5e0b03b87db81a5e6bd95c518e871a8eec23552751edfbb1139
-steps 1201 e77ed66bb8d798159603b53f5d612f2ef669626b814e34d49b2a09aaf7bc5c03e41ccafff4558802c4cccbb7d2094e100a4218a3c5b791410f697937f8e77d6c860a66f98740ca8de13c04bfaa8b824d9b791a035829eba460d76d158ac6c91999300c3e
-steps 1251 d1d93ab4357e3c7ddf53f5673d6846f73a280048ece11c308c3423ea3fa6e52dc4ac642ddcaf4d38dd99d390b3adddf19dc8e2c940bd24da0e263408b771928234ab7d4944fbd77519f0fec5afa656b3c2195da6154e098443be577818e802a3e1b85b9b
-steps 1301 046b7c754e9f4eac628aa58548a16a170790a82f8485a1a092ae8f6e6950f98ca23d17b4e27096f8e7e80e6669b376b9c048e265c84c6976a749a5a5629148ab6035
-check 61 50 a2eb2d2bcc634111
+input 234 kd 41
+input 235 ku 41
+input 236 ax 0 -1 -1
+input 247 ax 0 0 -1
+input 247 ax 1 -1 -1
+input 277 ax 0 1 -1
+input 277 ax 1 0 -1
+input 290 ax 0 0 -1
+input 296 kd 41
+input 297 ku 41
+input 298 ax 0 -1 -1
+input 311 ax 0 0 -1
+input 311 ax 1 1 -1
+input 323 ax 1 0 -1
+input 358 kd 41
+input 359 ku 41
+input 360 ax 1 1 -1
+input 378 ax 0 -1 -1
+input 378 ax 1 0 -1
+input 398 ax 0 0 -1
+input 483 ax 0 1 -1
+input 571 kd 41
+input 572 ku 41
+input 573 ax 0 -1 -1
+input 622 ax 0 0 -1
+input 696 ax 0 1 -1
+input 829 ax 0 0 -1
+input 829 ax 1 -1 -1
+input 836 kd 41
+input 836 ax 1 1 -1
+input 837 ku 41
+input 842 ax 0 -1 -1
+input 842 ax 1 0 -1
+input 896 ax 0 0 -1
+input 961 ax 0 1 -1
+input 998 ax 0 -1 -1
+input 1004 ax 0 1 -1
+input 1014 kd 41
+input 1014 ax 0 0 -1
+input 1015 ku 41
+input 1016 ax 0 -1 -1
+input 1116 ax 0 0 -1
+input 1116 ax 1 -1 -1
+input 1147 ax 0 1 -1
+input 1147 ax 1 0 -1
+input 1216 kd 41
+input 1217 ku 41
+input 1218 ax 0 -1 -1
+input 1270 ax 0 0 -1
+input 1341 ax 0 1 -1
+input 1390 kd 41
+input 1391 ku 41
+input 1394 ax 0 0 -1
+input 1394 ax 1 1 -1
+input 1426 ax 0 -1 -1
+input 1426 ax 1 0 -1
+input 1440 ax 0 0 -1
+input 1515 ax 0 1 -1
+input 1529 ax 0 0 -1
+input 1529 ax 1 -1 -1
+input 1559 ax 0 1 -1
+input 1559 ax 1 0 -1
+input 1585 kd 41
+input 1585 ax 0 0 -1
+input 1586 ku 41
+input 1587 ax 0 -1 -1
+input 1607 ax 0 0 -1
+input 1607 ax 1 -1 -1
+input 1640 ax 0 1 -1
+input 1640 ax 1 0 -1
+input 1644 ax 0 -1 -1
+input 1647 kd 41
+input 1648 ku 41
+input 1648 ax 0 0 -1
+input 1649 ax 1 -1 -1
+input 1684 ax 0 -1 -1
+input 1684 ax 1 0 -1
+input 1704 ax 0 0 -1
+input 1710 ax 0 -1 -1
+input 1715 kd 41
+input 1715 ax 0 0 -1
+input 1716 ku 41
+input 1717 ax 0 -1 -1
+input 1732 ax 0 0 -1
+input 1732 ax 1 1 -1
+input 1744 ax 1 0 -1
+input 1772 ax 1 1 -1
+input 1790 ax 0 1 -1
+input 1790 ax 1 0 -1
+input 1824 ax 0 0 -1
+input 1824 ax 1 1 -1
+input 1829 ax 0 1 -1
+input 1829 ax 1 0 -1
+input 1868 ax 0 0 -1
+input 1868 ax 1 1 -1
+input 1877 kd 41
+input 1878 ku 41
+input 1879 ax 1 -1 -1
+input 1890 ax 0 -1 -1
+input 1890 ax 1 0 -1
+input 1903 ax 0 0 -1
+input 2002 ax 0 1 -1
+input 2015 ax 0 0 -1
+input 2015 ax 1 1 -1
+input 2045 ax 0 1 -1
+input 2045 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325c0978bc1294d8c2fba8d9397e0280ad0e7ead0b6ad32b2623cc185f3c6fa5ec4f5f06c8e
+steps 51 bfa2481c79a7739e1aca3bb91fbd3a8614e24e8e33af048f80fef5a3219e7b123086f7f7787ff49a312b2d39ec632e0c0b72bdb303ac846f8cbefb822803de55a6dc2fa5df4eeb9f47a46d4e58121e273d80b3f7ea76bf2e24fb8e924ebf240bbf14ae5a
+steps 101 de746f01d985b5c3cf5ff10f3f13a1592ae15a644d4d3f4d2a4ba9e9da6eea64c19bc6387f4cb651e7de5c662e408d3d173c752e18967dc245ef7a9703ecec0403105b0a409399db9e1618e6cf93f79a70f65b001615351fe90289973dc5f4acc232714e
+steps 151 fadc1a8f747a9da86add2d7a51ec388660bdbc5aab0479294c2eec5b17c8e000c20d43e94fe632d5f70bf69a371e9529e7cae6d41a1845630b5919a44bf6894928e2e849ce97254d3af959c0537eb0066ed1b2e788b6d0b3ba19bfbab594febd6c0460fd
+steps 201 df40c88dc11e9782833c12c68f8ae74d88a3d395b0a2483764b77e28e4b76fea219f4076e71d6ae33181f53dabd1147b380a69dbc8ab3da381b59f208fafa08c80fb34bd13a54adf2db09d95e2f790978967a667ec5832eb37eb3f91a8ffb15613967266
+steps 251 1b5f3258a53fee5e8fc9bb41fdd9dad575d3951741c723d3bbb49f461f83fa8702d94feb4a9dee001a754891cfaccd52a8dd5eefafda2e8df36179dff3d05997c10c96eb507e18dbe030313d2eafdbc55ed925a2d9cc25a3e150edeef3ed187e9170009d
+steps 301 8e3c34501ed48ea840b4f0b947f4af959a3fdc1f68b6753d213d1dd585315d005f92a3b820b53cfe55c68e11b00969a73880aca772d5796ab14ad26e411c7860d37eac808ef785d2d0f91961e7eece521b3674f61589dc087ab1e9c2dfdc0ca30c6a4312
+steps 351 b1796b85a3a8005ed3c8a359564b3c5b557a417742a0d2dfacf8242587844b9f6589af8edd134f00db3c4bcfdbe48e11e728ed7bf04c85e4d3783c10880d8cdc473dbb9cbe9e4ace21e7a09f4b4fb58fd1386508e609be78a8d29d22792d48b555ea4236
+steps 401 0b62be741bf4cdb7242da8f2a15ed6a34bdde5d20487c26b0ac6d75818715e17f4c76cfd0db18414b3bd3f58eaafce19b538f8d9ce9707874a9d9bdc49a3852ed164f5260e5db6ff1b26bee9ff14008aa0b295bfc2bf41bb90d86a4c7cc7f79724274e77
+steps 451 1aaaed15ec4b961b6c4c20fabcf2c0514a6a362a5970f67927118f804015178f224c892a3bccfc3319c31bc9ef2a1d1f9ca9407eaa675beb2bfc5056dfff997a83d53f2026b15636f710b75e46139b433f4775c7ff675299f7f67757a569aaf532bdc1d7
+steps 501 ca5f3047df9592bb1e6e9e563857f9b93b1750a0d2cbffc06cfdda77390635fc46a9adca1feb9e1f9f29872b8c866ebef03e8c36e8f4ed052c14ac15695a66e12107183f381ec1ea736997419902c3debf949daf0eef1abcbe66229548fa34f395953d76
+steps 551 5f8c5b021b3b1cad56ca9ef63ea4cca93ff282e8df63c030c85571ca3fa28ad253cc0cbcb26a77281f84052ffca8037a495cdb8e198d75e60fee0c4c838eade5328e52cfd198b7f12020f8c8642d9edb0bcec80055edc9093cade9b50b961cbe7c7f8caa
+steps 601 54b686405c40d8655dc04926a36960320fc7e93893ac8b8d065c600d82774027d8611c9c4343a5fdd25be7dbe3be6580a26ededc7a6849607d07708949f4790a3ded1a4d098230e51c4ba2954b87f75b80f295167c272b8d2c99756f1d9a9d980d11bebf
+steps 651 b8b181b64525faa61c318ed0bc5408eaf89b16bcc2dda0f567f78fec62f50608e5480a33f87b34963e9141e96447af36456a3f1b9f4305b2635ef2b0ecad14a5e398b98f1ea15c207c33a6e3e09ad5e1c5c3cf486c5d4cec6513ce7440a2e3bc6df7aec1
+steps 701 0ef92f56a2111377b547eafb041cda49141f90af672467e85f919c7c7358309dc77fcd3bdeeaf819fbcc8cb046ebfa95ff011be1bcd8178242f3bdc6b52cecb2c9bf8c1c0d48dcbc3184bf8cf5c5880b628588908cd38c3a6f775f932038d5c5e66291a9
+steps 751 40e59710b3ba14f422addf8da420e45f47c7dc3e7347369940f78505d4c7bac6962e881905a96988764bcdf243cb2b8dbb4a7cdac3d10158c632bdb342ec2c15aac9af98bfac9225dacd01b1309c6cdacd9c76eb221f97abc694cb97353812372fa15b7b
+steps 801 37ed9d22e4d0e6d717149ea64045474d7c636f0641de67df32f4f19b2fa000be7afe70f405ba0ac743e37ed7966f69c262f0031009344455f476102a12ca45e626ce546a209c4b4303654a3506ea6f0a13e05e9abc0923ab56d585efc5d1ea269dc2e816
+steps 851 33282b20a202df9dfdc3d528b6a9ab2242357486b1d0358b57a1887b9aca9c7402a5e173a11e661e93616591588f10f9d59afeacb6e719f3b843446e5cb9957fc5bd24976b2c716f67b0f80ad65ec31d12dbb35af461f0397b4288f7fa18ca884ddfb989
+steps 901 17031c26a0cd35fdb3cdc9cbc65f5d760df79bea0a5e2de9a651cab4d9986e8c338612ba0bdbbd8b890d0a63c38b194dabf3040ffd1d93e63efc7f5bb10bcf763e02cd321dc2516afac3af3ec53269bd655cde215d8c162c0994f65a3d734aa5a5457448
+steps 951 5dc756bb0bb75889d91b23e61dd237792b2b44f6a52ec3f7f077ffebd092e5e495b096f836f57694fde8ee750557176deb029e853b309cc04421a42c8965ae300e6e0be8656ab862785c4f54866cafe2a3a41f0b89784377bed537f9f4c41c359d9e5e55
+steps 1001 f86d783a0a13b0cfb2614da8ed4a0bfad728b2ef19c7c8535c4079827e97d40fef456a27eb20450e4ddccd854bf3d10339ef8a74d4ec99aa45434ef41c3539028158115dc7cc6c56ef1084015500a8a46628e76fcc7ec6a6163e22ab51a607fda25ff33f
+steps 1051 7922b1ce892542c62e8d29c00f0706ebe0742c1c81e23e105623b7040afab420593555c98effe5b5d06ce73238bb49e889602af5a5ab7ec412940049c8e17aff607b2a830d3a0a84a24ed7be7ce1403f7ed1907052a433d2bdb439b73e0bea4aac903e4e
+steps 1101 ff3cfaa39524035725564c466824810a2b1666e38042c719dfa8e17246f6573067fe298426c9b2b61016fbc3c5728286a7d1ca70b7c04ff71bef61278ed3a93173cf52fef5122fb3adff83dcf9c8d5036099828eb3ef5bb25d7fccde4af403db3690e206
+steps 1151 f4c2c945d25434d5497ac0b09b2c7b276d07d3282313ae886fd9d35c9120095928abf12110f4bbee18f9c1de65278853ccbad9179b4d6356eae926c48a74589a0c1796af0bf79f37a446c743f5675a1c8170a434f4936baf798e10a9b708015d088ff862
+steps 1201 561c1f3d4acfd3bc06c4e477d0fd74ddb603cfe8f7a3970d4fc6720dc23a0e6cf61e0529d41c1531b38e67112ad82dbdf75e7c243b359b9937e8df5e5527a6d21164606780a2623d287d4a525b680d3c9faa357084a08b5a6a4b13da069f0a32cf1f64e5
+steps 1251 fd1bde3a496c89ef776c90905db3e72dab20cb74fd3d8917da6d6033f18b11e1466c79e91f76f05a03d3836268dd8eac9da1a62419ca320e631348f0d74f7906c2a2e52e6b3208d1149e7ad1d6b680ed7c574411d370e123639acc2d4ba5b5afd7d7f234
+steps 1301 f80890fa2c6ebd059908a4bdc992418fbbd4fa7270177ce6febe270277292bb2184781213d64746f7b03f14f117a2a443a6317044a6ee0d3f8871eca17bea96cb0bd6f04c08c0dafb9450955ff57c04fdf1fd303957f472073f678e41eaf04bc158f28a1
+steps 1351 cb96a3ce131f57fe08456227bd28b116487dbe8abd7d57c95b1569112abe32ed0351924cc1d584f14a6a93ffe386a595a039173ab0f666f3dc41c688d640108ec6146d0df0b0b3d92887a4cb74d7d32a3524c5838bb3f37f26b41222c43a35df12d8764b
+steps 1401 3e3ec91ea24f199f3ac2ee6de79b46e459c05fe03e07b342cb8631dbb63aa5e47ea1e1ac45c4ec3f3d0b8381fe9aa09ed360fc7e1b27cb43036fc7b90adaf9f1cdf232979141e670161ce1cc54f1839773f054f0ffacdd4b111094d1dab942416c84f8e6
+steps 1451 4a44ce857d1ce17c5e2c3f9b5ad835eb2509fb06bfeb645ff2e8fe7ef1e7b7b5baac3d8f288799cbba52849b8309d25ab445dd8c722e93c1cb7bbe98c3a9294411f6b5962039010d79800c043f0f7b1e95dc02331a793090026b8df0fa2df90804bfa60e
+steps 1501 b65005fa401b05c5079a145dee4c34762598e2497b7073530d12e5be5a17179b238431558d4aadc8ded31d31fbb6ee58cff5b8318ac216c61bc468544ecc18f8abad8106c165d1269c7e88d73b81cb10ff0ebc2b2416ce8b007a1cf8139a4ce3ab3ca8fc
+steps 1551 f102ed9c592c2b90598e9adc38ea348c0d9fdf8a53c2c6194f279ca22cbdba4ee08697777dea258d47a36d1b5764ecb64cf7397f0347bf3b40279d2d7b8a16fc5bcdf3178ebc109fbdfa68db2ac1178ed2a22d0c7046e778ff9ebd39ebad29900b9d7609
+steps 1601 6aa0f5abb84481db710ad2b9873d676af43ab5a054d40554169a1ab6c0111573014f59b502d6443e2162f2640e2a9aa29e4673a46b72a9bf771feacf68680c8cd641bcf44a5ffd162a71e9a30113c6edcf6eee7e9b1882e9ae07ac0ff974a6e5a4179a0d
+steps 1651 978b8423bb9851a773aecb897cf52cf33681089c7d16cde8a1fb18cf380a162e282eaba80965746267a9a2ea1153420cb9f1aa2b610776fbf21d7e8eeef0ebdfa88293a123660d14c74a5dabb1a6faf362b06e628e3cd13698a8624de0aebed67a0c2c6a
+steps 1701 5e82a660910cfc276a1d9c623debb31d6d54562d
+check 61 50 83c87f5ada2f6c8e
 set L3.bush(10,8) exploded 0
 set L3.bush(2,1) exploded 0
 set L3.bush(3,1) exploded 0
@@ -224,19 +189,18 @@ set L3.dog3 tx 8
 set L3.dog3 ty 3
 set L3.dog3 x 31.4758396
 set L3.dog3 y 2.60224581
-set L3.farmer1 moving 0
+set L3.farmer1 moving 1
 set L3.farmer1 on 1
-set L3.farmer1 speed 0
+set L3.farmer1 speed 1.50999999
 set L3.farmer1 state 0
 set L3.farmer1 tx 8
 set L3.farmer1 ty 8
-set L3.farmer1 x 33.0499992
+set L3.farmer1 x 33.5332146
 set L3.farmer1 y 6.79999971
 set L4.bush(10,1) exploded 0
 set L4.bush(10,8) exploded 0
 set L4.bush(12,0) exploded 0
 set L4.bush(12,4) exploded 0
-set L4.bush(12,7) exploded 0
 set L4.bush(2,5) exploded 0
 set L4.bush(3,0) exploded 0
 set L4.bush(3,5) exploded 0
@@ -266,9 +230,9 @@ set L4.dog2 moving 1
 set L4.dog2 on 1
 set L4.dog2 smells 0
 set L4.dog2 speed 2.02999997
-set L4.dog2 tx 11
+set L4.dog2 tx 9
 set L4.dog2 ty 6
-set L4.dog2 x 47.0995979
+set L4.dog2 x 45.8004036
 set L4.dog2 y 5.19999981
 set L4.dog3 dead 0
 set L4.dog3 moving 1
@@ -280,14 +244,14 @@ set L4.dog3 ty 2
 set L4.dog3 x 46.616394
 set L4.dog3 y 1.99999988
 set L4.dog4 dead 0
-set L4.dog4 moving 0
+set L4.dog4 moving 1
 set L4.dog4 on 1
 set L4.dog4 smells 0
-set L4.dog4 speed 0
+set L4.dog4 speed 1.98000002
 set L4.dog4 tx 4
-set L4.dog4 ty 6
-set L4.dog4 x 40.4500008
-set L4.dog4 y 5.19999981
+set L4.dog4 ty 5
+set L4.dog4 x 40.2275276
+set L4.dog4 y 4.60673809
 set L4.dog5 dead 0
 set L4.dog5 moving 1
 set L4.dog5 on 1
@@ -297,13 +261,13 @@ set L4.dog5 tx 8
 set L4.dog5 ty 3
 set L4.dog5 x 43.6275253
 set L4.dog5 y 3.006742
-set L4.farmer1 moving 0
+set L4.farmer1 moving 1
 set L4.farmer1 on 1
-set L4.farmer1 speed 0
+set L4.farmer1 speed 1.52999997
 set L4.farmer1 state 0
 set L4.farmer1 tx 10
 set L4.farmer1 ty 0
-set L4.farmer1 x 44.6500015
+set L4.farmer1 x 45.1396255
 set L4.farmer1 y 0.400000095
 set L5.bush(10,0) exploded 0
 set L5.bush(10,7) exploded 0
@@ -392,9 +356,9 @@ set pig tx 0
 set pig ty 3
 set pig x 35.5870972
 set pig y 2.89887595
-set timer left 39.6399918
+set timer left 47.6399918
 set timer running 1
-check 121 100 3afb079ac53a95a9
+check 121 100 af0caafd6772ae5a
 set L3.dog1 tx 3
 set L3.dog1 ty 4
 set L3.dog1 x 26.9404755
@@ -407,27 +371,34 @@ set L3.dog3 tx 7
 set L3.dog3 ty 4
 set L3.dog3 x 30.8782368
 set L3.dog3 y 3.59945679
-set L4.dog1 moving 0
-set L4.dog1 speed 0
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 9
+set L3.farmer1 x 34.0466309
 set L4.dog1 ty 2
-set L4.dog1 x 39.2487335
-set L4.dog1 y 1.99662757
-set L4.dog2 tx 12
-set L4.dog2 ty 5
-set L4.dog2 x 48.2046089
-set L4.dog2 y 4.55096149
+set L4.dog1 x 39.3200111
+set L4.dog1 y 2.18670201
+set L4.dog2 tx 7
+set L4.dog2 x 43.7704124
 set L4.dog3 tx 10
 set L4.dog3 ty 3
 set L4.dog3 x 45.4793053
 set L4.dog3 y 2.5980258
+set L4.dog4 ty 3
+set L4.dog4 x 39.532299
+set L4.dog4 y 2.75280285
 set L4.dog5 ty 1
 set L4.dog5 x 42.9323006
 set L4.dog5 y 1.15280557
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 11
+set L4.farmer1 x 45.6292496
 set pig ty 7
 set pig x 36.6405258
 set pig y 5.70785666
-set timer left 38.6399689
-check 181 150 693b40dd0cd7c58f
+set timer left 46.6399689
+check 181 150 6d7229aa117a714e
 set L3.dog1 moving 0
 set L3.dog1 speed 0
 set L3.dog1 tx 2
@@ -442,26 +413,34 @@ set L3.dog3 speed 0
 set L3.dog3 tx 5
 set L3.dog3 x 28.8682728
 set L3.dog3 y 3.59999919
-set L4.dog1 moving 1
-set L4.dog1 speed 2.02999997
-set L4.dog1 tx 2
-set L4.dog1 x 37.4217415
-set L4.dog1 y 1.99998534
-set L4.dog2 ty 6
-set L4.dog2 x 48.4344368
-set L4.dog2 y 5.15856266
-set L4.dog3 x 45.4194374
-set L4.dog3 y 2.45125246
-set L4.dog4 smells 1
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 x 33.8654251
+set L4.dog1 tx 3
+set L4.dog1 ty 4
+set L4.dog1 x 39.3196678
+set L4.dog1 y 3.59682178
+set L4.dog2 x 43.5674133
+set L4.dog3 ty 4
+set L4.dog3 x 45.7946777
+set L4.dog3 y 3.45244288
+set L4.dog4 moving 0
+set L4.dog4 speed 0
+set L4.dog4 tx 3
+set L4.dog4 ty 2
+set L4.dog4 x 38.2642937
+set L4.dog4 y 2.00015926
 set L4.dog5 x 43.0713501
 set L4.dog5 y 1.5235908
-set L4.farmer1 state 1
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 x 45.4150391
 set pig tx 2
 set pig ty 8
 set pig x 38.9699745
 set pig y 6.69684124
-set timer left 37.639946
-check 241 200 23c203aafa68f6d0
+set timer left 45.639946
+check 241 200 299bd503ee7160fd
 set L3.dog1 moving 1
 set L3.dog1 speed 1.96000004
 set L3.dog1 ty 3
@@ -473,31 +452,38 @@ set L3.dog3 moving 1
 set L3.dog3 speed 2.00999999
 set L3.dog3 tx 6
 set L3.dog3 x 29.6320591
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.0499992
 set L4.bomb1 exploded 0
-set L4.bomb1 x 41.0499992
+set L4.bomb1 x 42.0499992
 set L4.bomb1 y 6.79999971
-set L4.dog1 moving 0
-set L4.dog1 speed 0
 set L4.dog1 tx 1
-set L4.dog1 x 36.2849464
-set L4.dog1 y 1.9999994
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 11
-set L4.dog2 x 47.4743156
-set L4.dog2 y 5.19991589
-set L4.dog3 tx 8
+set L4.dog1 x 37.2896767
+set L4.dog1 y 3.59999847
+set L4.dog2 tx 9
+set L4.dog2 x 45.5974045
 set L4.dog3 ty 2
-set L4.dog3 x 43.7475815
-set L4.dog3 y 2.00003862
+set L4.dog3 x 45.6879959
+set L4.dog3 y 2.00359464
+set L4.dog4 moving 1
+set L4.dog4 speed 1.98000002
+set L4.dog4 x 38.4226952
+set L4.dog4 y 2.00013351
 set L4.dog5 ty 4
 set L4.dog5 x 43.7665749
 set L4.dog5 y 3.37752533
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 44.6500015
 set pig cooldown 1
-set pig x 39.449543
+set pig tx 4
+set pig x 41.4895897
 set pig y 6.7019701
-set timer left 36.6399231
-check 301 250 9ab380846fb436af
+set timer left 44.6399231
+check 301 250 7285658395df7266
 set L3.dog1 tx 1
 set L3.dog1 ty 2
 set L3.dog1 x 23.7732201
@@ -508,33 +494,33 @@ set L3.dog2 y 4.04030418
 set L3.dog3 ty 2
 set L3.dog3 x 29.2127819
 set L3.dog3 y 1.90074766
-set L4.dog1 moving 1
-set L4.dog1 speed 2.02999997
-set L4.dog1 tx 2
-set L4.dog1 x 37.6653404
-set L4.dog2 moving 1
-set L4.dog2 speed 2.02999997
-set L4.dog2 tx 10
-set L4.dog2 ty 5
-set L4.dog2 x 46.1811333
-set L4.dog2 y 4.48051023
-set L4.dog3 moving 0
-set L4.dog3 speed 0
-set L4.dog3 tx 7
-set L4.dog3 x 42.2823677
-set L4.dog3 y 2.00000048
-set L4.dog4 smells 0
+set L4.bomb2 exploded 0
+set L4.bomb2 x 41.4500008
+set L4.bomb2 y 5.19999981
+set L4.dog1 x 37.2490768
+set L4.dog1 y 3.59999943
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 tx 11
+set L4.dog2 x 47.4243965
+set L4.dog3 tx 12
+set L4.dog3 ty 3
+set L4.dog3 x 47.3931274
+set L4.dog3 y 2.40486383
+set L4.dog4 tx 4
+set L4.dog4 ty 3
+set L4.dog4 x 39.6618118
+set L4.dog4 y 3.10048604
 set L4.dog5 ty 2
 set L4.dog5 x 43.2382011
 set L4.dog5 y 1.96853542
-set L4.farmer1 state 0
-set pig cooldown 0
-set pig tx 1
-set pig x 38.1895142
-set timer left 35.6399002
-check 361 300 05a3c552fcd0a549
+set pig tx 5
+set pig ty 6
+set pig x 41.1428795
+set pig y 5.29748201
+set timer left 43.6399002
+check 361 300 65cc98b5aa4b009d
 drop L4.bomb1
-drop L4.dog4
 set L3.dog1 moving 0
 set L3.dog1 speed 0
 set L3.dog1 tx 0
@@ -547,26 +533,45 @@ set L3.dog2 y 5.87538671
 set L3.dog3 ty 1
 set L3.dog3 x 28.9022522
 set L3.dog3 y 1.07265854
+set L3.farmer1 tx 9
+set L3.farmer1 x 34.0466309
+set L4.bomb3 exploded 0
+set L4.bomb3 x 40.75
+set L4.bomb3 y 5.99999952
 set L4.bush(6,8) exploded 1
-set L4.dog1 tx 4
-set L4.dog1 ty 1
-set L4.dog1 x 39.0925102
-set L4.dog1 y 1.58161879
-set L4.dog2 ty 4
-set L4.dog2 x 45.9807281
-set L4.dog2 y 3.94861054
-set L4.dog3 moving 1
-set L4.dog3 speed 1.98000002
-set L4.dog3 tx 8
-set L4.dog3 ty 1
-set L4.dog3 x 42.9688301
-set L4.dog3 y 1.25327492
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 2
+set L4.dog1 ty 3
+set L4.dog1 x 37.5512276
+set L4.dog1 y 2.80381513
+set L4.dog2 moving 1
+set L4.dog2 speed 2.02999997
+set L4.dog2 tx 10
+set L4.dog2 x 46.5312004
+set L4.dog3 ty 2
+set L4.dog3 x 47.1824989
+set L4.dog3 y 2.02872276
+set L4.dog4 moving 0
+set L4.dog4 smells 1
+set L4.dog4 speed 0
+set L4.dog4 ty 6
+set L4.dog4 x 40.4301033
+set L4.dog4 y 5.14694023
 set L4.dog5 ty 0
 set L4.dog5 x 42.7654495
 set L4.dog5 y 0.707858801
-set timer left 34.6398773
-check 421 350 057f4da24c6dc04c
+set L4.farmer1 state 1
+set L4.farmer1 x 44.741806
+set pig tx 4
+set pig ty 7
+set pig x 40.8946228
+set pig y 5.91545677
+set timer left 42.6398773
+check 421 350 e868cf36259b4312
+drop L4.bomb2
 drop L4.bush(6,8)
+drop L4.dog4
 set L3.dog1 moving 1
 set L3.dog1 speed 1.96000004
 set L3.dog1 tx 1
@@ -580,25 +585,37 @@ set L3.dog3 tx 7
 set L3.dog3 ty 0
 set L3.dog3 x 29.9883633
 set L3.dog3 y 0.400502682
-set L4.dog1 x 39.0787773
-set L4.dog1 y 1.54340935
-set L4.dog2 tx 11
-set L4.dog2 ty 6
-set L4.dog2 x 47.1672897
-set L4.dog2 y 5.19025946
-set L4.dog3 moving 0
-set L4.dog3 speed 0
-set L4.dog3 tx 7
-set L4.dog3 ty 0
-set L4.dog3 x 41.6600304
-set L4.dog3 y 0.400000811
+set L4.bush(6,6) exploded 1
+set L4.dog1 moving 1
+set L4.dog1 speed 2.02999997
+set L4.dog1 tx 1
+set L4.dog1 ty 4
+set L4.dog1 x 37.2279091
+set L4.dog1 y 3.58622646
+set L4.dog2 moving 0
+set L4.dog2 speed 0
+set L4.dog2 ty 7
+set L4.dog2 x 46.7410545
+set L4.dog2 y 5.97241163
+set L4.dog3 tx 10
+set L4.dog3 x 45.3072662
+set L4.dog3 y 2.07512212
 set L4.dog5 ty 3
 set L4.dog5 x 43.4606743
 set L4.dog5 y 2.5617938
-set pig tx 4
-set pig x 40.8295746
-set timer left 33.6398544
-check 481 400 085a3064d1ba9570
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.93162429
+set L4.farmer1 state 0
+set L4.farmer1 tx 11
+set L4.farmer1 x 45.2848282
+set pig cooldown 0
+set pig tx 3
+set pig ty 8
+set pig x 40.1695595
+set pig y 6.7019701
+set timer left 41.6398544
+check 481 400 db8fad7c71594236
+drop L4.bush(6,6)
 set L3.dog1 tx 3
 set L3.dog1 x 25.4819317
 set L3.dog1 y 0.400001049
@@ -613,26 +630,32 @@ set L3.dog3 tx 8
 set L3.dog3 ty 1
 set L3.dog3 x 30.9437733
 set L3.dog3 y 1.18435574
-set L4.dog1 tx 2
-set L4.dog1 ty 2
-set L4.dog1 x 37.7070541
-set L4.dog1 y 1.99999571
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 12
-set L4.dog2 x 48.4257469
-set L4.dog2 y 5.19996929
-set L4.dog3 moving 1
-set L4.dog3 speed 1.98000002
-set L4.dog3 tx 8
-set L4.dog3 x 42.6568565
-set L4.dog3 y 0.509356976
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.0499992
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 0
+set L4.dog1 x 35.8883553
+set L4.dog1 y 3.59998178
+set L4.dog2 moving 1
+set L4.dog2 speed 2.02999997
+set L4.dog2 tx 11
+set L4.dog2 ty 6
+set L4.dog2 x 47.307251
+set L4.dog2 y 5.20180368
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 ty 3
+set L4.dog3 x 45.5461769
+set L4.dog3 y 2.78858066
 set L4.dog5 x 43.5440979
 set L4.dog5 y 2.78426838
-set pig tx 7
-set pig x 43.8296432
-set timer left 32.6398315
-check 541 450 0e31383ad420e3bc
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 x 45.6220627
+set timer left 40.6398315
+check 541 450 f7a2515de01c4e77
+drop L4.bomb3
 set L3.dog1 moving 0
 set L3.dog1 speed 0
 set L3.dog1 tx 4
@@ -649,33 +672,31 @@ set L3.dog3 tx 9
 set L3.dog3 ty 2
 set L3.dog3 x 31.8031273
 set L3.dog3 y 1.98879528
-set L4.bomb2 exploded 0
-set L4.bomb2 x 45.0499992
-set L4.bomb2 y 6.79999971
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 ty 1
-set L4.dog1 x 36.9519997
-set L4.dog1 y 1.20515442
-set L4.dog2 moving 1
-set L4.dog2 speed 2.02999997
-set L4.dog2 tx 11
-set L4.dog2 x 47.3295517
-set L4.dog2 y 5.19999981
-set L4.dog3 moving 0
-set L4.dog3 speed 0
+set L4.dog1 moving 1
+set L4.dog1 speed 2.02999997
+set L4.dog1 tx 1
+set L4.dog1 x 37.2687492
+set L4.dog1 y 3.59999895
+set L4.dog2 tx 12
+set L4.dog2 ty 7
+set L4.dog2 x 48.7628593
+set L4.dog2 y 6.03436041
+set L4.dog3 moving 1
+set L4.dog3 speed 1.98000002
+set L4.dog3 tx 11
 set L4.dog3 ty 2
-set L4.dog3 x 43.2427139
-set L4.dog3 y 1.98067772
+set L4.dog3 x 46.3624992
+set L4.dog3 y 2.00005579
 set L4.dog5 ty 1
 set L4.dog5 x 42.8488731
 set L4.dog5 y 0.930333138
-set pig cooldown 1
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 x 45.1936417
 set pig tx 6
-set pig x 42.6188812
-set pig y 6.74230576
-set timer left 31.6398087
-check 601 500 bdafca7dc3b3cc4d
+set pig x 43.1096268
+set timer left 39.6398087
+check 601 500 7885097e3951c1d7
 set L3.dog1 moving 1
 set L3.dog1 speed 1.96000004
 set L3.dog1 tx 3
@@ -690,34 +711,40 @@ set L3.dog3 tx 10
 set L3.dog3 ty 1
 set L3.dog3 x 33.0236092
 set L3.dog3 y 1.42651677
-set L4.dog1 moving 1
-set L4.dog1 speed 2.02999997
-set L4.dog1 ty 2
-set L4.dog1 x 37.3796082
-set L4.dog1 y 2.34562016
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 tx 9
+set L3.farmer1 x 33.8352242
+set L4.bomb4 exploded 0
+set L4.bomb4 x 45.0499992
+set L4.bomb4 y 6.79999971
+set L4.dog1 tx 2
+set L4.dog1 ty 3
+set L4.dog1 x 37.6862679
+set L4.dog1 y 3.17965555
 set L4.dog2 moving 0
 set L4.dog2 speed 0
-set L4.dog2 tx 10
-set L4.dog2 ty 5
-set L4.dog2 x 46.1544037
-set L4.dog2 y 4.41076899
-set L4.dog3 moving 1
-set L4.dog3 speed 1.98000002
-set L4.dog3 ty 4
-set L4.dog3 x 43.8128319
-set L4.dog3 y 3.50088596
+set L4.dog2 ty 8
+set L4.dog2 x 49.0479927
+set L4.dog2 y 6.79464722
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 tx 12
+set L4.dog3 ty 1
+set L4.dog3 x 46.9557533
+set L4.dog3 y 1.21622419
 set L4.dog5 ty 2
 set L4.dog5 x 43.1547775
 set L4.dog5 y 1.74606204
-set pig cooldown 0
-set pig tx 4
-set pig ty 6
-set pig x 40.7121353
-set pig y 5.33781767
-set timer left 30.6397858
-check 661 550 08881541072412c8
-drop L4.bomb2
-drop L4.bush(10,8)
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 44.6734161
+set pig cooldown 1
+set pig x 43.2198105
+set pig y 6.73453999
+set timer left 38.6397858
+check 661 550 e513da9b68643d76
 set L3.dog1 tx 1
 set L3.dog1 x 23.4043407
 set L3.dog2 moving 1
@@ -731,34 +758,34 @@ set L3.dog3 speed 0
 set L3.dog3 ty 0
 set L3.dog3 x 32.6524925
 set L3.dog3 y 0.406685114
-set L4.bomb3 exploded 0
-set L4.bomb3 x 41.4500008
-set L4.bomb3 y 5.19999981
-set L4.dog1 tx 3
-set L4.dog1 ty 4
-set L4.dog1 x 38.5661011
-set L4.dog1 y 3.58939075
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 x 34.0466309
+set L4.dog1 ty 1
+set L4.dog1 x 36.9788475
+set L4.dog1 y 1.27693343
 set L4.dog2 moving 1
 set L4.dog2 speed 2.02999997
 set L4.dog2 ty 6
-set L4.dog2 x 46.5247421
-set L4.dog2 y 5.39927435
-set L4.dog3 ty 3
-set L4.dog3 x 43.6598816
-set L4.dog3 y 3.09302163
+set L4.dog2 x 48.2606506
+set L4.dog2 y 5.22882223
+set L4.dog3 moving 1
+set L4.dog3 speed 1.98000002
+set L4.dog3 ty 2
+set L4.dog3 x 46.772831
+set L4.dog3 y 1.99725938
 set L4.dog5 ty 4
 set L4.dog5 x 43.8499985
 set L4.dog5 y 3.59999895
-set L4.key1 on 1
-set L4.key1 x 47.0499992
-set L4.key1 y 6.79999971
-set pig cooldown 1
+set L4.farmer1 moving 1
+set L4.farmer1 speed 1.52999997
+set L4.farmer1 x 44.8570251
+set pig cooldown 0
 set pig tx 5
-set pig ty 8
-set pig x 41.8158722
-set pig y 6.70029306
-set timer left 29.6397629
-check 721 600 9687512b70ab3620
+set pig x 42.1997871
+set timer left 37.6397629
+check 721 600 dd30be79fd6e8caa
+drop L4.bomb4
 set L3.dog1 tx 0
 set L3.dog1 ty 1
 set L3.dog1 x 22.8067036
@@ -773,31 +800,34 @@ set L3.dog3 speed 2.00999999
 set L3.dog3 ty 2
 set L3.dog3 x 32.9639702
 set L3.dog3 y 1.9910835
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 4
-set L4.dog1 x 39.8245354
-set L4.dog1 y 3.59996247
-set L4.dog2 smells 1
-set L4.dog2 speed 2.19916654
-set L4.dog2 x 46.5366135
-set L4.dog2 y 5.43096113
-set L4.dog3 tx 9
-set L4.dog3 ty 2
-set L4.dog3 x 44.0880966
-set L4.dog3 y 2.00289059
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 x 33.5634155
+set L4.bush(10,8) exploded 1
+set L4.dog1 ty 0
+set L4.dog1 x 36.779274
+set L4.dog1 y 0.744724035
+set L4.dog2 tx 10
+set L4.dog2 x 46.3831444
+set L4.dog2 y 4.97432089
+set L4.dog3 tx 10
+set L4.dog3 x 44.7928123
+set L4.dog3 y 1.99999917
 set L4.dog5 ty 2
 set L4.dog5 x 43.1547737
 set L4.dog5 y 1.74606371
-set L4.farmer1 state 1
-set pig cooldown 0
-set pig tx 8
-set pig x 44.8039627
-set pig y 6.74918318
-set timer left 28.63974
-check 781 650 d7f5cd2e70909b51
-drop L4.bomb3
-drop L4.bush(6,6)
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 tx 11
+set L4.farmer1 x 45.6220627
+set L4.key1 on 1
+set L4.key1 x 47.0499992
+set L4.key1 y 6.79999971
+set pig tx 6
+set pig x 43.459816
+set timer left 36.63974
+check 781 650 f0f9ce7b1da4bebf
+drop L4.bush(10,8)
 set L3.dog1 tx 1
 set L3.dog1 ty 2
 set L3.dog1 x 23.9485168
@@ -810,33 +840,33 @@ set L3.dog2 y 5.10572958
 set L3.dog3 tx 8
 set L3.dog3 x 31.1544037
 set L3.dog3 y 1.70212495
-set L4.dog1 moving 1
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.0499992
 set L4.dog1 speed 2.33449984
-set L4.dog1 tx 2
-set L4.dog1 x 38.3101158
-set L4.dog1 y 3.59999943
+set L4.dog1 ty 3
+set L4.dog1 x 37.4920502
+set L4.dog1 y 2.64547205
 set L4.dog2 moving 0
 set L4.dog2 speed 0
-set L4.dog2 tx 12
 set L4.dog2 ty 5
-set L4.dog2 x 48.1675415
-set L4.dog2 y 4.46028376
+set L4.dog2 x 46.1540794
+set L4.dog2 y 4.41004658
 set L4.dog3 speed 2.27699995
-set L4.dog3 tx 10
-set L4.dog3 x 45.2424164
-set L4.dog3 y 2.00000024
+set L4.dog3 tx 8
+set L4.dog3 x 43.5256004
 set L4.dog5 speed 2.27699995
 set L4.dog5 ty 1
-set L4.dog5 x 42.8933716
-set L4.dog5 y 1.04898477
+set L4.dog5 x 42.848877
+set L4.dog5 y 0.930330753
 set L4.key1 on 0
 set pig key 1
-set pig tx 10
-set pig ty 7
-set pig x 46.5879822
-set pig y 5.90649033
-set timer left 27.6397171
-check 841 700 9f9dc31620e92cba
+set pig tx 9
+set pig x 46.4573631
+set pig y 6.74892664
+set timer left 35.6397171
+check 841 700 e53b598f9583aec1
 set L3.dog1 tx 2
 set L3.dog1 ty 3
 set L3.dog1 x 25.4814548
@@ -849,42 +879,39 @@ set L3.dog2 y 5.98662901
 set L3.dog3 ty 1
 set L3.dog3 x 30.9855499
 set L3.dog3 y 1.29339361
-set L4.bomb4 exploded 0
-set L4.bomb4 x 47.4500008
-set L4.bomb4 y 5.19999981
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 1
-set L4.dog1 x 36.8626671
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 x 33.231205
+set L4.bomb5 exploded 0
+set L4.bomb5 x 49.0499992
+set L4.bomb5 y 6.79999971
+set L4.dog1 ty 2
+set L4.dog1 x 37.2953224
+set L4.dog1 y 2.12086535
 set L4.dog2 moving 1
+set L4.dog2 smells 1
 set L4.dog2 speed 3.50174999
-set L4.dog2 tx 11
+set L4.dog2 tx 12
 set L4.dog2 ty 6
-set L4.dog2 x 47.5320625
-set L4.dog2 y 5.19834328
-set L4.dog3 tx 8
-set L4.dog3 x 43.1613159
-set L4.dog3 y 1.70585549
+set L4.dog2 x 48.3138466
+set L4.dog2 y 5.19984245
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 tx 7
+set L4.dog3 x 42.2504845
+set L4.dog3 y 1.99999988
 set L4.dog5 tx 9
 set L4.dog5 ty 2
-set L4.dog5 x 44.5201874
-set L4.dog5 y 1.99997163
-set L4.dog6 dead 0
-set L4.dog6 moving 0
-set L4.dog6 on 1
-set L4.dog6 smells 0
-set L4.dog6 speed 0
-set L4.dog6 tx 11
-set L4.dog6 ty 0
-set L4.dog6 x 45.6500015
-set L4.dog6 y 0.400000095
-set L4.farmer1 state 0
+set L4.dog5 x 44.3871269
+set L4.dog5 y 1.99986458
+set L4.farmer1 state 1
+set L4.farmer1 x 45.1645851
 set pig cooldown 1
-set pig ty 6
-set pig x 46.7162361
-set pig y 5.28851557
-set timer left 26.6396942
-check 901 750 675120abf7ae4a9f
+set pig tx 12
+set pig x 48.8152809
+set pig y 6.63656759
+set timer left 34.6396942
+check 901 750 96ab20fdb71c91a9
 set L3.dog1 ty 4
 set L3.dog1 x 25.8270836
 set L3.dog1 y 3.53894424
@@ -897,36 +924,43 @@ set L3.dog3 tx 9
 set L3.dog3 ty 2
 set L3.dog3 x 32.5251732
 set L3.dog3 y 1.99987185
-set L4.bomb5 exploded 0
-set L4.bomb5 x 46.1500015
-set L4.bomb5 y 4.39999962
-set L4.dog1 tx 2
-set L4.dog1 ty 3
-set L4.dog1 x 37.5539932
-set L4.dog1 y 2.81090164
-set L4.dog2 tx 10
-set L4.dog2 ty 5
-set L4.dog2 x 46.2578735
-set L4.dog2 y 4.6860218
-set L4.dog3 moving 0
-set L4.dog3 speed 0
-set L4.dog3 ty 0
-set L4.dog3 x 42.6627922
-set L4.dog3 y 0.434096336
-set L4.dog5 smells 1
-set L4.dog5 speed 2.54264975
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 9
+set L3.farmer1 x 34.0466309
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 1
+set L4.dog1 x 36.2825661
+set L4.dog1 y 2.00107551
+set L4.dog2 tx 11
+set L4.dog2 x 46.9832001
+set L4.dog2 y 5.19999838
+set L4.dog3 moving 1
+set L4.dog3 speed 2.27699995
+set L4.dog3 tx 8
+set L4.dog3 x 43.7077599
 set L4.dog5 tx 10
 set L4.dog5 ty 4
-set L4.dog5 x 45.8017693
-set L4.dog5 y 3.47141576
-set L4.farmer1 state 1
-set pig hp 2
-set pig x 46.1876793
-set pig y 4.83907938
-set timer left 25.6396713
-check 961 800 ad3adb3c2219f5b7
-drop L4.bomb4
-drop L4.dog5
+set L4.dog5 x 45.7559662
+set L4.dog5 y 3.34945178
+set L4.dog6 dead 0
+set L4.dog6 moving 0
+set L4.dog6 on 1
+set L4.dog6 smells 0
+set L4.dog6 speed 0
+set L4.dog6 tx 10
+set L4.dog6 ty 0
+set L4.dog6 x 44.6500015
+set L4.dog6 y 0.400000095
+set L4.farmer1 state 0
+set pig cooldown 0
+set pig tx 9
+set pig x 46.1368408
+set pig y 6.69902992
+set timer left 33.6396713
+check 961 800 ca65633e1dcf5b7b
+drop L4.bomb5
 set L3.dog1 tx 4
 set L3.dog1 x 27.761364
 set L3.dog1 y 3.59993744
@@ -940,24 +974,29 @@ set L3.dog3 x 32.9534149
 set L3.dog3 y 1.20914388
 set L4.dog1 moving 1
 set L4.dog1 speed 2.33449984
-set L4.dog1 ty 4
-set L4.dog1 x 37.3822861
-set L4.dog1 y 3.59881949
+set L4.dog1 tx 3
+set L4.dog1 x 38.1501656
+set L4.dog1 y 2.00000334
 set L4.dog2 smells 0
-set L4.dog2 speed 3.46284151
-set L4.dog2 tx 11
-set L4.dog2 ty 8
-set L4.dog2 x 48.2904663
-set L4.dog2 y 6.79958916
-set L4.dog3 moving 1
-set L4.dog3 speed 2.27699995
-set L4.dog3 ty 2
-set L4.dog3 x 43.2224464
-set L4.dog3 y 1.92651939
-set pig cooldown 0
-set timer left 24.6396484
-check 1021 850 b6bd83c27d5b130d
-drop L4.bomb5
+set L4.dog2 speed 2.80140066
+set L4.dog2 tx 10
+set L4.dog2 ty 4
+set L4.dog2 x 45.9264717
+set L4.dog2 y 3.80274677
+set L4.dog3 tx 10
+set L4.dog3 ty 3
+set L4.dog3 x 45.5129585
+set L4.dog3 y 2.71268964
+set L4.dog5 smells 1
+set L4.dog5 speed 2.92214918
+set L4.dog5 ty 6
+set L4.dog5 x 46.8702621
+set L4.dog5 y 5.1748848
+set L4.farmer1 state 1
+set L4.farmer1 tx 10
+set L4.farmer1 x 44.918251
+set timer left 32.6396484
+check 1021 850 351ae6c58503e816
 set L3.dog1 ty 3
 set L3.dog1 x 27.4356518
 set L3.dog1 y 2.49562168
@@ -970,25 +1009,37 @@ set L3.dog3 speed 2.00999999
 set L3.dog3 ty 2
 set L3.dog3 x 33.2498436
 set L3.dog3 y 1.99958503
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.0499992
 set L4.bomb6 exploded 0
-set L4.bomb6 x 45.1500015
-set L4.bomb6 y 4.39999962
-set L4.bush(9,5) exploded 1
-set L4.dog1 tx 1
-set L4.dog1 x 36.8687172
-set L4.dog1 y 3.59995818
-set L4.dog2 smells 1
-set L4.dog2 speed 3.03485036
-set L4.dog2 x 47.8796158
-set L4.dog2 y 6.79999971
-set L4.dog3 x 43.3663521
-set L4.dog3 y 2.31028605
-set pig tx 9
-set pig x 44.9519234
-set pig y 5.06379747
-set timer left 23.6396255
-check 1081 900 9d8527cb8219b483
-drop L4.bush(9,5)
+set L4.bomb6 x 48.0499992
+set L4.bomb6 y 6.79999971
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 4
+set L4.dog1 x 39.2240791
+set L4.dog1 y 2
+set L4.dog2 speed 2.33449984
+set L4.dog2 ty 5
+set L4.dog2 x 46.2618904
+set L4.dog2 y 4.69836426
+set L4.dog3 ty 2
+set L4.dog3 x 45.1698074
+set L4.dog3 y 2.02634335
+set L4.dog5 speed 3.41549993
+set L4.dog5 tx 12
+set L4.dog5 ty 8
+set L4.dog5 x 48.9929123
+set L4.dog5 y 6.64803696
+set L4.farmer1 moving 1
+set L4.farmer1 speed 2.93983126
+set L4.farmer1 state 0
+set pig cooldown 1
+set pig tx 11
+set pig x 47.9368896
+set pig y 6.69962025
+set timer left 31.6396255
+check 1081 900 f450d6868a3cb989
 set L3.dog1 moving 0
 set L3.dog1 speed 0
 set L3.dog1 tx 5
@@ -1003,29 +1054,34 @@ set L3.dog3 speed 0
 set L3.dog3 ty 4
 set L3.dog3 x 33.8426743
 set L3.dog3 y 3.58047509
+set L4.dog1 moving 1
+set L4.dog1 speed 2.33449984
 set L4.dog1 tx 2
-set L4.dog1 ty 2
-set L4.dog1 x 37.374485
-set L4.dog1 y 2.33195972
-set L4.dog2 moving 0
-set L4.dog2 smells 0
-set L4.dog2 speed 0
-set L4.dog2 tx 10
-set L4.dog2 ty 6
-set L4.dog2 x 46.4572067
-set L4.dog2 y 5.21919346
-set L4.dog3 moving 0
-set L4.dog3 speed 0
-set L4.dog3 tx 9
-set L4.dog3 x 44.2106819
-set L4.dog3 y 2.00046635
-set pig tx 6
-set pig ty 7
-set pig x 42.7712975
-set pig y 5.66231537
-set timer left 22.6396027
-check 1141 950 8e4d533229512046
+set L4.dog1 x 37.4497871
+set L4.dog2 smells 1
+set L4.dog2 speed 3.50174999
+set L4.dog2 ty 8
+set L4.dog2 x 46.9657326
+set L4.dog2 y 6.57528877
+set L4.dog3 tx 8
+set L4.dog3 x 43.3826065
+set L4.dog3 y 2.34217
+set L4.dog5 smells 0
+set L4.dog5 speed 2.27700114
+set L4.dog5 x 49.0383072
+set L4.dog5 y 6.76882219
+set L4.farmer1 moving 0
+set L4.farmer1 speed 0
+set L4.farmer1 state 1
+set L4.farmer1 x 44.6923027
+set pig cooldown 0
+set pig tx 8
+set pig x 44.9434853
+set pig y 6.71910143
+set timer left 30.6396027
+check 1141 950 d8c663239ead7448
 drop L4.bomb6
+drop L4.dog2
 set L3.dog1 moving 1
 set L3.dog1 speed 1.96000004
 set L3.dog1 tx 4
@@ -1039,32 +1095,25 @@ set L3.dog3 speed 2.00999999
 set L3.dog3 ty 3
 set L3.dog3 x 33.5886078
 set L3.dog3 y 2.90294838
-set L4.bush(8,5) exploded 1
-set L4.bush(9,4) exploded 1
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 4
-set L4.dog1 x 39.2203865
-set L4.dog1 y 2.00000787
-set L4.dog2 moving 1
-set L4.dog2 speed 2.33449984
-set L4.dog2 ty 8
-set L4.dog2 x 47.2824211
-set L4.dog2 y 6.79632521
-set L4.dog3 moving 1
-set L4.dog3 speed 2.27699995
-set L4.dog3 tx 8
-set L4.dog3 ty 3
-set L4.dog3 x 43.6663704
-set L4.dog3 y 3.1100378
-set pig tx 7
-set pig ty 8
-set pig x 44.0959625
-set pig y 6.72647285
-set timer left 21.6395798
-check 1201 1000 bd978528ca6052ce
-drop L4.bush(8,5)
-drop L4.bush(9,4)
+set L3.farmer1 tx 9
+set L3.farmer1 x 34.0466309
+set L4.dog1 x 37.3827858
+set L4.dog1 y 2.35391998
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 ty 4
+set L4.dog3 x 43.842556
+set L4.dog3 y 3.58013296
+set L4.dog5 speed 2.27699995
+set L4.dog5 ty 7
+set L4.dog5 x 48.6865273
+set L4.dog5 y 5.83072948
+set pig tx 6
+set pig ty 6
+set pig x 42.7677727
+set pig y 5.57158089
+set timer left 29.6395798
+check 1201 1000 950280c5236c5e55
 set L3.dog1 ty 4
 set L3.dog1 x 27.4507618
 set L3.dog1 y 3.5881834
@@ -1074,28 +1123,22 @@ set L3.dog2 y 5.65501118
 set L3.dog3 ty 1
 set L3.dog3 x 32.8828583
 set L3.dog3 y 1.02093792
-set L4.bomb7 exploded 0
-set L4.bomb7 x 46.0499992
-set L4.bomb7 y 6.79999971
-set L4.dog1 moving 1
-set L4.dog1 speed 2.33449984
-set L4.dog1 ty 3
-set L4.dog1 x 39.5227623
-set L4.dog1 y 2.7338891
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 11
-set L4.dog2 x 48.0294304
-set L4.dog2 y 6.79990196
-set L4.dog3 ty 4
-set L4.dog3 x 43.7941971
-set L4.dog3 y 3.45119643
-set pig cooldown 1
-set pig tx 8
-set pig x 45.171257
-set pig y 6.74934149
-set timer left 20.6395569
-check 1261 1050 c493914d43afe08d
+set L4.dog1 tx 4
+set L4.dog1 x 39.2125587
+set L4.dog1 y 2.00000238
+set L4.dog3 moving 1
+set L4.dog3 speed 2.27699995
+set L4.dog3 ty 2
+set L4.dog3 x 43.1605682
+set L4.dog3 y 1.76152098
+set L4.dog5 ty 6
+set L4.dog5 x 48.5905724
+set L4.dog5 y 5.57488775
+set pig tx 9
+set pig x 45.3522186
+set pig y 5.25050449
+set timer left 28.6395569
+check 1261 1050 ea162c1688d7f33f
 set L3.dog1 tx 3
 set L3.dog1 x 26.4316807
 set L3.dog1 y 3.59985399
@@ -1104,25 +1147,31 @@ set L3.dog2 x 34.5793419
 set L3.dog2 y 5.54489613
 set L3.dog3 x 32.8122711
 set L3.dog3 y 0.832740307
-set L4.dog1 x 39.6724319
-set L4.dog1 y 3.12652469
-set L4.dog2 moving 1
-set L4.dog2 speed 2.33449984
-set L4.dog2 tx 10
-set L4.dog2 ty 6
-set L4.dog2 x 46.5810165
-set L4.dog2 y 5.54762411
-set L4.dog3 ty 1
-set L4.dog3 x 42.9946861
-set L4.dog3 y 1.31916308
-set pig cooldown 0
-set pig tx 6
-set pig ty 7
-set pig x 42.833046
-set pig y 5.79438925
-set timer left 19.639534
-check 1321 1100 e13041cbad6ab235
-drop L4.bomb7
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.2614059
+set L4.bomb7 exploded 0
+set L4.bomb7 x 46.4500008
+set L4.bomb7 y 5.19999981
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 ty 0
+set L4.dog1 x 38.6554565
+set L4.dog1 y 0.414549112
+set L4.dog3 tx 7
+set L4.dog3 ty 0
+set L4.dog3 x 41.8002701
+set L4.dog3 y 0.405872822
+set L4.dog5 ty 8
+set L4.dog5 x 48.9247704
+set L4.dog5 y 6.46607637
+set pig cooldown 1
+set pig tx 8
+set pig x 44.0321884
+set pig y 5.25032806
+set timer left 27.639534
+check 1321 1100 caaa442355f23e4e
 set L3.dog1 tx 1
 set L3.dog1 x 24.4716892
 set L3.dog1 y 3.59999943
@@ -1132,32 +1181,29 @@ set L3.dog2 y 3.70970154
 set L3.dog3 ty 3
 set L3.dog3 x 33.5180283
 set L3.dog3 y 2.71475005
-set L4.bomb8 exploded 0
-set L4.bomb8 x 45.4500008
-set L4.bomb8 y 5.19999981
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 tx 3
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 x 33.0499992
+set L4.dog1 moving 1
+set L4.dog1 speed 2.33449984
 set L4.dog1 ty 2
-set L4.dog1 x 38.2826271
-set L4.dog1 y 2.00108242
-set L4.dog2 moving 0
-set L4.dog2 smells 1
-set L4.dog2 speed 0
-set L4.dog2 tx 9
-set L4.dog2 ty 5
-set L4.dog2 x 45.205658
-set L4.dog2 y 4.40062094
-set L4.dog3 ty 2
-set L4.dog3 x 43.1386032
-set L4.dog3 y 1.70292807
-set pig cooldown 1
-set pig tx 9
-set pig ty 6
-set pig x 45.0948181
-set pig y 5.24879551
-set timer left 18.6395111
-check 1381 1150 f111d0bbb13672d5
+set L4.dog1 x 39.1308861
+set L4.dog1 y 1.68235016
+set L4.dog3 tx 8
+set L4.dog3 x 42.758976
+set L4.dog3 y 0.736819744
+set L4.dog5 ty 7
+set L4.dog5 x 48.7968597
+set L4.dog5 y 6.12494802
+set L4.farmer1 state 0
+set L4.farmer1 tx 11
+set L4.farmer1 x 45.6424294
+set pig cooldown 0
+set pig tx 7
+set pig x 43.6121788
+set timer left 26.6395111
+check 1381 1150 b9500841aae7e206
+drop L4.bomb7
 set L3.dog1 moving 0
 set L3.dog1 speed 0
 set L3.dog1 tx 0
@@ -1173,38 +1219,22 @@ set L3.dog3 tx 9
 set L3.dog3 ty 4
 set L3.dog3 x 32.8780785
 set L3.dog3 y 3.5994482
-set L4.dog1 moving 1
-set L4.dog1 speed 2.33449984
-set L4.dog1 tx 4
-set L4.dog1 x 39.2163887
-set L4.dog1 y 2.00003815
-set L4.dog2 moving 1
-set L4.dog2 speed 3.50174999
-set L4.dog2 ty 6
-set L4.dog2 x 45.7803764
-set L4.dog2 y 5.15884161
-set L4.dog3 moving 0
-set L4.dog3 speed 0
-set L4.dog3 tx 7
-set L4.dog3 x 42.2790031
-set L4.dog3 y 1.9987849
-set L4.dog7 dead 0
-set L4.dog7 moving 0
-set L4.dog7 on 1
-set L4.dog7 smells 0
-set L4.dog7 speed 0
-set L4.dog7 tx 11
-set L4.dog7 ty 0
-set L4.dog7 x 45.6500015
-set L4.dog7 y 0.400000095
-set L4.farmer1 state 0
-set pig cooldown 0
-set pig tx 10
-set pig ty 7
-set pig x 46.5265999
-set pig y 5.86677027
-set timer left 17.6394882
-check 1441 1200 6e76b40787661139
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 x 33.5332146
+set L4.dog1 ty 3
+set L4.dog1 x 39.5899162
+set L4.dog1 y 2.90643358
+set L4.dog3 ty 3
+set L4.dog3 x 43.5735931
+set L4.dog3 y 2.86290741
+set L4.dog5 ty 6
+set L4.dog5 x 48.4770508
+set L4.dog5 y 5.27213573
+set pig tx 9
+set pig x 45.6522255
+set timer left 25.6394882
+check 1441 1200 42d2fdfe5874f862
 set L3.dog1 moving 1
 set L3.dog1 speed 1.96000004
 set L3.dog1 ty 2
@@ -1218,34 +1248,32 @@ set L3.dog3 speed 2.00999999
 set L3.dog3 tx 10
 set L3.dog3 x 33.6820641
 set L3.dog3 y 3.59990597
-set L4.bomb9 exploded 0
-set L4.bomb9 x 46.75
-set L4.bomb9 y 5.99999952
-set L4.dog1 moving 0
-set L4.dog1 speed 0
-set L4.dog1 ty 1
-set L4.dog1 x 38.9508858
-set L4.dog1 y 1.20265532
-set L4.dog2 moving 0
-set L4.dog2 speed 0
-set L4.dog2 tx 11
-set L4.dog2 x 47.3899918
-set L4.dog2 y 5.1998558
-set L4.dog3 moving 1
-set L4.dog3 speed 2.27699995
-set L4.dog3 tx 8
-set L4.dog3 ty 3
-set L4.dog3 x 43.5187073
-set L4.dog3 y 2.72044063
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 9
+set L3.farmer1 x 34.0466309
+set L4.bomb8 exploded 0
+set L4.bomb8 x 46.4500008
+set L4.bomb8 y 5.19999981
+set L4.dog1 tx 2
+set L4.dog1 ty 4
+set L4.dog1 x 38.2023239
+set L4.dog1 y 3.59991908
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 ty 4
+set L4.dog3 x 43.8363647
+set L4.dog3 y 3.56363535
+set L4.dog5 speed 3.14985037
+set L4.dog5 x 48.5772514
+set L4.dog5 y 5.5393486
+set L4.farmer1 state 1
 set pig cooldown 1
-set pig tx 9
 set pig ty 8
-set pig x 46.1826134
-set pig y 6.70946312
-set timer left 16.6394653
-check 1501 1250 33ed5f9fd9b60c3e
-drop L4.bomb8
-drop L4.dog2
+set pig x 46.140007
+set pig y 6.71099567
+set timer left 24.6394653
+check 1501 1250 a8926f02111464e5
 set L3.dog1 tx 1
 set L3.dog1 x 23.9675293
 set L3.dog1 y 2.00019741
@@ -1257,22 +1285,31 @@ set L3.dog2 y 3.60000014
 set L3.dog3 ty 3
 set L3.dog3 x 33.665596
 set L3.dog3 y 3.10835886
-set L4.dog1 moving 1
-set L4.dog1 speed 2.33449984
-set L4.dog1 tx 3
-set L4.dog1 ty 2
-set L4.dog1 x 37.8453979
-set L4.dog1 y 1.99990296
-set L4.dog3 moving 0
-set L4.dog3 speed 0
-set L4.dog3 tx 7
-set L4.dog3 ty 4
-set L4.dog3 x 42.8837509
-set L4.dog3 y 3.59907174
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 x 33.8654251
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 0
+set L4.dog1 x 35.8677292
+set L4.dog1 y 3.59999967
+set L4.dog3 moving 1
+set L4.dog3 speed 2.27699995
+set L4.dog3 tx 9
+set L4.dog3 ty 2
+set L4.dog3 x 43.8069649
+set L4.dog3 y 2.01279449
+set L4.dog5 speed 2.27699995
+set L4.dog5 ty 7
+set L4.dog5 x 48.8709335
+set L4.dog5 y 6.32250977
+set L4.farmer1 state 0
+set L4.farmer1 tx 10
+set L4.farmer1 x 44.6653214
 set pig cooldown 0
-set timer left 15.6394424
-check 1561 1300 e0c51ec60f3c5b9b
-drop L4.bomb9
+set timer left 23.6394424
+check 1561 1300 a11efde0aba7f234
+drop L4.bomb8
 set L3.dog1 tx 0
 set L3.dog1 ty 1
 set L3.dog1 x 22.8112755
@@ -1285,47 +1322,338 @@ set L3.dog3 tx 9
 set L3.dog3 ty 4
 set L3.dog3 x 32.3617516
 set L3.dog3 y 3.59996009
-set L4.dog1 tx 2
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.0499992
+set L4.dog1 moving 1
+set L4.dog1 speed 2.33449984
 set L4.dog1 ty 3
-set L4.dog1 x 37.5328751
-set L4.dog1 y 2.7540946
-set L4.dog3 moving 1
-set L4.dog3 smells 1
-set L4.dog3 speed 2.7323997
-set L4.dog3 tx 8
-set L4.dog3 x 44.0662766
-set L4.dog3 y 3.599967
+set L4.dog1 x 35.4261971
+set L4.dog1 y 2.4692452
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 tx 10
+set L4.dog3 x 45.2185287
+set L4.dog3 y 2.00002909
+set L4.dog5 smells 1
+set L4.dog5 speed 3.41549993
+set L4.dog5 ty 8
+set L4.dog5 x 49.0060577
+set L4.dog5 y 6.68281698
 set L4.farmer1 state 1
 set pig tx 10
 set pig ty 6
-set pig x 46.6759224
-set pig y 5.30497503
-set timer left 14.6394196
-check 1601 1333 d7d89d604424c375
-set L3.dog1 tx 1
+set pig x 46.4533119
+set pig y 5.30650759
+set timer left 22.6394196
+check 1621 1350 98a5d14f90cb28a1
+set L3.dog1 tx 2
 set L3.dog1 ty 0
-set L3.dog1 x 23.5609455
-set L3.dog1 y 0.402311802
-set L3.dog2 tx 8
-set L3.dog2 x 32.2570839
+set L3.dog1 x 24.1881161
+set L3.dog1 y 0.400126457
+set L3.dog2 tx 9
+set L3.dog2 x 32.8842812
 set L3.dog3 tx 7
-set L3.dog3 x 30.994976
-set L3.dog3 y 3.59999776
-set L4.dog1 speed 2.02999997
-set L4.dog1 tx 3
+set L3.dog3 x 30.3517876
+set L3.dog3 y 3.59999919
+set L4.bomb9 exploded 0
+set L4.bomb9 x 47.4500008
+set L4.bomb9 y 5.19999981
+set L4.dog1 tx 2
 set L4.dog1 ty 2
-set L4.dog1 x 38.0477982
-set L4.dog1 y 2.00221777
+set L4.dog1 x 37.1291847
+set L4.dog1 y 2.00003242
+set L4.dog3 moving 1
+set L4.dog3 speed 2.27699995
+set L4.dog3 tx 12
+set L4.dog3 x 47.1635971
+set L4.dog3 y 1.82755446
+set L4.dog5 smells 0
+set L4.dog5 speed 3.37754989
+set L4.dog5 x 49.0060539
+set L4.dog7 dead 0
+set L4.dog7 moving 0
+set L4.dog7 on 1
+set L4.dog7 smells 0
+set L4.dog7 speed 0
+set L4.dog7 tx 11
+set L4.dog7 ty 0
+set L4.dog7 x 45.6500015
+set L4.dog7 y 0.400000095
+set L4.farmer1 state 0
+set pig cooldown 1
+set pig ty 5
+set pig x 46.3804932
+set pig y 4.63235331
+set timer left 21.6393967
+check 1681 1400 5428f67c564e764b
+set L3.dog1 tx 1
+set L3.dog1 x 23.9137173
+set L3.dog1 y 0.400002241
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 tx 10
+set L3.dog2 x 33.8250771
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 tx 6
+set L3.dog3 x 29.8693962
+set L3.dog3 y 3.59999967
+set L3.farmer1 tx 9
+set L3.farmer1 x 34.0466309
+set L4.bomb10 exploded 0
+set L4.bomb10 x 45.8499985
+set L4.bomb10 y 3.5999999
+set L4.dog1 ty 1
+set L4.dog1 x 37.0827446
+set L4.dog1 y 1.55421066
+set L4.dog3 smells 1
+set L4.dog3 speed 2.99804926
+set L4.dog3 x 47.1347771
+set L4.dog3 y 1.69358659
+set L4.dog5 speed 2.61855078
+set L4.dog5 x 49.0303078
+set L4.dog5 y 6.74748755
+set L4.dog6 smells 1
+set L4.dog7 smells 1
+set L4.farmer1 state 1
+set pig ty 2
+set pig x 45.4745445
+set pig y 2.21662617
+set timer left 20.6393738
+check 1741 1450 3162422aa0ebf8e6
+drop L4.bomb9
+set L3.dog1 tx 0
+set L3.dog1 ty 1
+set L3.dog1 x 22.9002895
+set L3.dog1 y 1.06318045
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 ty 6
+set L3.dog2 x 34.3994904
+set L3.dog2 y 5.17098951
+set L3.dog3 moving 1
+set L3.dog3 speed 2.00999999
+set L3.dog3 tx 8
+set L3.dog3 x 31.8391609
+set L4.bomb11 exploded 0
+set L4.bomb11 x 44.25
+set L4.bomb11 y 1.99999988
+set L4.dog1 tx 0
+set L4.dog1 ty 2
+set L4.dog1 x 35.3791618
+set L4.dog1 y 1.99998105
+set L4.dog3 moving 0
+set L4.dog3 speed 0
+set L4.dog3 tx 9
+set L4.dog3 x 44.3151779
+set L4.dog3 y 1.99999917
+set L4.dog5 speed 2.27699995
+set L4.dog5 ty 7
+set L4.dog5 x 48.6420174
+set L4.dog5 y 5.71203232
+set L4.dog6 smells 0
+set L4.dog7 smells 0
+set pig tx 8
+set pig ty 3
+set pig x 43.6211357
+set pig y 2.55006266
+set timer left 19.6393509
+check 1801 1500 36e59979b92ea60e
+drop L4.bomb10
+drop L4.bush(12,4)
+drop L4.bush(9,4)
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 tx 1
+set L3.dog1 ty 2
+set L3.dog1 x 24.222847
+set L3.dog1 y 1.99949598
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 tx 9
+set L3.dog2 x 33.4591522
+set L3.dog2 y 5.19972086
+set L3.dog3 moving 0
+set L3.dog3 speed 0
+set L3.dog3 tx 10
+set L3.dog3 x 33.8491249
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.0499992
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 ty 1
+set L4.dog1 x 34.9605179
+set L4.dog1 y 1.22506285
+set L4.dog3 moving 1
+set L4.dog3 speed 3.41549993
+set L4.dog3 tx 8
+set L4.dog3 ty 1
+set L4.dog3 x 43.1032524
+set L4.dog3 y 1.5600307
+set L4.dog5 x 48.6420059
+set L4.dog5 y 5.71203518
+set L4.farmer1 state 0
+set L4.farmer1 tx 11
+set L4.farmer1 x 45.6424294
+set pig cooldown 0
+set pig tx 9
+set pig ty 4
+set pig x 44.5193138
+set pig y 3.50511861
+set timer left 18.639328
+check 1861 1550 3d7c6e0dfc98a8fc
+drop L4.bomb11
+set L3.dog1 moving 1
+set L3.dog1 speed 1.96000004
+set L3.dog1 tx 0
+set L3.dog1 x 23.3442974
+set L3.dog1 y 2.18583608
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 tx 10
+set L3.dog2 ty 7
+set L3.dog2 x 34.6805115
+set L3.dog2 y 5.82115507
+set L3.dog3 moving 1
+set L3.dog3 speed 2.00999999
+set L3.dog3 tx 9
+set L3.dog3 x 33.2059364
+set L4.dog1 moving 1
+set L4.dog1 speed 2.33449984
+set L4.dog1 tx 1
+set L4.dog1 ty 2
+set L4.dog1 x 36.7318878
+set L4.dog1 y 1.99950552
 set L4.dog3 smells 0
-set L4.dog3 speed 2.97000003
-set L4.dog3 tx 10
-set L4.dog3 x 46.2840652
-set L4.dog3 y 3.60000229
+set L4.dog3 speed 2.27699995
+set L4.dog3 ty 2
+set L4.dog3 x 43.3330688
+set L4.dog3 y 1.98043239
+set L4.dog5 ty 8
+set L4.dog5 x 49.0161781
+set L4.dog5 y 6.70981836
+set L4.farmer1 state 1
+set pig tx 11
+set pig x 47.3579636
+set pig y 3.69855452
+set timer left 17.6393051
+check 1921 1600 f1a1e5efdbb87609
+set L3.dog1 moving 0
+set L3.dog1 speed 0
+set L3.dog1 ty 4
+set L3.dog1 x 23.8456249
+set L3.dog1 y 3.58830523
+set L3.dog2 x 34.6548347
+set L3.dog2 y 5.74704409
+set L3.dog3 tx 8
+set L3.dog3 ty 3
+set L3.dog3 x 31.6191864
+set L3.dog3 y 2.96806026
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 tx 9
+set L3.farmer1 x 33.8352242
+set L4.bomb12 exploded 0
+set L4.bomb12 x 48.1500015
+set L4.bomb12 y 4.39999962
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 3
+set L4.dog1 x 38.2259865
+set L4.dog1 y 2.00000048
+set L4.dog3 smells 1
+set L4.dog3 speed 3.14984918
+set L4.dog3 tx 11
+set L4.dog3 x 45.7745438
+set L4.dog3 y 1.99999976
+set L4.dog5 speed 2.69444966
+set L4.dog5 ty 7
+set L4.dog5 x 48.7677994
+set L4.dog5 y 6.04746723
+set pig cooldown 1
+set pig x 47.0579567
+set timer left 16.6392822
+check 1981 1650 24ad310b75579a0d
+set L3.dog1 moving 1
+set L3.dog1 speed 1.96000004
+set L3.dog1 tx 1
+set L3.dog1 x 24.9431725
+set L3.dog1 y 3.5997479
+set L3.dog2 moving 0
+set L3.dog2 speed 0
+set L3.dog2 ty 5
+set L3.dog2 x 34.1595955
+set L3.dog2 y 4.42559242
+set L3.dog3 ty 4
+set L3.dog3 x 31.7833366
+set L3.dog3 y 3.4217937
+set L3.farmer1 moving 0
+set L3.farmer1 speed 0
+set L3.farmer1 x 34.0466309
+set L4.dog1 moving 1
+set L4.dog1 speed 2.33449984
+set L4.dog1 tx 2
+set L4.dog1 ty 3
+set L4.dog1 x 37.5663605
+set L4.dog1 y 2.84361839
+set L4.dog3 speed 3.41549993
+set L4.dog3 x 46.6458702
+set L4.dog5 smells 1
+set L4.dog5 speed 2.50469971
+set L4.dog5 ty 6
+set L4.dog5 x 48.4901047
+set L4.dog5 y 5.30694294
+set pig cooldown 0
+set timer left 15.6392593
+check 2041 1700 98282415a1042c6a
+drop L4.bomb12
+drop L4.dog3
+drop L4.dog5
+set L3.dog1 tx 3
+set L3.dog1 x 26.9031639
+set L3.dog1 y 3.59999967
+set L3.dog2 moving 1
+set L3.dog2 speed 1.96000004
+set L3.dog2 ty 4
+set L3.dog2 x 33.6608276
+set L3.dog2 y 3.61458206
+set L3.dog3 tx 6
+set L3.dog3 x 29.9908752
+set L3.dog3 y 3.59990358
+set L3.farmer1 moving 1
+set L3.farmer1 speed 1.50999999
+set L3.farmer1 x 33.5634155
+set L4.dog1 moving 0
+set L4.dog1 speed 0
+set L4.dog1 tx 3
+set L4.dog1 ty 4
+set L4.dog1 x 38.8254242
+set L4.dog1 y 3.59967732
+set pig tx 12
+set pig ty 6
+set pig x 48.1814804
+set pig y 4.93450546
+set timer left 14.6392365
+check 2053 1710 904b839aee902159
+set L3.dog1 x 27.334362
+set L3.dog2 tx 9
+set L3.dog2 x 33.2297134
+set L3.dog2 y 3.60682702
+set L3.dog3 x 29.5486832
+set L3.dog3 y 3.59999037
+set L3.farmer1 tx 8
+set L3.farmer1 x 33.231205
+set L4.farmer1 moving 1
+set L4.farmer1 speed 2.46712494
+set L4.farmer1 state 0
+set L4.farmer1 x 45.5258636
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 48.7156067
-set pig y 5.30033684
-set timer left 13.9794044
+set pig x 48.7246971
+set pig y 5.10304403
+set timer left 14.4392319
 set timer running 0
-end 1601
+end 2053

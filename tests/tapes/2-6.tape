@@ -1,119 +1,101 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-6
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 0 1 -1
-input 83 kd 41
-input 83 ax 0 0 -1
-input 84 ku 41
-input 85 ax 0 -1 -1
-input 124 ax 0 0 -1
-input 124 ax 1 -1 -1
+input 94 kd 41
+input 95 ku 41
+input 96 ax 0 -1 -1
+input 107 ax 0 0 -1
+input 107 ax 1 -1 -1
+input 138 ax 0 1 -1
 input 138 ax 1 0 -1
-input 203 ax 1 -1 -1
-input 208 ax 1 0 -1
-input 238 ax 1 1 -1
-input 254 ax 0 1 -1
-input 254 ax 1 0 -1
-input 384 kd 41
-input 385 ku 41
-input 386 ax 0 -1 -1
-input 397 ax 0 0 -1
-input 397 ax 1 -1 -1
-input 462 ax 0 1 -1
-input 462 ax 1 0 -1
-input 470 kd 41
-input 471 ku 41
-input 472 ax 0 -1 -1
-input 481 ax 0 0 -1
-input 481 ax 1 1 -1
-input 510 ax 1 0 -1
-input 539 ax 1 1 -1
-input 574 ax 0 1 -1
-input 574 ax 1 0 -1
-input 607 kd 41
-input 608 ku 41
-input 608 ax 0 0 -1
-input 609 ax 0 -1 -1
-input 623 ax 0 0 -1
-input 623 ax 1 1 -1
-input 640 ax 0 -1 -1
-input 640 ax 1 0 -1
-input 660 ax 0 0 -1
-input 660 ax 1 1 -1
-input 677 ax 0 -1 -1
-input 677 ax 1 0 -1
-input 737 ax 0 0 -1
-input 754 kd 41
-input 755 ku 41
-input 756 ax 0 1 -1
-input 770 ax 0 0 -1
-input 770 ax 1 1 -1
-input 804 ax 0 1 -1
-input 804 ax 1 0 -1
-input 816 kd 41
-input 816 ax 0 -1 -1
-input 817 ku 41
-input 818 ax 0 1 -1
-input 850 ax 0 0 -1
-input 850 ax 1 -1 -1
-input 878 kd 41
-input 879 ku 41
-input 896 ax 0 1 -1
-input 896 ax 1 0 -1
-input 916 ax 0 0 -1
-input 916 ax 1 -1 -1
-input 932 ax 0 1 -1
-input 932 ax 1 0 -1
-input 953 ax 0 0 -1
-input 953 ax 1 -1 -1
-input 988 ax 0 1 -1
-input 988 ax 1 0 -1
-input 1068 ax 0 0 -1
-input 1068 ax 1 -1 -1
-input 1102 ax 0 1 -1
-input 1102 ax 1 0 -1
-input 1116 kd 41
-input 1117 ku 41
-input 1118 ax 0 -1 -1
-input 1129 ax 0 0 -1
-input 1129 ax 1 1 -1
-input 1141 ax 1 0 -1
-input 1241 ax 1 -1 -1
-input 1253 ax 0 1 -1
-input 1253 ax 1 0 -1
-input 1286 ax 0 0 -1
-input 1286 ax 1 1 -1
-input 1385 ax 0 1 -1
-input 1385 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523256eec00daa511181d0bea9acd941374233abfaa0a3b2b36e8e9c6cd17d4dfb1a834ef8f09
-steps 51 516b955586cc3a89b175b777aa67cdb9c522be40904078c38cacb841b237a584e7f594f4e20f10b47de514e712126d59fd90a222c7c0b6e17b3a28cf7198c48c17fee312776d11f2a9a4348710d83980fa585deb8310c6e088d6b1155e85577f6f761026
-steps 101 e4df3940c9719f523d70796d1025fa18c331b530e64871371568a66deeb87781d22f5d0685533f2ed76e4fe7c29a8ece7660714a4395859a14a89816059f83b308fb7510b50594e452b0842aaa677db19a2f5369802dc3c528bf8db3c440bcce4619fa4a
-steps 151 16fcb01efad57c3ce3640e4022819a17a5feef43cc5eb84e8fe040c302f1fc7d6cec0ce6d03f4d17876997aa44a97920d82c7a7bc5b6c56a17b7501ef1179d38e6d934de5e9798ad12c8a7179833fe91758b3ac66ea258f6117a979972e39f0ddce978db
-steps 201 39c54c3b5fa2c595ad5167bd273cea5c4c43d327527b7b4b59ffeb8c4ad88e6f31fcfa5de58688e2a8401734d0486b5ba25175255db6015b1f4d761b5390e4f24462c90b8ed1885ad75562076e9982b08431da65e591f46f8899269df4aff0928d17aefd
-steps 251 177fecad9db4e15ff47d5e2af2244ea74d521f1121c32e5364f067554238ddeab29aaf8584b9d1b61f38b9ab4d1a40720221686d3efdbdbf58f5048b1f4ddd2a8e2158081344ce82890fe392f5a50147823786606f5ee24ea6c82053ae3909b2822624b2
-steps 301 44c17578c0fefb42896058fa83cc78ebbc08596b55a4c706745d29428090239f67efa5ec95b09bf1c3ab634ccf3504f49d7110fbe0b99ec62f57c9c6ca90baf24defa488048df18243092ff9d439a40a2ce99bffab10adc5db44ca05ae17d2ca945705f9
-steps 351 f8a941d3d3366330bdf602ed04fc391dccc20ab2d3c9a51d4c25ca9ac035a4a56347a964a444989b289f6a447fd32c966994ac1bb5f9ceb3f83097fe65b3917a4a56bda5d367aa11a0ac7df3e920cabf67b3ac2593734eb5d6367d238bfbe41357922298
-steps 401 5a97cd4eb784584e7939ce03dd531a206b0feb7214d611a0be1ff3c7ac278a9e6964f058e364fa4a80ba97ee20a7be4213a3c587ea97fca1aad3da12a8a5e757085a73150a09133a59c55aba2ace93610643d9fc3fd2824ed25190b88267d4b2c2ce538d
-steps 451 8c1eb317332b607622237ad53bb7dd214f93072946954b09fb4f61cc06c74c58b6a4ac59b25a3541c506786fbeb7d5d3c3df3c90a8e57a822f75ab410fb3e957e55aa7e521ca8aefba3b8df49134279f08d8d679b6f97a64e91c3a2eeda093aee817b28a
-steps 501 acb3a9a7116abf7e735415e60392cd30a6c17066ecd365c0dc6fcb3e24525b04c9f39f715ea3375fad7c39709a56a0ce2f2a5949ae31991a9ee0369efde292138c9c6891f09f2f11f555bd2e1272a36b23d53a8376c5424d971ea20bde455c443d8b0dbf
-steps 551 4fec388e15c7cb8687086425bfe5e9e998aafd61722ce8407960b1c77350351c0264638c2d7cb17405703a673f8af6593fef00286e273cbe0ba00db533b71472e2a5e4427bb932dcc922b3aa5b2f4b9ebd759c1b5289ae69cd06eb143c79ffbb8256f1c3
-steps 601 3c87c109825b93f92e5cf18c4a516e8a347d22ca1056f6d46827b9fbe6e9ce35e539cd3d8c10da1ca8466e6b0f212154cf42e33517a9c962809c49a3dba2c790c976d26f5e681448d80bc8f409349f70560132576cf10ce9d56b16a2aa663d7f0b0c1bd1
-steps 651 3e1eb1c30915e46e187409b8974973df1f66eb92216982e1eb1d200f810ac567bd5a165e605ed56a206fd163ed062f69a6b97762403fb29da929a1bbc63e85a689a23a090631ad7be008378a97bc33042616849075c38dd5de409b5a84bffc795199aa4d
-steps 701 7d6ec9cf4cd4686b95cba307a4473bf441ee5867730f439a1a62fb0341cf5b2a60213014c51b8dd82f73f3b46df584db0fb1356ba1d5a71467c4dc99b198eedceac34aed4054fcb55d4fa861e341b2db582af700d54209dbafe3252987f519533b983f6d
-steps 751 e99adaecd5205423a04db38ff813bbcafe4d95f33f078cc3a9c4b6519bf6270000a48101af1da1f642a7339082be33bfdd9635e84a2a9ea1997c6b2f60a2b92323ff9902791cb5ac174d3daf6fbf074df78d3c94d7c6a6159c97c9a72a931330c1e365d2
-steps 801 a6c80c0f45c403705a81cb64d20ff5c1835343510b1ec0bba0eabbfd36a90c64ed3fb0ad6be59919b71d7ff26bd1be29c102414c6bd21f2ff2e76c80ace97188fe593a677261a7c687dd79c24f3efbd5bdc8b28d1d583a6e9e3a63f43a1ac8b29778e4a6
-steps 851 d58fcc8f1122a464da1a392a41ec1607df407bd3cfb1f5688fc0682563a27d8bd368a0288dd2533381866c51b645b784959de5e3c61c6dfe4d5dd799ea3dabcf9d1c0835ba5135143ec7f40a4f5aa95bc0026c77078e9c0d81973807629e17dd2a98a25c
-steps 901 4ee45b12ae8a65763f2c91c56ad8371022e822774234da242987bfbc4610e9be7a7ac0cd6f34c4ef28abf0db822c9cf817685ba64ca1d248dd57983602e2378bc545817c0c3e01d4b80d5c809aec53f136d2f8a3e0be8ce7d70a842e0041502406649de0
-steps 951 36e756eedfa8e92619be8352090e61bf1f86a23f94e739ec7275dc3e9aa3fe08a2954a98aab7396ce01d193ba02d41f6e6fc25059d557166d3b01b902d65af4918e57e4bb1e821028a0a7775a136478158ec8a8363fa4593de2a78b2711cb58b1d36de86
-steps 1001 6351cc77eca00675ebcc3fc703ed77962843948fc27bce3341e2cb32b6545fc285ccadd765a283ab78506b9d927b9fb639fecf5716e3f4800a0d371d8b62b53153c54e95a4c34dcfa8246a38a23a665779dc59b3fc232afdd60dce0961a28cfe5925b587
-steps 1051 6b228a8ae462dbb0061344bcd3fe68b614e365a6d1ab57985e07a2a476f88ab6d7ab5ff9d8e8080397a1f1be5b605d9169ad46a23bfc6e00eeb10e8c1ff2305122c9fa1373e99e5cf7b9f4bf8dd5879c0f8685a95901bbe2e4ef2833591e997f36c99ec2
-steps 1101 4c3473f99187791b13d76e02080fc8990ceb063bf2ff97665d1ae5a505783a35c36d0c8d8e7983a882b1b50cd1c4cdc6efb809403808b26821c6571bf9e6d545d862f3f38c87bb2c5589629180450f472986a887e7d709139acab2c4a37a7cd81c1564fd
-steps 1151 32698d8b0b26b92af78264bc2ddde5e62181224f
-check 61 50 445c115f0d708f09
+input 152 ax 0 0 -1
+input 156 kd 41
+input 157 ku 41
+input 158 ax 0 -1 -1
+input 173 ax 0 0 -1
+input 173 ax 1 1 -1
+input 185 ax 1 0 -1
+input 219 ax 1 1 -1
+input 235 ax 1 0 -1
+input 240 ax 0 -1 -1
+input 280 ax 0 0 -1
+input 280 ax 1 -1 -1
+input 281 ax 1 1 -1
+input 282 ax 1 0 -1
+input 311 ax 1 -1 -1
+input 341 ax 0 1 -1
+input 341 ax 1 0 -1
+input 414 ax 0 0 -1
+input 414 ax 1 -1 -1
+input 448 ax 0 1 -1
+input 448 ax 1 0 -1
+input 482 kd 41
+input 483 ku 41
+input 484 ax 0 -1 -1
+input 594 ax 0 0 -1
+input 594 ax 1 1 -1
+input 607 ax 1 0 -1
+input 637 ax 1 -1 -1
+input 650 ax 0 1 -1
+input 650 ax 1 0 -1
+input 667 ax 0 -1 -1
+input 684 ax 0 0 -1
+input 684 ax 1 1 -1
+input 724 ax 1 -1 -1
+input 728 ax 0 1 -1
+input 728 ax 1 0 -1
+input 733 ax 0 -1 -1
+input 738 ax 0 0 -1
+input 738 ax 1 1 -1
+input 767 ax 0 1 -1
+input 767 ax 1 0 -1
+input 882 ax 0 0 -1
+input 882 ax 1 -1 -1
+input 912 ax 0 1 -1
+input 912 ax 1 0 -1
+input 1072 ax 0 0 -1
+input 1072 ax 1 -1 -1
+input 1084 kd 41
+input 1085 ku 41
+input 1086 ax 1 1 -1
+input 1096 ax 0 -1 -1
+input 1096 ax 1 0 -1
+input 1109 ax 0 0 -1
+input 1209 ax 0 1 -1
+input 1222 ax 0 0 -1
+input 1222 ax 1 -1 -1
+input 1241 ax 1 1 -1
+input 1328 ax 0 1 -1
+input 1328 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523253d3871704d5f0a43388e7139cebd5930957be3232a6bcd34b3e1be0f3ddf73bcd9ab6b1f
+steps 51 55dd4e2c2b3c2bb04d7e8c8c9d5356c5893c8a91a8c4cf5356445130ce4acfee31b8207078b41d3d127ab521204a1ec97f935041236537f66dc2e4cd18361091bc2f8014ffa2aea921bb278bac10c8ee61688a2d92c2510a95f090ae7746b0a57359ce97
+steps 101 387a6f1152e2704f763deb7431d2e64e3e715c4caeb1477e573940328d57cc1551439d63f9a654bfd2d982b24de0a3aa9db96e6260efe560e1dfdbcf08f0d35648e275982e6bd189ce0c0b7005b41c6af475a43e19f3748aecdae2be0c559eb83672a0ed
+steps 151 698c14ced900c1fa3a86fb0d58ce34a08709d4ec80f2f12d58cee061ff016a3477e19b47ad8c09d3e6d33bcfa43f305ee28b7d019f80a22c5b8e3d376160b65fb88dff3bfa686baad0d8776a2343a88d3da747733cba4bad31eb637d8dd50bb86ff2a727
+steps 201 f19665097cd15d2a5fd1fa2700bb529b3cfde37e5b72505e4171a2d61183184a3f91c1304a0f3d4ade3d6c55c4575ae66c4ede7ec5ae970011577a00db25579bc156b90db73300b19f539aa37fc64e7e7f973a6c4e7d31b63f77354fbe0cf19343d176b4
+steps 251 60894caf0a4a8a970879fc413a0610f725180da10868f24070a3c8c15a42b262196e0299a6f5a79325de813b4537b504afdf336e8a47c464a750d18136c75789adfce1ad4f246bc7c75b11b73412a17c2843b277afc10a4dd9c7edd45d67630a2a36e69f
+steps 301 06a4a5b69ce343c750dcd41fc3b4b077c542a2773e3d9688a0c9669ca32763ea4b30eba3f0da126f420055a7e6fe15971f854ea002f4c9891efb07bf456351b1b7ddc0216df4859837a4182697fef3211902dd5065254dc22a27f98e3594576088094bf3
+steps 351 61714948a6c69d02c319bba9a37f15c6549f0d548b8ccbf20e9369214b99b04c529945b11986fd9391495a11ca7b9096e69492eb7e2f586e610ae93e79ccad93ddc6571703245c9f30d79fe9fdfe24c4745599b749d50d723ffa642d3a784dfa14fbb059
+steps 401 d5441f8bed186b41ad96af4d0b28cd22eb253bcd5061d61c0033d9c6ee4d571e4a6e78bdbe658c7c7f6b6469e820bc410a4464db2f6cc5931fa3b20ae393cdf6d31b225cd9bd7d4e8997dc9ad42e0bf417e9d227b9232f3524a2e0a14f711d82c4ba8c2f
+steps 451 afe89e228177189bd6a02b74a0a5d525e785719853390b9d9f024749ffd6085eb3f84965963b23634fd74596434fd3fce8c3aa6f2def44407ccdb8280177e38cbb575c5927850289b450c55ee03074fe8d723d235c0dbe76ced62fb770a0a99f847dbb48
+steps 501 4b14a5faeac8095c5e36fb74503b6602bf7eafb603e61e0910f4bc4841ac460272506fe3dcb2640e3dd0024d1f0b452ff741ac226048eb6fe1e9786a4c46de0ea6e41b78b3d634fc7c8642fecb47215c130b1b09b0013abbb90d9311186a37267e51bb00
+steps 551 1f61236e3ab40b469c86068194c93a572c014b7b3987c953cf759c782ae67ce9441cd930861b1f213156d53fca74c2010bc63ddfb4612613af566bf94907b0f69af2402b21464b806e2919857599c44acf0b3d7df5143534f84600507d058537ece6ff49
+steps 601 3cffa810a32f38734385e6a63c26cc8334cc19e94c2d27c7a561ee187c4d41d60608ce32278e6b972a259366799dc67cec0eb0f397297ee6f3648b552e9f89ef641bb21363b118a948759d6d220f77cd7f78c39853e3bcae200801efd7f701f2a38548fa
+steps 651 1bdedb4a359ac47852f835cdc1e366d023cc552b03a9dba0348ceb2e5a2d968034359db4a057510d25aab74e16516ec77af300e864c147d9a067de398c975b20881725df7878aee9b736d32f1a838d2de66d0c767b175cb610e0a16615a50704e66ce31d
+steps 701 e23be59c955627667733f96f39849468987f4a08476ff883cbd833d3ce3bb6a79ba1badd25be82694b87650871cb7863dc7734bb6a47b474b59034df14e570138d6c2aafbcdf7e704616ac361031fe8b7cd712e60102137a9ce2ec76b9154ab1d5ae5cab
+steps 751 f7bf7680f0022ae9b9fc3691dd6c509669851fed30a2702f85a45c772cd30862d9ab9114ec2f6cbef52a7f5ae5954f4345770078f4bace017e8fd3f5d52b421baef6d47a6b8bd4095ef4854dd016342e13d4a0fb25d869a56f856e737046440d57e524a0
+steps 801 0de20c1d10a8d00da64cceab7adee3f4aae447de0dc073a5a17c81da6faa369d6fb24f1ec16d633ea50efc59f9e99317f583ca307f0ca64750e6bf72e164b30059f6a9d60065c31f73dd9836e9a5fa83fd633cbced4d49562adbadbb14e328bafa90d1dd
+steps 851 1b7d5d235f3c7b495882da06f8457961c269051d8efa9a2287ab3251a30b5eeeb7c77a070dfd17b04e9b4ec770619b34f3cba6849ee8c1209606234997c0a78d58d0626951e1e474b518d6995f2c3f6c7e5c81914f8c11e7f2327c125c3b54c99e0dead2
+steps 901 01f7d8678b34394acb0829df3aea079de2f27adb444bf11768a1ec65b66f7b0d558bc609519031e96f22bbbf33ae17119a48c6c24c92df7968154fbc1bd12bc0487e25701f53e14b2caa27920a694b20bb25b145b17720ca4516ec87e4d3e9163b1f57b4
+steps 951 1b1e67a31999cff77bac1cb149d48b3fac96fca529d8b28d567d1bc42e6c6b1bf3f5dc0f32263eb518ad153b03d6c4fe03e0cf5e8e962825c6264b08b7d592ca563ed95a0d451a5c34ee6dd0d7f1d7729ff8a8adbbdaaf4065c1128337a5e521a5b1916d
+steps 1001 418c75087ffe012a22f402564a9c1177414a977980b97aa7fe9a73e63c353cdbd9984547048a57d0ea5f4e991de56457b11dcc865d257613910838b8875a9369567a293e73e0dba7f73344b852d1ac5c46e18cdba435ed3ec94c674d09d6550d35a5c539
+steps 1051 db94615c4581a695641df593488f5319d71d048207e380f1b46df9b0010c0b076ee9a8152c2aa24dc24ac50cc3d160603d603558dc244e982e5b8edd889d22758bf65ad52ad6b20c8cf28c56bc9aacb1106566aa7f2cd683efda6260f2efb60607c74b1c
+steps 1101 8e7d4ec1a38d0cd97af4ead6402278e3accc39a3a315498b98a713be
+check 61 50 efee0ac63cba6b1f
 set L5.bush(10,6) exploded 0
 set L5.bush(11,7) exploded 0
 set L5.bush(12,3) exploded 0
@@ -189,7 +171,6 @@ set L6.bush(5,2) exploded 0
 set L6.bush(5,5) exploded 0
 set L6.bush(7,5) exploded 0
 set L6.bush(8,0) exploded 0
-set L6.bush(8,2) exploded 0
 set L6.bush(8,4) exploded 0
 set L6.bush(8,6) exploded 0
 set L6.bush(8,8) exploded 0
@@ -199,10 +180,10 @@ set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
 set L6.dog1 speed 1.95000005
-set L6.dog1 tx 4
-set L6.dog1 ty 1
-set L6.dog1 x 66.8691177
-set L6.dog1 y 0.984273911
+set L6.dog1 tx 5
+set L6.dog1 ty 0
+set L6.dog1 x 67.274025
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
@@ -221,13 +202,13 @@ set L6.dog3 tx 11
 set L6.dog3 ty 8
 set L6.dog3 x 75.6740189
 set L6.dog3 y 6.79999971
-set L6.farmer1 moving 0
+set L6.farmer1 moving 1
 set L6.farmer1 on 1
-set L6.farmer1 speed 0
+set L6.farmer1 speed 1.54999995
 set L6.farmer1 state 0
 set L6.farmer1 tx 6
 set L6.farmer1 ty 2
-set L6.farmer1 x 69.25
+set L6.farmer1 x 69.7459717
 set L6.farmer1 y 1.99999988
 set L7.bush(10,3) exploded 0
 set L7.bush(11,1) exploded 0
@@ -312,9 +293,9 @@ set pig tx 1
 set pig ty 4
 set pig x 64.809967
 set pig y 3.5999999
-set timer left 48.6399918
+set timer left 46.6399918
 set timer running 1
-check 121 100 77fc323956e41026
+check 121 100 4a69d83ca14bce97
 set L5.dog1 tx 5
 set L5.dog1 ty 0
 set L5.dog1 x 53.7412987
@@ -332,31 +313,28 @@ set L5.farmer1 ty 2
 set L5.farmer1 x 57.3591347
 set L5.farmer1 y 2.29101634
 set L6.bomb1 exploded 0
-set L6.bomb1 x 65.8499985
+set L6.bomb1 x 66.8499985
 set L6.bomb1 y 3.5999999
-set L6.dog1 speed 2.27499986
-set L6.dog1 tx 3
-set L6.dog1 ty 2
-set L6.dog1 x 66.2151566
-set L6.dog1 y 1.99996126
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 6
+set L6.dog1 x 68.6390762
 set L6.dog2 ty 6
-set L6.dog2 x 76.4881897
-set L6.dog2 y 5.30185795
+set L6.dog2 x 76.5162811
+set L6.dog2 y 5.3767643
 set L6.dog3 tx 12
 set L6.dog3 ty 7
 set L6.dog3 x 76.8402863
 set L6.dog3 y 6.24981928
-set L6.farmer1 moving 1
-set L6.farmer1 speed 2.63499999
-set L6.farmer1 state 1
-set L6.farmer1 ty 0
-set L6.farmer1 x 68.7315292
-set L6.farmer1 y 0.617387772
+set L6.farmer1 tx 8
+set L6.farmer1 x 71.2958832
 set pig cooldown 1
-set pig tx 0
-set pig x 64.0899963
-set timer left 47.6399689
-check 181 150 fce7e701a2aafa4a
+set pig tx 2
+set pig ty 3
+set pig x 65.7571411
+set pig y 2.92584276
+set timer left 45.6399689
+check 181 150 face7e942b71a0ed
 set L5.dog1 tx 6
 set L5.dog1 x 54.5729065
 set L5.dog1 y 0.400005341
@@ -373,32 +351,28 @@ set L5.dog4 x 60.1095886
 set L5.farmer1 ty 4
 set L5.farmer1 x 57.8963585
 set L5.farmer1 y 3.72360373
-set L6.dog1 moving 0
-set L6.dog1 smells 1
-set L6.dog1 speed 0
-set L6.dog1 tx 1
-set L6.dog1 x 64.2956848
-set L6.dog1 y 1.99999964
+set L6.bomb2 exploded 0
+set L6.bomb2 x 66.25
+set L6.bomb2 y 1.99999988
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 ty 1
+set L6.dog1 x 69.0457535
+set L6.dog1 y 1.45535016
 set L6.dog2 ty 8
-set L6.dog2 x 76.6499863
+set L6.dog2 x 76.5699844
 set L6.dog2 y 6.79999733
 set L6.dog3 tx 13
 set L6.dog3 ty 6
 set L6.dog3 x 77.3175201
 set L6.dog3 y 5.20350885
-set L6.farmer1 tx 4
-set L6.farmer1 x 66.8009644
-set L6.farmer1 y 0.795594454
-set pig cooldown 0
-set pig ty 3
-set pig x 63.7171745
-set pig y 2.92584276
-set timer left 46.639946
-check 241 200 a08f8d96294178db
+set L6.farmer1 tx 10
+set L6.farmer1 x 72.8457947
+set pig x 65.6096878
+set pig y 2.53258443
+set timer left 44.639946
+check 241 200 f4dad2d5e49ca727
 drop L6.bomb1
-drop L6.bush(2,6)
-drop L6.bush(4,4)
-drop L6.dog1
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 ty 2
@@ -417,21 +391,35 @@ set L5.dog4 x 59.1831665
 set L5.farmer1 ty 6
 set L5.farmer1 x 58.4335747
 set L5.farmer1 y 5.15619183
-set L6.dog2 tx 10
-set L6.dog2 x 74.6499405
-set L6.dog2 y 6.79999924
+set L6.bomb3 exploded 0
+set L6.bomb3 x 66.5499954
+set L6.bomb3 y 2.79999971
+set L6.bush(3,3) exploded 1
+set L6.bush(4,4) exploded 1
+set L6.dog1 ty 4
+set L6.dog1 x 69.7304611
+set L6.dog1 y 3.28120756
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 11
+set L6.dog2 x 76.0899734
+set L6.dog2 y 6.79999876
 set L6.dog3 tx 14
 set L6.dog3 ty 5
 set L6.dog3 x 78.1622009
 set L6.dog3 y 4.43268585
-set L6.farmer1 tx 3
-set L6.farmer1 ty 2
-set L6.farmer1 x 65.8728027
-set L6.farmer1 y 1.9994868
-set pig x 63.696106
-set pig y 2.869663
-set timer left 45.6399231
-check 301 250 646cfd343d77aefd
+set L6.farmer1 tx 11
+set L6.farmer1 x 74.3957062
+set pig cooldown 0
+set pig ty 4
+set pig x 65.9077911
+set pig y 3.48764038
+set timer left 43.6399231
+check 301 250 36dc788d8c2b76b4
+drop L6.bomb2
+drop L6.bomb3
+drop L6.bush(3,3)
+drop L6.bush(4,4)
 set L5.dog1 moving 1
 set L5.dog1 speed 1.98000002
 set L5.dog1 tx 5
@@ -453,20 +441,31 @@ set L5.farmer1 moving 0
 set L5.farmer1 speed 0
 set L5.farmer1 x 58.4443169
 set L5.farmer1 y 5.18484402
-set L6.dog2 tx 9
-set L6.dog2 x 74.1299286
+set L6.bush(5,2) exploded 1
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 68.8653488
+set L6.dog1 y 3.59958649
+set L6.dog2 moving 1
+set L6.dog2 speed 2
+set L6.dog2 tx 12
+set L6.dog2 ty 7
+set L6.dog2 x 76.6988678
+set L6.dog2 y 5.86366224
 set L6.dog3 ty 3
 set L6.dog3 x 77.4775391
 set L6.dog3 y 2.60681081
-set L6.farmer1 tx 0
-set L6.farmer1 x 63.3068886
-set L6.farmer1 y 2.05013061
-set pig tx 2
-set pig ty 4
-set pig x 66.2668686
-set pig y 3.4966917
-set timer left 44.6399002
-check 361 300 beb162d5236424b2
+set L6.farmer1 tx 12
+set L6.farmer1 ty 3
+set L6.farmer1 x 75.4955444
+set L6.farmer1 y 2.66275263
+set pig tx 0
+set pig x 63.9892387
+set pig y 3.49936342
+set timer left 42.6399002
+check 361 300 242ab3beb139e69f
+drop L6.bush(5,2)
 set L5.dog1 tx 4
 set L5.dog1 ty 3
 set L5.dog1 x 53.6271935
@@ -484,23 +483,29 @@ set L5.farmer1 speed 1.52999997
 set L5.farmer1 ty 5
 set L5.farmer1 x 58.2079391
 set L5.farmer1 y 4.5545063
-set L6.dog2 tx 11
-set L6.dog2 x 76.1299744
-set L6.dog2 y 6.79999971
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 6
+set L6.dog1 x 69.7871628
+set L6.dog1 y 3.45335841
+set L6.dog2 tx 13
+set L6.dog2 ty 6
+set L6.dog2 x 77.7797623
+set L6.dog2 y 5.20053625
 set L6.dog3 tx 13
 set L6.dog3 ty 2
 set L6.dog3 x 75.9325867
 set L6.dog3 y 2.00049543
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 ty 3
-set L6.farmer1 x 63.5344276
-set L6.farmer1 y 2.75196791
-set pig tx 5
-set pig x 69.2536926
-set pig y 3.551121
-set timer left 43.6398773
-check 421 350 5128e391c52f05f9
+set L6.farmer1 tx 11
+set L6.farmer1 ty 4
+set L6.farmer1 x 75.2884979
+set L6.farmer1 y 3.59586549
+set pig tx 1
+set pig ty 2
+set pig x 64.4825134
+set pig y 2.09486938
+set timer left 41.6398773
+check 421 350 86f0487660834bf3
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 5
@@ -518,24 +523,27 @@ set L5.dog4 x 60.2639923
 set L5.farmer1 ty 3
 set L5.farmer1 x 57.6707115
 set L5.farmer1 y 3.12191844
-set L6.bomb2 exploded 0
-set L6.bomb2 x 70.8499985
-set L6.bomb2 y 3.5999999
-set L6.dog2 tx 12
-set L6.dog2 ty 7
-set L6.dog2 x 76.6707764
-set L6.dog2 y 5.78875589
+set L6.dog1 smells 1
+set L6.dog1 speed 2.33999968
+set L6.dog1 ty 2
+set L6.dog1 x 69.7265244
+set L6.dog1 y 2.01410174
+set L6.dog2 tx 14
+set L6.dog2 x 78.4350357
+set L6.dog2 y 5.23699856
 set L6.dog3 tx 11
 set L6.dog3 x 73.9825134
 set L6.dog3 y 2
-set L6.farmer1 state 0
-set pig cooldown 1
-set pig tx 6
-set pig ty 3
-set pig x 69.5523682
-set pig y 2.42752576
-set timer left 42.6398544
-check 481 400 1e004a72b2f12298
+set L6.farmer1 speed 2.1377089
+set L6.farmer1 state 1
+set L6.farmer1 tx 10
+set L6.farmer1 x 74.0756912
+set L6.farmer1 y 3.59999919
+set pig tx 4
+set pig x 66.9960175
+set pig y 1.7577908
+set timer left 40.6398544
+check 481 400 34c8ae33f872b059
 set L5.dog1 moving 1
 set L5.dog1 speed 1.98000002
 set L5.dog1 tx 4
@@ -554,23 +562,28 @@ set L5.dog4 x 59.0287628
 set L5.farmer1 ty 2
 set L5.farmer1 x 57.1334953
 set L5.farmer1 y 1.68932843
-set L6.bomb3 exploded 0
-set L6.bomb3 x 69.6500015
-set L6.bomb3 y 0.400000095
-set L6.dog2 ty 6
-set L6.dog2 x 76.4881897
-set L6.dog2 y 5.30185795
+set L6.dog1 speed 2.53499961
+set L6.dog1 tx 7
+set L6.dog1 x 69.9902267
+set L6.dog1 y 2.0003376
+set L6.dog2 ty 8
+set L6.dog2 x 78.676239
+set L6.dog2 y 6.77631855
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 tx 10
 set L6.dog3 x 73.2804871
+set L6.farmer1 speed 2.63499999
+set L6.farmer1 tx 12
+set L6.farmer1 ty 3
+set L6.farmer1 x 75.5503922
+set L6.farmer1 y 2.80118275
+set pig tx 6
 set pig ty 0
-set pig x 68.8361664
-set pig y 0.517413855
-set timer left 41.6398315
-check 541 450 52461a352287538d
-drop L6.bomb2
-drop L6.bush(8,4)
+set pig x 68.2082214
+set pig y 0.500074685
+set timer left 39.6398315
+check 541 450 34e01879ebbf8c2f
 set L5.dog1 ty 2
 set L5.dog1 x 52.980072
 set L5.dog1 y 2.0138855
@@ -588,22 +601,31 @@ set L5.farmer1 speed 0
 set L5.farmer1 ty 0
 set L5.farmer1 x 56.6607437
 set L5.farmer1 y 0.428651094
-set L6.bush(7,5) exploded 1
-set L6.dog2 ty 8
-set L6.dog2 x 77.4500046
-set L6.dog2 y 6.79999733
+set L6.bomb4 exploded 0
+set L6.bomb4 x 68.6500015
+set L6.bomb4 y 0.400000095
+set L6.dog1 speed 2.92500019
+set L6.dog1 tx 4
+set L6.dog1 x 67.2138596
+set L6.dog1 y 1.83782899
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 12
+set L6.dog2 x 77.0766602
+set L6.dog2 y 6.79997301
 set L6.dog3 moving 1
 set L6.dog3 speed 1.95000005
 set L6.dog3 tx 11
 set L6.dog3 x 74.450531
-set pig cooldown 0
-set pig ty 2
-set pig x 69.3838501
-set pig y 1.97808766
-set timer left 40.6398087
-check 601 500 79bc6346c366b28a
-drop L6.bomb3
-drop L6.bush(7,5)
+set L6.farmer1 tx 10
+set L6.farmer1 ty 2
+set L6.farmer1 x 73.4626999
+set L6.farmer1 y 2.00000739
+set pig cooldown 1
+set pig tx 3
+set pig x 65.4483337
+set timer left 38.6398087
+check 601 500 4fb1f21faffcbb48
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 3
@@ -622,27 +644,30 @@ set L5.dog3 x 61.0494385
 set L5.dog3 y 6.79999971
 set L5.dog4 tx 10
 set L5.dog4 x 58.951561
-set L6.bush(8,0) exploded 1
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 14
-set L6.dog2 x 79.0100403
-set L6.dog2 y 6.79999924
+set L6.dog1 smells 0
+set L6.dog1 speed 1.95000005
+set L6.dog1 x 67.1281433
+set L6.dog1 y 1.99002481
+set L6.dog2 moving 1
+set L6.dog2 speed 2
+set L6.dog2 ty 6
+set L6.dog2 x 76.4916763
+set L6.dog2 y 5.3109026
 set L6.dog3 tx 12
 set L6.dog3 ty 3
 set L6.dog3 x 75.658287
 set L6.dog3 y 3.08895731
-set L6.farmer1 moving 1
-set L6.farmer1 speed 1.54999995
-set L6.farmer1 ty 4
-set L6.farmer1 x 63.7398338
-set L6.farmer1 y 3.30398583
-set pig tx 8
-set pig ty 4
-set pig x 71.3321381
-set pig y 3.49986506
-set timer left 39.6397858
-check 661 550 832c7dbb6d790dbf
+set L6.farmer1 tx 8
+set L6.farmer1 x 70.8278885
+set L6.farmer1 y 1.99999976
+set pig cooldown 0
+set pig tx 0
+set pig ty 1
+set pig x 62.9347763
+set pig y 0.837153256
+set timer left 37.6397858
+check 661 550 ca813aa443ddbb00
+drop L6.bomb4
 drop L6.bush(8,0)
 set L5.dog1 tx 2
 set L5.dog1 ty 3
@@ -663,36 +688,28 @@ set L5.farmer1 speed 1.52999997
 set L5.farmer1 ty 1
 set L5.farmer1 x 56.9723396
 set L5.farmer1 y 1.25955272
-set L6.bomb4 exploded 0
-set L6.bomb4 x 71.8499985
-set L6.bomb4 y 3.5999999
-set L6.dog2 moving 1
-set L6.dog2 speed 2
-set L6.dog2 ty 6
-set L6.dog2 x 78.4695129
-set L6.dog2 y 5.25205088
+set L6.dog1 smells 1
+set L6.dog1 speed 1.98250008
+set L6.dog1 tx 3
+set L6.dog1 x 66.4652863
+set L6.dog1 y 1.9998157
+set L6.dog2 tx 14
+set L6.dog2 x 78.382843
+set L6.dog2 y 5.20006418
 set L6.dog3 tx 13
 set L6.dog3 ty 4
 set L6.dog3 x 77.2788239
 set L6.dog3 y 3.59999561
-set L6.dog4 dead 0
-set L6.dog4 moving 1
-set L6.dog4 on 1
-set L6.dog4 smells 0
-set L6.dog4 speed 1.95000005
-set L6.dog4 tx 1
-set L6.dog4 ty 4
-set L6.dog4 x 64.5640411
-set L6.dog4 y 3.60959578
-set L6.farmer1 x 64.2819366
-set L6.farmer1 y 3.59689093
-set pig cooldown 1
-set pig tx 6
-set pig ty 5
-set pig x 70.2681656
-set pig y 4.34255981
-set timer left 38.6397629
-check 721 600 9ac7af621f0af1c3
+set L6.farmer1 tx 6
+set L6.farmer1 ty 1
+set L6.farmer1 x 68.8690033
+set L6.farmer1 y 0.980826855
+set pig tx 1
+set pig ty 0
+set pig x 63.3483772
+set pig y 0.500074625
+set timer left 36.6397629
+check 721 600 f9256797767fff49
 set L5.dog1 moving 1
 set L5.dog1 speed 1.98000002
 set L5.dog1 ty 2
@@ -710,33 +727,28 @@ set L5.dog4 x 58.8743591
 set L5.farmer1 ty 3
 set L5.farmer1 x 57.509552
 set L5.farmer1 y 2.69214153
-set L6.dog2 tx 12
-set L6.dog2 x 76.4956131
-set L6.dog2 y 5.20000267
+set L6.dog1 smells 0
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 4
+set L6.dog1 ty 1
+set L6.dog1 x 66.8094635
+set L6.dog1 y 0.826085091
+set L6.dog2 x 78.5591278
+set L6.dog2 y 5.53323841
 set L6.dog3 tx 14
 set L6.dog3 ty 6
 set L6.dog3 x 78.3397293
 set L6.dog3 y 4.9060688
-set L6.dog4 smells 1
-set L6.dog4 speed 2.24249983
-set L6.dog4 tx 3
-set L6.dog4 x 66.5347366
-set L6.dog4 y 3.60000372
-set L6.farmer1 speed 1.95687532
-set L6.farmer1 state 1
-set L6.farmer1 tx 2
-set L6.farmer1 x 65.8370438
-set L6.farmer1 y 3.63538194
-set pig cooldown 0
-set pig tx 4
-set pig ty 6
-set pig x 68.3273849
-set pig y 5.09681082
-set timer left 37.63974
-check 781 650 9b5e3c2991ab1bd1
-drop L6.bomb4
-drop L6.bush(8,2)
-drop L6.bush(8,6)
+set L6.farmer1 tx 4
+set L6.farmer1 ty 0
+set L6.farmer1 x 66.6099091
+set L6.farmer1 y 0.400006294
+set pig tx 0
+set pig ty 2
+set pig x 63.4614906
+set pig y 2.24164724
+set timer left 35.63974
+check 781 650 5f3c157ca7ed48fa
 set L5.dog1 tx 4
 set L5.dog1 x 53.0352631
 set L5.dog1 y 2.00001049
@@ -755,30 +767,26 @@ set L5.dog4 x 60.4955978
 set L5.farmer1 ty 5
 set L5.farmer1 x 58.0467796
 set L5.farmer1 y 4.12472868
-set L6.bomb5 exploded 0
-set L6.bomb5 x 67.4499969
-set L6.bomb5 y 5.19999981
-set L6.dog2 ty 7
-set L6.dog2 x 76.8720627
-set L6.dog2 y 6.32541084
+set L6.dog1 tx 2
+set L6.dog1 ty 0
+set L6.dog1 x 65.1384201
+set L6.dog1 y 0.40039134
+set L6.dog2 tx 13
+set L6.dog2 ty 8
+set L6.dog2 x 78.3568954
+set L6.dog2 y 6.78874302
 set L6.dog3 ty 8
 set L6.dog3 x 79.0244675
 set L6.dog3 y 6.73190975
-set L6.dog4 speed 2.92500019
-set L6.dog4 tx 5
-set L6.dog4 x 69.3382721
-set L6.dog4 y 3.59999728
-set L6.farmer1 speed 2.63499999
-set L6.farmer1 tx 3
-set L6.farmer1 ty 6
-set L6.farmer1 x 67.3675766
-set L6.farmer1 y 5.19392395
-set pig cooldown 1
-set pig ty 7
-set pig x 68.4569702
-set pig y 5.60242653
-set timer left 36.6397171
-check 841 700 31ff2e1dca23aa4d
+set L6.farmer1 tx 1
+set L6.farmer1 x 63.9750938
+set L6.farmer1 y 0.400002003
+set pig tx 1
+set pig ty 4
+set pig x 64.6412964
+set pig y 3.4998374
+set timer left 34.6397171
+check 841 700 f2e39959031fe31d
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 5
@@ -799,32 +807,26 @@ set L5.farmer1 speed 0
 set L5.farmer1 ty 6
 set L5.farmer1 x 58.4443169
 set L5.farmer1 y 5.18484402
-set L6.bomb6 exploded 0
-set L6.bomb6 x 69.0499954
-set L6.bomb6 y 6.79999971
-set L6.dog2 x 76.8298874
-set L6.dog2 y 6.21306324
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 x 64.6704025
+set L6.dog1 y 0.400016546
+set L6.dog2 tx 12
+set L6.dog2 x 77.1570816
+set L6.dog2 y 6.79989481
 set L6.dog3 tx 12
 set L6.dog3 x 77.1276627
 set L6.dog3 y 6.7999649
-set L6.dog4 moving 0
-set L6.dog4 smells 0
-set L6.dog4 speed 0
-set L6.dog4 tx 6
-set L6.dog4 ty 2
-set L6.dog4 x 69.2612305
-set L6.dog4 y 2.02999592
-set L6.farmer1 tx 4
-set L6.farmer1 ty 8
-set L6.farmer1 x 69.0115662
-set L6.farmer1 y 6.70016766
-set pig tx 5
-set pig ty 8
-set pig x 70.4712601
-set pig y 6.69944096
-set timer left 35.6396942
-check 901 750 343a3c05da4b3f6d
-drop L6.bomb5
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 0
+set L6.farmer1 x 62.6575928
+set L6.farmer1 y 0.400000095
+set pig tx 4
+set pig x 67.6293182
+set pig y 3.54527187
+set timer left 33.6396942
+check 901 750 1b45f30201565cab
 set L5.dog1 moving 1
 set L5.dog1 speed 1.98000002
 set L5.dog1 tx 3
@@ -840,33 +842,29 @@ set L5.dog3 tx 4
 set L5.dog3 x 54.4819298
 set L5.dog4 tx 12
 set L5.dog4 x 60.5727997
-set L6.bomb7 exploded 0
-set L6.bomb7 x 70.4499969
-set L6.bomb7 y 5.19999981
-set L6.dog2 tx 13
-set L6.dog2 ty 6
-set L6.dog2 x 77.370697
-set L6.dog2 y 5.20014524
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 0
+set L6.dog1 x 62.7983322
+set L6.dog1 y 0.400000334
+set L6.dog2 ty 7
+set L6.dog2 x 76.8572922
+set L6.dog2 y 6.28471756
 set L6.dog3 tx 10
 set L6.dog3 x 75.1775894
 set L6.dog3 y 6.79999876
-set L6.dog4 moving 1
-set L6.dog4 speed 1.95000005
-set L6.dog4 ty 1
-set L6.dog4 x 69.0968933
-set L6.dog4 y 1.5917902
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 tx 6
-set L6.farmer1 x 71.0317917
-set L6.farmer1 y 6.7999835
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.04729104
+set L6.farmer1 state 0
+set L6.farmer1 ty 1
+set L6.farmer1 x 62.8174019
+set L6.farmer1 y 0.837225914
 set pig tx 6
-set pig ty 5
-set pig x 70.3097076
-set pig y 4.50843954
-set timer left 34.6396713
-check 961 800 b52d2613a0c165d2
-drop L6.bomb6
+set pig ty 3
+set pig x 69.3321991
+set pig y 2.64639568
+set timer left 32.6396713
+check 961 800 815288f1c32224a0
 set L5.dog1 tx 1
 set L5.dog1 x 50.6196404
 set L5.dog1 y 1.99999988
@@ -886,31 +884,29 @@ set L5.farmer1 speed 1.52999997
 set L5.farmer1 ty 5
 set L5.farmer1 x 58.0575066
 set L5.farmer1 y 4.15338182
-set L6.bush(3,8) exploded 1
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 14
-set L6.dog2 ty 5
-set L6.dog2 x 78.1504364
-set L6.dog2 y 4.40134239
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 ty 1
+set L6.dog1 x 62.9420738
+set L6.dog1 y 1.17638969
+set L6.dog2 tx 13
+set L6.dog2 ty 8
+set L6.dog2 x 78.5190887
+set L6.dog2 y 6.79983711
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 x 75.060585
 set L6.dog3 y 6.79999971
-set L6.dog4 tx 5
-set L6.dog4 ty 0
-set L6.dog4 x 67.9569626
-set L6.dog4 y 0.407068253
-set L6.farmer1 state 2
-set pig cooldown 0
+set L6.farmer1 speed 1.54999995
+set L6.farmer1 ty 2
+set L6.farmer1 x 63.6164932
+set L6.farmer1 y 1.99077463
 set pig tx 8
-set pig ty 4
-set pig x 71.6072769
-set pig y 3.32866669
-set timer left 33.6396484
-check 1021 850 85e0eeca6502e4a6
-drop L6.bomb7
-drop L6.bush(3,8)
+set pig ty 2
+set pig x 71.5928268
+set pig y 2.099051
+set timer left 31.6396484
+check 1021 850 c10905b0dd4bd1dd
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 0
@@ -925,26 +921,29 @@ set L5.dog4 x 60.6500015
 set L5.farmer1 ty 3
 set L5.farmer1 x 57.5202904
 set L5.farmer1 y 2.72079301
-set L6.dog2 moving 1
-set L6.dog2 speed 2
-set L6.dog2 ty 4
-set L6.dog2 x 77.9678879
-set L6.dog2 y 3.91443729
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 1
+set L6.dog1 ty 2
+set L6.dog1 x 63.788456
+set L6.dog1 y 1.9908607
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 14
+set L6.dog2 ty 7
+set L6.dog2 x 78.7536087
+set L6.dog2 y 6.00999069
 set L6.dog3 moving 1
 set L6.dog3 speed 1.95000005
 set L6.dog3 tx 12
 set L6.dog3 x 76.8156509
-set L6.dog4 tx 4
-set L6.dog4 x 66.7870255
-set L6.dog4 y 0.400103807
-set L6.farmer1 x 71.021492
-set L6.farmer1 y 6.77074432
-set pig tx 10
-set pig ty 2
-set pig x 72.8237839
-set pig y 2.09271193
-set timer left 32.6396255
-check 1081 900 461e5542e5e0a25c
+set L6.farmer1 tx 2
+set L6.farmer1 x 65.1664047
+set L6.farmer1 y 1.99998462
+set pig tx 11
+set pig x 74.5927048
+set timer left 30.6396255
+check 1081 900 d966395b6f2eead2
 set L5.dog1 moving 1
 set L5.dog1 speed 1.98000002
 set L5.dog1 ty 1
@@ -962,28 +961,25 @@ set L5.dog4 x 58.7199554
 set L5.farmer1 ty 1
 set L5.farmer1 x 56.983078
 set L5.farmer1 y 1.28820348
-set L6.dog2 moving 0
-set L6.dog2 speed 0
+set L6.dog1 x 63.9443741
+set L6.dog1 y 1.9995364
+set L6.dog2 moving 1
+set L6.dog2 speed 2
 set L6.dog2 tx 13
-set L6.dog2 x 76.8610229
-set L6.dog2 y 3.60016227
+set L6.dog2 ty 8
+set L6.dog2 x 78.0886459
+set L6.dog2 y 6.79986429
 set L6.dog3 ty 6
 set L6.dog3 x 76.5001068
 set L6.dog3 y 5.22849274
-set L6.dog4 ty 1
-set L6.dog4 x 66.8582306
-set L6.dog4 y 0.954006433
-set L6.farmer1 moving 1
-set L6.farmer1 speed 2.63499999
-set L6.farmer1 ty 7
-set L6.farmer1 x 70.7588577
-set L6.farmer1 y 6.0251441
-set pig tx 12
-set pig ty 1
-set pig x 74.9319763
-set pig y 1.47473454
-set timer left 31.6396027
-check 1141 950 6112cde8ce769de0
+set L6.farmer1 tx 3
+set L6.farmer1 x 66.7163162
+set L6.farmer1 y 2
+set pig tx 14
+set pig x 76.9440842
+set pig y 1.6496129
+set timer left 29.6396027
+check 1141 950 578c6c5ef5e057b4
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 ty 0
@@ -1006,29 +1002,27 @@ set L5.farmer1 speed 0
 set L5.farmer1 ty 0
 set L5.farmer1 x 56.6607437
 set L5.farmer1 y 0.428651094
-set L6.bomb8 exploded 0
-set L6.bomb8 x 75.6500015
-set L6.bomb8 y 0.400000095
-set L6.dog2 moving 1
-set L6.dog2 speed 2
-set L6.dog2 tx 14
-set L6.dog2 x 77.8835678
-set L6.dog2 y 3.74811149
+set L6.bomb5 exploded 0
+set L6.bomb5 x 76.9499969
+set L6.bomb5 y 1.19999981
+set L6.dog1 tx 0
+set L6.dog1 ty 1
+set L6.dog1 x 62.8022537
+set L6.dog1 y 0.805651665
+set L6.dog2 tx 11
+set L6.dog2 x 76.0886002
+set L6.dog2 y 6.79999828
 set L6.dog3 tx 14
 set L6.dog3 x 78.4498138
 set L6.dog3 y 5.20000029
-set L6.dog4 tx 5
-set L6.dog4 ty 0
-set L6.dog4 x 68.0174637
-set L6.dog4 y 0.400089741
-set L6.farmer1 ty 4
-set L6.farmer1 x 69.8341522
-set L6.farmer1 y 3.5577426
+set L6.farmer1 tx 5
+set L6.farmer1 x 68.2662277
 set pig cooldown 1
-set pig x 75.0845108
-set pig y 1.08147621
-set timer left 30.6395798
-check 1201 1000 56d7147da881de86
+set pig tx 13
+set pig x 76.3683701
+set pig y 1.87433195
+set timer left 28.6395798
+check 1201 1000 62543d34dbc8916d
 set L5.dog1 moving 1
 set L5.dog1 speed 1.98000002
 set L5.dog1 ty 2
@@ -1046,24 +1040,33 @@ set L5.dog3 x 61.0494232
 set L5.dog3 y 6.79999971
 set L5.dog4 tx 10
 set L5.dog4 x 58.7971573
-set L6.dog2 ty 5
-set L6.dog2 x 78.1549072
-set L6.dog2 y 4.41500998
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 1
+set L6.dog1 ty 0
+set L6.dog1 x 63.626545
+set L6.dog1 y 0.400094509
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 10
+set L6.dog2 x 75.0885773
+set L6.dog2 y 6.79999924
+set L6.dog3 smells 1
+set L6.dog3 speed 2.5674994
 set L6.dog3 ty 4
-set L6.dog3 x 77.765274
-set L6.dog3 y 3.37408495
-set L6.dog4 moving 0
-set L6.dog4 speed 0
-set L6.dog4 tx 7
-set L6.dog4 x 69.6165237
-set L6.dog4 y 0.400000095
-set L6.farmer1 ty 1
-set L6.farmer1 x 68.9089508
-set L6.farmer1 y 1.0905261
+set L6.dog3 x 77.7317276
+set L6.dog3 y 3.28462052
+set L6.farmer1 speed 2.4541676
+set L6.farmer1 state 1
+set L6.farmer1 tx 7
+set L6.farmer1 x 69.9635315
+set L6.farmer1 y 2.00000215
 set pig cooldown 0
-set timer left 29.6395569
-check 1261 1050 70b3375b53d5b587
-drop L6.bomb8
+set timer left 27.6395569
+check 1261 1050 8f5ba453a14cc539
+drop L6.bomb5
+drop L6.bush(14,0)
+drop L6.dog3
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 ty 4
@@ -1083,36 +1086,28 @@ set L5.farmer1 speed 1.52999997
 set L5.farmer1 ty 2
 set L5.farmer1 x 57.133503
 set L5.farmer1 y 1.68932927
-set L6.bush(11,0) exploded 1
-set L6.bush(14,0) exploded 1
-set L6.dog2 ty 7
-set L6.dog2 x 78.8577957
-set L6.dog2 y 6.28743362
-set L6.dog3 smells 1
-set L6.dog3 speed 2.92500019
-set L6.dog3 tx 13
-set L6.dog3 ty 2
-set L6.dog3 x 76.1437759
-set L6.dog3 y 2.00013113
-set L6.dog4 moving 1
-set L6.dog4 speed 1.95000005
-set L6.dog4 tx 5
-set L6.dog4 x 68.1344681
-set L6.farmer1 tx 4
-set L6.farmer1 ty 0
-set L6.farmer1 x 66.7197952
-set L6.farmer1 y 0.400060415
-set L6.key1 on 1
+set L6.dog1 moving 1
+set L6.dog1 speed 2.24250007
+set L6.dog1 tx 2
+set L6.dog1 x 65.1300735
+set L6.dog1 y 0.400000334
+set L6.dog2 moving 1
+set L6.dog2 speed 2.29999995
+set L6.dog2 tx 12
+set L6.dog2 x 76.6705551
+set L6.farmer1 speed 3.03024983
+set L6.farmer1 tx 9
+set L6.farmer1 x 72.7265167
+set L6.farmer1 y 1.99999809
+set L6.key1 on 0
 set L6.key1 x 76.6500015
 set L6.key1 y 0.400000095
-set pig tx 13
-set pig ty 0
-set pig x 75.2938461
-set pig y 0.519678593
-set timer left 28.639534
-check 1321 1100 0e06a9997a509ec2
-drop L6.bush(11,0)
-drop L6.bush(14,0)
+set pig key 1
+set pig tx 14
+set pig x 77.049408
+set pig y 1.93051171
+set timer left 26.639534
+check 1321 1100 1937aec522244b1c
 set L5.dog1 moving 1
 set L5.dog1 speed 1.98000002
 set L5.dog1 ty 2
@@ -1130,86 +1125,39 @@ set L5.dog4 x 58.8743591
 set L5.farmer1 ty 3
 set L5.farmer1 x 57.670723
 set L5.farmer1 y 3.12191701
-set L6.dog2 speed 2.29999995
-set L6.dog2 tx 12
-set L6.dog2 ty 8
-set L6.dog2 x 77.3387833
-set L6.dog2 y 6.79981613
-set L6.dog3 moving 0
-set L6.dog3 smells 0
-set L6.dog3 speed 0
-set L6.dog3 tx 10
-set L6.dog3 x 73.2797928
-set L6.dog3 y 2.00000024
-set L6.dog4 tx 4
-set L6.dog4 ty 1
-set L6.dog4 x 66.8155594
-set L6.dog4 y 0.838634491
-set L6.farmer1 moving 0
-set L6.farmer1 on 0
-set L6.farmer1 speed 0
-set L6.farmer1 ty 2
-set L6.farmer1 x 67.2359009
-set L6.farmer1 y 1.9623158
-set L6.key1 on 0
-set pig key 1
-set pig tx 14
-set pig ty 2
-set pig x 77.1625137
-set pig y 2.13348198
-set timer left 27.6395111
-check 1381 1150 fe488cd6394a64fd
-set L5.dog1 ty 0
-set L5.dog1 x 48.6689644
-set L5.dog1 y 0.450577736
-set L5.dog2 tx 7
-set L5.dog2 x 57.1455231
-set L5.dog2 y 5.19999981
-set L5.dog3 tx 7
-set L5.dog3 ty 6
-set L5.dog3 x 57.6471672
-set L5.dog3 y 5.20397186
-set L5.dog4 tx 12
-set L5.dog4 x 60.418396
-set L5.farmer1 ty 5
-set L5.farmer1 x 58.2079468
-set L5.farmer1 y 4.55450583
-set L6.dog2 smells 1
-set L6.dog2 speed 2.33833313
-set L6.dog2 x 77.2927856
-set L6.dog2 y 6.79999399
-set L6.dog3 moving 1
-set L6.dog3 speed 2.24250007
-set L6.dog4 ty 0
-set L6.dog4 x 66.7461853
-set L6.dog4 y 0.656392574
-set pig ty 6
-set pig x 78.2157516
-set pig y 4.94246626
-set timer left 26.6394882
-check 1393 1160 2231bc1212dec66c
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 4
+set L6.dog1 x 66.6102295
+set L6.dog1 y 0.39999938
+set L6.dog2 tx 14
+set L6.dog2 x 78.9704361
+set L6.farmer1 tx 13
+set L6.farmer1 x 75.7569122
+set L6.farmer1 y 2.00000072
+set pig ty 5
+set pig x 78.1026459
+set pig y 4.73949671
+set timer left 25.6395111
+check 1338 1114 02b14eca41f3bf7c
 drop L6.key1
-set L5.dog1 moving 0
-set L5.dog1 speed 0
-set L5.dog1 x 48.6550636
-set L5.dog1 y 0.413498402
-set L5.dog2 tx 6
-set L5.dog2 x 56.7209129
-set L5.dog3 x 57.2225952
-set L5.dog3 y 5.20006466
-set L5.dog4 x 60.4569969
-set L5.farmer1 ty 6
-set L5.farmer1 x 58.3261299
-set L5.farmer1 y 4.86967468
-set L6.dog2 smells 0
-set L6.dog2 speed 2.46666622
-set L6.dog2 tx 13
-set L6.dog2 x 77.8608932
-set L6.dog2 y 6.79999924
-set L6.dog3 speed 1.95000005
-set L6.dog3 x 73.7731781
-set L6.dog4 x 66.8063049
-set L6.dog4 y 0.40066433
+set L5.dog1 x 49.1556244
+set L5.dog1 y 1.74833274
+set L5.dog2 tx 8
+set L5.dog2 x 58.4965553
+set L5.dog2 y 5.20002699
+set L5.dog3 x 58.6476898
+set L5.dog3 y 5.72616959
+set L5.dog4 x 59.0673637
+set L5.farmer1 ty 4
+set L5.farmer1 x 57.8318825
+set L5.farmer1 y 3.55169344
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 x 79.0164337
+set L6.farmer1 speed 2.63499999
+set L6.farmer1 x 76.6660309
+set L6.farmer1 y 1.99999988
 set L8.bush(11,5) exploded 0
 set L8.bush(12,1) exploded 0
 set L8.bush(12,10) exploded 0
@@ -1288,6 +1236,6 @@ set pig tx -1
 set pig ty -1
 set pig x 78.4499969
 set pig y 5.19999981
-set timer left 26.4394836
+set timer left 25.3595047
 set timer running 0
-end 1393
+end 1338

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-6c
 seed 5489
 frame 1280 720
@@ -20,57 +20,93 @@ input 419 ax 1 0 -1
 input 569 kd 41
 input 570 ku 41
 input 571 ax 0 -1 -1
+input 654 ax 0 1 -1
+input 660 ax 0 0 -1
+input 686 ax 0 -1 -1
 input 694 ax 0 1 -1
-input 698 ax 0 0 -1
+input 701 ax 0 0 -1
 input 724 ax 0 1 -1
-input 839 kd 41
-input 840 ku 41
-input 841 ax 0 -1 -1
-input 964 ax 0 1 -1
-input 1164 kd 41
-input 1165 ku 41
-input 1166 ax 0 -1 -1
-input 1238 ax 0 0 -1
-input 1238 ax 1 -1 -1
-input 1267 kd 41
-input 1268 ku 41
-input 1269 ax 1 1 -1
-input 1297 ax 0 -1 -1
-input 1297 ax 1 0 -1
-input 1316 ax 0 0 -1
-input 1392 ax 0 1 -1
-input 1525 ax 0 0 -1
-input 1525 ax 1 -1 -1
-input 1589 ax 0 1 -1
-input 1589 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325059eae3cbadbdc9c356ed28e68a8ef494eb422a68eb6356fd387323b8071000b7d0cd57b
-steps 51 b394021d0e7bc560dfdefdd9efd5294ae8b268208c24db83413685b0950f77e19cf94b1ffa14a8b5210c25fc213860623563b4f9087c0add2390a7924cbe3a7a04e92879eb651dc3b411b3674b8d3c11d65b9ed7a962d985280d8b3a525abb4ea8f92a0d
-steps 101 c9c4d1fbf5dc121186f8401f47b09020a6baa027464fe3b2ebb70d44c0665f71c9bc9ff13131925ce4478db43e9baf20b43071aefc3d830d49c3fe56321d6ceba74a10f01fcdf4c73f4c0c708e9527b7543e0992b07a89c6942c5b7ca76ed043cf5e21ff
-steps 151 ee9c79d6ce53adae9385df1845359bfb076b77200f992b5077e0054d8fc5a4e2042ccca4d3bfe7322a4380c517f4619d2453c088753fc2386857746dc3978bd39186873f521e2579fa7d7708aaba26cf9ccc21ceee9bb3111cfd0de1ad7c4356a79f201c
-steps 201 ea631322c33bfb14eb7b50fd4e26adad561cf2834caba2cd27efb1489e6c4285635c883a1723ba66b9b223fea5120f275f8500db0c26735c89573257f11ff4b421c8df60c5bf76df2f3efb3e0dbfb98d41e10c7e50b4ddada1dda5e1e9efa59bac5307f8
-steps 251 f386faf0f624f12a5739f0ed3472ca188b609238101783e693718b6d15bb8f9dd27238519093fea48b3968922691d7c3ef6c96f9a91b783ecb991b8e43da2387efbdf5a47b48c2e80148d7c420d16b56cfc332ee9babbdf1c1abc0b41a9d55c60b669adc
-steps 301 d3b07e39d5722b69fbda09ce3c3ff19b9db5bc88dc49ab93c20a20ffe0a15863c983c782d88ca691279c9f3fc20622003e2b07263d40fc355966786f4c847fdc0d15219545468c4a61bc7832161bc444cbc9bb5e84d4dbec195f9b144e5c57fffd306a3d
-steps 351 1c6d7bcf82201a4c2ba4f9e2bbdc8b43c4a5c7751e0847e0436a0c4c5f704ef117481e58ca3f12f297c05c8bc65f44f1072eb6902e2007c5e5a5ea37bd56a5a7d8a26802326429b525328af631b8fa1e64dceaac2c647a89afa5196b5cea8b3b31d24130
-steps 401 7a9cb81ac4ec04a4dec173ee5d11da0543bc13aba3b683f763b25b3d3f73ac9e304dea5ad1c209e9c287800897251d7d0d226389405778e1e0c61ad6bfd9acdcba0541fe0b348166ea05fbfa528c5c8f03d37ada5047fa3825ade4739bb06d6328f633bd
-steps 451 e6aea149dcc2c3329e9d84a5e1ccc981296adb8b15aaaa771b1edd6e759394d7083de1de3c943304cf5d3711b0c242c77497c86cf6d6803cae50dc557058126b133778b08938fbd7be3549aea9f7a951fe03bf35ea41bd5b10435b83148ff4c9dc3d2d91
-steps 501 5eca84e7c0d9e97e54da6e9a0e858095e3a30cfbbaad27e2315b274e7a7088179dd0c4ec7823cad063bb56b8ba3b39b1bfff9ef2038726993a254c92fb54a4e130500a5812d57ef6659e869ba5b6c4f705fc1b379f6197383e4336bc1c2c5e2dd1d1aeaa
-steps 551 277afda45a7be1a4719c4765c774a24fd2f68b06b7191e906748280bd8562a9b7fa50ef41852d07713faa7bee7274ffbf7050f19ecd2bb7bf4cd3d74b1bd91d39d9c6d9d2d2bb2ab3586e97d097c3d01399251f8610615ff8be22bda33b89ca1577d2ade
-steps 601 c7f9cc68d804d0745c46ab7d7032d567b973dafb09d251995ca79057467cc94f60fd50f61ee34500f7781e822257c3d7a8b884dfa4117088eba55c7e465990163abb65471074b21661e3510976fe7f31d6ff912d128273d3c075b7707f789341fe8701f6
-steps 651 7ced09d214110cec069c361edf590e39cfb12c56729eecbb73ee1664b4e6de3d43c10851fa0eca1e7554ab9531183eb726725626f15ff610458d3c971e6241fd2a6adbe1ad14183aad733df5daa485594df91f9291df30148acd0892d52c5e0b1cbbaeaa
-steps 701 16d9b7eb94ae13e907e5073a7c4b9c3156b9b2d7c303fd10a25aa1e3b2a220c6c48f9abf4ad5f7a781d010f8556d9c9420a38447d0be194174d2e768dcdb8e73e2386751abc6572d6d3654d57cfbc49e7add75364c54fa08befa8aca9b40d0f93e80945a
-steps 751 f6ffda63cb8384a8d914bf60472cd5291895d154685d5e225cf6f602c1dbf9ddd7d889c3d07a75685a27b0d5e7269829ca39b70c142d68e50eb5b53e881ef9174f51de9e52c400142f6e6a49010662c1ca6078d646887816832ea2b48bfaeb13b58bdc43
-steps 801 5f942824f06d97bec2cc59d27db9bd39f827dba8bc39dbfb0746ae8e79c42097bac7e3ba5559e127084166f0343d8a004fd7542b9a470c781f25aef27a11f9aca3630cbbd486fcdde882bca146b2a59b1afff98a1e219e655ebc8f1c186830c29a7c63e7
-steps 851 04e49254ae29d37e54baec1a6f1d2d56dc54654618015b21ea02f0de53ee10bf9cf34f1523c16df61c92e8d476d22f9b35e8864d9aa1769a8dcc4f1435688e0587924b0e075d21323e0058554f4e13d18b5f5ce81861c336a7462f2f3476050c77b536c3
-steps 901 dca58d7545deaed0861618874214d2a152e8f752c029ab0e9928b5345bf194b42dbe8d1d9e4abf8b6427144d31d71bfff205fdecd816acde6a90d14a7285245bd208921c4c245f0b43300f719410b4bdab6945edf8ad12e143f111376fb57d1d07a0d4ad
-steps 951 797d5dfb8a1deac88b0d6caa49a282a6ca9c7cb2d83a3f5b4b8c1c542983bbeffda46b9d16c572da999333cdbdc684b43fd2828c9ecd6aeeba490daa6e35450de76dd8c66997e83ac0f5679a276b7d7bb32a311eb3e344b22330a9ef2acd942ea2623ec8
-steps 1001 567a0c4075ee5d3382eccf56fd7f3586dae3e7f4e0a011bd29506d25030222f17d0773a834b5bc8ae6b1c437133046d88ebbd01aa2a698fb7de6e59da3f5dcbfb0fd9f3ab94cd61930ac60cd095396aa16789b3ef7776136e6373ec0ecfce78a3649f1ca
-steps 1051 1136939ba49f5c1ab8e60da18ab0302e59cbad0dc579ece8d6ac925251afa13b56c25a8d2cbc901bb4438b7b12c3c12a71a38016d8eb3177b039a15ff4359f6fa2118ad4b141ff6846768a304a95b11c069a77a7f46137190f8f46a82408cb14f4da280c
-steps 1101 8a7850b72deee7f4c364d79881d091952c92b8cb5563629df086a0122b7703de64a39b38fb260432988f818162b88a2fb767c0bfb920687e55d90908289a97ef48c246e4f17b01a21167bcd7e6e32d6bfdb4f42a74ece6dd0ec4e3001850f13b6a800a28
-steps 1151 f04a2d4affecb28af7a2a4d0f06a1f52f938ed24de901c0eebfbddd20eb3622b92320e7f1bc578d1f3ded07a9fd693c046a387e6d9ae792c94b24f34899e2da560e77135ad58bc6e1a46fb4e57adeb9f8d1ed1407e1e0e0c0681b57542dd0d8f0bea1fb5
-steps 1201 26b2ebd0eaf82ba8818821a6d2c61394b88f2557c96532e1797442373a64d92ca08842695d17f4f009807b0852d0e504360c721695fe737d2445def0f6f6e4d25e78ec7fe3ca047214962d40dce29f86de2cdd7319436063c0aa7369069b1f5d72e9409d
-steps 1251 0487639a9fc1a2fa63246892f90b730c462bc9f0e3de341c4ea9b7d6a48926d1123bb9c292ef1aa33ac72841dfe8eb0067932b1892ca26fcddf29e48fe350d364e0fc2ab6206cacf5d852824354da031aae32f2e80b85c242204e69a551a2796f3f42d6e
-steps 1301 25512aedb3c3f3755670df932169798093413b76d1272451d15f8b034c359a8f3a8ef2af25a8fc1e4bf246f67bfce37d3a9a695cccb46cf0ff12
-check 61 50 65d3e9f58efdd57b
+input 814 kd 41
+input 814 ax 0 -1 -1
+input 815 ku 41
+input 889 kd 41
+input 889 ax 0 1 -1
+input 890 ku 41
+input 891 ax 0 -1 -1
+input 941 ax 0 0 -1
+input 941 ax 1 -1 -1
+input 967 kd 41
+input 968 ku 41
+input 972 ax 0 -1 -1
+input 972 ax 1 0 -1
+input 1012 ax 0 0 -1
+input 1012 ax 1 -1 -1
+input 1036 ax 1 1 -1
+input 1038 ax 1 0 -1
+input 1165 kd 41
+input 1166 ku 41
+input 1167 ax 1 1 -1
+input 1183 ax 0 1 -1
+input 1183 ax 1 0 -1
+input 1198 ax 0 0 -1
+input 1260 ax 0 1 -1
+input 1280 ax 0 0 -1
+input 1280 ax 1 1 -1
+input 1314 ax 0 1 -1
+input 1314 ax 1 0 -1
+input 1510 kd 41
+input 1511 ku 41
+input 1512 ax 0 -1 -1
+input 1584 ax 0 0 -1
+input 1584 ax 1 -1 -1
+input 1610 kd 41
+input 1611 ku 41
+input 1614 ax 0 -1 -1
+input 1614 ax 1 0 -1
+input 1633 ax 0 0 -1
+input 1633 ax 1 1 -1
+input 1645 ax 1 0 -1
+input 1735 ax 1 1 -1
+input 1752 ax 0 1 -1
+input 1752 ax 1 0 -1
+input 1885 ax 0 0 -1
+input 1885 ax 1 -1 -1
+input 1949 ax 0 1 -1
+input 1949 ax 1 0 -1
+steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232577a206693e301f2e4b86567687e597dd91e9ce6a4e8a6b3697fa8fa2ba4163bd58eec1de
+steps 51 221c25166ee7afa8a238c1f034099dea72005574000fb75e2cbd454aa0e8d9376dea709613fbfcc2a06d65e434c5adf5d35ea795ff608c69f52ed39ec1bd6494c463214c21c1b4fe4bb06926e981bda9bcfba3f5016fac09cbfef13591cef5422a735535
+steps 101 3154335032dc583d32b6c45b1b223e4358c44c5b35721f381c6358e61f19bef972670eb0bab0375b5c5c464d3df26d185be1531c128b0e34eaf1a0deb628a3f7aa28f0a422e20b1fde55d3f6bd16ac87b337c741ff3b5a0fdf051daddc0e59676c3e12ed
+steps 151 db53abfd0441f8ad58b26b863345977a5e0fc2066d95f54bac2ae165dd01b336fbc880807f2c8507cee16b1c2fee498f6ee719d85afa5cffcd77aaa077b46b95d25f4e5ccd574867172a437c0998812b16df2ef72a6e3ebab9813634f664ad9b9403a8f3
+steps 201 b4c14d7f7dacdab975333c5ff4e52dc8e823917c653d9ea79bd9980e31681ba9f89e3e5aebd3aa33cecab8e92ee18f43a3d27737482ad174d9568d6bd6e45951738ec7b79b311c70dfac2a7e260982813cf6e9b58869608c1a986f5785fa936971f46ba9
+steps 251 5a6e98fc3dd7ee1daa6e80c5cede37b632b0c8dd64aa1696b2511a2f9e054014f631d1dbfd7ef1063702659043c5b76cce1b1f16b4216153e494e9206bc83b21796bdb325236e63269bae52688d30e0c0bd9629417798e5790599a2e1c27cb40c2e4938e
+steps 301 b2da991f774450a3fe8c3c1c39719d65b8df148e37df4dc1a2e0e3a19d9f6e5dc5512328d086c5cf46c8b41a274f74733da4f9016f4e858d479f5359f6d2c405b538d797184e92598f55059638ad33bf167fb48ac94626547f2f37a51bc9d213f75a213d
+steps 351 808d14cfa1c8197ed6e597f11b52e6cfd091d6ddf850373fa7db9bc73ffe9e84b6e3eb56c863431fd8cb8d3683d12fe3c8980f9241ad26db5ab9ad790b68de0f1052d770b405e0a8ec4ea43ceb76ef5b8043b09e6ab1a08b1247bcaa1cde72649b2db892
+steps 401 b3de6d9d1c305dde091f5048d4e096a836bf12975e272f17a1c485638ee78d12294c5998b23e0779766357255c3997687b2a2a36de7c08989904fc94d5ab1fe0f4e5cccda94d42ed61f94ee501b17c0a0e9d563f45f9c8a32ae769adbef2243882be7a96
+steps 451 9c9966eebed8d638cdbde46b9f49a7553d037d03047f8ce18f95be01613330e85b5b8779e8981b039d39369e1da1514aea3312c7971b6669b64a0273a5f696d2aac6dacc5cf9bcb4b3baea2325ecd591f8489476269f70ae159a2b0195f4c5bf590d8b8b
+steps 501 d569e3fa4f9e9c8ca433dd836f8a18b3b7cef9899511f29b68b76735a85475148de8e305aba438c26004bff669a027de89032c31990ad9668baecc884263eb2a68c287ce07aaf35fa83efa2c110fa344b38c8ced6451ec5eee4205eac8739a0d4584d3ac
+steps 551 f88ada93dcd85069501ad87ffdabc1b078329edc5a70e09f0ece4084f0aba12d0c322956c58186203216ac1d87aad3720ff076469b3207d1b7f57ad5c37960dc8236d62ea908c7d7db760c04af7a19240b57a5a054fed69422f729100fadab2e7273140a
+steps 601 b02d3dba431c41ddcd44db910ac4ab4d3045dba2105222109a7d5196a5247ce64e57941b3b52de769ec358f027c4b48dbfe6debea03a960ad2ed260ef3e149e4d63013d0e55e66dbd25edc32de30936a96408429a0d5ebfd0ca7ca8443cf184d8614dfbd
+steps 651 db3c7299db7ac7fb57b01ed646d37a5edf6f4b1e1d41db5b550cc1b2632585cb4ed69af6b39d54b4980da91083c7e79f0a71dfa5e60a12f698682c23b1b99d30baa1d8957509ac1980e6ab8d5698867817aebc2d6adf86046f0627c5ec08cea3d8fc7990
+steps 701 8059659ee8fe4e7817cb576044d1828f607041d4c7bee22e13176f3d01bd8d0d9bdad9813c64038a45b32fde5e21b4766781d0bb0cb7608cce8b55b8acd2c8649449eeea1868f81aa43eaaea8108761263c539e2a776ca2e7829c2f8d5a3eeae50ecfc9c
+steps 751 56483a9720da4c2df2e77c02a4c215bbf73d34fb317aff009061b4069e0031bd7ab080459809bf3d5375e687a6b7ab7f03e20e6817d81641d5f1eb8b7c774cc84163d7ff2a0f2f50e0ccb7919836a56d38487f5c7604d3bad32081f6ef6ffbd0f51ec406
+steps 801 3bff9b64ff0f882e06455217e5453a4f9a4f96910f45d669962054f1faa01b8c89cba839f8d96260b252b7c873cd2e0548889fcfe9d282b92c10c773dec7e76e2c5270eeb605d29f605825be7f9a777fb09da8a7ad0f49542a58e5e9411e8f4c1fbf9fc1
+steps 851 84271234670519a38f67be0f3526d1d4577f1bc9e19ebff7830d99738e1f953a6a8ef3a4c9ba4903a44b163a7446968e8b15c2031c5962b12bb3eeaa1babce1a6a26ec77c4e231470ae8669da75ac7598122e8981132cf4dd157edfa172aa955e6a62742
+steps 901 1c0cd9ea8a63a04f1c6d136a50e76216ae8d98b789581b5b4374bdcc0122a604974b574904059909e036b296a6614e66d6a8ed22a50118a60b3ab4f886622a1014d697d6fceee0f860eb5bc0d028e55e5522b7f6739c4bd6a3494af1980094bb2607d131
+steps 951 c4bfa16794adc17f12aeadc13bc07bf05cfe55b23e51264813878308404fcc199bfeb3520c62c8c357d4cfe2edb1d1906706d88a1937be0f3a8dafbe636df919b824e231a3da5e77b267b5494cb31fae59ea3a3e34af325d8a78db09d7012382c755c853
+steps 1001 f1a53a6029c98278f9df7b05514caced9d0891854fd32d9ef24e37796f885a5f2566ceed8411868497c542a6eba6112af519137acaca12ba943f3a84618dab7f0f608e6424579111ccabf2f85297c4255ffd934977903c5942bc79c3a8840f800b309ebb
+steps 1051 31fddb5266c632430a77e2f904dcd7aa0cd57c1cb688821ec090444857283d133b65c81956bfedc2ecb719470d7630a7f8c18cd497947fe8ffe6a2b94f7bddfc05da27b9ee35ee1a0e95720a6962d7729babe66d9fa5b1b9995a46bf1d681b5452ed6383
+steps 1101 e82f6c31c4833f3a6df63ae955e0a62ffe998eef3a3c2c4612ac790f2c75f8c5f5c88bd0a26cfda9e81e7bd63d1892e9433760689973ec6dead4a3807d875e8deee9b972e1908b0ecd264bf857da4f25b787b6abff52fb8cf0ea5b78e90788c8c4199e97
+steps 1151 23f5a61a7fb32e242e7eb72e839d0a163a129cc54ae84c1809820662cb78204dc4de4f2106e0c86f8cb197329f9eef6db1904d639d50c2c619d28375aa619fb742931b85d7e82c99a89ce9ad0fd23ea3736b53a42230c404a7c3682e29355e566fc6cb56
+steps 1201 7f3af068403a5f12816c9cb2975ffd8fb509a85626921ff086721cd0e0e522518ec3496b653e084e03dc11e37fa5312ded764853294b2767cf4559e7638dcdab7e11c9edc6e75ab21ec9daf5bbea2297bcf92ebf9414f330ea369426c84b5aa94738e4b7
+steps 1251 9d9c5ab590788b4256ad3e1181876524c490e8b249e396a85dbc6e4acc04e658b9875e429f78f99a36a3bf7cbd27e76c5791067a4f3ad7584243d456a2e2aec88bce6617e7a4578666fcc4be8676fd3c0bf74e0bfa135b707e1cc186b2137029997ff41e
+steps 1301 e2338fba4f09ad8b4ac2fc8b2d3d53b2daff9bb220b43985b45eeb2340fd1b47bec0eaa1c5ebdcdeeab864332d0b655fe2d3a6738c90609a9cfe63e7281e08c9a41cc6a36268f8f3d8a1624ac8967c8aa0ae79180702373d49fca7d759c10dab2543c812
+steps 1351 f9359dbb3e46849225c5054c9ee5466e57596b2bcb2dd17eb95f6aeaca21036719fdd6023e9b6754bf50f405e7687503651bb5a1d3ce15aa552c0c8b3c56d07674e9f44246a3cbcfb6dd6f345bc36103cb9775c404d51ccb65832d20fd2ba9571eb0c364
+steps 1401 e20f0f4ec2973633a0fc384a94080e378f0b04845f57f5cc37e61c9ccd076d415d12cdb2ed4d5045ff90e0bffc83e7691480d51118082f02acaa9b39b4279307e7e37a8a846e20861933fa5ea51212fe11f651e0d3af9a406e5c41fbab6f064d1aa1b871
+steps 1451 61587ca4991ccb546dde212a2a6eb5ae2ab8b9cdfb4d1c430151f11bed2a379e8d5e183e1b9b5c19b7ce6da233840b1f9a06551b4e2fdcc748d7bdb6d0df0ce648d49c4a2ba431f9fd839ea12534f7b857745da7ea0fc7c924744a29ef04bfed059d02e7
+steps 1501 13a40e6e881061de90c4dcc37f584df8189fdb6b17293da31a78e23154106c5f051353a5fb4f492188e3f3638d3005a9ea4b42bb64de311223472be63658d3f17537b556995c7338b008fff2b1f39f950e0b958759c851da760dfac703bc279035b37ca8
+steps 1551 f18d48bbf95cb688f284613f51e2aae178c0c37de5a58fbbb0094f7407ec0fee8f0820e04d297623f69a47e22dcfb3fc50aa544b1e21ccd398740fe275e0fa38ce17381d1dd2d2dc71037bd3f3c36697dd8f71226b1b619c61be7d390d19e45a5bbf0685
+steps 1601 f90feba8351e7b459d695400515eb2bb59ca20dbac1ef8b7ed0cbaa20b5663178ff677e118eeda2a32ad22b798efc75b23b91ad576dbe75b91e1
+check 61 50 ce6a7e397f52c1de
 set L5.bush(10,0) exploded 0
 set L5.bush(10,7) exploded 0
 set L5.bush(11,3) exploded 0
@@ -135,13 +171,13 @@ set L5.dog5 tx 8
 set L5.dog5 ty 7
 set L5.dog5 x 58.6747246
 set L5.dog5 y 5.79925251
-set L5.farmer1 moving 0
+set L5.farmer1 moving 1
 set L5.farmer1 on 1
-set L5.farmer1 speed 0
+set L5.farmer1 speed 1.54999995
 set L5.farmer1 state 0
 set L5.farmer1 tx 10
 set L5.farmer1 ty 4
-set L5.farmer1 x 59.8499985
+set L5.farmer1 x 59.3540268
 set L5.farmer1 y 3.5999999
 set L6.bush(10,0) exploded 0
 set L6.bush(10,2) exploded 0
@@ -199,14 +235,14 @@ set L6.dog3 ty 0
 set L6.dog3 x 75.987648
 set L6.dog3 y 0.400000095
 set L6.dog4 dead 0
-set L6.dog4 moving 0
+set L6.dog4 moving 1
 set L6.dog4 on 1
 set L6.dog4 smells 0
-set L6.dog4 speed 0
+set L6.dog4 speed 2.01999998
 set L6.dog4 tx 14
-set L6.dog4 ty 2
-set L6.dog4 x 77.25
-set L6.dog4 y 1.99999988
+set L6.dog4 ty 1
+set L6.dog4 x 77.0230408
+set L6.dog4 y 1.39476275
 set L6.dog5 dead 0
 set L6.dog5 moving 1
 set L6.dog5 on 1
@@ -216,14 +252,14 @@ set L6.dog5 tx 8
 set L6.dog5 ty 3
 set L6.dog5 x 71.4769516
 set L6.dog5 y 2.60523844
-set L6.farmer1 moving 0
+set L6.farmer1 moving 1
 set L6.farmer1 on 1
-set L6.farmer1 speed 0
+set L6.farmer1 speed 1.57000005
 set L6.farmer1 state 0
 set L6.farmer1 tx 8
-set L6.farmer1 ty 4
-set L6.farmer1 x 71.8499985
-set L6.farmer1 y 3.5999999
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.0263901
+set L6.farmer1 y 4.07040882
 set L7.bush(10,0) exploded 0
 set L7.bush(10,2) exploded 0
 set L7.bush(10,4) exploded 0
@@ -322,9 +358,9 @@ set pig tx 0
 set pig ty 3
 set pig x 63.5870972
 set pig y 2.89887595
-set timer left 39.6399918
+set timer left 46.6399918
 set timer running 1
-check 121 100 2966fef307352a0d
+check 121 100 63d14d36ca7b5535
 set L5.dog1 tx 3
 set L5.dog1 ty 2
 set L5.dog1 x 52.2351151
@@ -345,6 +381,9 @@ set L5.dog5 tx 9
 set L5.dog5 ty 8
 set L5.dog5 x 59.9995461
 set L5.dog5 y 6.79865408
+set L5.farmer1 tx 8
+set L5.farmer1 x 57.8433304
+set L5.farmer1 y 3.54233837
 set L6.dog1 tx 3
 set L6.dog1 ty 0
 set L6.dog1 x 65.6846771
@@ -354,14 +393,21 @@ set L6.dog3 tx 12
 set L6.dog3 ty 1
 set L6.dog3 x 74.9146271
 set L6.dog3 y 1.10141897
+set L6.dog4 tx 13
+set L6.dog4 ty 0
+set L6.dog4 x 75.6846771
+set L6.dog4 y 0.400388718
 set L6.dog5 ty 5
 set L6.dog5 x 72.1862183
 set L6.dog5 y 4.49660254
+set L6.farmer1 ty 6
+set L6.farmer1 x 72.0686111
+set L6.farmer1 y 5.19230843
 set pig ty 7
 set pig x 64.6404114
 set pig y 5.70785666
-set timer left 38.6399689
-check 181 150 2a6874c3d0c221ff
+set timer left 45.6399689
+check 181 150 ca5acfb8c5c712ed
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 1
@@ -380,6 +426,9 @@ set L5.dog4 x 59.6047821
 set L5.dog4 y 2.9457612
 set L5.dog5 x 60.0795326
 set L5.dog5 y 6.79999876
+set L5.farmer1 ty 2
+set L5.farmer1 x 57.2860603
+set L5.farmer1 y 2.09604311
 set L6.dog1 moving 0
 set L6.dog1 speed 0
 set L6.dog1 tx 1
@@ -394,15 +443,24 @@ set L6.dog3 speed 0
 set L6.dog3 ty 2
 set L6.dog3 x 75.2475662
 set L6.dog3 y 1.99350953
+set L6.dog4 tx 12
+set L6.dog4 ty 1
+set L6.dog4 x 75.0083389
+set L6.dog4 y 1.35327482
 set L6.dog5 ty 4
 set L6.dog5 x 71.987648
 set L6.dog5 y 3.96701932
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 7
+set L6.farmer1 x 71.4721069
+set L6.farmer1 y 5.19972515
 set pig tx 2
 set pig ty 8
 set pig x 66.9696579
 set pig y 6.69689178
-set timer left 37.639946
-check 241 200 6bbe6c95e415201c
+set timer left 44.639946
+check 241 200 8e136ef09697a8f3
 set L5.dog1 moving 1
 set L5.dog1 speed 2.04999995
 set L5.dog1 tx 2
@@ -422,6 +480,9 @@ set L5.dog5 tx 8
 set L5.dog5 ty 7
 set L5.dog5 x 58.7032776
 set L5.dog5 y 5.87354422
+set L5.farmer1 tx 7
+set L5.farmer1 x 55.7964554
+set L5.farmer1 y 2.00005555
 set L6.bomb1 exploded 0
 set L6.bomb1 x 69.0499954
 set L6.bomb1 y 6.79999971
@@ -436,14 +497,21 @@ set L6.dog2 x 76.8480072
 set L6.dog3 ty 0
 set L6.dog3 x 74.6515732
 set L6.dog3 y 0.404197454
+set L6.dog4 ty 4
+set L6.dog4 x 75.716835
+set L6.dog4 y 3.2449317
 set L6.dog5 ty 2
 set L6.dog5 x 71.2783737
 set L6.dog5 y 2.07565308
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 x 71.5977173
+set L6.farmer1 y 5.19975948
 set pig cooldown 1
 set pig x 67.4368515
 set pig y 6.74937773
-set timer left 36.6399231
-check 301 250 e0e103446d5c07f8
+set timer left 43.6399231
+check 301 250 6c19077142696ba9
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 3
@@ -464,6 +532,12 @@ set L5.dog4 y 5.19989681
 set L5.dog5 ty 8
 set L5.dog5 x 58.9273911
 set L5.dog5 y 6.47301817
+set L5.farmer1 moving 0
+set L5.farmer1 speed 0
+set L5.farmer1 tx 6
+set L5.farmer1 ty 1
+set L5.farmer1 x 54.9590607
+set L5.farmer1 y 1.22269034
 set L6.dog1 ty 2
 set L6.dog1 x 63.2179909
 set L6.dog1 y 1.9146421
@@ -476,16 +550,23 @@ set L6.dog3 speed 2.06999993
 set L6.dog3 tx 13
 set L6.dog3 x 75.3967209
 set L6.dog3 y 0.401064634
+set L6.dog4 ty 6
+set L6.dog4 x 76.4261093
+set L6.dog4 y 5.13629961
 set L6.dog5 ty 4
 set L6.dog5 x 71.9592438
 set L6.dog5 y 3.89136553
+set L6.farmer1 tx 8
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.1952896
+set L6.farmer1 y 4.52256536
 set pig cooldown 0
 set pig tx 0
 set pig ty 7
 set pig x 64.9041672
 set pig y 6.07522345
-set timer left 35.6399002
-check 361 300 a4413bf0f76f9adc
+set timer left 42.6399002
+check 361 300 5e0bb3a5f3cb938e
 drop L6.bomb1
 set L5.dog1 moving 1
 set L5.dog1 speed 2.04999995
@@ -521,14 +602,24 @@ set L6.dog3 speed 0
 set L6.dog3 tx 14
 set L6.dog3 x 76.6386337
 set L6.dog3 y 0.400000334
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 tx 11
+set L6.dog4 x 75.470932
+set L6.dog4 y 5.19945288
 set L6.dog5 ty 5
 set L6.dog5 x 72.2146072
 set L6.dog5 y 4.57225561
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 4
+set L6.farmer1 x 71.8540955
+set L6.farmer1 y 3.61092615
 set pig ty 5
 set pig x 64.2511597
 set pig y 4.33365822
-set timer left 34.6398773
-check 421 350 0929222725ce6a3d
+set timer left 41.6398773
+check 421 350 2379908323e0213d
 drop L6.bush(6,8)
 set L5.dog1 tx 0
 set L5.dog1 ty 3
@@ -552,6 +643,11 @@ set L5.dog4 y 6.78461933
 set L5.dog5 tx 8
 set L5.dog5 x 59.3593674
 set L5.dog5 y 6.79999876
+set L5.farmer1 moving 1
+set L5.farmer1 speed 1.54999995
+set L5.farmer1 ty 2
+set L5.farmer1 x 55.334568
+set L5.farmer1 y 1.9796207
 set L6.dog1 tx 1
 set L6.dog1 x 63.9735146
 set L6.dog1 y 1.99999905
@@ -562,14 +658,19 @@ set L6.dog3 speed 2.06999993
 set L6.dog3 ty 1
 set L6.dog3 x 77.0699234
 set L6.dog3 y 1.52042937
+set L6.dog4 moving 1
+set L6.dog4 speed 2.01999998
+set L6.dog4 tx 12
+set L6.dog4 x 76.4404755
+set L6.dog4 y 5.19999409
 set L6.dog5 ty 3
 set L6.dog5 x 71.5053406
 set L6.dog5 y 2.68088937
 set pig ty 8
 set pig x 65.2558746
 set pig y 6.6931982
-set timer left 33.6398544
-check 481 400 ba645d8b993c4130
+set timer left 40.6398544
+check 481 400 6d911c092b65b892
 set L5.dog1 x 49.5993958
 set L5.dog1 y 2.93170834
 set L5.dog2 moving 0
@@ -589,6 +690,9 @@ set L5.dog4 y 5.02431297
 set L5.dog5 ty 6
 set L5.dog5 x 58.4779549
 set L5.dog5 y 5.27445173
+set L5.farmer1 tx 8
+set L5.farmer1 x 56.8842583
+set L5.farmer1 y 1.99986625
 set L6.dog1 x 63.8927116
 set L6.dog1 y 1.99999952
 set L6.dog2 moving 0
@@ -597,14 +701,22 @@ set L6.dog2 tx 13
 set L6.dog2 x 78.0195389
 set L6.dog3 x 77.0119934
 set L6.dog3 y 1.36530399
+set L6.dog4 ty 4
+set L6.dog4 x 75.7395935
+set L6.dog4 y 3.30554342
 set L6.dog5 ty 4
 set L6.dog5 x 71.7322769
 set L6.dog5 y 3.28612804
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 ty 6
+set L6.farmer1 x 72.3171387
+set L6.farmer1 y 4.84574604
 set pig tx 3
 set pig x 68.2550507
 set pig y 6.70081377
-set timer left 32.6398315
-check 541 450 35c126aac6b933bd
+set timer left 39.6398315
+check 541 450 d62e79f2247e7a96
 set L5.dog1 tx 1
 set L5.dog1 ty 2
 set L5.dog1 x 50.3198013
@@ -625,6 +737,9 @@ set L5.dog4 y 3.600564
 set L5.dog5 ty 8
 set L5.dog5 x 59.439579
 set L5.dog5 y 6.78343916
+set L5.farmer1 ty 3
+set L5.farmer1 x 57.6709595
+set L5.farmer1 y 3.1237402
 set L6.dog1 tx 2
 set L6.dog1 ty 3
 set L6.dog1 x 65.4837646
@@ -636,17 +751,25 @@ set L6.dog2 x 76.9692001
 set L6.dog3 ty 0
 set L6.dog3 x 76.4148712
 set L6.dog3 y 0.426404715
+set L6.dog4 ty 1
+set L6.dog4 x 75.0303192
+set L6.dog4 y 1.41417646
 set L6.dog5 smells 1
 set L6.dog5 speed 2.32299972
 set L6.dog5 ty 6
 set L6.dog5 x 72.4491196
 set L6.dog5 y 5.19766712
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
 set L6.farmer1 state 1
+set L6.farmer1 tx 7
+set L6.farmer1 x 71.50737
+set L6.farmer1 y 5.19991684
 set pig tx 6
 set pig x 71.2426376
 set pig y 6.7452035
-set timer left 31.6398087
-check 601 500 b40bf965d3162d91
+set timer left 38.6398087
+check 601 500 c3234846aaa88b8b
 set L5.dog1 tx 2
 set L5.dog1 x 51.2218094
 set L5.dog1 y 2.00000334
@@ -667,6 +790,10 @@ set L5.dog4 y 3.10554504
 set L5.dog5 tx 10
 set L5.dog5 x 60.6393776
 set L5.dog5 y 6.79999685
+set L5.farmer1 tx 9
+set L5.farmer1 ty 4
+set L5.farmer1 x 58.8994331
+set L5.farmer1 y 3.59985876
 set L6.bomb2 exploded 0
 set L6.bomb2 x 73.0499954
 set L6.bomb2 y 6.79999971
@@ -679,14 +806,18 @@ set L6.dog2 x 76.080452
 set L6.dog3 tx 12
 set L6.dog3 x 74.7837219
 set L6.dog3 y 0.713422298
+set L6.dog4 tx 13
+set L6.dog4 ty 0
+set L6.dog4 x 75.6306763
+set L6.dog4 y 0.400599957
 set L6.dog5 smells 0
 set L6.dog5 speed 2.01999998
 set L6.dog5 ty 3
 set L6.dog5 x 71.6606674
 set L6.dog5 y 3.09509039
 set pig cooldown 1
-set timer left 30.6397858
-check 661 550 1b8bf482d1c2aeaa
+set timer left 37.6397858
+check 661 550 8bd5e5278334d3ac
 set L5.dog1 tx 4
 set L5.dog1 x 53.2460213
 set L5.dog1 y 2.03808093
@@ -706,6 +837,11 @@ set L5.dog5 tx 8
 set L5.dog5 ty 7
 set L5.dog5 x 58.9118309
 set L5.dog5 y 6.3931284
+set L5.farmer1 moving 0
+set L5.farmer1 speed 0
+set L5.farmer1 tx 10
+set L5.farmer1 x 59.82938
+set L5.farmer1 y 3.59999704
 set L6.dog1 tx 0
 set L6.dog1 ty 4
 set L6.dog1 x 64.3481674
@@ -717,15 +853,25 @@ set L6.dog2 x 77.9387436
 set L6.dog3 ty 2
 set L6.dog3 x 75.1475525
 set L6.dog3 y 1.72634757
+set L6.dog4 tx 14
+set L6.dog4 ty 1
+set L6.dog4 x 77.0033951
+set L6.dog4 y 1.34259963
 set L6.dog5 x 71.5755386
 set L6.dog5 y 2.8681314
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
 set L6.farmer1 state 0
+set L6.farmer1 tx 8
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.2182693
+set L6.farmer1 y 4.58242702
 set pig cooldown 0
-set pig tx 3
-set pig x 68.2428741
-set pig y 6.74783421
-set timer left 29.6397629
-check 721 600 a1f52e7847ba2ade
+set pig tx 4
+set pig x 68.902771
+set pig y 6.75000906
+set timer left 36.6397629
+check 721 600 1e67bcb7a485140a
 drop L6.bomb2
 set L5.dog1 moving 0
 set L5.dog1 speed 0
@@ -758,13 +904,21 @@ set L6.dog2 x 77.4539719
 set L6.dog3 ty 4
 set L6.dog3 x 75.762352
 set L6.dog3 y 3.5881412
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 ty 2
+set L6.dog4 x 77.2446213
+set L6.dog4 y 1.98565173
 set L6.dog5 ty 5
 set L6.dog5 x 72.28479
 set L6.dog5 y 4.75950098
-set pig tx 2
-set pig x 66.8629303
-set timer left 28.63974
-check 781 650 25eeb1fd498e01f6
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 4
+set L6.farmer1 x 71.8545609
+set L6.farmer1 y 3.61216593
+set timer left 35.63974
+check 781 650 72eca4f78d5adfbd
 drop L6.bush(10,8)
 drop L6.bush(8,7)
 set L5.dog1 moving 1
@@ -791,6 +945,11 @@ set L5.dog5 tx 9
 set L5.dog5 ty 8
 set L5.dog5 x 60.1593628
 set L5.dog5 y 6.79974461
+set L5.farmer1 moving 1
+set L5.farmer1 speed 1.54999995
+set L5.farmer1 tx 9
+set L5.farmer1 x 58.4654579
+set L5.farmer1 y 3.5999999
 set L6.dog1 moving 1
 set L6.dog1 speed 2.01999998
 set L6.dog1 ty 1
@@ -805,14 +964,18 @@ set L6.dog3 speed 0
 set L6.dog3 tx 11
 set L6.dog3 x 74.8516159
 set L6.dog3 y 3.59997892
+set L6.dog4 moving 1
+set L6.dog4 speed 2.01999998
+set L6.dog4 ty 1
+set L6.dog4 x 76.8049011
+set L6.dog4 y 0.813003063
 set L6.dog5 ty 4
 set L6.dog5 x 71.8876266
 set L6.dog5 y 3.70033598
-set pig tx 5
-set pig x 69.7427368
-set pig y 6.75000906
-set timer left 27.6397171
-check 841 700 8e3732b7178faeaa
+set pig tx 7
+set pig x 71.7826538
+set timer left 34.6397171
+check 841 700 dd3abc4a9c0f7990
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 2
@@ -835,6 +998,10 @@ set L5.dog4 x 61.0633926
 set L5.dog4 y 1.50235772
 set L5.dog5 x 59.9193573
 set L5.dog5 y 6.79999876
+set L5.farmer1 tx 8
+set L5.farmer1 ty 3
+set L5.farmer1 x 57.5165825
+set L5.farmer1 y 2.70898318
 set L6.bomb3 exploded 0
 set L6.bomb3 x 73.0499954
 set L6.bomb3 y 6.79999971
@@ -845,28 +1012,32 @@ set L6.dog1 x 62.6601028
 set L6.dog1 y 0.426940918
 set L6.dog2 moving 1
 set L6.dog2 smells 1
-set L6.dog2 speed 2.0873332
+set L6.dog2 speed 2.52499938
 set L6.dog2 tx 9
-set L6.dog2 x 74.5446625
+set L6.dog2 x 74.3762665
 set L6.dog3 moving 1
 set L6.dog3 speed 2.06999993
 set L6.dog3 tx 12
 set L6.dog3 ty 3
 set L6.dog3 x 75.5149536
 set L6.dog3 y 2.70689249
+set L6.dog4 tx 12
+set L6.dog4 ty 0
+set L6.dog4 x 75.0476913
+set L6.dog4 y 0.400049686
 set L6.dog5 ty 2
 set L6.dog5 x 71.3485718
 set L6.dog5 y 2.26289868
 set L6.farmer1 moving 1
-set L6.farmer1 speed 1.70737517
+set L6.farmer1 speed 2.66900015
 set L6.farmer1 state 1
-set L6.farmer1 x 71.8730087
-set L6.farmer1 y 3.66137385
+set L6.farmer1 ty 6
+set L6.farmer1 x 72.4936676
+set L6.farmer1 y 5.31643438
 set pig cooldown 1
-set pig tx 8
-set pig x 72.7426147
-set timer left 26.6396942
-check 901 750 35939b4122bf945a
+set pig x 72.022644
+set timer left 33.6396942
+check 901 750 e9398f08edc3fc9c
 set L5.dog1 moving 1
 set L5.dog1 speed 2.04999995
 set L5.dog1 tx 0
@@ -892,6 +1063,13 @@ set L5.dog5 tx 8
 set L5.dog5 ty 7
 set L5.dog5 x 58.6469269
 set L5.dog5 y 5.7237196
+set L5.farmer1 tx 7
+set L5.farmer1 ty 2
+set L5.farmer1 x 56.4487801
+set L5.farmer1 y 2.00249243
+set L6.bomb4 exploded 0
+set L6.bomb4 x 70.0499954
+set L6.bomb4 y 6.79999971
 set L6.dog1 moving 1
 set L6.dog1 speed 2.01999998
 set L6.dog1 ty 2
@@ -899,25 +1077,30 @@ set L6.dog1 x 63.4032669
 set L6.dog1 y 1.98142576
 set L6.dog2 smells 0
 set L6.dog2 speed 2.01999998
-set L6.dog2 x 73.9669495
+set L6.dog2 x 73.8174133
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 tx 11
 set L6.dog3 ty 2
 set L6.dog3 x 74.2598801
 set L6.dog3 y 2.00008941
+set L6.dog4 ty 2
+set L6.dog4 x 75.2356644
+set L6.dog4 y 1.96158981
 set L6.dog5 ty 5
 set L6.dog5 x 72.0578384
 set L6.dog5 y 4.15426302
-set L6.farmer1 speed 2.66900015
-set L6.farmer1 ty 7
-set L6.farmer1 x 72.7500381
-set L6.farmer1 y 6.00008631
-set pig cooldown 0
-set pig tx 5
-set pig x 69.7427368
-set timer left 25.6396713
-check 961 800 1ac78b6dcfcadc43
+set L6.farmer1 tx 7
+set L6.farmer1 ty 8
+set L6.farmer1 x 71.9168167
+set L6.farmer1 y 6.79777288
+set pig tx 4
+set pig x 69.1427612
+set timer left 32.6396713
+check 961 800 7795e5c69b30c406
+drop L6.bomb3
+drop L6.dog2
+drop L6.dog5
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 ty 1
@@ -937,31 +1120,31 @@ set L5.dog4 y 3.43441796
 set L5.dog5 ty 8
 set L5.dog5 x 58.9835434
 set L5.dog5 y 6.62277031
+set L5.farmer1 tx 6
+set L5.farmer1 x 55.1323738
+set L5.farmer1 y 1.65473652
 set L6.dog1 tx 2
 set L6.dog1 x 65.2978363
 set L6.dog1 y 2.18679762
-set L6.dog2 tx 8
-set L6.dog2 ty 7
-set L6.dog2 x 72.6567459
-set L6.dog2 y 5.75034142
 set L6.dog3 moving 1
 set L6.dog3 speed 2.06999993
 set L6.dog3 tx 12
 set L6.dog3 x 75.2925797
 set L6.dog3 y 2.19068384
-set L6.dog5 x 72.1146011
-set L6.dog5 y 4.30557203
-set L6.farmer1 moving 0
-set L6.farmer1 speed 0
-set L6.farmer1 ty 8
-set L6.farmer1 x 73.0499191
-set L6.farmer1 y 6.79979324
+set L6.dog4 ty 4
+set L6.dog4 x 75.9448471
+set L6.dog4 y 3.85297918
+set L6.farmer1 tx 4
+set L6.farmer1 x 69.247673
+set L6.farmer1 y 6.79999971
+set pig cooldown 0
 set pig tx 2
-set pig x 66.7428589
-set timer left 24.6396484
-check 1021 850 a399e52e629f63e7
-drop L6.bomb3
-drop L6.dog2
+set pig ty 7
+set pig x 66.8047409
+set pig y 5.79495716
+set timer left 31.6396484
+check 1021 850 74d273477aa39fc1
+drop L6.bomb4
 set L5.dog1 moving 1
 set L5.dog1 speed 2.04999995
 set L5.dog1 tx 1
@@ -982,6 +1165,18 @@ set L5.dog4 y 5.19536638
 set L5.dog5 tx 10
 set L5.dog5 x 60.8793793
 set L5.dog5 y 6.7999506
+set L5.farmer1 moving 0
+set L5.farmer1 speed 0
+set L5.farmer1 ty 1
+set L5.farmer1 x 54.9592857
+set L5.farmer1 y 1.22315073
+set L6.bomb5 exploded 0
+set L6.bomb5 x 66.4499969
+set L6.bomb5 y 5.19999981
+set L6.bomb6 exploded 0
+set L6.bomb6 x 69.75
+set L6.bomb6 y 5.99999952
+set L6.bush(5,7) exploded 1
 set L6.dog1 ty 3
 set L6.dog1 x 65.6857376
 set L6.dog1 y 3.16282105
@@ -989,14 +1184,23 @@ set L6.dog3 tx 13
 set L6.dog3 ty 4
 set L6.dog3 x 76.4204865
 set L6.dog3 y 3.58987689
-set L6.dog5 ty 3
-set L6.dog5 x 71.4053497
-set L6.dog5 y 2.41420531
-set L6.farmer1 state 2
-set pig tx 4
-set pig x 69.5027466
-set timer left 23.6396255
-check 1081 900 23be9e2677cd36c3
+set L6.dog4 tx 11
+set L6.dog4 ty 6
+set L6.dog4 x 75.835495
+set L6.dog4 y 5.19103384
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 2
+set L6.farmer1 x 67.0589752
+set L6.farmer1 y 6.80000019
+set pig cooldown 1
+set pig tx 0
+set pig ty 6
+set pig x 64.4667206
+set pig y 4.83990526
+set timer left 30.6396255
+check 1081 900 dfde13ccbd502742
+drop L6.bush(5,7)
 set L5.dog1 tx 3
 set L5.dog1 x 51.4106483
 set L5.dog1 y 0.400000572
@@ -1016,29 +1220,41 @@ set L5.dog4 y 5.35204363
 set L5.dog5 tx 8
 set L5.dog5 x 59.1993408
 set L5.dog5 y 6.79999876
+set L5.farmer1 moving 1
+set L5.farmer1 speed 1.54999995
+set L5.farmer1 x 55.0570641
+set L5.farmer1 y 1.48445344
 set L6.dog1 moving 0
 set L6.dog1 speed 0
 set L6.dog1 tx 3
 set L6.dog1 ty 4
-set L6.dog1 x 66.8114014
-set L6.dog1 y 3.59918952
+set L6.dog1 x 66.828537
+set L6.dog1 y 3.59917855
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 tx 14
 set L6.dog3 x 77.8279114
 set L6.dog3 y 3.59999204
-set L6.dog5 ty 4
-set L6.dog5 x 71.8308792
-set L6.dog5 y 3.54902601
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 x 75.4719849
+set L6.dog4 y 5.19948864
 set L6.farmer1 moving 1
 set L6.farmer1 speed 2.66900015
-set L6.farmer1 tx 6
-set L6.farmer1 x 70.7220535
-set L6.farmer1 y 6.79999876
-set pig tx 7
-set pig x 72.5026245
-set timer left 22.6396027
-check 1141 950 7acb4e17b34ad4ad
+set L6.farmer1 tx 1
+set L6.farmer1 ty 6
+set L6.farmer1 x 65.5972137
+set L6.farmer1 y 5.20052671
+set pig cooldown 0
+set pig ty 5
+set pig x 64.256073
+set pig y 4.27811003
+set timer left 29.6396027
+check 1141 950 fbd58a1a0f45d131
+drop L6.bomb5
+drop L6.bomb6
+drop L6.bush(2,5)
+drop L6.bush(3,6)
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 4
@@ -1060,28 +1276,39 @@ set L5.dog4 y 6.78481531
 set L5.dog5 ty 6
 set L5.dog5 x 58.5341187
 set L5.dog5 y 5.42425919
+set L5.farmer1 tx 7
+set L5.farmer1 ty 2
+set L5.farmer1 x 56.2645912
+set L5.farmer1 y 1.99965298
+set L6.bomb7 exploded 0
+set L6.bomb7 x 71.75
+set L6.bomb7 y 5.99999952
+set L6.bush(7,7) exploded 1
 set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
+set L6.dog1 smells 1
+set L6.dog1 speed 2.72699928
 set L6.dog1 tx 2
-set L6.dog1 x 65.8014603
-set L6.dog1 y 3.59997511
+set L6.dog1 x 65.4549637
+set L6.dog1 y 3.59999299
 set L6.dog3 moving 1
 set L6.dog3 speed 2.06999993
 set L6.dog3 tx 12
 set L6.dog3 x 76.337616
 set L6.dog3 y 3.59999967
-set L6.dog5 smells 1
-set L6.dog5 speed 2.62599945
-set L6.dog5 ty 6
-set L6.dog5 x 72.3278427
-set L6.dog5 y 4.87423897
-set L6.farmer1 tx 3
-set L6.farmer1 x 68.0529099
-set L6.farmer1 y 6.79999924
-set pig tx 10
-set pig x 75.5025024
-set timer left 21.6395798
-check 1201 1000 0ef11e424d153ec8
+set L6.dog4 moving 1
+set L6.dog4 speed 2.01999998
+set L6.dog4 tx 12
+set L6.dog4 ty 5
+set L6.dog4 x 76.2340469
+set L6.dog4 y 4.63062286
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 state 2
+set L6.farmer1 x 65.1701508
+set L6.farmer1 y 5.20009851
+set timer left 28.6395798
+check 1201 1000 3befdeccdb67c853
+drop L6.bush(7,7)
 set L5.dog1 moving 1
 set L5.dog1 speed 2.04999995
 set L5.dog1 tx 3
@@ -1103,28 +1330,39 @@ set L5.dog5 tx 9
 set L5.dog5 ty 8
 set L5.dog5 x 59.5995178
 set L5.dog5 y 6.78777218
-set L6.bomb4 exploded 0
-set L6.bomb4 x 77.0499954
-set L6.bomb4 y 6.79999971
+set L5.farmer1 tx 8
+set L5.farmer1 ty 3
+set L5.farmer1 x 57.4468956
+set L5.farmer1 y 2.54580665
+set L6.bomb8 exploded 0
+set L6.bomb8 x 64.1500015
+set L6.bomb8 y 4.39999962
+set L6.dog1 moving 0
+set L6.dog1 smells 0
+set L6.dog1 speed 0
 set L6.dog1 tx 0
-set L6.dog1 x 63.8329697
-set L6.dog1 y 3.5247333
+set L6.dog1 ty 3
+set L6.dog1 x 63.5642929
+set L6.dog1 y 2.83240247
 set L6.dog3 ty 2
 set L6.dog3 x 75.2873688
 set L6.dog3 y 2.09922671
-set L6.dog5 smells 0
-set L6.dog5 speed 2.01999998
-set L6.dog5 ty 3
-set L6.dog5 x 71.5627747
-set L6.dog5 y 2.83408213
-set L6.farmer1 tx 2
-set L6.farmer1 ty 6
-set L6.farmer1 x 66.4557266
-set L6.farmer1 y 5.21524
+set L6.dog4 ty 3
+set L6.dog4 x 75.5269241
+set L6.dog4 y 2.73846722
+set L6.farmer1 moving 1
+set L6.farmer1 speed 2.66900015
+set L6.farmer1 tx 3
+set L6.farmer1 x 67.1316681
+set L6.farmer1 y 5.19999981
 set pig cooldown 1
-set pig x 75.022522
-set timer left 20.6395569
-check 1261 1050 5b2349b8135af1ca
+set pig tx 1
+set pig ty 6
+set pig x 65.2642975
+set pig y 5.09732485
+set timer left 27.6395569
+check 1261 1050 20b0a0f86ee29ebb
+drop L6.bomb7
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 1
@@ -1142,30 +1380,34 @@ set L5.dog4 x 58.2015991
 set L5.dog4 y 4.53761387
 set L5.dog5 x 60.4793701
 set L5.dog5 y 6.79999638
-set L6.dog1 ty 3
-set L6.dog1 x 63.6814003
-set L6.dog1 y 3.1501708
+set L5.farmer1 ty 4
+set L5.farmer1 x 58.2795029
+set L5.farmer1 y 3.5932467
+set L6.dog1 moving 1
+set L6.dog1 smells 1
+set L6.dog1 speed 3.02999997
+set L6.dog1 tx 1
+set L6.dog1 ty 4
+set L6.dog1 x 64.86763
+set L6.dog1 y 3.5989027
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 tx 11
 set L6.dog3 x 74.2648392
 set L6.dog3 y 2.00031924
-set L6.dog5 x 71.6478729
-set L6.dog5 y 3.06104565
-set L6.farmer1 tx 0
-set L6.farmer1 ty 5
-set L6.farmer1 x 64.2155991
-set L6.farmer1 y 4.55870533
+set L6.dog4 ty 1
+set L6.dog4 x 74.8176804
+set L6.dog4 y 0.847098351
+set L6.farmer1 moving 0
+set L6.farmer1 on 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 4
+set L6.farmer1 x 68.4128571
 set pig cooldown 0
-set pig tx 8
-set pig ty 7
-set pig x 72.7623672
-set pig y 5.68259811
-set timer left 19.639534
-check 1321 1100 2913ab95aca5280c
-drop L6.bomb4
-drop L6.bush(12,7)
-drop L6.bush(14,8)
+set pig x 65.324295
+set timer left 26.639534
+check 1321 1100 3b228f5d1ef56383
+drop L6.bomb8
 set L5.dog1 moving 1
 set L5.dog1 speed 2.04999995
 set L5.dog1 tx 0
@@ -1185,38 +1427,32 @@ set L5.dog5 tx 8
 set L5.dog5 ty 7
 set L5.dog5 x 58.8509254
 set L5.dog5 y 6.24517393
-set L6.bomb5 exploded 0
-set L6.bomb5 x 72.4499969
-set L6.bomb5 y 5.19999981
-set L6.dog1 tx 2
-set L6.dog1 ty 4
-set L6.dog1 x 65.412323
-set L6.dog1 y 3.59995222
+set L5.farmer1 moving 0
+set L5.farmer1 speed 0
+set L5.farmer1 tx 10
+set L5.farmer1 x 59.8294144
+set L5.farmer1 y 3.59999657
+set L6.dog1 smells 0
+set L6.dog1 speed 2.05366755
+set L6.dog1 tx 4
+set L6.dog1 x 67.6646652
+set L6.dog1 y 3.59999967
 set L6.dog3 moving 1
 set L6.dog3 speed 2.06999993
 set L6.dog3 tx 12
 set L6.dog3 ty 3
 set L6.dog3 x 75.5935669
 set L6.dog3 y 2.91938782
-set L6.dog5 smells 1
-set L6.dog5 speed 2.18833303
-set L6.dog5 ty 6
-set L6.dog5 x 72.3755798
-set L6.dog5 y 5.00158691
-set L6.farmer1 tx 2
-set L6.farmer1 ty 4
-set L6.farmer1 x 65.5089111
-set L6.farmer1 y 3.60012889
-set L6.key1 on 1
-set L6.key1 x 79.0499954
-set L6.key1 y 6.79999971
-set pig cooldown 1
-set pig tx 7
+set L6.dog4 tx 14
+set L6.dog4 ty 0
+set L6.dog4 x 76.2367706
+set L6.dog4 y 0.400244236
+set pig tx 2
 set pig ty 8
-set pig x 72.181572
-set pig y 6.69382954
-set timer left 18.6395111
-check 1381 1150 93ef03c9b8570a28
+set pig x 67.2340546
+set pig y 6.67035151
+set timer left 25.6395111
+check 1381 1150 cb0aec8954889e97
 set L5.dog1 tx 1
 set L5.dog1 ty 2
 set L5.dog1 x 49.8567314
@@ -1232,32 +1468,20 @@ set L5.dog4 x 59.4802094
 set L5.dog4 y 2.61401439
 set L5.dog5 x 58.786911
 set L5.dog5 y 6.09842348
-set L6.dog1 tx 4
-set L6.dog1 x 67.4322052
-set L6.dog1 y 3.59999847
+set L6.dog1 speed 2.01999998
+set L6.dog1 x 67.463356
 set L6.dog3 tx 13
 set L6.dog3 ty 4
 set L6.dog3 x 77.2076263
 set L6.dog3 y 3.59979343
-set L6.dog4 moving 1
-set L6.dog4 speed 2.01999998
-set L6.dog4 ty 0
-set L6.dog4 x 76.3714371
-set L6.dog4 y 0.408084869
-set L6.dog5 smells 0
-set L6.dog5 speed 2.01999998
-set L6.dog5 ty 4
-set L6.dog5 x 71.7086639
-set L6.dog5 y 3.22306275
-set L6.farmer1 tx 4
-set L6.farmer1 x 67.9525757
-set L6.farmer1 y 3.94301701
-set pig cooldown 0
-set timer left 17.6394882
-check 1441 1200 a1a7afb8dbaa1fb5
-drop L6.bomb5
-drop L6.bush(10,6)
-drop L6.bush(6,6)
+set L6.dog4 ty 2
+set L6.dog4 x 77.2162552
+set L6.dog4 y 1.91003251
+set pig tx 5
+set pig x 70.2146454
+set pig y 6.74718666
+set timer left 24.6394882
+check 1441 1200 e5fae35c8355cb56
 set L5.dog1 tx 2
 set L5.dog1 x 50.7996368
 set L5.dog1 y 1.99977088
@@ -1278,27 +1502,22 @@ set L5.dog5 tx 9
 set L5.dog5 ty 8
 set L5.dog5 x 60.3193665
 set L5.dog5 y 6.79979038
-set L6.dog1 x 67.6745911
-set L6.dog1 y 3.5999999
+set L5.farmer1 moving 1
+set L5.farmer1 speed 1.54999995
+set L5.farmer1 tx 9
+set L5.farmer1 x 59.0854568
+set L6.dog1 tx 2
+set L6.dog1 x 65.4434738
 set L6.dog3 x 77.2490234
 set L6.dog3 y 3.59999657
-set L6.dog4 tx 12
-set L6.dog4 x 74.7798996
-set L6.dog4 y 0.705624342
-set L6.dog5 ty 3
-set L6.dog5 x 71.5100479
-set L6.dog5 y 2.69348168
-set L6.farmer1 moving 0
-set L6.farmer1 on 0
-set L6.farmer1 speed 0
-set L6.farmer1 ty 6
-set L6.farmer1 x 68.4437714
-set L6.farmer1 y 5.18345165
-set pig tx 10
-set pig x 74.6408844
-set pig y 6.70047283
-set timer left 16.6394653
-check 1501 1250 87cf6465eb8f409d
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 x 77.2446289
+set L6.dog4 y 1.98568666
+set pig tx 8
+set pig x 73.2145233
+set timer left 23.6394653
+check 1501 1250 b1b860f9e51ee4b7
 set L5.dog1 ty 0
 set L5.dog1 x 50.6694069
 set L5.dog1 y 0.451926947
@@ -1316,23 +1535,26 @@ set L5.dog4 x 60.7543564
 set L5.dog4 y 0.678395987
 set L5.dog5 x 59.7593536
 set L5.dog5 y 6.79999876
-set L6.dog1 tx 2
-set L6.dog1 x 65.7843704
-set L6.dog1 y 3.4113853
+set L5.farmer1 tx 8
+set L5.farmer1 x 57.7476616
+set L5.farmer1 y 3.28428555
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 0
+set L6.dog1 x 63.8679504
 set L6.dog3 tx 12
 set L6.dog3 ty 3
 set L6.dog3 x 75.6124954
 set L6.dog3 y 2.95021582
-set L6.dog4 ty 3
-set L6.dog4 x 75.4756851
-set L6.dog4 y 2.6018672
-set L6.dog5 ty 5
-set L6.dog5 x 72.2193069
-set L6.dog5 y 4.58484983
-set pig tx 13
-set pig x 77.6407623
-set timer left 15.6394424
-check 1561 1300 a87075727ddb2d6e
+set L6.dog4 moving 1
+set L6.dog4 speed 2.01999998
+set L6.dog4 ty 0
+set L6.dog4 x 76.4611664
+set L6.dog4 y 0.427835226
+set pig tx 11
+set pig x 76.2144012
+set timer left 22.6394424
+check 1561 1300 4034f9a9c81af41e
 set L5.dog1 moving 0
 set L5.dog1 speed 0
 set L5.dog1 tx 4
@@ -1356,38 +1578,40 @@ set L5.dog5 tx 8
 set L5.dog5 ty 6
 set L5.dog5 x 58.5906143
 set L5.dog5 y 5.57395649
-set L6.dog1 moving 0
-set L6.dog1 speed 0
+set L5.farmer1 ty 2
+set L5.farmer1 x 57.0687485
+set L5.farmer1 y 2.0102675
+set L6.bomb9 exploded 0
+set L6.bomb9 x 77.0499954
+set L6.bomb9 y 6.79999971
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
 set L6.dog1 ty 2
-set L6.dog1 x 65.2550507
-set L6.dog1 y 2.01346064
+set L6.dog1 x 63.3842545
+set L6.dog1 y 2.35769892
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 ty 1
-set L6.dog3 x 74.9522476
-set L6.dog3 y 1.20600796
-set L6.dog4 smells 1
-set L6.dog4 speed 3.01989937
-set L6.dog4 ty 5
-set L6.dog4 x 76.2974548
-set L6.dog4 y 4.79320478
-set L6.dog5 speed 2.32299995
-set L6.dog5 tx 10
-set L6.dog5 ty 6
-set L6.dog5 x 74.0870514
-set L6.dog5 y 5.19960117
-set L6.key1 on 0
-set pig key 1
-set pig tx 14
-set pig ty 6
-set pig x 78.2087708
-set pig y 5.01508713
-set timer left 14.6394196
-check 1596 1329 25bf325b1fa1b0b6
+set L6.dog3 x 74.9529724
+set L6.dog3 y 1.20793915
+set L6.dog4 tx 12
+set L6.dog4 x 74.7605743
+set L6.dog4 y 0.630033731
+set pig cooldown 1
+set pig tx 9
+set pig x 74.2944794
+set timer left 21.6394196
+check 1621 1350 b21b4bac65dac812
+set L5.dog1 moving 1
+set L5.dog1 speed 2.04999995
+set L5.dog1 tx 3
+set L5.dog1 x 52.1309776
+set L5.dog1 y 0.400002003
 set L5.dog2 moving 1
 set L5.dog2 speed 2.04999995
-set L5.dog2 x 59.3336487
-set L5.dog2 y 5.19984722
+set L5.dog2 tx 8
+set L5.dog2 x 58.5136414
+set L5.dog2 y 5.1999898
 set L5.dog3 moving 0
 set L5.dog3 speed 0
 set L5.dog3 tx 12
@@ -1395,34 +1619,324 @@ set L5.dog3 x 61.2111778
 set L5.dog3 y 2.00000381
 set L5.dog4 moving 1
 set L5.dog4 speed 2
-set L5.dog4 ty 1
-set L5.dog4 x 60.9510269
-set L5.dog4 y 1.2027297
-set L5.dog5 ty 7
-set L5.dog5 x 58.7588196
-set L5.dog5 y 6.02351713
-set L6.dog1 moving 1
-set L6.dog1 speed 2.01999998
-set L6.dog1 x 65.4018555
-set L6.dog1 y 2.40497875
+set L5.dog4 ty 2
+set L5.dog4 x 61.231926
+set L5.dog4 y 1.9517976
+set L5.dog5 ty 8
+set L5.dog5 x 59.0397186
+set L5.dog5 y 6.77258492
+set L5.farmer1 tx 6
+set L5.farmer1 x 55.518837
+set L5.farmer1 y 2.00004029
+set L6.bomb10 exploded 0
+set L6.bomb10 x 72.4499969
+set L6.bomb10 y 5.19999981
+set L6.dog1 tx 2
+set L6.dog1 x 64.9127197
+set L6.dog1 y 2.00013828
 set L6.dog3 moving 1
 set L6.dog3 speed 2.06999993
-set L6.dog3 x 74.8686676
-set L6.dog3 y 0.983114004
+set L6.dog3 ty 0
+set L6.dog3 x 75.0346222
+set L6.dog3 y 0.42034936
+set L6.dog4 ty 3
+set L6.dog4 x 75.4483719
+set L6.dog4 y 2.52903008
+set pig tx 8
+set pig ty 6
+set pig x 72.2679214
+set pig y 5.34269857
+set timer left 20.6393967
+check 1681 1400 a8d1fd94f5fbc364
+drop L6.bomb9
+drop L6.bush(12,7)
+drop L6.bush(14,8)
+set L5.dog1 tx 2
+set L5.dog1 ty 1
+set L5.dog1 x 50.8535805
+set L5.dog1 y 0.938543558
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 tx 7
+set L5.dog2 x 57.4886322
+set L5.dog2 y 5.19999886
+set L5.dog3 moving 1
+set L5.dog3 speed 2
+set L5.dog3 tx 10
+set L5.dog3 x 59.5711403
+set L5.dog3 y 2
+set L5.dog4 tx 10
+set L5.dog4 x 59.2860146
+set L5.dog4 y 1.99998653
+set L5.dog5 tx 10
+set L5.dog5 x 61.0393829
+set L5.dog5 y 6.79999638
+set L5.farmer1 moving 0
+set L5.farmer1 speed 0
+set L5.farmer1 ty 1
+set L5.farmer1 x 54.9592857
+set L5.farmer1 y 1.22315264
+set L6.dog1 x 65.0743103
+set L6.dog1 y 2.00000477
+set L6.dog3 tx 14
+set L6.dog3 ty 1
+set L6.dog3 x 76.8092499
+set L6.dog3 y 0.826193571
+set L6.dog4 ty 5
+set L6.dog4 x 76.1576462
+set L6.dog4 y 4.42039728
+set L6.key1 on 1
+set L6.key1 x 79.0499954
+set L6.key1 y 6.79999971
+set pig cooldown 0
+set pig tx 7
+set pig ty 7
+set pig x 71.8785934
+set pig y 5.90449381
+set timer left 19.6393738
+check 1741 1450 0a51a1b17d94b871
+drop L6.bomb10
+set L5.dog1 tx 1
+set L5.dog1 ty 2
+set L5.dog1 x 50.298111
+set L5.dog1 y 1.99881482
+set L5.dog2 moving 1
+set L5.dog2 speed 2.04999995
+set L5.dog2 tx 8
+set L5.dog2 ty 7
+set L5.dog2 x 58.7045135
+set L5.dog2 y 5.8857007
+set L5.dog3 moving 0
+set L5.dog3 speed 0
+set L5.dog3 ty 3
+set L5.dog3 x 59.5451012
+set L5.dog3 y 2.78688431
+set L5.dog4 ty 4
+set L5.dog4 x 59.9564552
+set L5.dog4 y 3.88386464
+set L5.dog5 tx 8
+set L5.dog5 x 59.0641098
+set L5.dog5 y 6.76301098
+set L6.bush(10,6) exploded 1
+set L6.bush(6,6) exploded 1
+set L6.dog1 tx 0
+set L6.dog1 x 63.325943
+set L6.dog1 y 2.18962836
+set L6.dog3 ty 2
+set L6.dog3 x 77.2022476
+set L6.dog3 y 1.87263429
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 tx 11
+set L6.dog4 ty 6
+set L6.dog4 x 75.4719925
+set L6.dog4 y 5.19948864
+set pig x 71.9839172
+set pig y 6.18539143
+set timer left 18.6393509
+check 1801 1500 0674f672df1d02e7
+drop L6.bush(10,6)
+drop L6.bush(6,6)
+set L5.dog1 tx 2
+set L5.dog1 x 51.036129
+set L5.dog1 y 1.99996257
+set L5.dog2 moving 0
+set L5.dog2 speed 0
+set L5.dog2 ty 8
+set L5.dog2 x 59.0379181
+set L5.dog2 y 6.76777744
+set L5.dog3 moving 1
+set L5.dog3 speed 2
+set L5.dog3 tx 11
+set L5.dog3 ty 2
+set L5.dog3 x 60.0101585
+set L5.dog3 y 2.00008798
+set L5.dog4 tx 9
+set L5.dog4 ty 6
+set L5.dog4 x 59.848011
+set L5.dog4 y 5.19790173
+set L5.dog5 ty 6
+set L5.dog5 x 58.5902901
+set L5.dog5 y 5.57407379
+set L5.farmer1 moving 1
+set L5.farmer1 speed 1.54999995
+set L5.farmer1 ty 2
+set L5.farmer1 x 55.6447029
+set L5.farmer1 y 1.98680377
+set L6.dog1 ty 4
+set L6.dog1 x 63.7330818
+set L6.dog1 y 3.28820229
+set L6.dog3 tx 13
+set L6.dog3 ty 0
+set L6.dog3 x 76.1265335
+set L6.dog3 y 0.418031931
+set L6.dog4 moving 1
+set L6.dog4 smells 1
+set L6.dog4 speed 2.69333267
+set L6.dog4 x 75.6807251
+set L6.dog4 y 5.19959784
+set L6.dog6 dead 0
+set L6.dog6 moving 1
+set L6.dog6 on 1
+set L6.dog6 smells 0
+set L6.dog6 speed 2.01999998
+set L6.dog6 tx 5
+set L6.dog6 ty 7
+set L6.dog6 x 70.1518631
+set L6.dog6 y 5.99664211
+set L6.farmer1 moving 1
+set L6.farmer1 on 1
+set L6.farmer1 speed 2.66900015
+set L6.farmer1 state 1
+set L6.farmer1 tx 5
+set L6.farmer1 x 69.2149963
+set pig tx 10
+set pig ty 8
+set pig x 74.632637
+set pig y 6.69906044
+set timer left 17.639328
+check 1861 1550 0c62189a61867ca8
+set L5.dog1 tx 4
+set L5.dog1 x 53.0861473
+set L5.dog1 y 1.99999964
+set L5.dog2 ty 6
+set L5.dog2 x 58.4620705
+set L5.dog2 y 5.23218727
+set L5.dog3 tx 12
+set L5.dog3 ty 1
+set L5.dog3 x 60.9627609
+set L5.dog3 y 1.23922801
+set L5.dog4 tx 8
+set L5.dog4 ty 7
+set L5.dog4 x 58.6871872
+set L5.dog4 y 5.80820274
+set L5.dog5 tx 9
+set L5.dog5 ty 8
+set L5.dog5 x 59.7594604
+set L5.dog5 y 6.79211235
+set L5.farmer1 tx 8
+set L5.farmer1 x 57.1945419
+set L5.farmer1 y 1.99998093
+set L6.dog1 tx 2
+set L6.dog1 x 65.5432587
+set L6.dog1 y 3.59990835
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 tx 12
+set L6.dog3 x 74.6779251
+set L6.dog3 y 0.400022268
 set L6.dog4 smells 0
-set L6.dog4 speed 2.6260004
-set L6.dog4 ty 8
-set L6.dog4 x 76.998909
-set L6.dog4 y 6.66378117
-set L6.dog5 speed 2.01999998
-set L6.dog5 tx 11
-set L6.dog5 x 75.4809418
-set L6.dog5 y 5.19999933
+set L6.dog4 speed 2.01999998
+set L6.dog4 tx 12
+set L6.dog4 ty 4
+set L6.dog4 x 75.7666626
+set L6.dog4 y 3.3777442
+set L6.dog6 moving 0
+set L6.dog6 speed 0
+set L6.dog6 tx 7
+set L6.dog6 x 71.7273712
+set L6.dog6 y 5.99999619
+set L6.farmer1 tx 6
+set L6.farmer1 ty 8
+set L6.farmer1 x 70.7942963
+set L6.farmer1 y 6.79799557
+set pig tx 13
+set pig x 77.632515
+set timer left 16.6393051
+check 1921 1600 42bb62a85fd40685
+set L5.dog1 x 52.9221458
+set L5.dog2 moving 1
+set L5.dog2 speed 2.04999995
+set L5.dog2 tx 9
+set L5.dog2 x 59.2406425
+set L5.dog2 y 5.20681953
+set L5.dog3 ty 0
+set L5.dog3 x 60.7959557
+set L5.dog3 y 0.789189339
+set L5.dog4 moving 0
+set L5.dog4 speed 0
+set L5.dog4 ty 8
+set L5.dog4 x 59.0443077
+set L5.dog4 y 6.7848177
+set L5.dog5 x 60.3193665
+set L5.dog5 y 6.79999638
+set L5.farmer1 ty 4
+set L5.farmer1 x 57.7800789
+set L5.farmer1 y 3.41400528
+set L6.dog1 speed 2.32299995
+set L6.dog1 ty 3
+set L6.dog1 x 65.5845795
+set L6.dog1 y 2.89263773
+set L6.dog3 moving 1
+set L6.dog3 speed 2.38049984
+set L6.dog3 ty 3
+set L6.dog3 x 75.4295502
+set L6.dog3 y 2.47881269
+set L6.dog4 speed 2.32299995
+set L6.dog4 ty 1
+set L6.dog4 x 74.9807968
+set L6.dog4 y 1.28211308
+set L6.dog6 moving 1
+set L6.dog6 speed 2.01999998
+set L6.dog6 ty 6
+set L6.dog6 x 71.462677
+set L6.dog6 y 5.23657322
+set L6.farmer1 speed 3.06935
+set L6.farmer1 tx 9
+set L6.farmer1 x 73.7515259
+set L6.farmer1 y 6.79999971
+set L6.key1 on 0
+set pig key 1
+set pig tx 14
+set pig ty 6
+set pig x 78.2005234
+set pig y 5.01367474
+set timer left 15.6392822
+check 1956 1629 1bb22437a6353487
+set L5.dog1 tx 2
+set L5.dog1 x 51.6921349
+set L5.dog2 tx 10
+set L5.dog2 x 60.4705391
+set L5.dog2 y 5.20000362
+set L5.dog3 ty 2
+set L5.dog3 x 61.2173004
+set L5.dog3 y 1.91279209
+set L5.dog4 moving 1
+set L5.dog4 speed 2
+set L5.dog4 x 59.0162163
+set L5.dog4 y 6.70991135
+set L5.dog5 tx 8
+set L5.dog5 x 59.119339
+set L5.dog5 y 6.79999876
+set L5.farmer1 tx 9
+set L5.farmer1 x 58.5894852
+set L5.farmer1 y 3.59691596
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 3
+set L6.dog1 ty 4
+set L6.dog1 x 66.4961014
+set L6.dog1 y 3.5959866
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 x 75.5471268
+set L6.dog3 y 2.792346
+set L6.dog4 speed 2.01999998
+set L6.dog4 ty 0
+set L6.dog4 x 75.1190872
+set L6.dog4 y 0.406445503
+set L6.dog6 tx 8
+set L6.dog6 x 72.674057
+set L6.dog6 y 5.2005167
+set L6.farmer1 speed 2.66900015
+set L6.farmer1 tx 10
+set L6.farmer1 ty 7
+set L6.farmer1 x 74.8729477
+set L6.farmer1 y 6.33842182
 set flow stars 2
 set pig tx -1
 set pig ty -1
-set pig x 78.1442642
-set pig y 3.7229569
-set timer left 14.0594063
+set pig x 78.1360168
+set pig y 3.7215445
+set timer left 15.059269
 set timer running 0
-end 1596
+end 1956

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-7
 seed 5489
 frame 1280 720
@@ -45,58 +45,73 @@ input 761 kd 41
 input 761 ax 0 0 -1
 input 762 ku 41
 input 763 ax 0 -1 -1
-input 838 ax 0 0 -1
-input 838 ax 1 -1 -1
+input 817 ax 0 0 -1
+input 822 ax 0 -1 -1
+input 842 ax 0 0 -1
+input 842 ax 1 -1 -1
+input 874 ax 1 0 -1
 input 886 ax 1 1 -1
-input 934 ax 0 1 -1
-input 934 ax 1 0 -1
-input 1082 kd 41
-input 1083 ku 41
-input 1084 ax 0 -1 -1
-input 1153 ax 0 0 -1
-input 1153 ax 1 -1 -1
-input 1178 kd 41
-input 1179 ku 41
-input 1183 ax 0 -1 -1
-input 1183 ax 1 0 -1
-input 1230 ax 0 1 -1
-input 1231 ax 0 0 -1
-input 1231 ax 1 1 -1
-input 1243 ax 1 0 -1
-input 1303 ax 1 1 -1
-input 1321 ax 0 1 -1
-input 1321 ax 1 0 -1
-input 1481 ax 0 0 -1
-input 1481 ax 1 -1 -1
-input 1544 ax 0 1 -1
-input 1544 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325fa2cfa47c37c4a069156d6f43630d5a7beef31aecdbef460fc5c1561cb41f18ef0dc897b
-steps 51 74318c5f8b1046a16e1ea103b4db42fbf46fac5cc800f0e1f43e5089df5d191ae0f9246c71cf98e9959231661f7dff55b4077ade7e8df24d0afa336be059c5c6addad4744d1c5f85b90bb4b33a5d8bda800c116c0ce40cb9feb5a5a9e617db1c024f4540
-steps 101 4502744989ed9ba4c50c8d45a54c9f8e7b632dfca0dbd1d0ebe059d8c8d707378d73cb37a13f1db03c6a5862e685afc2e1862830cc6c979ff21e36c73a33dad66829243aefce1b1acd47c33aceb1670c888d940e02c337ed5b384d051beeeebb350ba900
-steps 151 c1f2c19479c408e2fc289dc2ee1bc15d740bb6d1ca551036117739a9d6416d02c258751fcde78993f05d2eb034d1eea28890c62f924bfa3f93a45c443754ccbf76e897e83e3f49d4c2e1eac1cbbd18149ba6fc08cfe5912648641c6cb0ab03b360b871eb
-steps 201 a48ff6ea182d0e34217f776eba75b02fcddf0ec76edd504c3c7c2769ba7d212dd70ee661ab0936558803dc11f2d8c6db8500f98cd8727cb6b5959fe31514bb0f1c87d06ce5a7d064f97ad04b2e163eb33ed302b9cff141686a813cc60eef460d6b96428e
-steps 251 be62adf90589d16cc77acff8af397b6f851284de2564b91240f504b3e6b86396cbba50a9bcfb48b642ed502c38f8095edf92a0a934d1e5087a635a453208189172327510cb47987f55bbc99b4c8babe3346fc73811d983cf871d5125ba49c65adbc5fd95
-steps 301 78c995de8220bf4a090ac7b7b7e0443fd63f0bab9e6fe7185a6ff36569cb2c0790bd7e0a653d72981beff4b142b74f4afd9c92258cca538006533323adf2a0ee5af989a455134c8f1065357d053b28881429f52d1d3636fb9fc4b574e2485f94fe75b6b2
-steps 351 e406a88f854a706101bd8ddd7b1edde08a8a8d99003d095df1381ea31e66232742c202b131df2ba1733f7a29770f266d64cbcab16d13f673a863d9d5c83b1e70685c33def281d4661ae3c842a5b56409d0bf79102d7a6af9190557c9b87c9547be0a0603
-steps 401 f7dcea507bccd33921994daabe038e0a9383858be7ea926790f80c55edbe55a40fbeecdf007e426cc50246410ce41af9ad710af3d3540a2ed0467a2429fe446a847ceef47389db39b02b410fa7e0940329edebe76876e5a200a2a9d3e6feb10a5bc44b16
-steps 451 a3e9daf2c53df30a21de43e6d5f1bd7514128e45f4eebad44948dfea90d75503bc3a749e5111cdfdfe380db810d1c6285104c9e102b3c3527f8c7f3eb624b1d4e4bf90d47a80d44a224989ba0f01bd08fd34ebeef90c51dcb83aadf0fe78b6eb50e74234
-steps 501 22fc4626e946c00193b07059c58a79f23dfc46529cd0204af27fac224e0d43fd34baf1db585b52443f12cc9bc7110bb0915d2b8131e3673cefdda7dc44cd3b26e1f1c62ddb93fbcf48c047ff15cd344617ee40361b33aab1aed439accc127220c91765a2
-steps 551 61780ef0d43c50df29d5c67a6a27474a0e44bdd52c765bb832210efc17f119c1008bb2fd78659293676e601aaded4e1ad24b749a235e481d427c6f48efa0a352ed363100558f6252e946358b296c6a14a4f16c00115655d4c8c73f376c721bd51c646e3f
-steps 601 9b15592f824ade850612e987881daa9086806553b8900be34a8f536a4e06f2a54994fe537b0f559279e806d76a9caf88ea96bbadc700b26ce1d7e31d4e0b26cea8193ca66352b4fed4fe4b00c10c0e1a40b43a82978b605e9ceb96a391be1259f5c605e7
-steps 651 d0e02b7941867d641d3ae691a7a3ab48b48655c065bc23ff7dbd34849289ae654764f8c44f0cbad75ac7faad77ee812fe584561643dd147b31ca00cc82ec8f70949179fdf4f64b4d31cc9897af4d8f854105252f6a99d8aa974596d4298714d146aebb98
-steps 701 3acbcb80fb52a7e864a3bde2f685a4f6db56fe3d81283733503d340de6a3b7f1006b02be862ace4725a52e1e0b5749e40300685b5c23193bcd0cfa505f50d92a418c52ac1a7980abd2a058d87274b709da0d2d8cdc130634a3ebc0d32766c651e529bedc
-steps 751 f52f0a8071acc42cbfcc4350eec0aa60fbf1fd23d6758bbe1af56550ef6f8b25a35982e050f81186a1941ab6e70e79c7ee6f6f8513ddff98bb6dafca7ae40c9306248805516cd1ce03516a2f776a3c3ae2bf239d37a27a9b86dd6284699c445c26b07388
-steps 801 38df96f735840d3a7de1c7f1d6f9e7b3148e0b541b4ccce1ccae2d48bef803ee151c1a64a9beb5ed8aa5da0822b97d927ed91884ce41c9fee096624e4c4f2823048eda65a6f3c0de420d661b5bb8d35597f2e74b31aa3e2955ef19e2ca5686dddb30b5ec
-steps 851 0efdae34a0ce24ff5ef23470bcc657c0e7b98a0cfad1b77175e5e25fa5d818189542ec29225072e290c6b26e071f4e6c2c4da52148391263cb359d4000ae3cbac6517bd1988d38e2947372e23b5023cba84dfeaf74662b472ef4b080cc8af1198734448f
-steps 901 dc8cfc3f82c53eab71bd35ace84801884d61789374795f0c4d14933f8cbdd16c25d1348cf1ccb033941b762894bcc73dd8009d8c914f3755b70a2298fbf8d83b8f77eeef6743bae118104ab50bd14a896be92ff31896383ba9bad6e951c5e489b372b47a
-steps 951 1fa9f8c88f06f322f26b5ce1123d2f34e31cd744c1687a1076f4fb0825223556634d222cb206e8c12fd1266429e2828fd68acc1e534b6c7ce0a07e3baba10f796ac56bd2898b864e70a09cc47b7c1120e48ae24c13b32f1f4ea7f698ed2c1859929c72a9
-steps 1001 e7fa6682c35c1578fdf3c7af86c5f961e40c296edb17ee71f044952b3d02f147d1661c60a10ac4aba3d70086db45a21045558d3af8c19ef19d64240aad428e2a6294549ab210419aecbc8489a79b62520bf76587c7de13d28c2657f6f5858e2a88674466
-steps 1051 d099fa5727a73a346b0789ed85aaad686febf94cc9102dc7d84a38e48960095156d8e6fb5cb2d604d0cf85f6c9d4d44fbe63eab9255f96f69fac37d3b3c526d4df4cfe000038a87c3910821d06bebbb18751303b0f95446b528b2fc0d27d0aaaeeda78d7
-steps 1101 a18e7cdc67dfe3109f5cfb684cd5e122ab43d3387aa17ec4b4c730ab06420418f9e45e34c8f114b30bf46063fb0f0d771b6215b1ea556f15dad24e8e6228fb189bf7dd2b4de6b6a9d65c1d0160f516ea8040775843f74b4c2253ab75e55e18df1b210d22
-steps 1151 bff600edba6bb03f8c3373dd438cb9d0a309dc868d5427f3e2c068ad355f90bb35e5c4819f481db0e17a350a411e4ee541e279e306d8955151c5a8064cefb62acae5235c52c50b0f9ff8d86c5b5facaf733772403ce0c075e261ca754cd5a3a70f91862b
-steps 1201 6eb8c0efa6664bc19e8d75bea486e4b364999aae985877268b451319189252c9c4a330359b4b7c0aedaee09865918cf09542c0983c09c463001be2c23c6497d627367acfefd4237ea58aa8f9ba1d4f32cf0e7180579f53869936180be0c935f202a94774
-steps 1251 e008fc7cfd42f02b10581bb768fc7cc54ae82cfd51643b2d99fce2edacb62b722048bc0f2863015cedc28334098b89b1cd93d75648e053fe52fe76693d528e617edbec0003712e144c59d3b4076a64ab8aaf69a8
-check 61 50 4eca7808adbb897b
+input 917 ax 0 1 -1
+input 917 ax 1 0 -1
+input 1066 kd 41
+input 1067 ku 41
+input 1068 ax 0 -1 -1
+input 1118 ax 0 0 -1
+input 1138 kd 41
+input 1139 ku 41
+input 1140 ax 0 -1 -1
+input 1160 ax 0 0 -1
+input 1160 ax 1 -1 -1
+input 1172 ax 1 0 -1
+input 1191 ax 1 -1 -1
+input 1208 ax 0 1 -1
+input 1208 ax 1 0 -1
+input 1283 ax 0 0 -1
+input 1283 ax 1 1 -1
+input 1313 ax 0 1 -1
+input 1313 ax 1 0 -1
+input 1352 ax 0 0 -1
+input 1352 ax 1 -1 -1
+input 1386 kd 41
+input 1386 ax 1 0 -1
+input 1387 ku 41
+input 1388 ax 1 1 -1
+input 1422 ax 0 -1 -1
+input 1422 ax 1 0 -1
+input 1436 ax 0 0 -1
+input 1511 ax 0 1 -1
+input 1525 ax 0 0 -1
+input 1525 ax 1 -1 -1
+input 1589 ax 0 1 -1
+input 1589 ax 1 0 -1
+steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325bea87b11622e4c6d18b3938522465c707470f8a0db5ec79c4dce2f04ceb639b56aabcfa7
+steps 51 46c1db08985139ed66abc2ef869c07db1fa0ae6c5b399f5082c34cb5d37ec6b29b3eef28f63362e7262e0bedf128a60883abda21983da78a0f43e253f1474515479968e45dd31a4875bd9fafe71376cc935ed2a8270a6dd73d8914d5dca993e2daef0592
+steps 101 559de893f3f3c460130f13bd29cc504fc85a2d90dc349ebed20c6c8c347e02695c8546a203eea37083d82cfae558d11566f61d14553037bf290af0481df772b7eb998c7bf527aebb156310d1076c098264d7b8330832f0ad3e39d78e988caa9a3d6fc1e1
+steps 151 a3d7854838d1dceac1489171e1d745f0737f099d8f5da047b17f52d6f1954b6b5628a31cd261c89ecf482736ed7b7902053fc49a7969a7f4d2f5d09440beaae0f86bbd8c6e52c569c21dfeab63bbb34ce05fc99706bf7d98f89a6ee987c0b30859a46afb
+steps 201 2ba7f7904fdcca65a0166355184dd40d1d0455fbb93b4f2fcb37efdcdf88115bf8aa56dd94d0885e45256a41bf73f300627cf9e7fdd04411529ecf5a712f5d6b62c9942879d73086eed0a6427cb369f9c524520f178ac805fff38db952672fc4b17bbb48
+steps 251 1ffcbaeb5fe74781e690f447cf28833b9d05bf9908498f7e27ef05c0427d4e61dea98333a40dfa8babfd467e164b22823fccb698572cfe6ac0057446c9210605efb73b4adf27437fba284668ab7ae543d8883864f7ec365dcb496df89a14e2d663077f05
+steps 301 3b0dc7bdcbaab7bc238e1151d22a076ef9ebd57946c1eda9e5e5772ff398c9972842fbf8cb3e450fe56cd0edd1f3f86f05d7e638d0ed9a8d41ad4c14a998dbef7ad8f1f03f0bd83996ec330bca08fc92e3cf2cf74f09d78889264a2524d8073f8c2d3d50
+steps 351 86d52fcaf999516edcbb3796a41f42b2d405b1ea5910c4cba187984048f3f5db3a61303d0a7e32deab2308838efb374e2a7ac8fe7dbab8cabe086c4e4899bb87dfae470dfdf36cad7a093b270be398dde9cbed6dc8e5ae1cd24de1e13c8e4c4141471237
+steps 401 aa1b4ec99fb3ae6ab1d86f3d0f6d7a3afda91dc5207f75c9fd99760c674dc0e8077fb0986e84b118d746b83ed57621df0166ec8d1c9d099eb50433074fe93beab4756e6c65f14ae15d7298aa49f455e0e7cea589b910867f974b401ac05b274580bb3f03
+steps 451 cd0342fd4ee85ec2a5e934d16b718fa5e059d543e373d0eb73df5d7565def18a6e49b70f0889d5ef5bae0e967835720b4bcc2587d57ef4d7071b1d39319b1faf771e55d777d0c6294dea30f99a7818d7a97dc5fe3d4e728b0d05ac18bfd83f91feb834e2
+steps 501 16166992f488635a91adde8df6e49e4348e054c621ee454c0ecb6ff2fe6c75983402e528c3481180f52538ae3af1bc46ecd3071e25550800ef904bb809fcc6aec3215011efc7e3aa73397bb25b5a948a9f5b914627b5f7a882e96353c159ab596eb723b4
+steps 551 9e2b6a30d91f39e50a43d624fce2443b65314ab9085079a616c6a9c6a9eea5acaa51d194968d4ce35acc07ce5077522a039389ef61421ab8f1826624acc0c9ebfc2d2bc2bcd576f3b9ae8cb1559807fd92c818a730c5712d0d044f786e412151b2db2995
+steps 601 3d532fd4f7ab216aac86f1b62264b3a448cbc425da22d191980764daec1c7df7f00e19e337928412ff3c6bd51054bfae916d28c5964db44c425c4c3d9008078216e0e5e8fbd1e97ac78707908b0f214e133a48195a6922c0d3b5ffe57821af5cb38a4bf8
+steps 651 c8eb7f5c873fb5cf61b7954bc8aff10255127b3a5d5d3340dbd4aa07837ad6f0fc4a808b18b8b0f809b9b0b112dc8c65317b5482214a87a6d6754c16eb6a034344a43d8e7aeda20c596c0eb8216daf758a5d099f8dbbfef96a1523655ec3b4c5c0655689
+steps 701 3b2dd0a45990672882cc651e6e077154781966b1cca05b2992dfffc4c62fc7ec5f1d22320f1c4480d3c00744ff64eec339d4966cd1a0afbd60f795ad6dad96a8642775f149383e1965f7824db6aabade9c1aaf64925454b2b05a151eefbaad29633a773d
+steps 751 fdd1c7a782fa870ef45c7823600319e00e8932f3f6a67c4cfba2d5d863806558b450e6ee4eb1e97ca09e205226d617ed2d153d4f7f57779fe8a716522853364d7c19cdc687b2611eecfdbe6fa8ff440693d6731356f6f42985aadc9d294d36be9a164a2b
+steps 801 3562ebf154d95f7a54a980967527aa7d073cee994b5d3abdfbd079d4447a5ae3c6a79aa28073d9db1abb745758a413b646c4c702044389d54a8865b36dbf5213d09073a805f296449aa63d963d90db4594359c634215e9b0f534d2b3950645a70b85cd33
+steps 851 27e2e0f52557ff3ed5d0b0b2ac8a243ce9dd3283bea2992cc4b19efd0a65cd164e464eaa8a362f3332d628d0900a8c75f83d0d0b73771f88d9ad92a74d996dbe0decda9cbe285140bc595bc86c247ea07238b8722fe91cf8243d25c0a0d2de0747dee7a1
+steps 901 2c03f70b635d5a95c946a2b4dab5262150af68564585e0c55d6153361b07c9f254229e6a19e7f528050772eac6c3752ecdaac53a1a9d7a00f43394e86fff7edf8ee3ce890b3bb7d8c4f79bbc1152776a52f41695624b2369c84c3a0770a23a3abb5c1c86
+steps 951 b93412e9b5e96af6499ba42568b9da55d185a7424897f1660e4fdc17a96da6a90c8c83ffe5b3221734e402c12250461d8b5515b7518bb485896a15311c3019b159c47989a691d0aeb282d21e679ee1f2c5c22510e2bacbe52c1a022e98ad7fc1af692f25
+steps 1001 348b2f4392595d8033f2745b3b0359253e4b5c1017967cdd1fc792d603827b58bf330eb0e89383ebda001e20cc04e25d7ea146596693d5546d0660fc4545fae303d27079725f9c3eb1c2fde7d6c4b3ad84d4da237e83ab3c7bd2fc70d8ba91184e5808c5
+steps 1051 b9957cd2db9f1995c0b044c82c4170becd56f7aa121422ddbfa3e799515eef0933acf4427819c16f38a22229f02749933fe569f3289f8e4c25e247a44ef3ed3a1d43c00270bb006ee665f2d483a8df081d16b03d5ca2e712fa668c35663c447c37f21d6e
+steps 1101 104ee190eec21012b965b1a030239cc40c35f76cc75d64383b48d13786ec929b7371a730559beb6755c7742e7d045c3c7e4446184ac5616c38769ed385382d2ff131361f53b61ebae3c40d057572d19250985fa8b2f144ac4261e972d9f574513ec68812
+steps 1151 d3dfaac2c2d3f64040b572fb1a218f2b5734422184086b904440418ff6c4c0dbc9111f2c4f3d6897006ce5851e2d17c98f72cdcab088b3f040bd15735e4331c0207e337a166e0858bd157ee9ec8ff89371d71753e964100d23b1ed3cc2e51ddf87778b51
+steps 1201 cf33afa761c243b606a3fce0ebc9467dffbdc193fc270933a55e60b9cdb704f51f609d033629f3f34105480d2fd871dabf9386257dd656c9e2d37caa7bc6b100945c96d34c0177405f360de3ab23142e1713663b38911dc8aaf20e722a984e736f3ea1a8
+steps 1251 b4c68f859418dd419f2f2e38d238a89e0861bf040be64d4ce7f778a6bef9433ffbe3a48b63bfa4d1a54e60bf34a7ace7efe60cbd9812a000c0b83e05eda20e2b9b7b15e80c8d1596dcb9ddf365d6c01b8cd3243d30564aeb810ba8d55ced28a778af41d5
+steps 1301 0f338f54c99a348bda6df30eb42d7254b83d42c2f84b6a779ebf52b08b763fe4b4fc1bf1c6e67994bd24c144838c34356ff4746be2272eb23040
+check 61 50 2e9152a1bcb9cfa7
 set L6.bush(10,3) exploded 0
 set L6.bush(10,7) exploded 0
 set L6.bush(11,0) exploded 0
@@ -114,7 +129,6 @@ set L6.bush(5,2) exploded 0
 set L6.bush(5,5) exploded 0
 set L6.bush(7,5) exploded 0
 set L6.bush(8,0) exploded 0
-set L6.bush(8,2) exploded 0
 set L6.bush(8,4) exploded 0
 set L6.bush(8,6) exploded 0
 set L6.bush(8,8) exploded 0
@@ -124,10 +138,10 @@ set L6.dog1 moving 1
 set L6.dog1 on 1
 set L6.dog1 smells 0
 set L6.dog1 speed 1.95000005
-set L6.dog1 tx 4
-set L6.dog1 ty 1
-set L6.dog1 x 66.8691177
-set L6.dog1 y 0.984273911
+set L6.dog1 tx 5
+set L6.dog1 ty 0
+set L6.dog1 x 67.274025
+set L6.dog1 y 0.400000095
 set L6.dog2 dead 0
 set L6.dog2 moving 1
 set L6.dog2 on 1
@@ -146,13 +160,13 @@ set L6.dog3 tx 11
 set L6.dog3 ty 8
 set L6.dog3 x 75.6740189
 set L6.dog3 y 6.79999971
-set L6.farmer1 moving 0
+set L6.farmer1 moving 1
 set L6.farmer1 on 1
-set L6.farmer1 speed 0
+set L6.farmer1 speed 1.54999995
 set L6.farmer1 state 0
 set L6.farmer1 tx 6
 set L6.farmer1 ty 2
-set L6.farmer1 x 69.25
+set L6.farmer1 x 69.7459717
 set L6.farmer1 y 1.99999988
 set L7.bush(10,3) exploded 0
 set L7.bush(11,1) exploded 0
@@ -197,13 +211,13 @@ set L7.dog2 ty 6
 set L7.dog2 x 93.080368
 set L7.dog2 y 5.19999981
 set L7.dog3 dead 0
-set L7.dog3 moving 0
+set L7.dog3 moving 1
 set L7.dog3 on 1
 set L7.dog3 smells 0
-set L7.dog3 speed 0
-set L7.dog3 tx 12
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
 set L7.dog3 ty 4
-set L7.dog3 x 91.8499985
+set L7.dog3 x 91.2196274
 set L7.dog3 y 3.5999999
 set L7.dog4 dead 0
 set L7.dog4 moving 1
@@ -214,13 +228,13 @@ set L7.dog4 tx 12
 set L7.dog4 ty 3
 set L7.dog4 x 91.4713287
 set L7.dog4 y 2.59025693
-set L7.farmer1 moving 0
+set L7.farmer1 moving 1
 set L7.farmer1 on 1
-set L7.farmer1 speed 0
+set L7.farmer1 speed 1.57000005
 set L7.farmer1 state 0
-set L7.farmer1 tx 14
+set L7.farmer1 tx 13
 set L7.farmer1 ty 0
-set L7.farmer1 x 92.6500015
+set L7.farmer1 x 92.1475601
 set L7.farmer1 y 0.400000095
 set L8.bush(11,5) exploded 0
 set L8.bush(12,1) exploded 0
@@ -307,20 +321,22 @@ set pig tx 1
 set pig ty 6
 set pig x 81.4099579
 set pig y 5.19999981
-set timer left 51.6399918
+set timer left 52.6399918
 set timer running 1
-check 121 100 ab87a9a55abc4540
-set L6.dog1 tx 3
-set L6.dog1 ty 2
-set L6.dog1 x 66.3423386
-set L6.dog1 y 1.99722242
+check 121 100 020d288a732d0592
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 6
+set L6.dog1 x 68.6390762
 set L6.dog2 ty 6
-set L6.dog2 x 76.4881897
-set L6.dog2 y 5.30185795
+set L6.dog2 x 76.5162811
+set L6.dog2 y 5.3767643
 set L6.dog3 tx 12
 set L6.dog3 ty 7
 set L6.dog3 x 76.8402863
 set L6.dog3 y 6.24981928
+set L6.farmer1 tx 8
+set L6.farmer1 x 71.2958832
 set L7.bomb1 exploded 0
 set L7.bomb1 x 83.4499969
 set L7.bomb1 y 5.19999981
@@ -332,26 +348,37 @@ set L7.dog2 tx 14
 set L7.dog2 ty 5
 set L7.dog2 x 94.2183685
 set L7.dog2 y 4.60267735
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 ty 5
 set L7.dog4 x 92.1630478
 set L7.dog4 y 4.43480301
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 x 91.6765213
 set pig cooldown 1
 set pig tx 2
 set pig ty 5
 set pig x 82.357132
 set pig y 4.52584553
-set timer left 50.6399689
-check 181 150 e61e3f5b04e5a900
-set L6.dog1 tx 1
-set L6.dog1 x 64.3923111
-set L6.dog1 y 1.99999976
+set timer left 51.6399689
+check 181 150 cac98561d923c1e1
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 ty 1
+set L6.dog1 x 69.0457535
+set L6.dog1 y 1.45535016
 set L6.dog2 ty 8
-set L6.dog2 x 76.6499863
+set L6.dog2 x 76.5699844
 set L6.dog2 y 6.79999733
 set L6.dog3 tx 13
 set L6.dog3 ty 6
 set L6.dog3 x 77.3175201
 set L6.dog3 y 5.20350885
+set L6.farmer1 tx 10
+set L6.farmer1 x 72.8457947
 set L7.dog1 smells 1
 set L7.dog1 speed 2.95499992
 set L7.dog1 tx 4
@@ -360,24 +387,33 @@ set L7.dog1 y 3.59999633
 set L7.dog2 ty 6
 set L7.dog2 x 94.4741058
 set L7.dog2 y 5.26431704
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 tx 11
 set L7.dog4 ty 6
 set L7.dog4 x 91.2581635
 set L7.dog4 y 5.19988632
 set L7.farmer1 state 1
 set pig cooldown 0
-set timer left 49.639946
-check 241 200 654b91a3a26571eb
+set timer left 50.639946
+check 241 200 e9f024bc79796afb
 drop L7.bomb1
-set L6.dog1 tx 2
-set L6.dog1 x 65.4063492
-set L6.dog2 tx 10
-set L6.dog2 x 74.6499405
-set L6.dog2 y 6.79999924
+set L6.dog1 ty 4
+set L6.dog1 x 69.7304611
+set L6.dog1 y 3.28120756
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 11
+set L6.dog2 x 76.0899734
+set L6.dog2 y 6.79999876
 set L6.dog3 tx 14
 set L6.dog3 ty 5
 set L6.dog3 x 78.1622009
 set L6.dog3 y 4.43268585
+set L6.farmer1 tx 11
+set L6.farmer1 x 74.3957062
 set L7.bomb2 exploded 0
 set L7.bomb2 x 83.75
 set L7.bomb2 y 5.99999952
@@ -393,23 +429,41 @@ set L7.dog2 speed 0
 set L7.dog2 ty 7
 set L7.dog2 x 94.7369614
 set L7.dog2 y 5.96524382
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 tx 10
 set L7.dog4 ty 5
 set L7.dog4 x 90.0379715
 set L7.dog4 y 4.09992647
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
 set L7.farmer1 state 0
-set timer left 48.6399231
-check 301 250 2457b5880a0d428e
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.5096664
+set timer left 49.6399231
+check 301 250 6dec5698b880bb48
 drop L7.bush(3,7)
 drop L7.bush(4,6)
-set L6.dog1 tx 4
-set L6.dog1 x 67.1996155
-set L6.dog1 y 1.88997841
-set L6.dog2 tx 9
-set L6.dog2 x 74.1299286
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 5
+set L6.dog1 x 68.8653488
+set L6.dog1 y 3.59958649
+set L6.dog2 moving 1
+set L6.dog2 speed 2
+set L6.dog2 tx 12
+set L6.dog2 ty 7
+set L6.dog2 x 76.6988678
+set L6.dog2 y 5.86366224
 set L6.dog3 ty 3
 set L6.dog3 x 77.4775391
 set L6.dog3 y 2.60681081
+set L6.farmer1 tx 12
+set L6.farmer1 ty 3
+set L6.farmer1 x 75.4955444
+set L6.farmer1 y 2.66275263
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 tx 7
@@ -421,29 +475,41 @@ set L7.dog2 tx 13
 set L7.dog2 ty 6
 set L7.dog2 x 93.7120056
 set L7.dog2 y 5.20711136
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 91.2590256
 set L7.dog4 tx 11
 set L7.dog4 ty 4
 set L7.dog4 x 91.3152466
 set L7.dog4 y 3.60008359
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 x 92.6352768
 set pig tx 0
 set pig ty 6
 set pig x 80.5681686
 set pig y 5.0431819
-set timer left 47.6399002
-check 361 300 93155a19e610fd95
+set timer left 48.6399002
+check 361 300 7761394d4f427f05
 drop L7.bomb2
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 1
-set L6.dog1 x 66.9608002
-set L6.dog1 y 1.22985172
-set L6.dog2 tx 11
-set L6.dog2 x 76.1299744
-set L6.dog2 y 6.79999971
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 6
+set L6.dog1 x 69.7871628
+set L6.dog1 y 3.45335841
+set L6.dog2 tx 13
+set L6.dog2 ty 6
+set L6.dog2 x 77.7797623
+set L6.dog2 y 5.20053625
 set L6.dog3 tx 13
 set L6.dog3 ty 2
 set L6.dog3 x 75.9325867
 set L6.dog3 y 2.00049543
+set L6.farmer1 tx 11
+set L6.farmer1 ty 4
+set L6.farmer1 x 75.2884979
+set L6.farmer1 y 3.59586549
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 tx 6
@@ -454,28 +520,37 @@ set L7.dog2 tx 12
 set L7.dog2 ty 5
 set L7.dog2 x 92.201355
 set L7.dog2 y 4.53632784
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 tx 12
 set L7.dog4 ty 2
 set L7.dog4 x 91.3353119
 set L7.dog4 y 2.22788715
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 tx 13
+set L7.farmer1 x 92.0386276
 set pig ty 4
 set pig x 80.0204849
 set pig y 3.58251238
-set timer left 46.6398773
-check 421 350 8bda023c8ebbb6b2
-set L6.dog1 moving 1
-set L6.dog1 speed 1.95000005
-set L6.dog1 tx 5
-set L6.dog1 ty 0
-set L6.dog1 x 67.4006042
-set L6.dog1 y 0.406636715
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 13
-set L6.dog2 x 78.0100174
+set timer left 47.6398773
+check 421 350 e0104b404a223d50
+set L6.dog1 ty 2
+set L6.dog1 x 69.6888428
+set L6.dog1 y 2.01511717
+set L6.dog2 tx 14
+set L6.dog2 x 78.4350357
+set L6.dog2 y 5.23699856
 set L6.dog3 tx 11
 set L6.dog3 x 73.9825134
 set L6.dog3 y 2
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 10
+set L6.farmer1 x 73.8625793
+set L6.farmer1 y 3.59999919
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 ty 2
@@ -483,23 +558,28 @@ set L7.dog1 x 85.2561264
 set L7.dog1 y 2.01632571
 set L7.dog2 x 92.2980118
 set L7.dog2 y 4.79463482
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 ty 4
 set L7.dog4 x 91.8611298
 set L7.dog4 y 3.62969637
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 x 91.6617966
 set pig tx 2
 set pig ty 6
 set pig x 81.9691238
 set pig y 5.10114336
-set timer left 45.6398544
-check 481 400 51e18613d40c0603
-set L6.dog1 tx 6
-set L6.dog1 ty 1
-set L6.dog1 x 68.89608
-set L6.dog1 y 1.05691123
-set L6.dog2 moving 1
-set L6.dog2 speed 2
-set L6.dog2 tx 12
-set L6.dog2 x 77.2900009
+set timer left 46.6398544
+check 481 400 eebb0fe14a231237
+set L6.dog1 tx 7
+set L6.dog1 x 70.1176453
+set L6.dog1 y 2.00036454
+set L6.dog2 ty 8
+set L6.dog2 x 78.676239
+set L6.dog2 y 6.77631855
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 tx 10
@@ -511,24 +591,37 @@ set L7.dog2 tx 10
 set L7.dog2 ty 6
 set L7.dog2 x 90.8609772
 set L7.dog2 y 5.19997025
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 ty 6
 set L7.dog4 x 92.127037
 set L7.dog4 y 5.18575001
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 x 92.007225
 set pig tx 5
 set pig x 84.9690018
-set timer left 44.6398315
-check 541 450 b1671b07b94d4b16
-set L6.dog1 ty 2
-set L6.dog1 x 69.1290588
-set L6.dog1 y 1.6776154
+set timer left 45.6398315
+check 541 450 d88de6d2d2553f03
+set L6.dog1 tx 6
+set L6.dog1 ty 3
+set L6.dog1 x 69.6348038
+set L6.dog1 y 3.02550244
 set L6.dog2 moving 0
 set L6.dog2 speed 0
-set L6.dog2 tx 11
-set L6.dog2 x 76.0899734
+set L6.dog2 tx 12
+set L6.dog2 x 77.0766602
+set L6.dog2 y 6.79997301
 set L6.dog3 moving 1
 set L6.dog3 speed 1.95000005
 set L6.dog3 tx 11
 set L6.dog3 x 74.450531
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.54999995
+set L6.farmer1 tx 11
+set L6.farmer1 x 74.6995316
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 ty 1
@@ -539,30 +632,41 @@ set L7.dog2 speed 0
 set L7.dog2 ty 5
 set L7.dog2 x 90.1622009
 set L7.dog2 y 4.43078947
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 91.2590256
 set L7.dog4 tx 10
 set L7.dog4 x 90.3546066
 set L7.dog4 y 4.90764999
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.6352768
 set pig tx 6
 set pig ty 8
 set pig x 86.8787613
 set pig y 6.67417002
-set timer left 43.6398087
-check 601 500 018b842b951b4234
+set timer left 44.6398087
+check 601 500 b58fbd02426034e2
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 ty 3
-set L6.dog1 x 69.539917
-set L6.dog1 y 2.77311397
+set L6.dog1 tx 7
+set L6.dog1 ty 4
+set L6.dog1 x 70.8146591
+set L6.dog1 y 3.59906721
 set L6.dog2 moving 1
 set L6.dog2 speed 2
-set L6.dog2 tx 12
-set L6.dog2 ty 7
-set L6.dog2 x 76.8674011
-set L6.dog2 y 6.31310749
+set L6.dog2 ty 6
+set L6.dog2 x 76.4916763
+set L6.dog2 y 5.3109026
 set L6.dog3 tx 12
 set L6.dog3 ty 3
 set L6.dog3 x 75.658287
 set L6.dog3 y 3.08895731
+set L6.farmer1 tx 12
+set L6.farmer1 x 75.7064209
+set L6.farmer1 y 3.22211266
 set L7.bomb3 exploded 0
 set L7.bomb3 x 88.0499954
 set L7.bomb3 y 6.79999971
@@ -572,29 +676,39 @@ set L7.dog1 y 3.0123837
 set L7.dog2 ty 7
 set L7.dog2 x 90.7426682
 set L7.dog2 y 5.98044157
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 tx 11
 set L7.dog4 ty 4
 set L7.dog4 x 90.4488525
 set L7.dog4 y 3.60859704
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 x 92.5096664
 set pig cooldown 1
 set pig ty 6
 set pig x 86.7680969
 set pig y 5.29088593
-set timer left 42.6397858
-check 661 550 b7c641f985b465a2
+set timer left 43.6397858
+check 661 550 f9a6ab82cffe23b4
 set L6.dog1 moving 1
 set L6.dog1 speed 1.95000005
-set L6.dog1 ty 4
-set L6.dog1 x 70.2700348
-set L6.dog1 y 3.58648729
-set L6.dog2 tx 13
-set L6.dog2 ty 6
-set L6.dog2 x 77.2997971
-set L6.dog2 y 5.2040906
+set L6.dog1 tx 6
+set L6.dog1 ty 3
+set L6.dog1 x 69.6118774
+set L6.dog1 y 2.95063305
+set L6.dog2 tx 14
+set L6.dog2 x 78.382843
+set L6.dog2 y 5.20006418
 set L6.dog3 tx 13
 set L6.dog3 ty 4
 set L6.dog3 x 77.2788239
 set L6.dog3 y 3.59999561
+set L6.farmer1 ty 2
+set L6.farmer1 x 75.0029144
+set L6.farmer1 y 2.00180936
 set L7.bomb4 exploded 0
 set L7.bomb4 x 87.4499969
 set L7.bomb4 y 5.19999981
@@ -610,31 +724,38 @@ set L7.dog2 tx 9
 set L7.dog2 ty 6
 set L7.dog2 x 89.742981
 set L7.dog2 y 5.20167208
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 tx 12
 set L7.dog4 ty 3
 set L7.dog4 x 91.6338882
 set L7.dog4 y 3.04168534
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
 set L7.farmer1 state 1
+set L7.farmer1 x 92.2898483
 set pig ty 7
 set pig x 86.8798141
 set pig y 5.90886068
-set timer left 41.6397629
-check 721 600 854750e09be66e3f
+set timer left 42.6397629
+check 721 600 392c818c04612995
 drop L7.bomb3
 drop L7.bush(5,8)
 drop L7.bush(8,8)
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 tx 7
-set L6.dog1 x 70.8158417
-set L6.dog1 y 3.59920502
-set L6.dog2 tx 14
-set L6.dog2 x 78.36866
-set L6.dog2 y 5.04841328
+set L6.dog1 ty 2
+set L6.dog1 x 69.2237549
+set L6.dog1 y 1.93000698
+set L6.dog2 x 78.5591278
+set L6.dog2 y 5.53323841
 set L6.dog3 tx 14
 set L6.dog3 ty 6
 set L6.dog3 x 78.3397293
 set L6.dog3 y 4.9060688
+set L6.farmer1 tx 10
+set L6.farmer1 x 73.4530029
+set L6.farmer1 y 2.00000262
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 tx 6
@@ -644,33 +765,39 @@ set L7.dog1 y 2.93805099
 set L7.dog2 tx 10
 set L7.dog2 x 90.4280548
 set L7.dog2 y 5.23631001
-set L7.dog3 moving 1
-set L7.dog3 speed 1.97000003
-set L7.dog3 x 91.9468231
-set L7.dog3 y 3.85823846
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 x 91.5568085
 set L7.dog4 y 2.81817818
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
 set L7.farmer1 state 0
+set L7.farmer1 tx 13
+set L7.farmer1 x 91.8517914
+set L7.farmer1 y 0.399999857
 set pig cooldown 0
 set pig ty 8
 set pig x 87.069397
 set pig y 6.41447639
-set timer left 40.63974
-check 781 650 9e1496795cd205e7
+set timer left 41.63974
+check 781 650 ca5aed88a7c34bf8
 drop L7.bomb4
 drop L7.bush(8,6)
-set L6.dog1 moving 1
-set L6.dog1 speed 1.95000005
-set L6.dog1 tx 6
-set L6.dog1 ty 3
-set L6.dog1 x 69.5676422
-set L6.dog1 y 2.84280562
-set L6.dog2 ty 4
-set L6.dog2 x 77.3766403
-set L6.dog2 y 3.60916066
+set L6.dog1 ty 0
+set L6.dog1 x 68.3114929
+set L6.dog1 y 0.421433687
+set L6.dog2 tx 13
+set L6.dog2 ty 8
+set L6.dog2 x 78.3568954
+set L6.dog2 y 6.78874302
 set L6.dog3 ty 8
 set L6.dog3 x 79.0244675
 set L6.dog3 y 6.73190975
+set L6.farmer1 tx 9
+set L6.farmer1 x 71.9030914
+set L6.farmer1 y 1.99999952
 set L7.bomb5 exploded 0
 set L7.bomb5 x 89.0499954
 set L7.bomb5 y 6.79999971
@@ -682,29 +809,37 @@ set L7.dog2 speed 0
 set L7.dog2 ty 8
 set L7.dog2 x 91.0448761
 set L7.dog2 y 6.78634357
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
 set L7.dog3 tx 11
-set L7.dog3 ty 6
-set L7.dog3 x 91.8932877
-set L7.dog3 y 5.19390249
+set L7.dog3 x 91.2590256
 set L7.dog4 ty 5
 set L7.dog4 x 92.2485046
 set L7.dog4 y 4.6627264
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
 set L7.farmer1 state 1
+set L7.farmer1 x 91.6633759
 set pig cooldown 1
 set pig tx 7
 set pig x 87.9545364
 set pig y 6.69841194
-set timer left 39.6397171
-check 841 700 e2fdf2dc7a78bb98
-set L6.dog1 ty 4
-set L6.dog1 x 70.2300034
-set L6.dog1 y 3.58384395
+set timer left 40.6397171
+check 841 700 45ef0d7185845689
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 4
+set L6.dog1 x 66.6737976
+set L6.dog1 y 0.400028229
 set L6.dog2 tx 12
-set L6.dog2 x 75.3766937
-set L6.dog2 y 3.60000038
+set L6.dog2 x 77.1570816
+set L6.dog2 y 6.79989481
 set L6.dog3 tx 12
 set L6.dog3 x 77.1276627
 set L6.dog3 y 6.7999649
+set L6.farmer1 tx 7
+set L6.farmer1 x 70.3531799
+set L6.farmer1 y 1.99999988
 set L7.dog1 ty 0
 set L7.dog1 x 84.5036774
 set L7.dog1 y 0.425226212
@@ -713,52 +848,72 @@ set L7.dog2 speed 1.97000003
 set L7.dog2 ty 7
 set L7.dog2 x 90.6575394
 set L7.dog2 y 5.7533927
+set L7.dog3 moving 0
+set L7.dog3 speed 0
 set L7.dog3 tx 10
-set L7.dog3 ty 7
-set L7.dog3 x 90.6542892
-set L7.dog3 y 5.72162914
+set L7.dog3 x 89.8800888
 set L7.dog4 tx 11
 set L7.dog4 ty 6
 set L7.dog4 x 91.0240479
 set L7.dog4 y 5.19991255
+set L7.farmer1 moving 1
+set L7.farmer1 speed 2.2568748
 set L7.farmer1 state 0
+set L7.farmer1 x 92.0077286
 set pig cooldown 0
 set pig tx 4
-set pig x 85.0715256
-set pig y 6.53197908
-set timer left 38.6396942
-check 901 750 a8eaa9ce79ebbedc
+set pig x 85.1947174
+set pig y 6.70051765
+set timer left 39.6396942
+check 901 750 2f24e4dd870c773d
 drop L7.bomb5
-drop L7.dog3
-set L6.dog1 x 70.2687759
-set L6.dog1 y 3.59960318
-set L6.dog2 tx 11
-set L6.dog2 x 74.4566727
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 5
+set L6.dog1 x 67.375824
+set L6.dog1 y 0.400007725
+set L6.dog2 ty 7
+set L6.dog2 x 76.8572922
+set L6.dog2 y 6.28471756
 set L6.dog3 tx 10
 set L6.dog3 x 75.1775894
 set L6.dog3 y 6.79999876
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 6
+set L6.farmer1 x 69.2682419
 set L7.dog1 tx 4
 set L7.dog1 x 82.5340881
 set L7.dog1 y 0.400001764
 set L7.dog2 ty 4
 set L7.dog2 x 89.9658279
 set L7.dog2 y 3.90884519
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 tx 10
 set L7.dog4 ty 4
 set L7.dog4 x 89.9550858
 set L7.dog4 y 3.87941742
-set pig ty 6
-set pig x 84.5659714
-set pig y 5.18367052
-set timer left 37.6396713
-check 961 800 1bff68beee007388
-set L6.dog1 ty 2
-set L6.dog1 x 69.3059769
-set L6.dog1 y 2.14914536
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 9
-set L6.dog2 x 72.856636
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.6294632
+set pig ty 7
+set pig x 84.860878
+set pig y 5.97018385
+set timer left 38.6396713
+check 961 800 6e0bd62b841b4a2b
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 6
+set L6.dog1 x 68.6238708
+set L6.dog1 y 0.399999857
+set L6.dog2 tx 13
+set L6.dog2 ty 8
+set L6.dog2 x 78.5190887
+set L6.dog2 y 6.79983711
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 x 75.060585
@@ -773,311 +928,432 @@ set L7.dog2 speed 0
 set L7.dog2 tx 11
 set L7.dog2 x 90.8400955
 set L7.dog2 y 3.60013628
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 tx 12
 set L7.dog4 x 91.5519257
 set L7.dog4 y 3.60004401
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 x 92.4410477
 set pig tx 6
 set pig ty 8
-set pig x 86.5146637
+set pig x 87.3546295
 set pig y 6.70051765
-set timer left 36.6396484
-check 1021 850 c1d8f6135777b5ec
-set L6.dog1 moving 0
-set L6.dog1 speed 0
-set L6.dog1 ty 0
-set L6.dog1 x 68.6623154
-set L6.dog1 y 0.432853699
-set L6.dog2 moving 1
-set L6.dog2 speed 2
-set L6.dog2 tx 10
-set L6.dog2 ty 5
-set L6.dog2 x 74.0628204
-set L6.dog2 y 4.19076872
+set timer left 37.6396484
+check 1021 850 0ee5cbb38406cd33
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 5
+set L6.dog1 x 67.5318298
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 14
+set L6.dog2 ty 7
+set L6.dog2 x 78.7536087
+set L6.dog2 y 6.00999069
 set L6.dog3 moving 1
 set L6.dog3 speed 1.95000005
 set L6.dog3 tx 12
 set L6.dog3 x 76.8156509
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.54999995
+set L6.farmer1 tx 7
+set L6.farmer1 x 70.4771729
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 tx 5
 set L7.dog1 x 83.322052
 set L7.dog2 moving 1
 set L7.dog2 speed 1.97000003
-set L7.dog2 tx 12
-set L7.dog2 x 91.8843536
-set L7.dog2 y 3.74601769
+set L7.dog2 tx 10
+set L7.dog2 x 89.9096451
+set L7.dog2 y 3.74787641
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 91.2590256
 set L7.dog4 ty 2
 set L7.dog4 x 91.2524643
 set L7.dog4 y 2.00657415
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 13
+set L7.farmer1 x 91.655983
 set pig tx 9
-set pig x 89.5145416
-set timer left 35.6396255
-check 1081 900 acbb60d357ba448f
-set L6.dog1 moving 1
-set L6.dog1 speed 1.95000005
-set L6.dog1 tx 5
-set L6.dog1 x 67.960701
-set L6.dog1 y 0.410082817
-set L6.dog2 tx 9
-set L6.dog2 ty 6
-set L6.dog2 x 73.5296021
-set L6.dog2 y 5.19992065
+set pig x 90.3545074
+set timer left 36.6396255
+check 1081 900 b9262660afece7a1
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 4
+set L6.dog1 x 66.6737976
+set L6.dog2 moving 1
+set L6.dog2 speed 2
+set L6.dog2 tx 13
+set L6.dog2 ty 8
+set L6.dog2 x 78.0886459
+set L6.dog2 y 6.79986429
 set L6.dog3 ty 6
 set L6.dog3 x 76.5001068
 set L6.dog3 y 5.22849274
-set L7.dog1 tx 6
-set L7.dog1 ty 1
-set L7.dog1 x 84.8761444
-set L7.dog1 y 1.01978564
+set L6.farmer1 tx 9
+set L6.farmer1 x 72.0270844
+set L7.bomb6 exploded 0
+set L7.bomb6 x 93.0499954
+set L7.bomb6 y 6.79999971
+set L7.dog1 x 84.0312195
+set L7.dog2 moving 0
 set L7.dog2 smells 1
-set L7.dog2 speed 2.75799918
-set L7.dog2 tx 13
+set L7.dog2 speed 0
 set L7.dog2 ty 6
-set L7.dog2 x 93.0394211
-set L7.dog2 y 5.18530464
+set L7.dog2 x 90.4402008
+set L7.dog2 y 5.17386818
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 ty 4
 set L7.dog4 x 91.9441528
 set L7.dog4 y 3.851125
 set L7.farmer1 state 1
-set pig tx 12
-set pig x 92.5144196
-set timer left 34.6396027
-check 1141 950 91c43ca32a45b47a
-set L6.dog1 tx 4
-set L6.dog1 ty 1
-set L6.dog1 x 66.8901596
-set L6.dog1 y 1.02672529
-set L6.dog2 x 73.8896103
-set L6.dog2 y 5.19997454
+set pig cooldown 1
+set pig tx 11
+set pig x 92.0344391
+set timer left 35.6396027
+check 1141 950 8de46f667e4f1c86
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 2
+set L6.dog1 x 64.8797302
+set L6.dog2 tx 11
+set L6.dog2 x 76.0886002
+set L6.dog2 y 6.79999828
 set L6.dog3 tx 14
 set L6.dog3 x 78.4498138
 set L6.dog3 y 5.20000029
-set L7.bomb6 exploded 0
-set L7.bomb6 x 93.0499954
-set L7.bomb6 y 6.79999971
+set L6.farmer1 tx 10
+set L6.farmer1 x 73.5769958
+set L7.bomb7 exploded 0
+set L7.bomb7 x 90.0499954
+set L7.bomb7 y 6.79999971
+set L7.dog1 tx 6
 set L7.dog1 ty 2
-set L7.dog1 x 85.2273941
-set L7.dog1 y 1.93995941
-set L7.dog2 smells 0
-set L7.dog2 speed 1.97000003
-set L7.dog2 x 93.4029388
-set L7.dog2 y 5.1997366
+set L7.dog1 x 85.1302261
+set L7.dog1 y 1.68184471
+set L7.dog2 moving 1
+set L7.dog2 speed 2.95499992
+set L7.dog2 ty 8
+set L7.dog2 x 91.0004959
+set L7.dog2 y 6.66797924
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 smells 1
-set L7.dog4 speed 2.19983315
 set L7.dog4 tx 11
 set L7.dog4 ty 6
-set L7.dog4 x 91.7553329
-set L7.dog4 y 5.18822622
-set pig cooldown 1
+set L7.dog4 x 91.8907242
+set L7.dog4 y 5.19076014
+set L7.farmer1 x 91.9533615
 set pig tx 9
-set pig x 89.7545319
-set timer left 33.6395798
-check 1201 1000 bfca13e93a7d72a9
-set L6.dog1 tx 3
-set L6.dog1 ty 2
-set L6.dog1 x 66.3058395
-set L6.dog1 y 1.99874878
+set pig x 90.1145172
+set timer left 34.6395798
+check 1201 1000 6a9e394757742f25
+drop L7.bomb6
+drop L7.dog2
+set L6.dog1 tx 0
+set L6.dog1 x 62.929657
+set L6.dog2 moving 0
+set L6.dog2 speed 0
 set L6.dog2 tx 10
-set L6.dog2 ty 4
-set L6.dog2 x 73.944313
-set L6.dog2 y 3.85155058
+set L6.dog2 x 75.0885773
+set L6.dog2 y 6.79999924
 set L6.dog3 ty 4
 set L6.dog3 x 77.765274
 set L6.dog3 y 3.37408495
-set L7.bomb7 exploded 0
-set L7.bomb7 x 88.4499969
-set L7.bomb7 y 5.19999981
-set L7.dog1 moving 0
-set L7.dog1 speed 0
-set L7.dog1 ty 3
-set L7.dog1 x 85.5456543
-set L7.dog1 y 2.7884295
-set L7.dog2 tx 11
-set L7.dog2 x 91.4330292
-set L7.dog2 y 5.19999933
-set L7.dog4 smells 0
-set L7.dog4 speed 2.85650015
+set L6.farmer1 tx 12
+set L6.farmer1 x 75.1269073
+set L7.bush(12,7) exploded 1
+set L7.bush(14,8) exploded 1
+set L7.dog1 ty 4
+set L7.dog1 x 85.8223343
+set L7.dog1 y 3.5262475
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
+set L7.dog4 speed 2.95499992
 set L7.dog4 tx 10
 set L7.dog4 ty 5
-set L7.dog4 x 90.0567245
-set L7.dog4 y 4.1492362
-set pig tx 7
-set pig ty 6
-set pig x 87.7279739
-set pig y 5.29602957
-set timer left 32.6395569
-check 1261 1050 8506c86267824466
-drop L7.bomb6
-drop L7.bush(12,7)
-drop L7.bush(14,8)
-set L6.dog1 tx 4
-set L6.dog1 x 66.9298706
-set L6.dog1 y 1.99987769
-set L6.dog2 moving 0
-set L6.dog2 speed 0
-set L6.dog2 tx 9
-set L6.dog2 x 72.8604126
-set L6.dog2 y 3.60027671
-set L6.dog3 tx 13
-set L6.dog3 ty 2
-set L6.dog3 x 76.7517853
-set L6.dog3 y 2.01141548
-set L7.dog1 moving 1
-set L7.dog1 speed 1.97000003
-set L7.dog1 tx 5
-set L7.dog1 ty 4
-set L7.dog1 x 85.1029282
-set L7.dog1 y 3.5960958
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 tx 9
-set L7.dog2 x 89.4631195
-set L7.dog4 speed 1.97000003
-set L7.dog4 tx 12
-set L7.dog4 ty 4
-set L7.dog4 x 91.4412766
-set L7.dog4 y 3.60006213
+set L7.dog4 x 90.1015015
+set L7.dog4 y 4.27001095
 set L7.key1 on 1
 set L7.key1 x 95.0499954
 set L7.key1 y 6.79999971
 set pig cooldown 0
-set pig tx 6
+set pig tx 8
 set pig ty 7
-set pig x 86.5586777
-set pig y 5.8578248
-set timer left 31.639534
-check 1321 1100 710bd5ba036578d7
-drop L7.bomb7
-drop L7.dog2
-set L6.dog1 ty 0
-set L6.dog1 x 66.6738586
-set L6.dog1 y 0.463672638
+set pig x 88.7543259
+set pig y 5.63310671
+set timer left 33.6395569
+check 1261 1050 f7bb9344229208c5
+drop L7.bush(12,7)
+drop L7.bush(14,8)
+set L6.dog1 ty 1
+set L6.dog1 x 62.8580589
+set L6.dog1 y 0.949239969
 set L6.dog2 moving 1
 set L6.dog2 speed 2
-set L6.dog2 tx 11
-set L6.dog2 x 74.6604538
-set L6.dog2 y 3.60000277
+set L6.dog2 tx 12
+set L6.dog2 x 76.5686111
+set L6.dog2 y 6.79999971
+set L6.dog3 tx 13
+set L6.dog3 ty 2
+set L6.dog3 x 76.7517853
+set L6.dog3 y 2.01141548
+set L6.farmer1 ty 4
+set L6.farmer1 x 75.7574844
+set L6.farmer1 y 3.35403681
+set L7.dog1 ty 3
+set L7.dog1 x 85.4186325
+set L7.dog1 y 2.44964218
+set L7.dog3 moving 1
+set L7.dog3 smells 1
+set L7.dog3 speed 2.75799918
+set L7.dog3 tx 11
+set L7.dog3 x 91.117157
+set L7.dog4 tx 12
+set L7.dog4 ty 4
+set L7.dog4 x 91.7135468
+set L7.dog4 y 3.31821537
+set pig tx 11
+set pig ty 6
+set pig x 91.2678299
+set pig y 5.29602957
+set timer left 32.639534
+check 1321 1100 798f307ce1621d6e
+drop L7.bomb7
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 ty 2
+set L6.dog1 x 63.2396507
+set L6.dog1 y 1.97238564
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 ty 7
+set L6.dog2 x 76.7548676
+set L6.dog2 y 6.0130415
 set L6.dog3 tx 12
 set L6.dog3 x 74.8018951
 set L6.dog3 y 2.00000954
-set L7.bush(8,4) exploded 1
-set L7.dog1 x 85.1423264
-set L7.dog1 y 3.59981632
-set L7.dog4 ty 2
-set L7.dog4 x 91.2948074
-set L7.dog4 y 2.11962891
-set L7.dog5 dead 0
-set L7.dog5 moving 0
-set L7.dog5 on 1
-set L7.dog5 smells 0
-set L7.dog5 speed 0
-set L7.dog5 tx 13
-set L7.dog5 ty 0
-set L7.dog5 x 91.6500015
-set L7.dog5 y 0.400000095
+set L6.farmer1 tx 11
+set L6.farmer1 x 74.5428696
+set L6.farmer1 y 3.59997177
+set L7.dog1 ty 2
+set L7.dog1 x 85.2664413
+set L7.dog1 y 2.04384375
+set L7.dog3 moving 0
+set L7.dog3 smells 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8866119
+set L7.dog4 smells 0
+set L7.dog4 speed 1.97000003
+set L7.dog4 ty 3
+set L7.dog4 x 91.5703888
+set L7.dog4 y 2.85440207
+set L7.farmer1 moving 1
+set L7.farmer1 speed 2.30266643
 set L7.farmer1 state 0
+set L7.farmer1 x 91.655983
+set pig tx 12
 set pig ty 8
-set pig x 86.874649
+set pig x 93.2943878
 set pig y 6.70051765
-set timer left 30.6395111
-check 1381 1150 d0933d00cedb0d22
-drop L7.bush(8,4)
-set L6.dog1 tx 5
-set L6.dog1 x 67.4788208
-set L6.dog1 y 0.400350571
-set L6.dog2 x 75.3004684
-set L6.dog2 y 3.60000038
+set timer left 31.6395111
+check 1381 1150 b3c1745087768812
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 ty 0
+set L6.dog1 x 62.884819
+set L6.dog1 y 0.401649952
+set L6.dog2 moving 1
+set L6.dog2 speed 2
+set L6.dog2 ty 6
+set L6.dog2 x 76.9397659
+set L6.dog2 y 5.21366262
 set L6.dog3 moving 0
 set L6.dog3 speed 0
 set L6.dog3 tx 10
 set L6.dog3 x 73.280838
 set L6.dog3 y 2.00000048
-set L7.dog1 tx 6
-set L7.dog1 ty 2
-set L7.dog1 x 85.3887787
-set L7.dog1 y 2.37089491
-set L7.dog4 ty 4
-set L7.dog4 x 91.9035492
-set L7.dog4 y 3.74281693
-set pig tx 9
-set pig x 89.874527
-set timer left 29.6394882
-check 1441 1200 93f2fead42d2862b
-set L6.dog1 tx 3
-set L6.dog1 x 65.5287476
-set L6.dog1 y 0.399999142
-set L6.dog2 tx 13
-set L6.dog2 x 77.3005142
-set L6.dog3 moving 1
-set L6.dog3 speed 1.95000005
-set L6.dog3 x 73.6318512
-set L7.dog1 ty 0
-set L7.dog1 x 84.6973495
-set L7.dog1 y 0.526239157
-set L7.dog4 smells 1
-set L7.dog4 speed 2.75799918
-set L7.dog4 tx 11
-set L7.dog4 ty 6
-set L7.dog4 x 91.8346176
-set L7.dog4 y 5.18731403
-set L7.farmer1 state 1
-set pig tx 12
-set pig x 92.8744049
-set timer left 28.6394653
-check 1501 1250 2abdefe882464774
-set L6.dog1 tx 1
-set L6.dog1 x 63.5786743
-set L6.dog1 y 0.39999938
-set L6.dog2 tx 14
-set L6.dog2 x 77.5805206
-set L6.dog3 tx 12
-set L6.dog3 x 75.3609619
-set L6.dog3 y 2.32602501
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 10
+set L6.farmer1 x 73.8609085
+set L6.farmer1 y 3.59999943
 set L7.dog1 speed 2.26550007
-set L7.dog1 ty 1
-set L7.dog1 x 84.8149109
-set L7.dog1 y 0.839816809
-set L7.dog4 smells 0
-set L7.dog4 speed 2.26550007
-set L7.dog4 tx 10
+set L7.dog1 tx 5
+set L7.dog1 ty 4
+set L7.dog1 x 85.3470612
+set L7.dog1 y 3.5938735
+set L7.dog3 moving 1
+set L7.dog3 speed 2.26550007
+set L7.dog3 tx 11
+set L7.dog3 x 91.1100082
+set L7.dog4 smells 1
+set L7.dog4 speed 2.37877488
+set L7.dog4 tx 13
 set L7.dog4 ty 4
-set L7.dog4 x 89.9765549
-set L7.dog4 y 3.93688536
-set L7.farmer1 state 0
+set L7.dog4 x 93.2086792
+set L7.dog4 y 3.59996986
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 state 1
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.6365967
 set L7.key1 on 0
 set pig key 1
 set pig tx 14
-set pig ty 7
-set pig x 94.4962234
-set pig y 5.74546576
-set timer left 27.6394424
-check 1552 1292 15762c089693734b
-drop L7.key1
+set pig ty 6
+set pig x 94.3487701
+set pig y 5.35220909
+set timer left 30.6394882
+check 1441 1200 be5e1f4122a48b51
 set L6.dog1 moving 0
 set L6.dog1 speed 0
-set L6.dog1 tx 0
-set L6.dog1 x 62.6816406
-set L6.dog1 y 0.399999857
-set L6.dog2 tx 12
-set L6.dog2 x 75.8604813
-set L6.dog3 ty 4
-set L6.dog3 x 76.1872177
-set L6.dog3 y 3.5763154
-set L7.dog1 speed 1.97000003
+set L6.dog1 tx 2
+set L6.dog1 x 64.6398849
+set L6.dog1 y 0.400000095
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 14
+set L6.dog2 x 78.4196167
+set L6.dog2 y 5.2000246
+set L6.dog3 moving 1
+set L6.dog3 speed 1.95000005
+set L6.dog3 x 73.6318512
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.54999995
+set L6.farmer1 x 73.8919067
+set L7.bomb8 exploded 0
+set L7.bomb8 x 94.4499969
+set L7.bomb8 y 5.19999981
+set L7.dog1 moving 0
+set L7.dog1 speed 0
+set L7.dog1 tx 4
+set L7.dog1 x 83.8518753
+set L7.dog1 y 3.59999871
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8138428
+set L7.dog4 smells 0
+set L7.dog4 speed 3.20945835
+set L7.dog4 tx 14
+set L7.dog4 ty 5
+set L7.dog4 x 94.1755447
+set L7.dog4 y 4.46811628
+set pig cooldown 1
+set pig tx 13
+set pig ty 8
+set pig x 94.1343536
+set pig y 6.70051765
+set timer left 29.6394653
+check 1501 1250 0cb0f2e17f32a1a8
+set L6.dog1 moving 1
+set L6.dog1 speed 1.95000005
+set L6.dog1 tx 3
+set L6.dog1 x 65.5369186
+set L6.dog2 moving 1
+set L6.dog2 speed 2
+set L6.dog2 ty 5
+set L6.dog2 x 78.1092453
+set L6.dog2 y 4.2916522
+set L6.dog3 tx 12
+set L6.dog3 x 75.3609619
+set L6.dog3 y 2.32602501
+set L6.farmer1 tx 12
+set L6.farmer1 x 75.4418182
+set L7.dog1 moving 1
+set L7.dog1 speed 2.26550007
 set L7.dog1 ty 3
-set L7.dog1 x 85.4990158
-set L7.dog1 y 2.66407561
-set L7.dog4 speed 2.06850004
-set L7.dog4 tx 12
-set L7.dog4 x 91.497673
-set L7.dog4 y 3.60047221
-set L7.farmer1 state 1
+set L7.dog1 x 83.4206924
+set L7.dog1 y 2.45511532
+set L7.dog3 moving 1
+set L7.dog3 speed 2.26550007
+set L7.dog3 tx 10
+set L7.dog3 x 90.2732697
+set L7.dog4 smells 1
+set L7.dog4 speed 2.49204969
+set L7.dog4 ty 6
+set L7.dog4 x 94.4032974
+set L7.dog4 y 5.07548904
+set pig cooldown 0
+set timer left 28.6394424
+check 1561 1300 e0f17cbde46241d5
+drop L7.bomb8
+drop L7.dog4
+set L6.dog1 tx 5
+set L6.dog1 x 67.4869919
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 13
+set L6.dog2 ty 4
+set L6.dog2 x 76.8567123
+set L6.dog2 y 3.60011649
+set L6.dog3 tx 13
+set L6.dog3 ty 4
+set L6.dog3 x 76.4600677
+set L6.dog3 y 3.58606362
+set L6.farmer1 ty 3
+set L6.farmer1 x 75.4465866
+set L6.farmer1 y 2.52434778
+set L7.dog1 tx 2
+set L7.dog1 ty 2
+set L7.dog1 x 81.449646
+set L7.dog1 y 2.00009155
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 x 89.8654709
+set pig tx 14
+set pig ty 6
+set pig x 94.2223816
+set pig y 5.01513195
+set timer left 27.6394196
+check 1596 1329 f491b97cd92303e7
+drop L7.key1
+set L6.dog1 tx 6
+set L6.dog1 x 68.6329803
+set L6.dog1 y 0.436022043
+set L6.dog2 moving 1
+set L6.dog2 speed 2
+set L6.dog2 x 76.4967041
+set L6.dog2 y 3.60007572
+set L6.dog3 tx 14
+set L6.dog3 x 77.6298828
+set L6.dog3 y 3.59999919
+set L6.farmer1 ty 2
+set L6.farmer1 x 74.8787231
+set L6.farmer1 y 2.00117278
+set L7.dog1 moving 0
+set L7.dog1 speed 0
+set L7.dog1 tx 1
+set L7.dog1 x 80.2715607
+set L7.dog1 y 2
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.7263794
+set L7.farmer1 state 0
+set L7.farmer1 tx 13
+set L7.farmer1 x 91.674263
 set L9.bush(10,0) exploded 0
-set L9.bush(10,10) exploded 0
-set L9.bush(10,2) exploded 0
 set L9.bush(10,4) exploded 0
 set L9.bush(10,6) exploded 0
-set L9.bush(10,8) exploded 0
 set L9.bush(11,3) exploded 0
 set L9.bush(11,7) exploded 0
 set L9.bush(12,1) exploded 0
@@ -1088,7 +1364,6 @@ set L9.bush(14,0) exploded 0
 set L9.bush(14,10) exploded 0
 set L9.bush(14,5) exploded 0
 set L9.bush(15,9) exploded 0
-set L9.bush(16,2) exploded 0
 set L9.bush(16,9) exploded 0
 set L9.bush(2,10) exploded 0
 set L9.bush(2,3) exploded 0
@@ -1098,7 +1373,6 @@ set L9.bush(3,8) exploded 0
 set L9.bush(4,7) exploded 0
 set L9.bush(5,1) exploded 0
 set L9.bush(6,0) exploded 0
-set L9.bush(6,10) exploded 0
 set L9.bush(6,2) exploded 0
 set L9.bush(6,4) exploded 0
 set L9.bush(6,6) exploded 0
@@ -1159,6 +1433,6 @@ set pig tx -1
 set pig ty -1
 set pig x 93.8499985
 set pig y 3.5999999
-set timer left 26.7994232
+set timer left 27.0594063
 set timer running 0
-end 1552
+end 1596

@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-7c
 seed 5489
 frame 1280 720
@@ -13,64 +13,107 @@ input 200 ku 41
 input 201 ax 0 -1 -1
 input 210 ax 0 0 -1
 input 210 ax 1 1 -1
-input 240 ax 0 1 -1
-input 240 ax 1 0 -1
-input 254 ax 0 0 -1
-input 261 kd 41
-input 262 ku 41
-input 263 ax 0 -1 -1
-input 277 ax 0 0 -1
-input 277 ax 1 -1 -1
-input 289 ax 1 0 -1
+input 222 ax 1 0 -1
+input 247 ax 1 1 -1
+input 265 ax 0 1 -1
+input 265 ax 1 0 -1
+input 274 kd 41
+input 275 ku 41
+input 276 ax 0 -1 -1
+input 287 ax 0 0 -1
+input 287 ax 1 -1 -1
+input 299 ax 1 0 -1
 input 354 ax 1 -1 -1
 input 361 ax 1 1 -1
 input 362 ax 1 0 -1
-input 386 ax 1 -1 -1
-input 398 ax 0 1 -1
-input 398 ax 1 0 -1
-input 467 kd 41
-input 468 ku 41
-input 469 ax 0 -1 -1
-input 500 ax 0 0 -1
-input 500 ax 1 1 -1
-input 530 ax 0 1 -1
-input 530 ax 1 0 -1
-input 559 kd 41
-input 560 ku 41
-input 561 ax 0 -1 -1
-input 610 ax 0 0 -1
-input 684 ax 1 -1 -1
-input 714 ax 0 1 -1
-input 714 ax 1 0 -1
-input 803 kd 41
-input 804 ku 41
-input 805 ax 0 -1 -1
-input 857 ax 0 0 -1
-input 928 ax 0 1 -1
-input 1021 ax 0 0 -1
-input 1021 ax 1 1 -1
-input 1051 ax 0 1 -1
-input 1051 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325f132a272d5e567ac0348de5e49efa8e98a35e411639023675aeb25f8b503bb71391554b3
-steps 51 79537a0af8963ddea77726a10256134bc90f3e2d7195c678f5225c26ce03cb5da219bf30f6024872d7c02afceb9294a6c0423916af72f47c041f9bbf7c4f7a2ae4caea26c2436e4058baeb63d3c134083e780b4cb415297ce375bcf38e40990aeb805202
-steps 101 c04db03eddf85a3265d331368b52907281bf313033d1ae2a89d7ec579e56a444e685c5da36b34ac123513e7f52542d0c960abd4c6efc0643253a6e8f05ff1599fe9b58d75009b9e51a15bf7dd0a2a34b8ade096930ee164dfb50db20f6ba34e290a04237
-steps 151 26a658dc0e9d7a750c76ce4e9f727ae7cd1e2a7426cb596879599820f75b812b820df8997eee01447e6b413d29cc7129bee97070e4f0a62dc48e70344851842eccfdb62f6905436cdeadc0095c918c1e5cb922d13fbea6fc37bf0279b347ea44a430b274
-steps 201 b456adc64947e82c8209b6ad634cba77f47217917214f5a71b5fe31b96fafa2ea590b9e704b4f452c592f1d876f312350442ecba93525a9f641e9deaa0db95b7b31c093ebc586869ed351600326aa1a336474b5b1853fefdfc134e04efe78d071266c6a5
-steps 251 d5b30dbe317842dae7ff5773098264368e4eb217c3ff8bfd11a10da30030ce18714016084b40ac8ab72fe805c56c9a9d987c158afb354e82e4a60b695a2037b6f0f414ac565519024927a74c58ba33e6b99ebab4a80d1dd725785885a47348aa12e0e6f5
-steps 301 d95ec4ba1bae497f9f3fc4683ed5964389f8e60038086d0236ae8e3a3b10b3679b84783a0bf5b11132f133c52819b51b738758fbdd38a16db33f2f36ccf0f11d874268f30922aa0a77b5d7341c8fff334fa1ce38809798e9bc654a9e5b5a9cd4937d6ca3
-steps 351 c83ab1265b080adc30884b2e504015a83190eadeed522d6ab135aae10acc499949d1902169cbba95c3bbb44fdb099eddb56d60caa4b51412a9464ef72a1b9333326da122a54e42ed0f90889fcf42b1867c9cf5b363610c0b4d3d553d909ca68d3a4d84cf
-steps 401 dc259cb8121efec17f8f7f499b364ce0fa21a96a79b9e4414dacf09a410ef00df991d1bbe8cada048ea08e1d4de46382013c25813454af4e18efff06fe507d56e2f1d2626a6adbcd67b8651339422ff23c9cb9b84547576e7706873c6dade2bd2ef9ae82
-steps 451 b9844d769b29a938f725413a74932489f7219638c988b65eceb7e5f2415769c1b75ca0e609b0f48dcee03dcbde9bf3b9947615c1a3209e793df6f645b7a11c2afb10c1514275eca937650a21eab706f846f525af6c2228d0cf34f32a88f006623aba5c2a
-steps 501 ce5aa046708cb705ff5131308e51ca5e816727f706d1b2ba4e436932559774647640ec0ee23630fe384e5b76a19c88a987a9b99dcb7cb19658629eb8940d5095f6b8f88ef4e58f13e760c4c5d328e7fbfaa39beb1bd8d68f951046647695e601a5eeb42d
-steps 551 b739ddc2f02f5903f795f0df700401bbecc65c9f21c57a0653b4312be43ff205d324b8851cad9a5715540026f132a49a8563c55282ec16ed4d2ef19c57496f1fd2656ac62ebffb8f7f28c2dae855fbccfb1bb40645aa1d255ab103e3995f48c68bb5f324
-steps 601 467e3a50c39bfc0568db8aa4119c0a40213d79d19b80b5c26a7d716ab8f9cfdeadaf17bfd7bfcf48d950215885963a5f7524e3e71e2707d905be7293bd73b903c9063b72f46e9195f7f4a68d34de76a83f3c5b045459ed57fc83d7741f3be46e14e7237e
-steps 651 28ae1351a3d32fd92e3ed520f9f295a3ec0244f34ac4dda580cf836e700a6e1147861f349da2439b73d7d4fcb112d5f52b194b3b073d5eb08e7a3e2e4c5bacd3965634d65d625c36942e8c60aedcc56a16923a6c23bf9be9c7f136155574931bcb11a9de
-steps 701 09016b8398cb9a1f78b1b7e76725252309f3b9e7ef39070da356ca432908d5bde136908526aac53125b22bf30c23f606e6728a67d9a26d4fcb9b65395ec0744c77bfd374c791237566c54ca46d0bbd9ecb1f6d0ceb7775d11abe0b99266303acc0a2cce6
-steps 751 dc26935f7d3f46eb15dfcaec83cc9d5704a04fb54d43b1e4215785e62317d0494b19401603d86133f5d74bd84c50837edf46abb03290bc2a5c0551ed86e9366f80dff7f65dc5410feb414db85e052fe6ae06291127233e0775f1584a81a622248d810b05
-steps 801 188ae79ed2035650eb36abb46f0aeb077382028db0f63a39f8a367a29dc37a38cd2ee04c8c645ef6a104e438284150358b8879eff27cd3a5d45c1d186d9f7cb6cbb8ee598b837e0581b2d97f02d5cf23b56bebfb3f018da12bfc01685ea9e875fe19eacd
-steps 851 edbd024c89c4ce7d933e59f0514d6da1d76e757a06137711fb0f8b23237ba9aa89b096deb6a00a2f9fea340f65b2db754982d1ddd24afd247c3a5f37083e6813afa8e406494143f8d34844a78abd039a69f210f0244e8fee34c7852498edc6677e806d57
-steps 901 ae05757e6376b3b7226b6e64cd3bcca906c126f1a12ac99027d327ebed237301
-check 61 50 86e34da6a13254b3
+input 399 ax 1 -1 -1
+input 410 ax 0 1 -1
+input 410 ax 1 0 -1
+input 479 kd 41
+input 480 ku 41
+input 481 ax 0 -1 -1
+input 512 ax 0 0 -1
+input 512 ax 1 1 -1
+input 518 ax 1 -1 -1
+input 524 ax 0 -1 -1
+input 524 ax 1 0 -1
+input 544 ax 0 0 -1
+input 544 ax 1 1 -1
+input 556 ax 0 1 -1
+input 556 ax 1 0 -1
+input 569 ax 0 0 -1
+input 569 ax 1 1 -1
+input 587 ax 0 1 -1
+input 587 ax 1 0 -1
+input 607 ax 0 0 -1
+input 634 ax 0 1 -1
+input 654 ax 0 0 -1
+input 654 ax 1 -1 -1
+input 684 ax 0 1 -1
+input 684 ax 1 0 -1
+input 721 kd 41
+input 722 ku 41
+input 723 ax 0 -1 -1
+input 775 ax 0 0 -1
+input 846 ax 0 1 -1
+input 940 ax 0 0 -1
+input 940 ax 1 1 -1
+input 965 kd 41
+input 966 ku 41
+input 967 ax 1 -1 -1
+input 995 ax 0 -1 -1
+input 995 ax 1 0 -1
+input 1008 ax 0 0 -1
+input 1045 kd 41
+input 1046 ku 41
+input 1047 ax 0 -1 -1
+input 1067 ax 0 0 -1
+input 1067 ax 1 1 -1
+input 1079 ax 1 0 -1
+input 1090 ax 1 1 -1
+input 1107 kd 41
+input 1108 ku 41
+input 1108 ax 1 0 -1
+input 1109 ax 0 1 -1
+input 1142 ax 0 0 -1
+input 1142 ax 1 -1 -1
+input 1154 ax 1 0 -1
+input 1169 kd 41
+input 1170 ku 41
+input 1171 ax 1 -1 -1
+input 1189 ax 0 -1 -1
+input 1189 ax 1 0 -1
+input 1202 ax 0 0 -1
+input 1294 ax 0 1 -1
+input 1307 ax 0 0 -1
+input 1307 ax 1 1 -1
+input 1337 ax 0 1 -1
+input 1337 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523257f90ccf0194e4ee90116816bdb2bbbc368469deff09f300ffcb311281bd49dcae6fc0201
+steps 51 5aa441edb887465cce234d20811a82bcfeaf1cb542d8aa2e315e78d982e675f1a837069742550bf4d5e91ee99e813c7923d4c718f8ebc43297c002a0165a6133fdf56d105a55d4ac6b35fe792199aa092d023f33c2b3a4072b9667fa6ed274d90609d33a
+steps 101 bb23a9b62dce260b221f7c56cc65c0dec8ced4a2acdf6d5e9e4dc879611d5463d39056f97874b4cc66f55e3c307003c848be7a8b70c770d9f7a4d9daafaaac9f10980530797913d3f18d1f9c9174b5f6d6e0e3902843f5e0774a0207324b81ce0173f321
+steps 151 89b0efe91d904b7b470b17a81539f80dff90fc37c973f6b7cc3f0269ce7929dcd6daaab8f1dacfa7811aa4c2930afba3014b3e0277fe076ed1b454458a8f8e6749ab912ab4a35ef702297fef8e8a666bfdbad97de5f80bbeee04ca1c6f9a656bdb1bccb3
+steps 201 bcfab9c9b744b6b7913c1230983fa3885a42afa57ae95438cf316b030a922c602705eb5b840fba45d682f48a0761e59f5f1a148ee879e76cc548d79bb92f432fb6863983fac6134cc3e8b51ea5da829fc39031a56f4a89d9cb8ee5bf698da10e0c190e11
+steps 251 57fdaedb538ea37baf95471576ab226648e1481c761a1317fc05fb0b62c0d181661046a7dcbef40997af87f62395dae427235220291c6ce258e83b75400a87a01c2264965921a533496bbfd07e4de03c02eb95c093d41ef66c7e29cb66e1ceaaf5eb9b7d
+steps 301 a786bcc7a2debc5dfa63ecb30a415c0a6d2fb1267aaeabb31334589b5f93df855cb22167a04dea768e8c72e1e69cc8912ca1b0b9bba91974fb2606b5f6f6f174b2525ae85fd1d495fbb514b6b7f53b432e752baa12ee9d65b3548b7fa3a7e714f2e94e5a
+steps 351 eb1d8f71b1b1a36fd821ced7dbd5bbe26d5958769249c8aa421ed2609d180ca3d8c5c7f685e1d67eeb48f940b72869cffa09825c016f1092ec8eeb6ddb1e80c0749aed9f2690809db61deecc5d2445ab3effe9b89b9a63755c671af4facd9a1e44d4512f
+steps 401 0e5b1889209a34a64405aeb35c918cbe34c102ca5d5d123367cac7cf4d673e0736b32599dbfeb8364ab9a83d7c123a98ae7f3865b4da390331d35fdcf11afd475bd670b9e1248a65d497421156eaa8907f57f231d9b11be31298e5a663729e00f3774157
+steps 451 f8117c99fdab183b60a4a1f48136721e88a6e70a5aa5c0661057a60afe520114881f733a5a9092dd84b718fc2dd5835b03c606a2f294c19412f12b4b1d55340dcd64c3804bfc2e6b7838c963615ff72c0fb6c77255a1db5c4b0e919214b0f9d0fc2eb749
+steps 501 745b909b3570f5eb9b3448fdf1104474840572e6e8a04696ca1730b1d80dac1dfc4812eae0b02f03429a1da220664da8f0ad95c0122f37b32033cdade87288f797ac836109199e8236cbe121d0a3b4dba82314421f39ef35d6f1131307114b529e2df8c3
+steps 551 ae7e0c7e6cf6db2a1a38fab673ea03250b60f898de289655bef9428ebfc534fc207940bc0d528c294c5b9ba835e61b94a25fbea1a719d50b2933bb03c37d9419282ecd6f0ac72a3837b598c05d07c04f40e21799b3e1c4f45be3fecfbd38ca8e68e08c0c
+steps 601 f5ec5190fde7a610534c3bef2f9cef736f6b6958b0ed4c77e34dca3fefc4e49bddc9c89b8b5066ce43ea26b6300e87ef6ceee8ca41642e94ecbf49979d9a4fae501c0f1a894969c13f78e24b023a24379aa112be81964ba651797f4f9958d1186949ba0d
+steps 651 c4778e652985d7f5ba144305172cd0f247d685b3b0e79caaf551cf0006ff0766f9dc64730d173481e12067bbf83aa7f809fe8e795e9dd5fc929415cc0551588ff79d26477fac7a6526456cbbd2911ad8db434823addb4e19bd84cb5bc4cf9c36824466ef
+steps 701 ca21d7e41e6709a7d11c38a22e2e5553e747231820ffb697fb1413873af1896392cd05dda707f6b7e28fa242b6447c365629542b67f926b3a6a4e04028a46b576f467c320b2ca44668d8551594aa871b640076280348ea46761b82f2ce98dfba7f6ce4ee
+steps 751 900367bdbc794647fed79ec2830a3d1931c3d47696410536a6464ee0fd0105c82120bc73cda94bb34682a2b870a425c09d70773abf17d094d1f685aa31d11f546745eb3f6b87769e8c0daa3203ba15c8cc0330a7f2ffd119fafeff13ca8915e64362d701
+steps 801 a0bed41725a9f5856c006b8eed13b88bc6bea16740baf0297c5532a236d92aee98c3c200b2f2664f7cbd30d7a937d1f9d8b549beb6a5ed81a85fa6864dfeb1abba7ef5c22f4e43e4bd7f4b44b4255a8811f2c75705522489af8b27eacc4105a1f08f7ba3
+steps 851 69cf1abdf910e14d8a1e7ca132f57de5562dcd6882091483138718130d8e0e38002f6fcdcb654968e3621c0bc1d511949550c5f32750ce8324890efcd9b94d13d2c9f3b4be72bb97edbe76c792239648453d048a04ff5969895b77d23157b49241130dbc
+steps 901 2e8a13732e1ec49dac0b60ff2c62ce66318667ab16af0c1cc1a6b7d34c107b49886b7f18e481ecfda68467a57d6d04febe3a2c7d19d62341c2ec95838aa64aeb36a52ac8ba3213ec3866f0d93a5a825e7aac093f1383a950e148575b060910fcba9cfea7
+steps 951 3fcfce2087cffdac2274b67d497017a95d2d9bfefc3184b84962e647273bb5fbdbcfb6d1ba7ca59bedf7b042b592bf8bb4d000bd9e23276d0f02ca3a7122c3af29610b569cee37e5deda3726918e4962f06f9a8e366762c81bd27720c3c7bbcfbf8b0292
+steps 1001 23f44d0accc5e4beed66387a1be9f79fc96348a7bb633ebadcb4b469ee1a3745dd1d22c2de3417e9cd7722b30c7ceb61eaba0c4ff0ba2808667d431b344e71b3d6d36bf1872d67cba2114698ff096cd33ba763c3c06b4b78edfca3de9bffbd74e4b3fb9e
+steps 1051 e6e931e59fa27b763374de31ba9255f18370645c4cefac8e4165538022ff439a1a371d2e787878e165201517c6c99bec21b8fc186968e5ddba971177b49c79482cf690e3c29519eff7eb3187010b13fca380f33c50b81a520cb845cd5acde82e1ca816c8
+steps 1101 1d449c13dab03a59465e8c21411b8621434d186009c827d83669a61f2fb8aca4182b5a4f19c627ef1274a8b4a7ae9d919013947c747261855c272d3ae03d5e7734863c8315be34c1c7e28a9e55cb1ae2222e6522e875ab9c1b52b51998284ddcf0ac8f3e
+steps 1151 f6ce0f5b7301c7b3
+check 61 50 a9d27176b26e0201
 set L6.bush(10,0) exploded 0
 set L6.bush(10,2) exploded 0
 set L6.bush(10,4) exploded 0
@@ -127,14 +170,14 @@ set L6.dog3 ty 0
 set L6.dog3 x 75.987648
 set L6.dog3 y 0.400000095
 set L6.dog4 dead 0
-set L6.dog4 moving 0
+set L6.dog4 moving 1
 set L6.dog4 on 1
 set L6.dog4 smells 0
-set L6.dog4 speed 0
+set L6.dog4 speed 2.01999998
 set L6.dog4 tx 14
-set L6.dog4 ty 2
-set L6.dog4 x 77.25
-set L6.dog4 y 1.99999988
+set L6.dog4 ty 1
+set L6.dog4 x 77.0230408
+set L6.dog4 y 1.39476275
 set L6.dog5 dead 0
 set L6.dog5 moving 1
 set L6.dog5 on 1
@@ -144,14 +187,14 @@ set L6.dog5 tx 8
 set L6.dog5 ty 3
 set L6.dog5 x 71.4769516
 set L6.dog5 y 2.60523844
-set L6.farmer1 moving 0
+set L6.farmer1 moving 1
 set L6.farmer1 on 1
-set L6.farmer1 speed 0
+set L6.farmer1 speed 1.57000005
 set L6.farmer1 state 0
 set L6.farmer1 tx 8
-set L6.farmer1 ty 4
-set L6.farmer1 x 71.8499985
-set L6.farmer1 y 3.5999999
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.0263901
+set L6.farmer1 y 4.07040882
 set L7.bush(10,0) exploded 0
 set L7.bush(10,2) exploded 0
 set L7.bush(10,4) exploded 0
@@ -210,42 +253,40 @@ set L7.dog3 ty 4
 set L7.dog3 x 88.5028305
 set L7.dog3 y 3.5999999
 set L7.dog4 dead 0
-set L7.dog4 moving 0
+set L7.dog4 moving 1
 set L7.dog4 on 1
 set L7.dog4 smells 0
-set L7.dog4 speed 0
-set L7.dog4 tx 12
+set L7.dog4 speed 2.03999996
+set L7.dog4 tx 11
 set L7.dog4 ty 6
-set L7.dog4 x 92.4499969
+set L7.dog4 x 91.7971649
 set L7.dog4 y 5.19999981
 set L7.dog5 dead 0
-set L7.dog5 moving 0
+set L7.dog5 moving 1
 set L7.dog5 on 1
 set L7.dog5 smells 0
-set L7.dog5 speed 0
-set L7.dog5 tx 8
+set L7.dog5 speed 2.03999996
+set L7.dog5 tx 9
 set L7.dog5 ty 6
-set L7.dog5 x 88.4499969
+set L7.dog5 x 89.102829
 set L7.dog5 y 5.19999981
-set L7.farmer1 moving 0
+set L7.farmer1 moving 1
 set L7.farmer1 on 1
-set L7.farmer1 speed 0
+set L7.farmer1 speed 1.59000003
 set L7.farmer1 state 0
 set L7.farmer1 tx 12
-set L7.farmer1 ty 4
-set L7.farmer1 x 91.8499985
-set L7.farmer1 y 3.5999999
+set L7.farmer1 ty 3
+set L7.farmer1 x 91.6713409
+set L7.farmer1 y 3.12359595
 set L8.bush(10,0) exploded 0
 set L8.bush(10,10) exploded 0
 set L8.bush(10,2) exploded 0
-set L8.bush(10,4) exploded 0
 set L8.bush(10,6) exploded 0
 set L8.bush(10,8) exploded 0
 set L8.bush(11,5) exploded 0
 set L8.bush(12,0) exploded 0
 set L8.bush(12,3) exploded 0
 set L8.bush(12,7) exploded 0
-set L8.bush(13,10) exploded 0
 set L8.bush(13,2) exploded 0
 set L8.bush(13,5) exploded 0
 set L8.bush(13,6) exploded 0
@@ -341,9 +382,9 @@ set pig tx 0
 set pig ty 3
 set pig x 79.5129623
 set pig y 2.70112371
-set timer left 30.6399918
+set timer left 35.6399918
 set timer running 1
-check 121 100 a8c887b1ba035202
+check 121 100 ba79900e93a3d33a
 set L6.dog1 tx 3
 set L6.dog1 ty 0
 set L6.dog1 x 65.6846771
@@ -353,21 +394,37 @@ set L6.dog3 tx 12
 set L6.dog3 ty 1
 set L6.dog3 x 74.9146271
 set L6.dog3 y 1.10141897
+set L6.dog4 tx 13
+set L6.dog4 ty 0
+set L6.dog4 x 75.6846771
+set L6.dog4 y 0.400388718
 set L6.dog5 ty 5
 set L6.dog5 x 72.1862183
 set L6.dog5 y 4.49660254
+set L6.farmer1 ty 6
+set L6.farmer1 x 72.0686111
+set L6.farmer1 y 5.19230843
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 tx 2
 set L7.dog1 x 81.8507004
 set L7.dog2 x 88.3393707
 set L7.dog3 x 88.6252365
+set L7.dog4 moving 0
+set L7.dog4 speed 0
+set L7.dog4 x 91.4707489
+set L7.dog5 x 89.184433
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 ty 2
+set L7.farmer1 x 91.2582169
+set L7.farmer1 y 2.02190948
 set pig tx 1
 set pig ty 0
 set pig x 79.3514099
 set pig y 0.510113001
-set timer left 29.6399689
-check 181 150 97404a729ccd4237
+set timer left 34.6399689
+check 181 150 bccf563be870f321
 set L6.dog1 moving 0
 set L6.dog1 speed 0
 set L6.dog1 tx 1
@@ -382,9 +439,18 @@ set L6.dog3 speed 0
 set L6.dog3 ty 2
 set L6.dog3 x 75.2475662
 set L6.dog3 y 1.99350953
+set L6.dog4 tx 12
+set L6.dog4 ty 1
+set L6.dog4 x 75.0083389
+set L6.dog4 y 1.35327482
 set L6.dog5 ty 4
 set L6.dog5 x 71.987648
 set L6.dog5 y 3.96701932
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 7
+set L6.farmer1 x 71.4721069
+set L6.farmer1 y 5.19972515
 set L7.dog1 moving 1
 set L7.dog1 speed 2.03999996
 set L7.dog1 tx 1
@@ -397,11 +463,14 @@ set L7.dog3 moving 0
 set L7.dog3 speed 0
 set L7.dog3 tx 7
 set L7.dog3 x 86.8707504
+set L7.dog4 tx 12
+set L7.dog4 x 92.4499969
+set L7.dog5 x 89.266037
 set pig tx 4
 set pig x 82.3506317
 set pig y 0.500021517
-set timer left 28.639946
-check 241 200 2a80c730ee15b274
+set timer left 33.639946
+check 241 200 3bdd9d3dd077ccb3
 set L6.dog1 moving 1
 set L6.dog1 speed 2.01999998
 set L6.dog1 tx 0
@@ -413,9 +482,16 @@ set L6.dog2 x 76.8480072
 set L6.dog3 ty 0
 set L6.dog3 x 74.6515732
 set L6.dog3 y 0.404197454
+set L6.dog4 ty 4
+set L6.dog4 x 75.716835
+set L6.dog4 y 3.2449317
 set L6.dog5 ty 2
 set L6.dog5 x 71.2783737
 set L6.dog5 y 2.07565308
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 x 71.5977173
+set L6.farmer1 y 5.19975948
 set L7.bomb1 exploded 0
 set L7.bomb1 x 83.6500015
 set L7.bomb1 y 0.400000095
@@ -431,12 +507,22 @@ set L7.dog3 moving 1
 set L7.dog3 speed 2.03999996
 set L7.dog3 tx 8
 set L7.dog3 x 88.3396225
+set L7.dog4 moving 1
+set L7.dog4 speed 2.03999996
+set L7.dog4 tx 11
+set L7.dog4 x 91.8787689
+set L7.dog5 x 89.347641
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.59000003
+set L7.farmer1 ty 3
+set L7.farmer1 x 91.6601791
+set L7.farmer1 y 3.09381938
 set pig cooldown 1
-set pig ty 2
-set pig x 83.4172287
-set pig y 1.9045155
-set timer left 27.6399231
-check 301 250 201eac8514bbc6a5
+set pig ty 1
+set pig x 83.0412598
+set pig y 1.06181908
+set timer left 32.6399231
+check 301 250 024a21aeb1390e11
 set L6.dog1 ty 2
 set L6.dog1 x 63.2179909
 set L6.dog1 y 1.9146421
@@ -449,9 +535,16 @@ set L6.dog3 speed 2.06999993
 set L6.dog3 tx 13
 set L6.dog3 x 75.3967209
 set L6.dog3 y 0.401064634
+set L6.dog4 ty 6
+set L6.dog4 x 76.4261093
+set L6.dog4 y 5.13629961
 set L6.dog5 ty 4
 set L6.dog5 x 71.9592438
 set L6.dog5 y 3.89136553
+set L6.farmer1 tx 8
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.1952896
+set L6.farmer1 y 4.52256536
 set L7.bomb2 exploded 0
 set L7.bomb2 x 84.25
 set L7.bomb2 y 1.99999988
@@ -463,11 +556,19 @@ set L7.dog1 y 1.9195714
 set L7.dog2 tx 7
 set L7.dog2 x 88.5065765
 set L7.dog3 x 88.2580185
-set pig ty 1
+set L7.dog4 moving 0
+set L7.dog4 speed 0
+set L7.dog4 x 91.4707489
+set L7.dog5 x 89.429245
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 ty 4
+set L7.farmer1 x 91.8499985
+set L7.farmer1 y 3.59999752
 set pig x 83.1465836
 set pig y 1.34271789
-set timer left 26.6399002
-check 361 300 386a29228e93e6f5
+set timer left 31.6399002
+check 361 300 b005a4eece3f9b7d
 drop L7.bomb1
 drop L7.bush(5,1)
 drop L7.bush(6,0)
@@ -483,9 +584,19 @@ set L6.dog3 speed 0
 set L6.dog3 tx 14
 set L6.dog3 x 76.6386337
 set L6.dog3 y 0.400000334
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 tx 11
+set L6.dog4 x 75.470932
+set L6.dog4 y 5.19945288
 set L6.dog5 ty 5
 set L6.dog5 x 72.2146072
 set L6.dog5 y 4.57225561
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 4
+set L6.farmer1 x 71.8540955
+set L6.farmer1 y 3.61092615
 set L7.dog1 ty 0
 set L7.dog1 x 78.7613983
 set L7.dog1 y 0.697090626
@@ -497,14 +608,19 @@ set L7.dog3 moving 0
 set L7.dog3 speed 0
 set L7.dog3 tx 7
 set L7.dog3 x 86.8707504
+set L7.dog4 tx 12
+set L7.dog4 x 92.4499969
+set L7.dog5 x 89.347641
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.59000003
+set L7.farmer1 x 91.7830048
+set L7.farmer1 y 3.42134595
 set pig cooldown 0
 set pig x 83.020195
 set pig y 1.00563931
-set timer left 25.6398773
-check 421 350 21ba6dc8449e6ca3
+set timer left 30.6398773
+check 421 350 acfab889b31f4e5a
 drop L7.bomb2
-drop L7.bush(3,2)
-drop L7.bush(6,2)
 set L6.dog1 tx 1
 set L6.dog1 x 63.9735146
 set L6.dog1 y 1.99999905
@@ -515,12 +631,20 @@ set L6.dog3 speed 2.06999993
 set L6.dog3 ty 1
 set L6.dog3 x 77.0699234
 set L6.dog3 y 1.52042937
+set L6.dog4 moving 1
+set L6.dog4 speed 2.01999998
+set L6.dog4 tx 12
+set L6.dog4 x 76.4404755
+set L6.dog4 y 5.19999409
 set L6.dog5 ty 3
 set L6.dog5 x 71.5053406
 set L6.dog5 y 2.68088937
+set L7.bush(3,2) exploded 1
+set L7.bush(6,2) exploded 1
+set L7.dog1 speed 2.1079998
 set L7.dog1 tx 2
-set L7.dog1 x 80.415062
-set L7.dog1 y 0.400071144
+set L7.dog1 x 80.4232101
+set L7.dog1 y 0.40006876
 set L7.dog2 moving 1
 set L7.dog2 speed 2.08999991
 set L7.dog2 tx 8
@@ -529,12 +653,25 @@ set L7.dog3 moving 1
 set L7.dog3 speed 2.03999996
 set L7.dog3 tx 9
 set L7.dog3 x 88.4212265
+set L7.dog4 moving 1
+set L7.dog4 speed 2.03999996
+set L7.dog4 tx 11
+set L7.dog4 x 91.8787689
+set L7.dog5 x 89.266037
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 state 1
+set L7.farmer1 ty 2
+set L7.farmer1 x 91.2805481
+set L7.farmer1 y 2.08145905
 set pig tx 5
 set pig ty 0
-set pig x 83.9705658
+set pig x 83.3705902
 set pig y 0.500021458
-set timer left 24.6398544
-check 481 400 98e07228434a84cf
+set timer left 29.6398544
+check 481 400 8f31632461f5512f
+drop L7.bush(3,2)
+drop L7.bush(6,2)
 set L6.dog1 x 63.8927116
 set L6.dog1 y 1.99999952
 set L6.dog2 moving 0
@@ -543,26 +680,37 @@ set L6.dog2 tx 13
 set L6.dog2 x 78.0195389
 set L6.dog3 x 77.0119934
 set L6.dog3 y 1.36530399
+set L6.dog4 ty 4
+set L6.dog4 x 75.7395935
+set L6.dog4 y 3.30554342
 set L6.dog5 ty 4
 set L6.dog5 x 71.7322769
 set L6.dog5 y 3.28612804
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 ty 6
+set L6.farmer1 x 72.3171387
+set L6.farmer1 y 4.84574604
 set L7.bomb3 exploded 0
 set L7.bomb3 x 86.6500015
 set L7.bomb3 y 0.400000095
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 tx 3
-set L7.dog1 x 81.639122
-set L7.dog1 y 0.399999857
+set L7.dog1 x 81.6486282
+set L7.dog1 y 0.400000095
 set L7.dog2 tx 7
 set L7.dog2 x 88.2975693
 set L7.dog3 x 88.6660385
+set L7.dog4 moving 0
+set L7.dog4 speed 0
+set L7.dog4 x 91.4707489
+set L7.dog5 x 89.184433
 set pig cooldown 1
-set pig tx 7
-set pig x 85.7704926
-set pig y 0.499979615
-set timer left 23.6398315
-check 541 450 73511094d4faae82
+set pig tx 8
+set pig x 86.3704681
+set timer left 28.6398315
+check 541 450 3cd955d759f84157
 set L6.dog1 tx 2
 set L6.dog1 ty 3
 set L6.dog1 x 65.4837646
@@ -574,30 +722,44 @@ set L6.dog2 x 76.9692001
 set L6.dog3 ty 0
 set L6.dog3 x 76.4148712
 set L6.dog3 y 0.426404715
+set L6.dog4 ty 1
+set L6.dog4 x 75.0303192
+set L6.dog4 y 1.41417646
 set L6.dog5 ty 6
 set L6.dog5 x 72.4415588
 set L6.dog5 y 5.17749405
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 7
+set L6.farmer1 x 71.4759674
+set L6.farmer1 y 5.19996214
 set L7.dog1 moving 1
 set L7.dog1 speed 2.03999996
 set L7.dog1 tx 2
-set L7.dog1 x 80.2926559
+set L7.dog1 x 80.3021622
 set L7.dog2 moving 0
 set L7.dog2 speed 0
 set L7.dog2 tx 9
 set L7.dog2 x 90.0114288
 set L7.dog3 moving 0
-set L7.dog3 smells 1
 set L7.dog3 speed 0
 set L7.dog3 tx 7
-set L7.dog3 x 86.8544388
-set L7.farmer1 state 1
+set L7.dog3 x 86.8707504
+set L7.dog4 tx 12
+set L7.dog4 x 92.4499969
+set L7.dog5 x 89.102829
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.59000003
+set L7.farmer1 state 0
+set L7.farmer1 ty 4
+set L7.farmer1 x 91.8125916
+set L7.farmer1 y 3.50025129
 set pig cooldown 0
-set pig ty 2
-set pig x 85.8771286
-set pig y 1.90447366
-set timer left 22.6398087
-check 601 500 1ce554b716ad5c2a
-drop L7.bomb3
+set pig tx 5
+set pig x 83.9705658
+set pig y 0.499979615
+set timer left 27.6398087
+check 601 500 945200039189b749
 set L6.dog1 x 65.6580734
 set L6.dog1 y 3.08887792
 set L6.dog2 moving 0
@@ -607,29 +769,41 @@ set L6.dog2 x 76.080452
 set L6.dog3 tx 12
 set L6.dog3 x 74.7837219
 set L6.dog3 y 0.713422298
+set L6.dog4 tx 13
+set L6.dog4 ty 0
+set L6.dog4 x 75.6306763
+set L6.dog4 y 0.400599957
 set L6.dog5 ty 4
 set L6.dog5 x 71.7323151
 set L6.dog5 y 3.28612661
-set L7.bomb4 exploded 0
-set L7.bomb4 x 87.25
-set L7.bomb4 y 1.99999988
-set L7.bush(10,0) exploded 1
-set L7.bush(8,1) exploded 1
 set L7.dog1 tx 0
-set L7.dog1 x 78.7993546
-set L7.dog1 y 0.783662558
+set L7.dog1 x 78.8048172
+set L7.dog1 y 0.785106421
 set L7.dog2 moving 1
 set L7.dog2 speed 2.08999991
 set L7.dog2 tx 8
 set L7.dog2 x 89.008194
-set L7.dog3 smells 0
+set L7.dog3 moving 1
+set L7.dog3 speed 2.54999948
 set L7.dog3 tx 9
-set L7.dog3 x 88.8006744
-set pig cooldown 1
-set pig tx 6
-set pig x 84.7971725
-set timer left 21.6397858
-check 661 550 484de910f56cb42d
+set L7.dog3 x 88.5197983
+set L7.dog4 moving 1
+set L7.dog4 speed 2.03999996
+set L7.dog4 tx 11
+set L7.dog4 x 91.8787689
+set L7.dog5 x 89.021225
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 state 1
+set L7.farmer1 x 91.8460922
+set L7.farmer1 y 3.58957696
+set pig tx 7
+set pig ty 2
+set pig x 85.7571335
+set pig y 1.90447366
+set timer left 26.6397858
+check 661 550 bef18c5f9a86f8c3
+drop L7.bomb3
 drop L7.bush(10,0)
 drop L7.bush(8,1)
 set L6.dog1 tx 0
@@ -643,30 +817,42 @@ set L6.dog2 x 77.9387436
 set L6.dog3 ty 2
 set L6.dog3 x 75.1475525
 set L6.dog3 y 1.72634757
+set L6.dog4 tx 14
+set L6.dog4 ty 1
+set L6.dog4 x 77.0033951
+set L6.dog4 y 1.34259963
 set L6.dog5 ty 3
 set L6.dog5 x 71.5053253
 set L6.dog5 y 2.68089104
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 tx 8
+set L6.farmer1 x 72.418045
+set L6.farmer1 y 5.19999933
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 ty 2
-set L7.dog1 x 79.2386551
-set L7.dog1 y 1.96970129
+set L7.dog1 x 79.2397842
+set L7.dog1 y 1.97269654
 set L7.dog2 moving 0
 set L7.dog2 speed 0
 set L7.dog2 tx 7
 set L7.dog2 x 88.088562
-set L7.dog3 moving 1
 set L7.dog3 smells 1
-set L7.dog3 speed 2.1079998
+set L7.dog3 speed 3.05999994
 set L7.dog3 tx 7
-set L7.dog3 x 87.2066803
-set pig cooldown 0
-set pig tx 5
-set pig x 84.3771896
-set timer left 20.6397629
-check 721 600 c6a0a31d7c4cf324
-drop L7.bomb4
-drop L7.bush(10,2)
+set L7.dog3 x 87.2413254
+set L7.dog4 moving 0
+set L7.dog4 speed 0
+set L7.dog4 x 91.4707489
+set L7.dog5 tx 8
+set L7.dog5 x 88.939621
+set pig tx 8
+set pig ty 1
+set pig x 86.9506912
+set pig y 1.56739509
+set timer left 25.6397629
+check 721 600 683073ba52c68c0c
 set L6.dog1 moving 0
 set L6.dog1 speed 0
 set L6.dog1 ty 3
@@ -677,25 +863,42 @@ set L6.dog2 x 77.4539719
 set L6.dog3 ty 4
 set L6.dog3 x 75.762352
 set L6.dog3 y 3.5881412
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 ty 2
+set L6.dog4 x 77.2446213
+set L6.dog4 y 1.98565173
 set L6.dog5 ty 5
 set L6.dog5 x 72.2145844
 set L6.dog5 y 4.57225704
+set L6.farmer1 ty 4
+set L6.farmer1 x 71.9097061
+set L6.farmer1 y 3.75917411
 set L7.dog1 moving 1
 set L7.dog1 speed 2.03999996
 set L7.dog1 ty 4
-set L7.dog1 x 79.7114105
-set L7.dog1 y 3.23038864
+set L7.dog1 x 79.7125397
+set L7.dog1 y 3.23338532
 set L7.dog2 tx 9
 set L7.dog2 x 90.0114288
 set L7.dog3 smells 0
-set L7.dog3 speed 2.07400084
-set L7.dog3 x 87.1570358
-set pig tx 6
+set L7.dog3 speed 2.03999996
+set L7.dog3 x 87.1699448
+set L7.dog4 tx 12
+set L7.dog4 x 92.4499969
+set L7.dog5 x 88.858017
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.59000003
+set L7.farmer1 state 0
+set L7.farmer1 ty 2
+set L7.farmer1 x 91.3823471
+set L7.farmer1 y 2.35291314
+set pig tx 10
 set pig ty 0
-set pig x 84.210556
+set pig x 88.4103851
 set pig y 0.499979615
-set timer left 19.63974
-check 781 650 d827aea3c981237e
+set timer left 24.63974
+check 781 650 bd1cf37a8712ba0d
 set L6.dog1 moving 1
 set L6.dog1 speed 2.01999998
 set L6.dog1 ty 1
@@ -710,29 +913,45 @@ set L6.dog3 speed 0
 set L6.dog3 tx 11
 set L6.dog3 x 74.8516159
 set L6.dog3 y 3.59997892
+set L6.dog4 moving 1
+set L6.dog4 speed 2.01999998
+set L6.dog4 ty 1
+set L6.dog4 x 76.8049011
+set L6.dog4 y 0.813003063
 set L6.dog5 ty 4
 set L6.dog5 x 71.9592743
 set L6.dog5 y 3.89136457
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 x 71.8545685
+set L6.farmer1 y 3.61217642
+set L7.bomb4 exploded 0
+set L7.bomb4 x 88.6500015
+set L7.bomb4 y 0.400000095
 set L7.dog1 tx 2
-set L7.dog1 x 81.5128479
-set L7.dog1 y 3.59974432
+set L7.dog1 x 81.5139694
+set L7.dog1 y 3.59978032
 set L7.dog2 moving 1
 set L7.dog2 speed 2.08999991
 set L7.dog2 x 89.6352158
 set L7.dog3 moving 0
 set L7.dog3 speed 0
 set L7.dog3 tx 9
-set L7.dog3 x 88.8305969
-set L7.farmer1 moving 1
-set L7.farmer1 speed 1.59000003
-set L7.farmer1 state 0
-set L7.farmer1 ty 2
-set L7.farmer1 x 91.3488464
-set L7.farmer1 y 2.26358557
-set pig tx 9
-set pig x 87.210434
-set timer left 18.6397171
-check 841 700 506f14d67313a9de
+set L7.dog3 x 88.8428268
+set L7.dog4 moving 1
+set L7.dog4 speed 2.03999996
+set L7.dog4 tx 11
+set L7.dog4 x 91.8787689
+set L7.dog5 x 88.776413
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 x 91.2595215
+set L7.farmer1 y 2.02538514
+set pig cooldown 1
+set pig tx 7
+set pig x 85.8304901
+set timer left 23.6397171
+check 841 700 3c2a4001d53866ef
 set L6.dog1 moving 0
 set L6.dog1 speed 0
 set L6.dog1 ty 0
@@ -748,14 +967,20 @@ set L6.dog3 tx 12
 set L6.dog3 ty 3
 set L6.dog3 x 75.5149536
 set L6.dog3 y 2.70689249
+set L6.dog4 tx 12
+set L6.dog4 ty 0
+set L6.dog4 x 75.0476913
+set L6.dog4 y 0.400049686
 set L6.dog5 ty 2
 set L6.dog5 x 71.2783661
 set L6.dog5 y 2.07565379
-set L7.bomb5 exploded 0
-set L7.bomb5 x 88.6500015
-set L7.bomb5 y 0.400000095
-set L7.dog1 x 82.2880859
-set L7.dog1 y 3.5999949
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.0640335
+set L6.farmer1 y 4.17078829
+set L7.dog1 x 82.2892075
+set L7.dog1 y 3.59999609
 set L7.dog2 moving 0
 set L7.dog2 speed 0
 set L7.dog2 tx 7
@@ -763,15 +988,21 @@ set L7.dog2 x 88.088562
 set L7.dog3 moving 1
 set L7.dog3 speed 2.03999996
 set L7.dog3 tx 8
-set L7.dog3 x 87.3617249
-set L7.farmer1 tx 11
-set L7.farmer1 x 89.9241867
-set L7.farmer1 y 2.00039792
-set pig cooldown 1
-set pig tx 8
-set pig x 86.6104584
-set timer left 17.6396942
-check 901 750 a5f64ef9ccddcce6
+set L7.dog3 x 87.3739548
+set L7.dog4 moving 0
+set L7.dog4 speed 0
+set L7.dog4 x 91.4707489
+set L7.dog5 x 88.694809
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.59000003
+set L7.farmer1 x 91.3935013
+set L7.farmer1 y 2.38268852
+set pig cooldown 0
+set timer left 22.6396942
+check 901 750 59cfaea30828e4ee
+drop L7.bomb4
+drop L7.bush(10,2)
+drop L7.bush(12,0)
 set L6.dog1 moving 1
 set L6.dog1 speed 2.01999998
 set L6.dog1 ty 2
@@ -784,31 +1015,41 @@ set L6.dog3 tx 11
 set L6.dog3 ty 2
 set L6.dog3 x 74.2598801
 set L6.dog3 y 2.00008941
+set L6.dog4 ty 2
+set L6.dog4 x 75.2356644
+set L6.dog4 y 1.96158981
 set L6.dog5 ty 4
 set L6.dog5 x 71.9876175
 set L6.dog5 y 3.9670198
+set L6.farmer1 ty 6
+set L6.farmer1 x 71.9788818
+set L6.farmer1 y 5.19989252
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 tx 4
-set L7.dog1 x 83.838562
-set L7.dog1 y 3.59999943
+set L7.dog1 x 83.8396835
+set L7.dog1 y 3.59999967
 set L7.dog2 moving 1
 set L7.dog2 speed 2.08999991
 set L7.dog2 tx 8
 set L7.dog2 x 89.3008041
 set L7.dog3 tx 7
-set L7.dog3 x 87.2801208
-set L7.farmer1 tx 10
-set L7.farmer1 ty 1
-set L7.farmer1 x 88.9271698
-set L7.farmer1 y 1.1385684
-set pig cooldown 0
-set pig tx 7
-set pig x 85.8304901
-set timer left 16.6396713
-check 961 800 c488324156f20b05
-drop L7.bomb5
-drop L7.bush(12,0)
+set L7.dog3 x 87.2923508
+set L7.dog4 tx 12
+set L7.dog4 x 92.4499969
+set L7.dog5 x 88.613205
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 ty 4
+set L7.farmer1 x 91.8401337
+set L7.farmer1 y 3.5737009
+set L7.key1 on 1
+set L7.key1 x 90.6500015
+set L7.key1 y 0.400000095
+set pig tx 10
+set pig x 88.5903778
+set timer left 21.6396713
+check 961 800 0f045b50c337d701
 set L6.dog1 tx 2
 set L6.dog1 x 65.2978363
 set L6.dog1 y 2.18679762
@@ -821,13 +1062,21 @@ set L6.dog3 speed 2.06999993
 set L6.dog3 tx 12
 set L6.dog3 x 75.2925797
 set L6.dog3 y 2.19068384
+set L6.dog4 ty 4
+set L6.dog4 x 75.9448471
+set L6.dog4 y 3.85297918
 set L6.dog5 ty 5
 set L6.dog5 x 72.1862335
 set L6.dog5 y 4.4966011
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 7
+set L6.farmer1 x 71.4764404
+set L6.farmer1 y 5.19999456
 set L7.dog1 moving 1
-set L7.dog1 speed 2.03999996
+set L7.dog1 speed 2.34599996
 set L7.dog1 tx 3
-set L7.dog1 x 82.736908
+set L7.dog1 x 82.5850601
 set L7.dog2 moving 0
 set L7.dog2 speed 0
 set L7.dog2 tx 9
@@ -835,20 +1084,22 @@ set L7.dog2 x 90.0114288
 set L7.dog3 moving 0
 set L7.dog3 speed 0
 set L7.dog3 tx 9
-set L7.dog3 x 88.8305969
-set L7.farmer1 moving 0
-set L7.farmer1 speed 0
-set L7.farmer1 state 2
-set L7.farmer1 ty 0
-set L7.farmer1 x 88.6925354
-set L7.farmer1 y 0.513346195
-set L7.key1 on 1
-set L7.key1 x 90.6500015
-set L7.key1 y 0.400000095
-set pig tx 9
-set pig x 87.5104218
-set timer left 15.6396484
-check 1021 850 35923430d251eacd
+set L7.dog3 x 88.8285294
+set L7.dog4 moving 1
+set L7.dog4 speed 2.34599996
+set L7.dog4 tx 11
+set L7.dog4 x 91.7931061
+set L7.dog5 speed 2.34599996
+set L7.dog5 x 88.4452057
+set L7.dog5 y 5.15629148
+set L7.key1 on 0
+set pig key 1
+set pig tx 12
+set pig ty 1
+set pig x 90.8894653
+set pig y 1.51121533
+set timer left 20.6396484
+check 1021 850 1e2f087fe8197ba3
 set L6.dog1 ty 3
 set L6.dog1 x 65.4020767
 set L6.dog1 y 2.40626621
@@ -860,33 +1111,47 @@ set L6.dog3 tx 13
 set L6.dog3 ty 4
 set L6.dog3 x 76.4204865
 set L6.dog3 y 3.58987689
+set L6.dog4 tx 11
+set L6.dog4 ty 6
+set L6.dog4 x 75.835495
+set L6.dog4 y 5.19103384
 set L6.dog5 ty 3
 set L6.dog5 x 71.4769745
 set L6.dog5 y 2.60523438
-set L7.dog1 speed 2.34599996
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 x 71.6962585
+set L7.bomb5 exploded 0
+set L7.bomb5 x 91.25
+set L7.bomb5 y 1.99999988
 set L7.dog1 tx 2
 set L7.dog1 ty 3
-set L7.dog1 x 81.708107
-set L7.dog1 y 3.18323636
-set L7.dog2 moving 1
-set L7.dog2 speed 2.40349984
+set L7.dog1 x 81.576088
+set L7.dog1 y 2.86302996
 set L7.dog2 tx 7
-set L7.dog2 x 88.1282654
-set L7.dog3 moving 1
-set L7.dog3 speed 2.34599996
+set L7.dog2 x 88.0885162
 set L7.dog3 tx 7
-set L7.dog3 x 86.9924774
+set L7.dog3 x 86.8578568
+set L7.dog4 moving 0
+set L7.dog4 speed 0
+set L7.dog4 x 91.4646606
+set L7.dog5 tx 9
+set L7.dog5 ty 4
+set L7.dog5 x 88.5620346
+set L7.dog5 y 3.60654211
 set L7.farmer1 moving 1
 set L7.farmer1 speed 3.10844994
-set L7.farmer1 ty 1
-set L7.farmer1 x 89.0916061
-set L7.farmer1 y 1.5776329
-set L7.key1 on 0
-set pig key 1
-set pig tx 12
-set pig x 90.5102997
-set timer left 14.6396255
-check 1081 900 45bf663c1aac6d57
+set L7.farmer1 state 1
+set L7.farmer1 ty 2
+set L7.farmer1 x 91.2028275
+set L7.farmer1 y 1.87418091
+set pig cooldown 1
+set pig tx 11
+set pig ty 0
+set pig x 89.8503265
+set pig y 0.499979615
+set timer left 19.6396255
+check 1081 900 14a19ba6e01f0dbc
 set L6.dog1 tx 0
 set L6.dog1 ty 2
 set L6.dog1 x 63.644886
@@ -898,53 +1163,334 @@ set L6.dog3 speed 0
 set L6.dog3 tx 14
 set L6.dog3 x 77.8279114
 set L6.dog3 y 3.59999204
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 x 75.4719849
+set L6.dog4 y 5.19948864
 set L6.dog5 ty 4
 set L6.dog5 x 71.7606583
 set L6.dog5 y 3.36178207
+set L6.farmer1 tx 8
+set L6.farmer1 ty 5
+set L6.farmer1 x 72.1633224
+set L6.farmer1 y 4.43554401
+set L7.bomb6 exploded 0
+set L7.bomb6 x 89.6500015
+set L7.bomb6 y 0.400000095
 set L7.dog1 tx 3
 set L7.dog1 ty 2
-set L7.dog1 x 82.3299179
-set L7.dog1 y 2.00002503
+set L7.dog1 x 82.7150192
+set L7.dog1 y 2.00006604
+set L7.dog2 moving 1
+set L7.dog2 speed 2.40349984
 set L7.dog2 tx 8
-set L7.dog2 x 88.993576
+set L7.dog2 x 89.2422638
+set L7.dog3 moving 1
+set L7.dog3 speed 2.34599996
 set L7.dog3 tx 8
-set L7.dog3 x 87.508606
-set L7.farmer1 moving 0
-set L7.farmer1 on 0
-set L7.farmer1 speed 0
-set L7.farmer1 tx 8
-set L7.farmer1 ty 2
-set L7.farmer1 x 87.2550278
-set L7.farmer1 y 1.99999595
-set pig tx 13
-set pig ty 2
-set pig x 92.5368576
-set pig y 1.90447366
-set timer left 13.6396027
-check 1101 916 44b895d9d6f1956c
-set L6.dog1 x 63.1576157
-set L6.dog1 y 1.70139027
-set L6.dog2 tx 12
-set L6.dog2 x 77.1711884
+set L7.dog3 x 87.8431931
+set L7.dog4 tx 12
+set L7.dog4 x 92.4499969
+set L7.dog5 x 88.7496262
+set L7.dog5 y 3.60000014
+set L7.farmer1 tx 10
+set L7.farmer1 ty 0
+set L7.farmer1 x 89.0651779
+set L7.farmer1 y 0.402803659
+set pig hp 2
+set pig tx 10
+set pig ty 1
+set pig x 89.0410156
+set pig y 1.06177723
+set timer left 18.6396027
+check 1141 950 d11f2f2c75a2fea7
+drop L7.bomb5
+set L6.dog1 ty 0
+set L6.dog1 x 62.6724701
+set L6.dog1 y 0.459785461
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 11
+set L6.dog2 x 76.080452
 set L6.dog3 moving 1
 set L6.dog3 speed 2.06999993
-set L6.dog3 x 77.7037201
-set L6.dog3 y 3.59999275
-set L6.dog5 x 72.0018082
-set L6.dog5 y 4.00484705
-set L7.dog1 speed 2.03999996
+set L6.dog3 tx 12
+set L6.dog3 x 76.337616
+set L6.dog3 y 3.59999967
+set L6.dog4 moving 1
+set L6.dog4 speed 2.01999998
+set L6.dog4 tx 12
+set L6.dog4 ty 5
+set L6.dog4 x 76.2340469
+set L6.dog4 y 4.63062286
+set L6.dog5 ty 6
+set L6.dog5 x 72.4131927
+set L6.dog5 y 5.10183811
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 ty 4
+set L6.farmer1 x 71.8546219
+set L6.farmer1 y 3.61233282
+set L7.bomb7 exploded 0
+set L7.bomb7 x 89.25
+set L7.bomb7 y 1.99999988
+set L7.dog1 moving 0
+set L7.dog1 speed 0
+set L7.dog1 tx 5
+set L7.dog1 x 84.2164841
+set L7.dog1 y 2.00000024
+set L7.dog2 x 89.4826279
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 9
+set L7.dog3 x 88.8308716
+set L7.dog4 moving 1
+set L7.dog4 speed 2.34599996
+set L7.dog4 tx 11
+set L7.dog4 x 91.5585022
+set L7.dog5 speed 3.24530029
+set L7.dog5 tx 8
+set L7.dog5 x 87.8542175
+set L7.farmer1 tx 11
+set L7.farmer1 ty 2
+set L7.farmer1 x 90.3395691
+set L7.farmer1 y 1.9942584
+set pig tx 12
+set pig ty 2
+set pig x 90.9769211
+set pig y 1.90447366
+set timer left 17.6395798
+check 1201 1000 24cd5a85b5d50292
+drop L7.bomb6
+set L6.dog1 x 63.0621567
+set L6.dog1 y 0.413021088
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 12
+set L6.dog2 x 76.8480072
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 3
+set L6.dog3 x 75.5646744
+set L6.dog3 y 2.83533454
+set L6.dog4 ty 3
+set L6.dog4 x 75.5269241
+set L6.dog4 y 2.73846722
+set L6.dog5 ty 4
+set L6.dog5 x 71.7039337
+set L6.dog5 y 3.21047258
+set L7.bomb8 exploded 0
+set L7.bomb8 x 90.9499969
+set L7.bomb8 y 1.19999981
+set L7.dog1 moving 1
+set L7.dog1 speed 2.34599996
+set L7.dog1 ty 0
+set L7.dog1 x 83.5121994
+set L7.dog1 y 0.406818628
+set L7.dog2 tx 7
+set L7.dog2 x 88.2808075
+set L7.dog3 tx 7
+set L7.dog3 x 86.8665009
+set L7.dog4 moving 0
+set L7.dog4 speed 0
+set L7.dog4 x 91.4646606
+set L7.dog5 speed 2.34599996
+set L7.dog5 tx 9
+set L7.dog5 x 88.493866
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 12
+set L7.farmer1 ty 1
+set L7.farmer1 x 90.9601059
+set L7.farmer1 y 1.23111629
+set pig hp 1
+set pig tx 11
+set pig ty 0
+set pig x 89.9103241
+set pig y 0.499979615
+set timer left 16.6395569
+check 1261 1050 4d29bfaecf7efb9e
+drop L7.bomb7
+drop L7.bush(10,4)
+set L6.dog1 moving 0
+set L6.dog1 speed 0
+set L6.dog1 tx 2
+set L6.dog1 x 64.6375961
+set L6.dog1 y 0.400005579
+set L6.dog2 moving 0
+set L6.dog2 speed 0
+set L6.dog2 tx 13
+set L6.dog2 x 78.0195389
+set L6.dog3 moving 1
+set L6.dog3 speed 2.06999993
+set L6.dog3 ty 2
+set L6.dog3 x 75.1273422
+set L6.dog3 y 1.67286861
+set L6.dog4 ty 1
+set L6.dog4 x 74.8176804
+set L6.dog4 y 0.847098351
+set L6.dog5 ty 3
+set L6.dog5 x 71.533699
+set L6.dog5 y 2.75654507
+set L6.farmer1 moving 1
+set L6.farmer1 speed 1.57000005
+set L6.farmer1 ty 6
+set L6.farmer1 x 72.3507385
+set L6.farmer1 y 4.93535328
+set L7.dog1 moving 0
+set L7.dog1 speed 0
 set L7.dog1 tx 4
-set L7.dog1 x 83.1275711
-set L7.dog1 y 2.00000477
-set L7.dog2 speed 2.08999991
+set L7.dog1 x 82.6676254
+set L7.dog1 y 0.400139809
+set L7.dog2 moving 0
+set L7.dog2 speed 0
 set L7.dog2 tx 9
-set L7.dog2 x 89.8108139
+set L7.dog2 x 90.0114288
+set L7.dog3 moving 1
+set L7.dog3 speed 2.34599996
+set L7.dog3 tx 9
+set L7.dog3 x 88.3679657
+set L7.dog4 tx 12
+set L7.dog4 x 92.4499969
+set L7.dog5 x 88.6815491
+set L7.farmer1 moving 1
+set L7.farmer1 speed 3.0551188
+set L7.farmer1 state 0
+set pig cooldown 0
+set pig x 89.8503265
+set timer left 15.639534
+check 1321 1100 9b29d377efd116c8
+drop L7.bomb8
+set L6.dog1 moving 1
+set L6.dog1 speed 2.01999998
+set L6.dog1 tx 1
+set L6.dog1 x 63.6680183
+set L6.dog1 y 0.399999857
+set L6.dog2 moving 1
+set L6.dog2 speed 2.01999998
+set L6.dog2 tx 12
+set L6.dog2 x 76.6864166
+set L6.dog3 moving 0
+set L6.dog3 speed 0
+set L6.dog3 ty 0
+set L6.dog3 x 74.6621628
+set L6.dog3 y 0.432431698
+set L6.dog4 tx 14
+set L6.dog4 ty 0
+set L6.dog4 x 76.2367706
+set L6.dog4 y 0.400244236
+set L6.dog5 ty 5
+set L6.dog5 x 72.2429504
+set L6.dog5 y 4.64791203
+set L6.farmer1 moving 0
+set L6.farmer1 speed 0
+set L6.farmer1 tx 7
+set L6.farmer1 x 71.4765015
+set L6.farmer1 y 5.19999838
+set L7.dog1 moving 1
+set L7.dog1 speed 2.34599996
+set L7.dog1 tx 2
+set L7.dog1 x 80.7438736
+set L7.dog1 y 0.400000572
+set L7.dog2 moving 1
+set L7.dog2 speed 2.40349984
+set L7.dog2 tx 8
+set L7.dog2 x 88.7615356
+set L7.dog3 tx 10
+set L7.dog3 x 89.6348267
+set L7.dog4 tx 11
+set L7.dog4 x 91.4646606
+set L7.dog5 tx 8
+set L7.dog5 x 88.2123413
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 state 2
+set L7.farmer1 ty 2
+set L7.farmer1 x 91.2485657
+set L7.farmer1 y 1.99618828
+set pig tx 12
+set pig ty 1
+set pig x 90.7630768
+set pig y 1.17413676
+set timer left 14.6395111
+check 1381 1150 e542c0d8ff928f3e
+set L6.dog1 tx 0
+set L6.dog1 ty 1
+set L6.dog1 x 63.0056229
+set L6.dog1 y 1.34827566
+set L6.dog2 tx 11
+set L6.dog2 x 76.4440308
+set L6.dog3 moving 1
+set L6.dog3 speed 2.06999993
+set L6.dog3 ty 2
+set L6.dog3 x 75.2290802
+set L6.dog3 y 1.94421506
+set L6.dog4 ty 2
+set L6.dog4 x 77.2162552
+set L6.dog4 y 1.91003251
+set L6.dog5 ty 4
+set L6.dog5 x 71.9309006
+set L6.dog5 y 3.81571031
+set L7.dog1 tx 0
+set L7.dog1 x 78.7695847
+set L7.dog1 y 0.66667366
+set L7.dog2 moving 0
+set L7.dog2 speed 0
+set L7.dog2 tx 7
+set L7.dog2 x 88.0885162
+set L7.dog3 tx 9
+set L7.dog3 ty 2
+set L7.dog3 x 88.5233688
+set L7.dog3 y 2.00324941
+set L7.dog4 moving 1
+set L7.dog4 speed 2.34599996
+set L7.dog4 x 91.5115814
+set L7.dog5 x 88.0246582
+set L7.farmer1 moving 1
+set L7.farmer1 speed 3.10844994
+set L7.farmer1 tx 11
+set L7.farmer1 x 90.0917206
+set L7.farmer1 y 1.99991167
+set pig tx 14
+set pig ty 2
+set pig x 93.2568283
+set pig y 1.90447366
+set timer left 13.6394882
+check 1386 1154 a6e3d05fa9df58a7
+set L6.dog1 x 63.0765381
+set L6.dog1 y 1.53741598
+set L6.dog2 tx 12
+set L6.dog2 x 76.646019
+set L6.dog3 x 75.3017502
+set L6.dog3 y 2.13803482
+set L6.dog4 moving 0
+set L6.dog4 speed 0
+set L6.dog4 x 77.2446289
+set L6.dog4 y 1.98568666
+set L6.dog5 x 71.8599625
+set L6.dog5 y 3.62657452
+set L7.dog1 smells 1
+set L7.dog1 speed 2.03999996
+set L7.dog1 ty 1
+set L7.dog1 x 78.8447723
+set L7.dog1 y 0.888903618
+set L7.dog2 moving 1
+set L7.dog2 speed 2.08999991
+set L7.dog2 x 88.2808075
 set L7.dog3 speed 2.03999996
-set L7.dog3 x 88.3062592
+set L7.dog3 x 88.2888031
+set L7.dog3 y 2.00046062
+set L7.dog4 speed 2.03999996
+set L7.dog4 x 91.7461853
+set L7.dog5 speed 2.03999996
+set L7.dog5 x 88.2592621
+set L7.farmer1 speed 2.70300007
+set L7.farmer1 x 89.7808609
+set L7.farmer1 y 1.99994445
 set flow stars 2
 set pig tx -1
 set pig ty -1
 set pig x 93.5568161
-set timer left 13.3195953
+set timer left 13.5594864
 set timer running 0
-end 1101
+end 1386

@@ -1,97 +1,98 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-8
 seed 5489
 frame 1280 720
 length 1 0.016666666666666666
 input 41 ax 1 -1 -1
 input 43 ax 1 1 -1
-input 144 ax 0 1 -1
-input 144 ax 1 0 -1
-input 156 kd 41
-input 157 ku 41
-input 158 ax 0 -1 -1
-input 169 ax 0 0 -1
-input 169 ax 1 -1 -1
-input 181 ax 1 0 -1
-input 311 ax 1 1 -1
-input 323 ax 0 1 -1
-input 323 ax 1 0 -1
-input 451 kd 41
-input 452 ku 41
-input 453 ax 0 -1 -1
-input 462 ax 0 0 -1
-input 462 ax 1 -1 -1
-input 492 ax 0 1 -1
-input 492 ax 1 0 -1
-input 506 ax 0 0 -1
-input 513 kd 41
-input 514 ku 41
-input 515 ax 0 -1 -1
-input 529 ax 0 0 -1
-input 529 ax 1 1 -1
-input 541 ax 1 0 -1
-input 606 ax 1 1 -1
-input 624 ax 0 1 -1
-input 624 ax 1 0 -1
-input 692 kd 41
-input 693 ku 41
-input 694 ax 0 -1 -1
-input 724 ax 0 0 -1
-input 724 ax 1 -1 -1
-input 736 ax 1 0 -1
-input 794 kd 41
-input 795 ku 41
-input 796 ax 1 -1 -1
-input 814 ax 0 -1 -1
-input 814 ax 1 0 -1
-input 833 ax 0 0 -1
-input 912 kd 41
-input 913 ku 41
-input 914 ax 0 -1 -1
-input 935 ax 0 0 -1
-input 935 ax 1 -1 -1
-input 968 ax 0 -1 -1
-input 968 ax 1 0 -1
-input 1037 ax 0 1 -1
-input 1058 ax 0 0 -1
-input 1058 ax 1 1 -1
-input 1088 ax 0 1 -1
-input 1088 ax 1 0 -1
-input 1132 ax 0 0 -1
-input 1132 ax 1 1 -1
-input 1165 ax 0 1 -1
-input 1165 ax 1 0 -1
-input 1283 ax 0 0 -1
-input 1283 ax 1 -1 -1
-input 1346 ax 0 1 -1
-input 1346 ax 1 0 -1
-steps 1 23252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325ea534d70f247a9b42a8c3167b344010146d3f222b6de6249e0c38cbbab5005ad34c0d929
-steps 51 aa2a7a1b258bcb6e8a9cdb2be9ebe8303e8d1a389b85807a066a28b16069e4791f8fff5877f312709e4feff5a8b137956be8ea392a906e4158ddd4425282554dd1b23017c1db9d55ccbcf23bd1f47efa38bae69cced406f903e2703fb35e1af0c246fa9d
-steps 101 f18713c36f65d0472dc33a78ef3096996ff290ed759aee5c80d87b902810be1fb2287a5fb8f010bc1f78c5b49f99753f07156923323cab93627f81606ec9d037f4326ca56886b2c1de669dd7d8c60c92372caca289b6ddeca3defb57c68afe0ec76061b6
-steps 151 5742daac12e207b16ee062f821ad4da9fd5291a5681b8a9ce56c00bcf28ff331619c819be60e7da2fb2a05de7e93b5afffa438fda7dbf7fbacabcdb9a843b96493039f36da3149bfe168bd7b793cf4bd589cea5a2dc6260476264b7ed4d8ca2867cfdbd6
-steps 201 b4c4c89a547252f1a025ee0756007405462de2acfd358c0ec6ed3df98d972b77c3133f6847a23b83d6da32dca196c890b72522e7b1bbfebdc86a346d5c96224b7391f53492cdbba97c5c12f91c2a05ac8db6b55b794abb83e3c86a2b7b3ebf5438d4a322
-steps 251 5deb26ff8c4c65aea9d61483c8a3db131f022396d2cea0109f92fecaee48f06ef9a6180087bfb4e9150aff7dab02bfa50c392ba9de60ee631703c4c0b6af595c79ee750c4a614eebf04d9763ad7e6e11dc2aad8c056f94ecbb954f0b909cc854628a8537
-steps 301 61d5d8925bfeb7442c3a3cd54f54b43f2ac27f1f6eb105dff36b665def0443c79718070448fbcb1c8a9c2f9e34919edd2b036214e03ed91a5d17ca8d2e8834255c5dea94ea72ac071571a7ca6d5f06efbbcf464b9638d885b4ef0b812f1adaae7d256c26
-steps 351 b5b4b51b297493e728de42aa520be5ff4f41d02340f7d16b6b0c5490a5a8727e5a782b67133bb74c4a04211324bf18decf361662d6779a61805145b649b94e812c33b11da1ad8a29be82af06abbb6004dd4734e6e092689297dd1747845075de3473918d
-steps 401 ddebb66d5c6cb6be7ca7f24455285f2a67114189434bb9c0fd874bc0b84921a2fe9dec59632b3f40d9fd7106db7efed81c84b3bd15535189dcee33798c663b10360f96bab0e618dc5c3312cd1ba984fef733fbc65d79d10a0433e2a7b7ae54ed94450cea
-steps 451 79c2509363420b149d5faf60005e6a8758a8611e8326b80014d678d96e09f69f46da9de152492b456c7c3ce2f5e58dbb529a8c4b5bd1bf11638ab80d683877d1fbf62208496a1654b66186f4ecfc90a9539f0db57945f70d340c4f51bd1666bf5899eac0
-steps 501 f11cb61885807558050d083966cf3d612683d700f5e835e6b8f5504ca6534f0d5f07e4e010e99c3ff6717bdee846ffa9601acf050c95a47bf971438eca19256a435458782021a844c2a544075625ae22cfd3eec25b596258b862955e0a80648bf8529338
-steps 551 d8f8733ec883a021f1239df45ffeba4a4526e4b64930509205ca34818386f6ad2cd20dcd42f44eef6f1cd6f06ed557d5f681dcd7ef2bf955aef30550a6256647f00ca1f3875cd35943b1891bde65849399beff925fd5de36759e5757a1282cafec24fae5
-steps 601 9d9880fa3f4bce042645b92ba1c82705be1797e8b7826a69812699e374047c3f02ba3253581cd02b75f0322455ffe1c5d219700b1a9337ea0a04fa950c7aec8a5e2e1b27a1aea5d57652d3971701a302c0383d574bbdcb56cda21b29c9ed00385363b9f7
-steps 651 c45fde74ec46655e09f343acb378a352eeef467192d0ae2072a98c9c63937922fd61ec64c647ef72d1eabe112aea67dd13964e793ded9067acf529a749ac150481c4594da32fd833e034b1b7fe7d70bf39484f454b571aafec3fceaabcd06d8fc9152d0f
-steps 701 2d0b2ff6fd56f9b890fb9c0605d6407eef57ddfc19b1766948b689c3497b3e3990a09bb0a65412f71e8cc0d6cb9b93e2d53a28afd137e34eb3d9075dd2f20ab799dff75272d2a020820f1c1f1ef27f54c3e753d312d322e172523b7ee43409f7271078e3
-steps 751 ab41fd4ab354cc64b29b82e210b78584d5448024b7ec2553aff79e06bd31bb4ffc165b443b727045646a74b148e78316325f266384ac39f481795e789d5ffc4ea5f8de3fbc6de1481bc15d9058afa8a405c4156c55a272d5376325a95724303b83c49c50
-steps 801 35397c60d9b25c542e269e40258744799f33ed855ceb8a12b1fa795d056e18f4274e575c104b00ba3ae0cd0906aece45fe80565e32321d73cb4fdb478f3003e8a583aa518f394028361ec24ba2f358709132b84b3f231fff0647297dd7ff03328f1ea794
-steps 851 77cd1dd6f09bb0c4ed931c2d9fc6f0a0a938c8e669f23251438454b4a49248cec8989e42bb5e1cf27f46706d4230e3e18565619f15eb200228e1e21b0f2e21123b3dd74618c1ae2c3a9f14c19b85a211751af58a90387dfdeb42c944a7b5b5be95921739
-steps 901 707318d2e2c70a4315ad84401c52ffd5c0c01afa6d4e746b71f069c9a9029b44816ab919cf220e151ddb16f695af313f367a6244dcc958c6551441032513d8c267bba88f11fa00ed4e2606d0a0893e63ec72f4ca1c4b632d1938e16302f61f9d87c68702
-steps 951 c8bf0b85a6f021565b93142435b0c57209f5baf645b8c2f14d0f5ef7617c2922f7f8be7825496d49691068afce45f3accc165f2194068dfa8d6229c4121f671a22244797fc9af261f8fd6834835a5e7d8de956b39a5ba73ff5e1fdcca2ce02955ca02079
-steps 1001 474da06c909c16f8b1b447dd59c47902007b978005e0c2d56c7008cffa4915f1174f7b4f1816964e5f5293cd80f55bc3660b44bb9112cfb2b14955ddd35c378c2c1244ed6e8adb80ea9d8fc29b7ac1ee0a42c158f42d0dcd6d59c3d33094bc0ca4c5f899
-steps 1051 857eff3faaf808423d10804cbf598bcc00d1fc07197dcd3912dd979563b6db7b1b804944d25ed75993ba88da24ed3e2d372c8c6974947b99f4029cdba7aedb50b5105af968a963b719e628b5ec66a3f043f17ad86d952c660cf67ef9409606d3de922f6f
-steps 1101 4bacadde68aa5536d97cde5d6c7458fa8cf1647494174086d616a900449fb443c68fdd2093536746629f43b7f2f966b25ee79e99b456d6656e9523f6537669434c6185fb8ea6fb622fa4d220041e4f5288272eb75389477f09bc1b804f7c28cd2e721ae3
-steps 1151 6e5b11fb456594b5323949e0b2d336b51a1579b6
-check 61 50 7f7e20099ac8d929
+input 110 ax 0 1 -1
+input 110 ax 1 0 -1
+input 148 ax 0 0 -1
+input 148 ax 1 1 -1
+input 160 kd 41
+input 161 ku 41
+input 162 ax 1 -1 -1
+input 172 ax 0 -1 -1
+input 172 ax 1 0 -1
+input 186 ax 0 0 -1
+input 315 ax 0 1 -1
+input 329 ax 0 0 -1
+input 329 ax 1 1 -1
+input 359 ax 0 1 -1
+input 359 ax 1 0 -1
+input 454 kd 41
+input 455 ku 41
+input 456 ax 0 -1 -1
+input 468 ax 0 0 -1
+input 468 ax 1 -1 -1
+input 498 ax 0 1 -1
+input 498 ax 1 0 -1
+input 512 ax 0 0 -1
+input 516 kd 41
+input 517 ku 41
+input 518 ax 0 -1 -1
+input 533 ax 0 0 -1
+input 533 ax 1 -1 -1
+input 566 ax 1 0 -1
+input 578 kd 41
+input 579 ku 41
+input 580 ax 1 -1 -1
+input 614 ax 0 1 -1
+input 614 ax 1 0 -1
+input 629 ax 0 0 -1
+input 640 kd 41
+input 641 ku 41
+input 642 ax 0 -1 -1
+input 656 ax 0 0 -1
+input 656 ax 1 -1 -1
+input 690 ax 0 1 -1
+input 690 ax 1 0 -1
+input 702 kd 41
+input 703 ku 41
+input 704 ax 0 -1 -1
+input 719 ax 0 0 -1
+input 719 ax 1 1 -1
+input 731 ax 1 0 -1
+input 765 ax 1 1 -1
+input 884 ax 0 1 -1
+input 884 ax 1 0 -1
+input 973 kd 41
+input 974 ku 41
+input 975 ax 0 -1 -1
+input 984 ax 0 0 -1
+input 984 ax 1 -1 -1
+input 996 ax 1 0 -1
+input 1098 ax 1 1 -1
+input 1110 ax 0 1 -1
+input 1110 ax 1 0 -1
+input 1184 ax 0 0 -1
+input 1184 ax 1 -1 -1
+input 1248 ax 0 1 -1
+input 1248 ax 1 0 -1
+steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523257b807659f09169ce5ad43c7fa04781a5736828159d27d2fbd418b04a27a6e35c705a5342
+steps 51 9008fd39065c44a1aa32a7a7b60a3fe6b59173cd6f741930ed528a17141f1173c73039d009fd03e20e6db2a80d1df1e1e63bb8474b35e9f052ed5b21ecb22e3dfd48bbd7753362e9476075700d8c0624a49e4cb7cad449244930261bbf98b0c9eb7dd6df
+steps 101 c366f66e9ebcc935e7ba000c70a391462a304327e2af0924d1ad3aa840dfa5de777ad537adcfea1c5661a74a43043975d8938ee9496a87a3ef366a0461c278c0e1f8a33f678df369d2e7bb0d6222b599265a498f686d00cb26e5268dee179b4c0ea7fad0
+steps 151 14f2464109203229fb48aa8b2e472fcfff68bc871d8d2b764206cec2832098d202d3d4eed2175f47ad7f414336125d9832df577688d83c87b02fd961aedb8c842fe8abad0b0354e5350e5cc17a22579f86eadb74e2b8cb22d98c7d5c9a760796eb792738
+steps 201 c4320ab84e3ef890e31fa1398ec9e1eda695827d98573340842c616ec1f8089956320fc42c0e225af574c966afdfff609ce50d09bd2a2c5784fe9b417d5fde1aced24c5a38094203f9ef660cbc8d33537cdfeabd88461b7d961cd3000b16f7a909645034
+steps 251 f1668e7d699d3f2c3fdecba8589a2873b02cee9a921415ff51db7ae66c484c3caf3234d955140c50d517e57b646afb927351b78ddd7e30a4a3a3a4c07acbd46b630060d65eaa5e292285e1e44d8cde15390b6eedeaf7772b95bd9065da3a0350236da99a
+steps 301 aef0a96c39cbc3bb93cfbd69b53678297f67cdc03b372d76d5887168c10b63079edc849acaf213665f49973cb45945fc7cdb727d4a88034d50f2821e756df00c985aacc2917bf328bb080fbcc0aa853ad20842fc5e25ba56bdcce83197e7046d091dc34c
+steps 351 17d87a39e43f588abf49e03449d7869e270290bb6fe52d0c2ec4292f1551b0fc3652e4762b48d146e3bbdbbcee87c5ddb2e663e9a1511fa1e00248be8405e31ebc54a835aec63629497ccffd23d447ec19d70d3b6a8729da7fa95a59ef4528f11a03354d
+steps 401 a9999f30a8bc5a03a3cc8e611ff5f388de941eb67979f7e8b26f6d6877071e9338c0a71fecbe1c9e46ad805af5169255e1bba4c03e7f740cc7d8d23508df31e3133613a81cf54e38f0c39778d6c950edb828e26125685dfacc2e7361f20c8d334c3ab9cc
+steps 451 1c76c77de4fa72e7d757fd3b7c59f9656e8d9bcea2a2fc4a95925e158ec48f333ce905987c7fae3259d2894d4600d93f5abdac1c3cd03c531b9fca203c8a3f74ef27dc024fbc73670d6ccbf0dabf3affca956adb62804ce06bdafaf5c2a90660effe7110
+steps 501 6997d50a5506f67267f95e0898fc79e81787df366a3a22eec8ed30e0ada8e3ca705f688a8508c2a4668c8f59a583bced9e23165f712824dc03ed9c1e38abd186cdad913d618b2795fd9de4f62d00d5f8629c1815ec31de9293ce780729f4458a5eb7fa94
+steps 551 e765b996f6d8d7b984f255a082d106cc1d337a8350f552a8ad750ccc22103ee3e2546cfc19af3ef36ecb739df8c1a02d62dd40aeb3f5673c0e24703308cbd3dd718dc2cd4966461d70dc73311cca9a77e3e89f68975991058f48e68ab895a78e2c5daee7
+steps 601 5006282a6e4447893cc4084b523be5e77636a56a3dab293a791d0bab8be80b80d4ccec1c5e73f3eab470fc58fbdb91eb1924746657251b52320b7242b32783c2f12f7050b039f19eb5a5a895fa64bafcacf0526d698c93dd74607af4cf42fc5d7c799d2d
+steps 651 cfc4cadb4a0ff36205f34a914f661aa981bd25c08ac39688e9a21bf315ec39514dca4afc7541507605e35db36d6469bdfcb48419de32a11eb8d8ec907e3ca1a7898df5f0558d7a0e34328bb3adb784c56e46db2c948082705251cfdb80a2fcd6fde77ac4
+steps 701 a0c423d094e16b25f798b60991ba48360db273307a6e31d134491db49715daab78106e6cae2627fae7c1c054b1c3c961341b2a120716bd3ac9d8cca9c414827d2a9bfb82c8218ff9600db3daf5d14b8a81506d8be7ec2af370421a8380b33ed76f39be68
+steps 751 2069cf574c34ef49cedca91de02cadec647c1335db8e612d43bbdf4cb1a68c55c86bf3fb5e14aff0d0e9d25d128948f067980fa4d25a524b969467564d9bedc450aa5f29a7c470d2fc0abc59b631a669ada7d4e8a239f387bcf412debc470f6b9b30986e
+steps 801 46f1a42359151de6a19bd83e19f5464b49f8a267f242a1dc30181a2e7722076185a06229d625d4e9eadcbf42083427b67ee62503c1dc41bdcc3350cbfc0dcbb51761f5a128d7889b01eab737041a1ccff5214515ec2aaeebc6fa9fe924c500dc90ea9580
+steps 851 80da661b488900952b8d9935cb9e00c0eaf7e5f16344abe268e1f2b7a4c521ae3ca647abd2315db24b373291165e425bd6583f019c2aa2d85184eebd937c59f5eb8cbb6e09ef0084ef388ce9e2486f2ffbbf07a6aed4463f54ffc660b13e8b6dc6855a5c
+steps 901 6b4c47238103ef33d73e3afe7d77ff3eed00a59a9f7282d15d32837ef86779ad309f6ec34bb9df1c238cbd1a08c8ebd5ac021f75f0ffdf3016a8eaff192a7478cf8f4f1893e90431ab840e818662b8e081282a49fe0c6186f7825bf1566beb905c4249b8
+steps 951 9d3d96ddd58cced7d31ebc05d087c016952a92f3584bca5ab4c8085930566459caedc70f6309ab56e82e8bdea4db6256b812a0be3d0d0748145f122a0e1c9faf1329022809898ae1f58774f206494eb08cf19cbfb79402572915e90436d34c1915526866
+steps 1001 56bf1e0cc8046a44979e8a08930a88c7e1cd362e2f942e450fe32db6bcbdf4d319dbabeb4e292554d9c2435cb45c2f36f20732d8a26f7f23018d0205a6c47e93cfeaaae8c07cea0ee0dcc209544a1617ef2ae4bcf02b39f1
+check 61 50 f4a80a8fdcd05342
 set L7.bush(10,3) exploded 0
 set L7.bush(11,1) exploded 0
 set L7.bush(11,2) exploded 0
@@ -135,13 +136,13 @@ set L7.dog2 ty 6
 set L7.dog2 x 93.080368
 set L7.dog2 y 5.19999981
 set L7.dog3 dead 0
-set L7.dog3 moving 0
+set L7.dog3 moving 1
 set L7.dog3 on 1
 set L7.dog3 smells 0
-set L7.dog3 speed 0
-set L7.dog3 tx 12
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
 set L7.dog3 ty 4
-set L7.dog3 x 91.8499985
+set L7.dog3 x 91.2196274
 set L7.dog3 y 3.5999999
 set L7.dog4 dead 0
 set L7.dog4 moving 1
@@ -152,13 +153,13 @@ set L7.dog4 tx 12
 set L7.dog4 ty 3
 set L7.dog4 x 91.4713287
 set L7.dog4 y 2.59025693
-set L7.farmer1 moving 0
+set L7.farmer1 moving 1
 set L7.farmer1 on 1
-set L7.farmer1 speed 0
+set L7.farmer1 speed 1.57000005
 set L7.farmer1 state 0
-set L7.farmer1 tx 14
+set L7.farmer1 tx 13
 set L7.farmer1 ty 0
-set L7.farmer1 x 92.6500015
+set L7.farmer1 x 92.1475601
 set L7.farmer1 y 0.400000095
 set L8.bush(11,5) exploded 0
 set L8.bush(12,1) exploded 0
@@ -205,14 +206,14 @@ set L8.dog2 ty 6
 set L8.dog2 x 109.102837
 set L8.dog2 y 5.20000029
 set L8.dog3 dead 0
-set L8.dog3 moving 0
+set L8.dog3 moving 1
 set L8.dog3 on 1
 set L8.dog3 smells 0
-set L8.dog3 speed 0
+set L8.dog3 speed 1.99000001
 set L8.dog3 tx 4
-set L8.dog3 ty 6
-set L8.dog3 x 100.450005
-set L8.dog3 y 5.20000029
+set L8.dog3 ty 7
+set L8.dog3 x 100.673607
+set L8.dog3 y 5.79625988
 set L8.dog4 dead 0
 set L8.dog4 moving 1
 set L8.dog4 on 1
@@ -231,11 +232,8 @@ set L8.farmer1 ty 7
 set L8.farmer1 x 102.871346
 set L8.farmer1 y 6.32359648
 set L9.bush(10,0) exploded 0
-set L9.bush(10,10) exploded 0
-set L9.bush(10,2) exploded 0
 set L9.bush(10,4) exploded 0
 set L9.bush(10,6) exploded 0
-set L9.bush(10,8) exploded 0
 set L9.bush(11,3) exploded 0
 set L9.bush(11,7) exploded 0
 set L9.bush(12,1) exploded 0
@@ -246,7 +244,6 @@ set L9.bush(14,0) exploded 0
 set L9.bush(14,10) exploded 0
 set L9.bush(14,5) exploded 0
 set L9.bush(15,9) exploded 0
-set L9.bush(16,2) exploded 0
 set L9.bush(16,9) exploded 0
 set L9.bush(2,10) exploded 0
 set L9.bush(2,3) exploded 0
@@ -256,7 +253,6 @@ set L9.bush(3,8) exploded 0
 set L9.bush(4,7) exploded 0
 set L9.bush(5,1) exploded 0
 set L9.bush(6,0) exploded 0
-set L9.bush(6,10) exploded 0
 set L9.bush(6,2) exploded 0
 set L9.bush(6,4) exploded 0
 set L9.bush(6,6) exploded 0
@@ -324,9 +320,9 @@ set pig tx 0
 set pig ty 5
 set pig x 96.1449051
 set pig y 4.38651514
-set timer left 48.6399918
+set timer left 45.6399918
 set timer running 1
-check 121 100 5b4d07bbcd1dfa9d
+check 121 100 e08235235400d6df
 set L7.dog1 tx 5
 set L7.dog1 ty 4
 set L7.dog1 x 84.9387054
@@ -335,9 +331,16 @@ set L7.dog2 tx 14
 set L7.dog2 ty 5
 set L7.dog2 x 94.2183685
 set L7.dog2 y 4.60267735
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 ty 5
 set L7.dog4 x 92.1630478
 set L7.dog4 y 4.43480301
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 x 91.6765213
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 4
@@ -346,16 +349,21 @@ set L8.dog2 tx 14
 set L8.dog2 ty 7
 set L8.dog2 x 110.693336
 set L8.dog2 y 5.8492527
+set L8.dog3 tx 5
+set L8.dog3 ty 8
+set L8.dog3 x 101.991661
+set L8.dog3 y 6.79799366
 set L8.dog4 x 108.901535
 set L8.dog4 y 1.0707922
 set L8.farmer1 ty 6
 set L8.farmer1 x 102.04493
 set L8.farmer1 y 5.21292877
+set pig tx 1
 set pig ty 8
-set pig x 97.198143
-set pig y 7.19549131
-set timer left 47.6399689
-check 181 150 106c9849f01f61b6
+set pig x 97.5485382
+set pig y 6.6898756
+set timer left 44.6399689
+check 181 150 748bce5f1d8afad0
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 tx 4
@@ -364,19 +372,29 @@ set L7.dog1 y 3.59999633
 set L7.dog2 ty 6
 set L7.dog2 x 94.4741058
 set L7.dog2 y 5.26431704
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 tx 11
 set L7.dog4 ty 6
 set L7.dog4 x 91.2581635
 set L7.dog4 y 5.19988632
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 x 91.9591446
 set L8.bomb1 exploded 0
-set L8.bomb1 x 98.6500015
-set L8.bomb1 y 8.40000057
+set L8.bomb1 x 99.3500061
+set L8.bomb1 y 7.5999999
 set L8.dog1 moving 1
 set L8.dog1 speed 2.03999996
 set L8.dog1 tx 6
 set L8.dog1 x 101.727592
 set L8.dog2 x 110.621811
 set L8.dog2 y 5.65820312
+set L8.dog3 tx 7
+set L8.dog3 x 103.981766
+set L8.dog3 y 6.79999781
 set L8.dog4 ty 2
 set L8.dog4 x 109.125153
 set L8.dog4 y 1.6670475
@@ -384,11 +402,10 @@ set L8.farmer1 tx 4
 set L8.farmer1 x 100.455101
 set L8.farmer1 y 5.20000267
 set pig cooldown 1
-set pig ty 9
-set pig x 97.5591354
-set pig y 7.73165369
-set timer left 46.639946
-check 241 200 21b76b4c8dd3dbd6
+set pig x 98.4718781
+set pig y 6.92349911
+set timer left 43.639946
+check 241 200 ddc4ab4816262738
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 tx 6
@@ -399,10 +416,18 @@ set L7.dog2 speed 0
 set L7.dog2 ty 7
 set L7.dog2 x 94.7369614
 set L7.dog2 y 5.96524382
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 tx 10
 set L7.dog4 ty 5
 set L7.dog4 x 90.0379715
 set L7.dog4 y 4.09992647
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.6500015
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 ty 5
@@ -412,6 +437,10 @@ set L8.dog2 tx 12
 set L8.dog2 ty 6
 set L8.dog2 x 108.873695
 set L8.dog2 y 5.20054483
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 x 104.021568
+set L8.dog3 y 6.79999876
 set L8.dog4 ty 0
 set L8.dog4 x 108.677948
 set L8.dog4 y 0.474528313
@@ -419,8 +448,10 @@ set L8.farmer1 tx 2
 set L8.farmer1 x 98.8651352
 set L8.farmer1 y 5.20000029
 set pig cooldown 0
-set timer left 45.6399231
-check 301 250 a8541daa7767a322
+set pig x 98.234375
+set pig y 6.90582371
+set timer left 42.6399231
+check 301 250 229f02f709f45034
 drop L8.bomb1
 set L7.dog1 moving 0
 set L7.dog1 speed 0
@@ -433,10 +464,17 @@ set L7.dog2 tx 13
 set L7.dog2 ty 6
 set L7.dog2 x 93.7120056
 set L7.dog2 y 5.20711136
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 91.2590256
 set L7.dog4 tx 11
 set L7.dog4 ty 4
 set L7.dog4 x 91.3152466
 set L7.dog4 y 3.60008359
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 x 92.6185989
 set L8.bush(2,10) exploded 1
 set L8.dog1 moving 1
 set L8.dog1 speed 2.03999996
@@ -449,14 +487,20 @@ set L8.dog2 speed 0
 set L8.dog2 tx 11
 set L8.dog2 x 107.486427
 set L8.dog2 y 5.19999981
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 tx 6
+set L8.dog3 ty 7
+set L8.dog3 x 102.731018
+set L8.dog3 y 5.94823742
 set L8.dog4 ty 1
 set L8.dog4 x 109.097176
 set L8.dog4 y 1.59251928
 set L8.farmer1 ty 5
 set L8.farmer1 x 98.0370865
 set L8.farmer1 y 4.09887362
-set timer left 44.6399002
-check 361 300 b637a29bf6168537
+set timer left 41.6399002
+check 361 300 2bc257e59fdba99a
 drop L8.bush(2,10)
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
@@ -468,10 +512,18 @@ set L7.dog2 tx 12
 set L7.dog2 ty 5
 set L7.dog2 x 92.201355
 set L7.dog2 y 4.53632784
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 tx 12
 set L7.dog4 ty 2
 set L7.dog4 x 91.3353119
 set L7.dog4 y 2.22788715
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 13
+set L7.farmer1 x 91.6765213
 set L8.dog1 tx 6
 set L8.dog1 x 101.848694
 set L8.dog1 y 3.56201744
@@ -481,6 +533,10 @@ set L8.dog2 tx 12
 set L8.dog2 ty 7
 set L8.dog2 x 108.655289
 set L8.dog2 y 5.76696587
+set L8.dog3 tx 5
+set L8.dog3 ty 6
+set L8.dog3 x 101.25708
+set L8.dog3 y 5.20001411
 set L8.dog4 x 108.929497
 set L8.dog4 y 1.14532089
 set L8.farmer1 tx 1
@@ -489,10 +545,10 @@ set L8.farmer1 x 96.7774811
 set L8.farmer1 y 3.60046244
 set pig tx 2
 set pig ty 10
-set pig x 99.6895065
-set pig y 8.29692173
-set timer left 43.6398773
-check 421 350 07534fa435c36c26
+set pig x 99.6005783
+set pig y 8.30553627
+set timer left 40.6398773
+check 421 350 c69df7d64c0ec34c
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 ty 2
@@ -500,6 +556,10 @@ set L7.dog1 x 85.2595596
 set L7.dog1 y 2.02549648
 set L7.dog2 x 92.2980118
 set L7.dog2 y 4.79463482
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 ty 4
 set L7.dog4 x 91.8611298
 set L7.dog4 y 3.62969637
@@ -511,6 +571,11 @@ set L8.dog2 speed 0
 set L8.dog2 ty 9
 set L8.dog2 x 109.349327
 set L8.dog2 y 7.59819508
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 tx 4
+set L8.dog3 x 100.461029
+set L8.dog3 y 5.19999981
 set L8.dog4 x 108.845627
 set L8.dog4 y 0.921725512
 set L8.farmer1 tx 0
@@ -518,10 +583,9 @@ set L8.farmer1 ty 3
 set L8.farmer1 x 95.617218
 set L8.farmer1 y 2.97609401
 set pig tx 5
-set pig x 102.688934
-set pig y 8.30209351
-set timer left 42.6398544
-check 481 400 79f212e7621a918d
+set pig x 102.600456
+set timer left 39.6398544
+check 481 400 bd464c1bc4d1354d
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 ty 0
@@ -531,9 +595,15 @@ set L7.dog2 tx 10
 set L7.dog2 ty 6
 set L7.dog2 x 90.8609772
 set L7.dog2 y 5.19997025
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 ty 6
 set L7.dog4 x 92.127037
 set L7.dog4 y 5.18575001
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.6500015
 set L8.bomb2 exploded 0
 set L8.bomb2 x 104.650002
 set L8.bomb2 y 8.40000057
@@ -544,19 +614,27 @@ set L8.dog2 speed 2.03999996
 set L8.dog2 ty 8
 set L8.dog2 x 109.105774
 set L8.dog2 y 6.94875097
+set L8.dog3 moving 1
+set L8.dog3 smells 1
+set L8.dog3 speed 2.15583324
+set L8.dog3 ty 7
+set L8.dog3 x 100.859047
+set L8.dog3 y 6.29044056
 set L8.dog4 ty 2
 set L8.dog4 x 109.181053
 set L8.dog4 y 1.81611228
-set L8.farmer1 ty 1
-set L8.farmer1 x 95.0578918
-set L8.farmer1 y 1.48773193
+set L8.farmer1 speed 1.86825037
+set L8.farmer1 state 1
+set L8.farmer1 ty 2
+set L8.farmer1 x 95.1517792
+set L8.farmer1 y 1.73809147
 set pig cooldown 1
 set pig tx 6
 set pig ty 9
-set pig x 103.431854
-set pig y 7.40321875
-set timer left 41.6398315
-check 541 450 df75036345900cea
+set pig x 103.508698
+set pig y 7.68755913
+set timer left 38.6398315
+check 541 450 ee3fdb9cd724b9cc
 set L7.dog1 x 84.7753525
 set L7.dog1 y 0.734316111
 set L7.dog2 moving 0
@@ -564,6 +642,10 @@ set L7.dog2 speed 0
 set L7.dog2 ty 5
 set L7.dog2 x 90.1622009
 set L7.dog2 y 4.43078947
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 91.2590256
 set L7.dog4 tx 10
 set L7.dog4 x 90.3546066
 set L7.dog4 y 4.90764999
@@ -576,18 +658,24 @@ set L8.dog1 y 3.47574902
 set L8.dog2 tx 10
 set L8.dog2 x 107.14566
 set L8.dog2 y 6.80010748
+set L8.dog3 speed 2.98500013
+set L8.dog3 tx 6
+set L8.dog3 ty 8
+set L8.dog3 x 103.330032
+set L8.dog3 y 6.79999161
 set L8.dog4 ty 0
 set L8.dog4 x 108.733856
 set L8.dog4 y 0.623591661
 set L8.farmer1 speed 2.70300007
-set L8.farmer1 state 1
-set L8.farmer1 ty 3
-set L8.farmer1 x 95.6855087
-set L8.farmer1 y 3.16135097
-set pig x 103.452919
-set pig y 7.45939827
-set timer left 40.6398087
-check 601 500 9b5cfe9dfd59eac0
+set L8.farmer1 ty 5
+set L8.farmer1 x 96.0559311
+set L8.farmer1 y 4.14914989
+set pig hp 2
+set pig ty 8
+set pig x 103.066338
+set pig y 6.50778913
+set timer left 37.6398087
+check 601 500 ce0e849607a47110
 drop L8.bomb2
 set L7.dog1 ty 3
 set L7.dog1 x 85.4670563
@@ -595,31 +683,52 @@ set L7.dog1 y 2.57886267
 set L7.dog2 ty 7
 set L7.dog2 x 90.7426682
 set L7.dog2 y 5.98044157
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 tx 11
 set L7.dog4 ty 4
 set L7.dog4 x 90.4488525
 set L7.dog4 y 3.60859704
+set L7.farmer1 tx 13
+set L7.farmer1 x 91.6765213
+set L8.bomb4 exploded 0
+set L8.bomb4 x 102.450005
+set L8.bomb4 y 5.20000029
 set L8.bush(8,10) exploded 1
+set L8.dog1 moving 0
+set L8.dog1 smells 1
+set L8.dog1 speed 0
 set L8.dog1 tx 4
-set L8.dog1 x 99.9288559
-set L8.dog1 y 3.59998655
+set L8.dog1 x 99.9084778
+set L8.dog1 y 3.59998083
 set L8.dog2 moving 0
 set L8.dog2 speed 0
 set L8.dog2 ty 7
 set L8.dog2 x 106.750969
 set L8.dog2 y 6.00247622
+set L8.dog3 moving 0
+set L8.dog3 smells 0
+set L8.dog3 speed 0
+set L8.dog3 tx 7
+set L8.dog3 x 104.046432
+set L8.dog3 y 6.80000019
 set L8.dog4 ty 1
 set L8.dog4 x 109.041283
 set L8.dog4 y 1.44345331
-set L8.farmer1 tx 1
+set L8.farmer1 tx 2
 set L8.farmer1 ty 6
-set L8.farmer1 x 96.9853287
-set L8.farmer1 y 5.19356394
-set pig cooldown 0
-set timer left 39.6397858
-check 661 550 838f4c5674d99338
+set L8.farmer1 x 98.056778
+set L8.farmer1 y 5.19869184
+set pig ty 5
+set pig x 102.244812
+set pig y 4.31678772
+set timer left 36.6397858
+check 661 550 80441c82b62ffa94
 drop L8.bomb3
 drop L8.bush(8,10)
+drop L8.dog3
 set L7.dog1 tx 7
 set L7.dog1 ty 4
 set L7.dog1 x 86.7465744
@@ -630,35 +739,40 @@ set L7.dog2 tx 9
 set L7.dog2 ty 6
 set L7.dog2 x 89.742981
 set L7.dog2 y 5.20167208
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 tx 12
 set L7.dog4 ty 3
 set L7.dog4 x 91.6338882
 set L7.dog4 y 3.04168534
+set L8.bomb5 exploded 0
+set L8.bomb5 x 102.849998
+set L8.bomb5 y 3.60000014
 set L8.bush(8,8) exploded 1
+set L8.dog1 moving 1
+set L8.dog1 speed 2.75400019
 set L8.dog1 tx 5
-set L8.dog1 x 100.459282
-set L8.dog1 y 3.59999657
+set L8.dog1 x 101.009399
+set L8.dog1 y 3.5999999
 set L8.dog2 moving 1
 set L8.dog2 speed 2.03999996
 set L8.dog2 tx 11
 set L8.dog2 ty 8
-set L8.dog2 x 107.853714
-set L8.dog2 y 6.79350948
-set L8.dog3 moving 1
-set L8.dog3 speed 1.99000001
-set L8.dog3 x 100.561821
-set L8.dog3 y 5.49812841
+set L8.dog2 x 107.853035
+set L8.dog2 y 6.79348707
 set L8.dog4 x 108.985397
 set L8.dog4 y 1.29438496
-set L8.farmer1 tx 3
-set L8.farmer1 x 99.6883621
-set L8.farmer1 y 5.19999981
-set pig tx 8
-set pig ty 10
-set pig x 105.628815
-set pig y 8.30209351
-set timer left 38.6397629
-check 721 600 6a4fa531793bfae5
+set L8.farmer1 tx 4
+set L8.farmer1 x 100.759872
+set L8.farmer1 y 5.20000029
+set pig ty 4
+set pig x 101.928841
+set pig y 3.47409248
+set timer left 35.6397629
+check 721 600 4d4ab0535fc7aee7
+drop L8.bomb4
 drop L8.bush(8,8)
 set L7.dog1 tx 6
 set L7.dog1 x 85.8797989
@@ -666,34 +780,47 @@ set L7.dog1 y 3.59998155
 set L7.dog2 tx 10
 set L7.dog2 x 90.4280548
 set L7.dog2 y 5.23631001
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 x 91.5568085
 set L7.dog4 y 2.81817818
-set L8.bomb4 exploded 0
-set L8.bomb4 x 107.650002
-set L8.bomb4 y 8.40000057
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.5871964
+set L8.bomb6 exploded 0
+set L8.bomb6 x 102.25
+set L8.bomb6 y 2
+set L8.bush(8,6) exploded 1
+set L8.dog1 moving 0
+set L8.dog1 speed 0
 set L8.dog1 tx 7
-set L8.dog1 x 102.499382
-set L8.dog1 y 3.60000014
+set L8.dog1 x 102.821663
 set L8.dog2 moving 0
 set L8.dog2 speed 0
 set L8.dog2 tx 12
-set L8.dog2 x 109.013725
-set L8.dog2 y 6.79996157
-set L8.dog3 tx 5
-set L8.dog3 ty 8
-set L8.dog3 x 101.673424
-set L8.dog3 y 6.78705502
+set L8.dog2 x 109.036201
+set L8.dog2 y 6.79998589
 set L8.dog4 ty 0
 set L8.dog4 x 108.789734
 set L8.dog4 y 0.772660017
-set L8.farmer1 tx 4
-set L8.farmer1 ty 8
-set L8.farmer1 x 101.307999
-set L8.farmer1 y 6.77624035
-set pig cooldown 1
-set pig x 105.868805
-set timer left 37.63974
-check 781 650 21a856a890f6b9f7
+set L8.farmer1 moving 0
+set L8.farmer1 speed 0
+set L8.farmer1 state 2
+set L8.farmer1 tx 6
+set L8.farmer1 x 102.381226
+set L8.farmer1 y 5.04727316
+set pig hp 1
+set pig ty 2
+set pig x 101.465416
+set pig y 2.23813772
+set timer left 34.63974
+check 781 650 db4ae4b49d369d2d
+drop L8.bomb5
+drop L8.bush(8,6)
+drop L8.dog1
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 ty 2
@@ -702,34 +829,39 @@ set L7.dog1 y 2.023844
 set L7.dog2 ty 8
 set L7.dog2 x 91.3550949
 set L7.dog2 y 6.78171682
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 91.2590256
 set L7.dog4 ty 5
 set L7.dog4 x 92.2485046
 set L7.dog4 y 4.6627264
-set L8.dog1 x 102.744194
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 x 92.6500015
+set L8.bush(7,5) exploded 1
+set L8.bush(8,4) exploded 1
 set L8.dog2 moving 1
 set L8.dog2 speed 2.03999996
-set L8.dog2 tx 11
-set L8.dog2 x 107.748863
-set L8.dog2 y 6.79999876
-set L8.dog3 smells 1
-set L8.dog3 speed 2.98500013
-set L8.dog3 tx 6
-set L8.dog3 ty 9
-set L8.dog3 x 103.364204
-set L8.dog3 y 7.63956404
+set L8.dog2 ty 7
+set L8.dog2 x 108.632591
+set L8.dog2 y 5.68778467
 set L8.dog4 ty 2
 set L8.dog4 x 109.236946
 set L8.dog4 y 1.96517825
-set L8.farmer1 tx 7
-set L8.farmer1 x 104.010696
-set L8.farmer1 y 6.79999971
+set L8.farmer1 moving 1
+set L8.farmer1 speed 2.42475104
+set L8.farmer1 x 101.973206
+set L8.farmer1 y 5.18455505
 set pig cooldown 0
-set pig ty 9
-set pig x 105.538162
-set pig y 7.74029589
-set timer left 36.6397171
-check 841 700 da246161a3682d0f
-drop L8.bomb4
+set pig ty 4
+set pig x 101.928841
+set pig y 3.47409248
+set timer left 33.6397171
+check 841 700 b1e3a817bbc67ac4
+drop L8.bomb6
+drop L8.bush(7,5)
+drop L8.bush(8,4)
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 ty 3
@@ -740,49 +872,36 @@ set L7.dog2 speed 0
 set L7.dog2 tx 12
 set L7.dog2 x 93.0489578
 set L7.dog2 y 6.79999924
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 tx 11
 set L7.dog4 ty 6
 set L7.dog4 x 91.0240479
 set L7.dog4 y 5.19991255
-set L8.bomb5 exploded 0
-set L8.bomb5 x 105.350006
-set L8.bomb5 y 7.5999999
-set L8.bush(12,10) exploded 1
-set L8.dog1 tx 6
-set L8.dog1 ty 3
-set L8.dog1 x 101.439674
-set L8.dog1 y 2.50495648
-set L8.dog2 moving 0
-set L8.dog2 speed 0
-set L8.dog2 tx 10
-set L8.dog2 ty 7
-set L8.dog2 x 106.760712
-set L8.dog2 y 6.02808094
-set L8.dog3 tx 8
-set L8.dog3 ty 10
-set L8.dog3 x 105.845657
-set L8.dog3 y 8.39993954
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 tx 13
+set L7.farmer1 x 91.9905472
+set L8.bush(8,2) exploded 1
+set L8.dog2 tx 14
+set L8.dog2 ty 6
+set L8.dog2 x 110.01088
+set L8.dog2 y 5.20013285
 set L8.dog4 ty 0
 set L8.dog4 x 108.789764
 set L8.dog4 y 0.772656441
-set L8.farmer1 moving 0
-set L8.farmer1 speed 0
-set L8.farmer1 tx 8
-set L8.farmer1 ty 9
-set L8.farmer1 x 105.343811
-set L8.farmer1 y 7.58647299
-set L8.key1 on 1
-set L8.key1 x 109.650002
-set L8.key1 y 8.40000057
-set pig cooldown 1
-set pig hp 2
-set pig tx 7
-set pig ty 8
-set pig x 104.26223
-set pig y 6.89760303
-set timer left 35.6396942
-check 901 750 460174218cae78e3
-drop L8.bush(12,10)
+set L8.farmer1 speed 2.70300007
+set L8.farmer1 tx 3
+set L8.farmer1 x 99.2851562
+set L8.farmer1 y 5.19999886
+set pig ty 7
+set pig x 102.982079
+set pig y 6.28307104
+set timer left 32.6396942
+check 901 750 252a6fa35a0fbe68
+drop L8.bush(8,2)
 set L7.dog1 tx 5
 set L7.dog1 ty 4
 set L7.dog1 x 84.500824
@@ -791,37 +910,35 @@ set L7.dog2 moving 1
 set L7.dog2 speed 1.97000003
 set L7.dog2 tx 11
 set L7.dog2 x 91.9064102
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 tx 10
 set L7.dog4 ty 4
 set L7.dog4 x 89.9550858
 set L7.dog4 y 3.87941742
-set L8.dog1 ty 2
-set L8.dog1 x 101.267494
-set L8.dog1 y 2.0466342
-set L8.dog2 moving 1
-set L8.dog2 speed 2.03999996
-set L8.dog2 ty 8
-set L8.dog2 x 107.176025
-set L8.dog2 y 7.13601065
-set L8.dog3 smells 0
-set L8.dog3 speed 1.99000001
-set L8.dog3 tx 10
-set L8.dog3 ty 9
-set L8.dog3 x 107.318359
-set L8.dog3 y 7.51826191
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 x 91.6765213
+set L8.dog2 moving 0
+set L8.dog2 speed 0
+set L8.dog2 ty 5
+set L8.dog2 x 110.158913
+set L8.dog2 y 4.42652464
 set L8.dog4 ty 1
 set L8.dog4 x 108.98539
 set L8.dog4 y 1.29438734
-set L8.farmer1 moving 1
-set L8.farmer1 speed 2.61025
-set L8.farmer1 state 0
-set L8.farmer1 x 105.325218
-set L8.farmer1 y 7.53670025
-set pig cooldown 0
-set timer left 34.6396713
-check 961 800 d1915987d5469c50
-drop L8.bomb5
-drop L8.bush(9,9)
+set L8.farmer1 tx 2
+set L8.farmer1 ty 4
+set L8.farmer1 x 97.6486206
+set L8.farmer1 y 3.6307373
+set pig tx 7
+set pig ty 10
+set pig x 104.580376
+set pig y 8.30553627
+set timer left 31.6396713
+check 961 800 51059ba4813f986e
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 tx 4
@@ -832,39 +949,31 @@ set L7.dog2 tx 10
 set L7.dog2 ty 7
 set L7.dog2 x 90.6532288
 set L7.dog2 y 5.73981762
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 tx 12
 set L7.dog4 x 91.5519257
 set L7.dog4 y 3.60004401
-set L8.bomb6 exploded 0
-set L8.bomb6 x 104.050003
-set L8.bomb6 y 6.80000019
-set L8.dog1 ty 4
-set L8.dog1 x 101.432663
-set L8.dog1 y 3.58514237
-set L8.dog2 tx 9
-set L8.dog2 ty 10
-set L8.dog2 x 106.955132
-set L8.dog2 y 8.39899445
-set L8.dog3 moving 0
-set L8.dog3 speed 0
-set L8.dog3 ty 8
-set L8.dog3 x 107.053696
-set L8.dog3 y 6.8098793
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 x 92.1161575
+set L8.dog2 moving 1
+set L8.dog2 speed 2.03999996
+set L8.dog2 ty 6
+set L8.dog2 x 109.956795
+set L8.dog2 y 5.19503593
 set L8.dog4 x 109.041306
 set L8.dog4 y 1.44344878
-set L8.farmer1 moving 0
-set L8.farmer1 speed 0
-set L8.farmer1 state 2
-set L8.farmer1 ty 8
-set L8.farmer1 x 105.098335
-set L8.farmer1 y 6.92937326
-set pig cooldown 1
-set pig tx 6
-set pig ty 7
-set pig x 102.778847
-set pig y 5.66165352
-set timer left 33.6396484
-check 1021 850 57d214a5d271a794
+set L8.farmer1 tx 0
+set L8.farmer1 ty 3
+set L8.farmer1 x 95.5298767
+set L8.farmer1 y 2.74433112
+set pig tx 10
+set pig x 107.580254
+set timer left 30.6396484
+check 1021 850 19c6bc69b5419580
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 ty 4
@@ -875,41 +984,37 @@ set L7.dog2 speed 0
 set L7.dog2 ty 5
 set L7.dog2 x 90.1544952
 set L7.dog2 y 4.41198969
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 91.2590256
 set L7.dog4 ty 2
 set L7.dog4 x 91.2524643
 set L7.dog4 y 2.00657415
-set L8.dog1 smells 1
-set L8.dog1 speed 3.05999994
-set L8.dog1 tx 5
-set L8.dog1 x 100.743324
-set L8.dog1 y 3.59964681
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.6500015
+set L8.bomb7 exploded 0
+set L8.bomb7 x 108.650002
+set L8.bomb7 y 8.40000057
 set L8.dog2 moving 0
 set L8.dog2 speed 0
-set L8.dog2 tx 8
-set L8.dog2 x 105.690269
-set L8.dog2 y 8.39999866
-set L8.dog3 moving 1
-set L8.dog3 speed 1.99000001
-set L8.dog3 tx 9
-set L8.dog3 x 105.899612
-set L8.dog3 y 6.80007315
+set L8.dog2 tx 12
+set L8.dog2 x 108.488014
+set L8.dog2 y 5.19999313
 set L8.dog4 ty 0
 set L8.dog4 x 108.733841
 set L8.dog4 y 0.623594284
-set L8.farmer1 moving 1
-set L8.farmer1 speed 2.70300007
-set L8.farmer1 tx 6
-set L8.farmer1 x 103.52063
-set L8.farmer1 y 6.80001354
-set pig cooldown 0
-set pig tx 4
-set pig ty 6
-set pig x 100.017204
-set pig y 5.303123
-set timer left 32.6396255
-check 1081 900 30a35130eaad1739
-drop L8.bomb6
-drop L8.dog3
+set L8.farmer1 ty 0
+set L8.farmer1 x 94.8722763
+set L8.farmer1 y 0.412636757
+set pig cooldown 1
+set pig ty 9
+set pig x 107.549599
+set pig y 7.74373865
+set timer left 29.6396255
+check 1081 900 90086bb02cf95a5c
 set L7.dog1 moving 0
 set L7.dog1 speed 0
 set L7.dog1 tx 5
@@ -920,33 +1025,33 @@ set L7.dog2 speed 1.97000003
 set L7.dog2 ty 6
 set L7.dog2 x 90.541832
 set L7.dog2 y 5.44493818
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 10
+set L7.dog3 x 89.8800888
 set L7.dog4 ty 4
 set L7.dog4 x 91.9441528
 set L7.dog4 y 3.851125
-set L8.dog1 moving 0
-set L8.dog1 smells 0
-set L8.dog1 speed 0
-set L8.dog1 tx 4
-set L8.dog1 ty 3
-set L8.dog1 x 99.557457
-set L8.dog1 y 2.81772232
+set L7.farmer1 moving 1
+set L7.farmer1 speed 1.57000005
+set L7.farmer1 x 92.461586
 set L8.dog2 moving 1
-set L8.dog2 speed 2.03999996
-set L8.dog2 tx 10
-set L8.dog2 x 107.485558
-set L8.dog2 y 8.40000057
+set L8.dog2 smells 1
+set L8.dog2 speed 2.92399907
+set L8.dog2 ty 8
+set L8.dog2 x 109.00766
+set L8.dog2 y 6.68701649
 set L8.dog4 ty 2
 set L8.dog4 x 109.181038
 set L8.dog4 y 1.81611514
-set L8.farmer1 moving 0
-set L8.farmer1 speed 0
-set L8.farmer1 x 103.003937
-set L8.farmer1 y 6.60082293
-set pig ty 7
-set pig x 100.717384
-set pig y 6.36539555
-set timer left 31.6396027
-check 1141 950 9b0201138ea58702
+set L8.farmer1 tx 3
+set L8.farmer1 x 97.575264
+set L8.farmer1 y 0.400001526
+set pig cooldown 0
+set timer left 28.6396027
+check 1141 950 a27418ac6d6349b8
+drop L8.bomb7
+drop L8.bush(12,10)
 set L7.dog1 moving 1
 set L7.dog1 speed 1.97000003
 set L7.dog1 tx 6
@@ -958,32 +1063,44 @@ set L7.dog2 speed 0
 set L7.dog2 ty 8
 set L7.dog2 x 91.0398712
 set L7.dog2 y 6.77301121
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 tx 11
+set L7.dog3 x 90.4316635
 set L7.dog4 tx 11
 set L7.dog4 ty 6
 set L7.dog4 x 91.8907242
 set L7.dog4 y 5.19076014
-set L8.dog1 moving 1
-set L8.dog1 speed 2.03999996
-set L8.dog1 tx 5
-set L8.dog1 ty 4
-set L8.dog1 x 100.94474
-set L8.dog1 y 3.59956431
-set L8.dog2 tx 12
-set L8.dog2 x 109.525658
-set L8.dog4 ty 1
-set L8.dog4 x 108.845657
-set L8.dog4 y 0.921721935
-set L8.farmer1 moving 1
-set L8.farmer1 speed 2.70300007
-set L8.farmer1 ty 6
-set L8.farmer1 x 102.249794
-set L8.farmer1 y 5.23327494
-set pig tx 6
-set pig ty 8
-set pig x 103.172203
-set pig y 7.15190887
-set timer left 30.6395798
-check 1201 1000 f731d801bee52079
+set L7.farmer1 moving 0
+set L7.farmer1 speed 0
+set L7.farmer1 tx 13
+set L7.farmer1 x 91.6765213
+set L8.dog2 moving 0
+set L8.dog2 speed 0
+set L8.dog2 tx 10
+set L8.dog2 ty 9
+set L8.dog2 x 107.338936
+set L8.dog2 y 7.56575823
+set L8.dog4 speed 2.28850007
+set L8.dog4 ty 0
+set L8.dog4 x 108.725464
+set L8.dog4 y 0.60123539
+set L8.farmer1 moving 0
+set L8.farmer1 on 0
+set L8.farmer1 speed 0
+set L8.farmer1 tx 4
+set L8.farmer1 x 98.6024399
+set L8.farmer1 y 0.400000095
+set L8.key1 on 0
+set L8.key1 x 109.650002
+set L8.key1 y 8.40000057
+set pig key 1
+set pig tx 12
+set pig ty 10
+set pig x 109.320183
+set pig y 8.30553627
+set timer left 27.6395798
+check 1201 1000 8021860e5acf6866
 set L7.dog1 ty 1
 set L7.dog1 x 84.8398361
 set L7.dog1 y 0.906196117
@@ -992,132 +1109,29 @@ set L7.dog2 speed 1.97000003
 set L7.dog2 ty 7
 set L7.dog2 x 90.63871
 set L7.dog2 y 5.70316935
+set L7.dog3 moving 0
+set L7.dog3 speed 0
+set L7.dog3 tx 12
+set L7.dog3 x 91.8106003
 set L7.dog4 tx 10
 set L7.dog4 ty 5
 set L7.dog4 x 90.2662354
 set L7.dog4 y 4.68839216
-set L8.dog1 moving 0
-set L8.dog1 speed 0
-set L8.dog1 tx 6
-set L8.dog1 x 101.842384
-set L8.dog1 y 3.59999633
-set L8.dog2 tx 13
-set L8.dog2 x 110.464104
-set L8.dog4 x 108.929489
-set L8.dog4 y 1.14532232
-set L8.farmer1 tx 3
-set L8.farmer1 x 99.5473404
-set L8.farmer1 y 5.2000041
-set pig tx 8
-set pig ty 10
-set pig x 105.388939
-set pig y 8.30069542
-set timer left 29.6395569
-check 1261 1050 05c23000d969f899
-set L7.dog1 x 84.922821
-set L7.dog1 y 1.12754488
-set L7.dog2 ty 4
-set L7.dog2 x 89.9469986
-set L7.dog2 y 3.85862231
-set L7.dog4 tx 11
-set L7.dog4 ty 4
-set L7.dog4 x 90.6851959
-set L7.dog4 y 3.60353541
-set L8.dog1 moving 1
-set L8.dog1 speed 2.03999996
-set L8.dog1 ty 2
-set L8.dog1 x 101.017029
-set L8.dog1 y 2.02367473
-set L8.dog2 moving 0
-set L8.dog2 speed 0
-set L8.dog2 tx 14
-set L8.dog2 ty 9
-set L8.dog2 x 111.363068
-set L8.dog2 y 7.63513899
-set L8.dog4 x 109.097214
-set L8.dog4 y 1.5925138
-set L8.farmer1 tx 2
-set L8.farmer1 ty 4
-set L8.farmer1 x 97.8826599
-set L8.farmer1 y 3.68684006
-set pig tx 11
-set pig x 108.388817
-set timer left 28.639534
-check 1321 1100 4baccc75ece22f6f
-set L7.dog1 ty 3
-set L7.dog1 x 85.6145172
-set L7.dog1 y 2.97209311
-set L7.dog2 moving 0
-set L7.dog2 speed 0
-set L7.dog2 tx 11
-set L7.dog2 x 90.8350983
-set L7.dog2 y 3.6000061
-set L7.dog4 tx 12
-set L7.dog4 ty 3
-set L7.dog4 x 91.556366
-set L7.dog4 y 2.81835747
-set L8.dog1 speed 2.34599996
-set L8.dog1 x 100.90316
-set L8.dog1 y 2.00048375
 set L8.dog2 moving 1
-set L8.dog2 smells 1
-set L8.dog2 speed 3.51899981
-set L8.dog2 tx 13
-set L8.dog2 ty 10
-set L8.dog2 x 110.469925
-set L8.dog2 y 8.39984417
-set L8.dog4 speed 2.28850007
-set L8.dog4 ty 0
-set L8.dog4 x 108.479599
-set L8.dog4 y 0.42749095
-set L8.farmer1 speed 3.10844994
-set L8.farmer1 tx 0
-set L8.farmer1 ty 3
-set L8.farmer1 x 95.5077972
-set L8.farmer1 y 2.6869514
-set L8.key1 on 0
-set pig key 1
-set pig tx 12
-set pig ty 8
-set pig x 108.794701
-set pig y 6.50294828
-set timer left 27.6395111
-check 1381 1150 4cacb6d9654f1ae3
-set L7.dog1 moving 0
-set L7.dog1 speed 0
-set L7.dog1 tx 5
-set L7.dog1 ty 4
-set L7.dog1 x 84.8647537
-set L7.dog1 y 3.59998846
-set L7.dog2 moving 1
-set L7.dog2 speed 1.97000003
-set L7.dog2 tx 12
-set L7.dog2 x 91.925209
-set L7.dog2 y 3.85496593
-set L7.dog4 x 91.639801
-set L7.dog4 y 3.03952575
-set L8.dog1 ty 4
-set L8.dog1 x 102.169098
-set L8.dog1 y 3.58339405
-set L8.dog2 moving 0
 set L8.dog2 smells 0
-set L8.dog2 speed 0
-set L8.dog2 tx 11
-set L8.dog2 x 108.686974
-set L8.dog2 y 8.40000057
+set L8.dog2 speed 2.34599996
+set L8.dog2 ty 7
+set L8.dog2 x 106.705307
+set L8.dog2 y 5.88079977
 set L8.dog4 tx 12
-set L8.dog4 x 106.191574
-set L8.dog4 y 0.400004625
-set L8.farmer1 tx 1
-set L8.farmer1 ty 0
-set L8.farmer1 x 95.3400269
-set L8.farmer1 y 0.405242682
+set L8.dog4 x 106.556152
+set L8.dog4 y 0.400005102
 set pig tx 14
-set pig ty 6
-set pig x 110.088997
-set pig y 5.30240583
-set timer left 26.6394882
-check 1393 1160 029cb4e539c2c181
+set pig ty 9
+set pig x 111.185188
+set pig y 7.51902056
+set timer left 26.6395569
+check 1254 1044 27205a6bf16e0eba
 drop L8.key1
 set L10.bush(10,3) exploded 0
 set L10.bush(10,7) exploded 0
@@ -1137,8 +1151,6 @@ set L10.bush(14,3) exploded 0
 set L10.bush(14,7) exploded 0
 set L10.bush(15,0) exploded 0
 set L10.bush(15,6) exploded 0
-set L10.bush(16,2) exploded 0
-set L10.bush(16,5) exploded 0
 set L10.bush(16,9) exploded 0
 set L10.bush(2,1) exploded 0
 set L10.bush(2,7) exploded 0
@@ -1157,7 +1169,6 @@ set L10.bush(8,0) exploded 0
 set L10.bush(8,10) exploded 0
 set L10.bush(8,2) exploded 0
 set L10.bush(8,4) exploded 0
-set L10.bush(8,6) exploded 0
 set L10.bush(8,8) exploded 0
 set L10.bush(9,5) exploded 0
 set L10.dog1 dead 0
@@ -1212,27 +1223,29 @@ set L10.farmer2 tx 14
 set L10.farmer2 ty 8
 set L10.farmer2 x 145.050003
 set L10.farmer2 y 6.80000019
-set L7.dog1 moving 1
-set L7.dog1 speed 1.97000003
-set L7.dog1 x 84.9041519
-set L7.dog1 y 3.59998894
+set L7.dog1 x 84.8536453
+set L7.dog1 y 0.943090916
 set L7.dog2 ty 5
-set L7.dog2 x 92.0904541
-set L7.dog2 y 4.25562668
+set L7.dog2 x 90.0161743
+set L7.dog2 y 4.04307652
+set L7.dog3 moving 1
+set L7.dog3 speed 1.97000003
+set L7.dog3 x 91.4560165
+set L7.dog4 tx 11
 set L7.dog4 ty 4
-set L7.dog4 x 91.7919846
-set L7.dog4 y 3.44532371
-set L8.dog1 speed 2.03999996
-set L8.dog1 tx 7
-set L8.dog1 x 102.685059
-set L8.dog1 y 3.59597731
+set L7.dog4 x 90.4882431
+set L7.dog4 y 3.60775781
+set L7.farmer1 tx 14
+set L7.farmer1 x 92.6500015
+set L8.dog2 moving 0
+set L8.dog2 speed 0
+set L8.dog2 ty 6
+set L8.dog2 x 106.458183
+set L8.dog2 y 5.22181606
 set L8.dog4 speed 1.99000001
-set L8.dog4 tx 11
-set L8.dog4 x 105.688118
-set L8.dog4 y 0.400000334
-set L8.farmer1 speed 2.70300007
-set L8.farmer1 x 96.0238571
-set L8.farmer1 y 0.400611877
+set L8.dog4 tx 10
+set L8.dog4 x 104.738258
+set L8.dog4 y 0.573442936
 set flow level 9
 set flow stars 2
 set flow transition 1
@@ -1242,6 +1255,6 @@ set pig tx -1
 set pig ty -1
 set pig x 110.450005
 set pig y 5.20000029
-set timer left 26.4394836
+set timer left 25.7595367
 set timer running 0
-end 1393
+end 1254

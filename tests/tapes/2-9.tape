@@ -1,6 +1,6 @@
 bristle-replay 1
 game 0.1.0
-content c7389d9190dd4801e19a05f8a5555ec076d6d001c4c61860e6f746b9661b93c3
+content 2ecf7fabe33d7396787b3b011659679074fa2876775b614b1f3896c4844c3ba5
 level 2-9
 seed 5489
 frame 1280 720
@@ -8,136 +8,178 @@ length 1 0.016666666666666666
 input 41 ax 1 -1 -1
 input 142 ax 0 1 -1
 input 142 ax 1 0 -1
-input 233 kd 41
-input 234 ku 41
-input 235 ax 0 -1 -1
-input 246 ax 0 0 -1
+input 218 ax 0 0 -1
+input 218 ax 1 1 -1
+input 226 ax 1 -1 -1
+input 227 ax 1 1 -1
+input 228 ax 1 -1 -1
+input 229 ax 1 1 -1
+input 230 ax 1 -1 -1
+input 232 ax 1 1 -1
+input 233 ax 1 -1 -1
+input 234 ax 1 1 -1
+input 235 ax 1 -1 -1
+input 236 ax 1 1 -1
+input 238 ax 1 -1 -1
+input 239 ax 1 1 -1
+input 240 ax 1 -1 -1
+input 241 ax 1 1 -1
+input 242 ax 1 -1 -1
+input 244 ax 1 1 -1
+input 245 ax 1 -1 -1
 input 246 ax 1 1 -1
-input 276 ax 0 1 -1
-input 276 ax 1 0 -1
-input 290 ax 0 0 -1
-input 295 kd 41
-input 296 ku 41
-input 297 ax 0 -1 -1
-input 311 ax 0 0 -1
-input 311 ax 1 -1 -1
-input 323 ax 1 0 -1
-input 388 ax 1 -1 -1
-input 395 ax 1 1 -1
-input 396 ax 1 0 -1
-input 420 ax 1 -1 -1
-input 432 ax 0 1 -1
-input 432 ax 1 0 -1
-input 521 kd 41
-input 522 ku 41
-input 523 ax 0 -1 -1
-input 534 ax 0 0 -1
+input 247 ax 1 -1 -1
+input 248 ax 1 1 -1
+input 250 ax 1 -1 -1
+input 251 ax 1 1 -1
+input 252 ax 1 -1 -1
+input 253 ax 1 1 -1
+input 254 ax 1 -1 -1
+input 256 ax 1 1 -1
+input 257 ax 1 -1 -1
+input 258 ax 1 1 -1
+input 259 ax 1 -1 -1
+input 260 ax 1 1 -1
+input 262 ax 1 -1 -1
+input 263 ax 1 1 -1
+input 264 ax 1 -1 -1
+input 265 ax 1 1 -1
+input 266 ax 1 -1 -1
+input 268 ax 1 1 -1
+input 269 ax 1 -1 -1
+input 270 ax 1 1 -1
+input 271 ax 1 -1 -1
+input 272 ax 1 1 -1
+input 274 ax 1 -1 -1
+input 275 ax 1 1 -1
+input 276 ax 1 -1 -1
+input 277 ax 1 1 -1
+input 278 ax 1 -1 -1
+input 280 ax 1 1 -1
+input 281 ax 1 -1 -1
+input 282 ax 1 1 -1
+input 283 ax 1 -1 -1
+input 284 ax 1 1 -1
+input 286 ax 1 -1 -1
+input 287 ax 1 1 -1
+input 288 ax 1 -1 -1
+input 289 ax 1 1 -1
+input 290 ax 1 -1 -1
+input 292 ax 1 1 -1
+input 293 ax 1 -1 -1
+input 294 ax 1 1 -1
+input 295 ax 1 -1 -1
+input 296 ax 1 1 -1
+input 298 ax 1 -1 -1
+input 299 ax 1 1 -1
+input 300 ax 1 -1 -1
+input 301 ax 1 1 -1
+input 302 ax 1 -1 -1
+input 304 ax 1 1 -1
+input 305 ax 1 -1 -1
+input 306 ax 1 1 -1
+input 307 ax 1 -1 -1
+input 308 ax 1 1 -1
+input 332 ax 0 1 -1
+input 332 ax 1 0 -1
+input 347 kd 41
+input 348 ku 41
+input 349 ax 0 -1 -1
+input 360 ax 0 0 -1
+input 360 ax 1 -1 -1
+input 390 ax 0 1 -1
+input 390 ax 1 0 -1
+input 404 ax 0 0 -1
+input 409 kd 41
+input 410 ku 41
+input 411 ax 0 -1 -1
+input 425 ax 0 0 -1
+input 425 ax 1 1 -1
+input 437 ax 1 0 -1
+input 502 ax 1 1 -1
+input 509 ax 1 -1 -1
+input 510 ax 1 0 -1
 input 534 ax 1 1 -1
-input 564 ax 0 1 -1
-input 564 ax 1 0 -1
-input 577 ax 0 0 -1
-input 583 kd 41
-input 584 ku 41
-input 585 ax 0 -1 -1
-input 598 ax 0 0 -1
-input 598 ax 1 -1 -1
-input 610 ax 1 0 -1
-input 676 ax 1 -1 -1
-input 694 ax 0 1 -1
-input 694 ax 1 0 -1
-input 762 kd 41
-input 763 ku 41
-input 764 ax 0 -1 -1
-input 816 ax 0 0 -1
-input 887 ax 0 1 -1
-input 956 kd 41
-input 957 ku 41
-input 958 ax 0 -1 -1
-input 968 ax 0 0 -1
-input 968 ax 1 1 -1
-input 980 ax 1 0 -1
-input 1081 ax 1 -1 -1
-input 1093 ax 0 1 -1
-input 1093 ax 1 0 -1
-input 1128 ax 0 0 -1
-input 1128 ax 1 1 -1
-input 1192 ax 0 1 -1
-input 1192 ax 1 0 -1
-input 1216 kd 41
-input 1216 ax 0 0 -1
-input 1217 ku 41
-input 1218 ax 0 -1 -1
-input 1236 ax 0 0 -1
-input 1236 ax 1 -1 -1
-input 1266 ax 0 1 -1
-input 1266 ax 1 0 -1
-input 1278 kd 41
-input 1279 ku 41
-input 1280 ax 0 -1 -1
-input 1295 ax 0 0 -1
-input 1295 ax 1 -1 -1
-input 1312 ax 1 0 -1
-input 1341 ax 1 -1 -1
-input 1357 ax 0 -1 -1
-input 1357 ax 1 0 -1
-input 1398 ax 0 0 -1
-input 1398 ax 1 1 -1
-input 1428 ax 0 1 -1
-input 1428 ax 1 0 -1
-input 1502 ax 0 0 -1
-input 1502 ax 1 1 -1
-input 1514 kd 41
-input 1515 ku 41
-input 1516 ax 1 -1 -1
-input 1524 ax 0 -1 -1
-input 1524 ax 1 0 -1
-input 1538 ax 0 0 -1
-input 1639 ax 0 1 -1
-input 1654 ax 0 0 -1
-input 1654 ax 1 1 -1
-input 1662 kd 41
-input 1663 ku 41
-input 1664 ax 1 -1 -1
-input 1675 ax 0 -1 -1
-input 1675 ax 1 0 -1
-input 1690 ax 0 0 -1
-input 1787 ax 0 1 -1
-input 1801 ax 0 0 -1
-input 1801 ax 1 1 -1
-input 1831 ax 0 1 -1
-input 1831 ax 1 0 -1
-steps 1 232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523250a4a2931828c6347939bdc876d361ccd77d3754d123dd2f139fa9e7aef6cef28ddc43b87
-steps 51 31e016e8d23d2d561b590ded38fc0c921ac00281deced576b97ef155795d6392fa8574f9a6ddb5ca2012099391d0e1ef66431dd66188faffe8bf35081bc49680e2bd328d51f094833e5c552f9cea9adff18124e3d9643686f8bfbfcf818afe8037709216
-steps 101 cc3e7f15ac6398e0bffdc583e10036b8f8a4efddde287f01d98387821dfa46d46716562cc543eaf681f245f91001d70718fa0552eea61773bcbe7615f7238123697a34a4b7f2ad1b5fd211e0935986a8ed972dca24196f37c45ac325569076f8fdfba39b
-steps 151 842dd272f973c7f3ca67e827521671b984e61732a3c55a799b75652076f358d7ec5ad1359437c50aa51c6517b3969b4a942f6552a1caa44cf12ffe3ab30368232bbec08c5e7a8c91438f37ca0740d86da577fea98d52a5b383bc19362ce8f250c5a25aab
-steps 201 19b386d9c8c3246116f66c12772249457930923b440cacb8795e23ce9c944554581c915bd8f6fa638d500a66c550c80fb876a30dd7c09024f8411be9fcac4a5651f90e4fcbad6636befc75fe2d2fd80cc9796f79e4fff65a3b5f8d734120000a32606424
-steps 251 195a7e88cc71ffbc6b7705a173ac791d2691eedfe3910a1ad7d5db7956bb67c182133ccaceda2de934f4c325e11a1f4e73ded700dee3f799fbc6ec4698e7e50e0fd658461f389b2748090e8845d2bf08b68472d9d84eb3729db9362b11b76a2d7f167bd0
-steps 301 6d6ea377ac015e967733b9ad6cd34b5ac3d0b29a528273f1454d9b5c5da722668561fe66f15e2fba111b925aa0666d3473ca32480aa62337ffa80b1dee2752e04e18ce18d41f848f10e029d7debf93263cb3d6be32a843ab06ca4b49abd0a9117db3cdb7
-steps 351 447f59f3daffc739c2910bf2585848b3bf4e23c1e19b0c8f2c69bda770306f77bceae72cce9a3aab724efe3d6f7dab097934df830ba2b5dad6522ab39f97a41af6e6b8786444bc67c0be7e1de68b4bcf71714dd7a9cf63cb86726bfd0528eb3bbc65014b
-steps 401 d4b76bcf8a9092ccb6fc187dda2e1c4cfcd03b7371d7c587d61958d414fd0afe61372d0f154c2fb0ec91797ed52275efb8b332f80f9613bc302e3bc7e242e61989ec29ef36b9396997c51f583386e03de03adf2c3bf22d84a98b32da38218f395502ee5b
-steps 451 e002a542f01a629169017fecee5b58191870f2f5def99d61f2e95cc7deca0bc5f0991c112baea96aa9b01dcbfda9e523f2c963314de91e490385bfd2e6d2afa6b414fe97445847ecd170ffeaa698454dae50e69a227bc79735b7fc846b1e5d44832d027d
-steps 501 77d89358054791013efd350f03ead7fcc618bf242e826b37de0d5c57918f682d7c829568a94844f6efd0f1982ef478148b57f1f463623d061d1b9d9160e90b9829113112fc6b0e132394aa06cc9283c37a58e6283b9523a2dc2421177a93152a7cedca14
-steps 551 2e18780ef975adb96f0e871c4f535f3d6419f1b9780cdb004a80bc11e88de90de78db8a0e5339fb50a62c4d89f5f72419c3f7fa7e98bb010c11c134e3c893def1fe730a94ca4a0e37d529c80c4b98837edb0ca4adbc45efa229ae097642b58b20eddcda0
-steps 601 c5b672f697ef0755baab6ed7093529579c18d9929e261cc0ac6c25b2bc216a01965bc3324bea6a3ee0b2b5dbe79480498e372408684a671cf33fef5329a30d1dea4238bf7e650838828e4f61d6fec546b83c69f3ffbd50e51fdf356924b6a3d3062862d8
-steps 651 8ad67aaa517cfcd9d69e4e4f8a641f5f7d4bb6dbdfd02fb5432aa4054ef20f0be44b961038251fd4c2e6202aafe4d93e48a9e66e33069df8abe495e48aa2d6c8027991d5962ddbe5c8118d335f447a1cecf2fd88278fd56a650e0a4e2f6421db5148bea7
-steps 701 de5d4d9ce09075b14ae218af7c4ff5f45605a9dada0d1717b5ee449cbf29101b171b14cf1aaa798dcd53333ef90c5def1a4a0b72c93e33c499125cef0d95b891198760c5d08b7a1007161457fb1ba5968f20d2589065521443caa569e1bda3df6b638595
-steps 751 4dbaf104897f79c5b62c059a0b98d1004e229edac73a0b642db836d83b430741cbadabc7dbba42a993f1dd9ddae64768e460e77ca561d9dd2005259f955b2ade3923097946922c4914061be1230f91111586f4e8e7b82c6ba1896912955cc6b74b09fc37
-steps 801 f3bab24e619f326780e1f4105f2e72b8cf99d74710eed4bc550656f5d5261ec93fde2c04bab13721d0289f9b223e019287408d121963000efa297e4f0ebf9a699009de77fed9cfbf6d7464596a6a941c9fc7a96dea88224ff0c462bbe80df99c1dc8079d
-steps 851 ce36aa59d6b22e7e35840a73261579e82c2c27facaebea3dba1092389dd4d32855b9737deaee19d865294582f419f91f850da225ab852b13fccea342bd343f1d6ae097ddfdb3d3ca2d35bfe05a8800d5f7415849c142eeb3e024a22afcbd3b3f50f0d836
-steps 901 b93acc6e0c642407a2960680ad9dad872787d776e8bc59be81e4e02eeea1b4cbc2794e9480ebbaf3bbad89d167cff7289bbd4c3750fd206ab7b2d691fea9f7ba01156a8607bf9318edaf1286372dd76f9e73e4a69109b439c53ddbe7701b937ee233a302
-steps 951 4ef62b22a0896ca4b1fe8c0d81adc9c93afb4e10dfe3ea6718869c61dc3e68b3ef6edc349f00b6e17978ec7458b403affbd1300b9b571434ebb9a67a8e5d60c2707d6596e325dc11c75ab077b8535bcdf787292d809db392053366743652faae7ac869b8
-steps 1001 ca16cedf488f8eb7e8e09177b02b2beb7d14beea13390ae84b35ca3f2f63550d967790854643365f2cc0f24c4e3324c615b392b1d156546f20d4c4230bda8ee33eb19993a218df938b5a849ddc79d081bb1540effa932524df52bbbbdede1e049ad4b671
-steps 1051 2413f96c8ab76583149619dd294ce813d3a1610360d7897154be775554eb8e2e7aa2418e38fb35b8464678ae72083b304d5ff6d31cafce5c162162ab7bb7e38c88709d5523d6cf84f0305baedb62521f8d34618adf34424a819131e9623f00d1acaba4b9
-steps 1101 9e6ed868c6eacd0e39b9fee78a683ad686f7b2fdf99a562339bf8e02ad058725a13cc76c86631cf4adcbdc9338db4d2b29a045ea3926d92838b1e4c632103103a62c3239bfeb34f95e8d24bb3f1356a3bf92bf0b610a1320e6fa27c118645970b0322149
-steps 1151 ce28bf504ea5f5d053f5787161a7b680bc0bb7b0d7132c70546b0979f88d24bd642b79092f222736a970885fe7a4a618a6aaef16c82f71dfc49f4858c0d063c2ed6ef1c3e61d643b423da2a3e0d9967d6f738f050772df01a7f10fee21edd073a360dc78
-steps 1201 b0d90cb000b34ba8cef4be7175f29ee01a603febced1d2ef96a8012eaf3159c1c75a2354bb8134050186801a4b7dfea81f99b10ef53ec8260ebcf737bfb0a8bbed32e5b44c64c7987afc06f6b1ecb12eb771955b4f0adee70c4ac6dd0306bf32ca830200
-steps 1251 e8887d7eeaf3b284cd79d09812415fae26073b3417c52b7a2d38179bab7fadadd99132a583d23bf2dc801244c800ca90747335d5bfc9d6f245944d4f230e5dd9b36c5728533806654f1b4781c7d1670cf6edc545eff4c631023f05832b64e6a7978f1275
-steps 1301 f305171b4d0d5a881fd4545aafdd114fb0b66b601e902c0866fbec8dbe8697ce211ce6a60dae8ce8622b875e8077ac2368ed9e2fd1e2533fcc7ffa76cda40987402e39aa916a47e3620416c8c5ae0cd3eccf1844813d83efcf8dc531421e3a5cb334e323
-steps 1351 e5edb99ee633caffe25b3d4074759a3c9e7ef9b51d916e04cfc381eddad38c3da6ffabb2de17def3ace820d832f37dde84db899e9802b63d7246f9bf099c7fc8fe1bfee9b797efddabe1d4075b4442fe7a5df81bb78c933e4bee4867e6021139456e1c37
-steps 1401 8f1c97917ba6f3fa9d2f3a8d618669f847372d3fde20df95da46a8402e60caae863b4afcf9ee5bf9b4553a2f0f43fa9f810c2370b4c3c2a90023b560cf9ad78dc53e284079038098d1ba5e726f4da766001d1aaf90ca2ea3423ea7b24b380789dc7c87c3
-steps 1451 9e8137944408c7fb22ab476ee1d0581dceac9e65e6fbe20a53416749203c94024ff5e78f55f1cc437b58afd13fbde05b4eb0c1bbda26c78b5396bbe735f9d78c14a0f98e1be2beff6d3707a57a35ea0f45eccfbef453ac55f94a79cc94899c7b7768fe1e
-steps 1501 623e8533203746a337ebab747b59f5abd0149921b2107adc22717b0830b10bf099e6ec9672fd51d6584885777c80a2a3eaf8fa3a3a3c62c0fed53fcbe27d7a77
-check 61 50 88853d0980e93b87
+input 546 ax 0 1 -1
+input 546 ax 1 0 -1
+input 660 ax 0 0 -1
+input 660 ax 1 -1 -1
+input 668 kd 41
+input 669 ku 41
+input 670 ax 1 1 -1
+input 679 ax 0 -1 -1
+input 679 ax 1 0 -1
+input 694 ax 0 0 -1
+input 776 kd 41
+input 777 ku 41
+input 778 ax 0 -1 -1
+input 797 ax 0 0 -1
+input 797 ax 1 -1 -1
+input 809 ax 1 0 -1
+input 823 ax 1 -1 -1
+input 841 ax 0 1 -1
+input 841 ax 1 0 -1
+input 842 kd 41
+input 842 ax 0 -1 -1
+input 843 ku 41
+input 844 ax 0 1 -1
+input 898 ax 0 0 -1
+input 967 ax 0 1 -1
+input 982 kd 41
+input 983 ku 41
+input 984 ax 0 -1 -1
+input 1036 ax 0 0 -1
+input 1107 ax 0 1 -1
+input 1241 ax 0 0 -1
+input 1241 ax 1 1 -1
+input 1283 kd 41
+input 1284 ku 41
+input 1285 ax 1 -1 -1
+input 1295 ax 0 -1 -1
+input 1295 ax 1 0 -1
+input 1309 ax 0 0 -1
+input 1408 ax 0 1 -1
+input 1422 ax 0 0 -1
+input 1422 ax 1 1 -1
+input 1430 kd 41
+input 1431 ku 41
+input 1432 ax 1 -1 -1
+input 1441 ax 0 -1 -1
+input 1441 ax 1 0 -1
+input 1456 ax 0 0 -1
+input 1555 ax 0 1 -1
+input 1570 ax 0 0 -1
+input 1570 ax 1 1 -1
+input 1600 ax 0 1 -1
+input 1600 ax 1 0 -1
+steps 1 2325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232523252325232588bdaf43c5f854351b68d8897291ed28780de5cae897e7a98a3c5657155e78c6ce5021f4
+steps 51 d3ea65d90581417e983fd5cca079efd1fe0fcf8af85a02817b8e55c852db19f6bb8e5ddb75f918dc68cd2fec12712f33531d26f2823fed0345e1b178b2fd19df5845121be70e350ea3badb7c2aa90a693913dfaaa05ccb65cc651387067e23e3eed7f53a
+steps 101 a1f1f4e58c7cf9c00e500887dd1c03f282f599b792f622bbe0765cd1518f1827c14d2badead4a2fbeba7bf771d07506cd165c1f2a3661f8f19b14b13c85057a39152ef868ca970a853020eb08112d541eed8b3db7e31576c34322dfbd5c11e6aba889f01
+steps 151 051f6ff27ef2ea200eb1a0e195b750d8f86c5c3fd9674a58332daa400a12187ba0037b32bf3c94496b3c20493f22fb44603acb8a86a0a458b2c81e25e912ba0a632dd195af61fd37c11f043aa6e31a570ad733bbd04933f7c978bf6fb2db14d1acf8e364
+steps 201 d2a37456155857b3cbde08f66004c8a0514ee8cfff4e53b025b3e253c3847c4f8de43622abc11e7c94a62a9240f02a901672c9bb06e1d5be0143aa661ce802ba360ec3e85a32546e2adbf47fe4b37ac7937b4d163e292988ec032b9b725d45e8fc7f9df1
+steps 251 6727e8ded6d364336314dabf7e5fca84c2659129b90ae51779f779ed534be1acadff39d27c9fa5dd428817b0f4c50e7c262ed75c51f0990d700533087a8ad092cbcc34f6cc44c56ec511b82d591576a6a39b0817bdacddc8572f6f6cd32aa4b317fdd3b4
+steps 301 1598d9e631eb6d05e3d393cbf923526f1df4434c59c1663c714fe4a2c5b79e8e166c4f980d033aabfd6974c0743802778c0cdcbb66d99146f8a93fd513f8d64bd3d88f668c313d8054c58795564c18174d6998f4047740ec85ab45d9b8ea9adbdf935c75
+steps 351 8a6196a348220b31a6947785682bd205e004924619d27dcffb74a1e87e453e76ad07af8e17449fb14bf3a46bc9d8106ba69f63f882dd7a52a356625883ca3b14783cde29a160a152f8395a810c86b23976144d5e72eafc62ad90207dfc4f70aed4071ed1
+steps 401 1a9f041e4a892213dcc6f138222f2eca6889faa0b9051fbe473f8c0ec15ce26e5ad0484f0fb85a0941730cae65968df804bbf1c38be7e1af808c11cbf6379cfc19cf62464aa9ce9c70e0ee525932402c867a9ed3f366406a470a448b98179bc398fa14bc
+steps 451 ccf045cdf54424a1d32f5b1680cf38abbb32dc01d837c3dbd41b14f064566c9b7a21ccbdb70816c9f90842dd06bd45f0dea72791b820a0cd7a2d005bfe73ee82c6ee67240226bcfc4a06c6a5c1bc8a5a716add5a8ed4c9f7130ad0eb0c5dd717d951889c
+steps 501 21f4468dce87ace1e8595a3b64e5f9970085ac8ebf34076b30b1e20ba80e8658a9a3061a2fd2b9276a809995251e0cfde44dac72ebd7f4192bb0470590a955a3ffb969bee5b5f0f8f4d88163d4a208f0bcb8f8b1419f9b00000e2a00720fa4858626e69a
+steps 551 225099df17fcf7ce987b2aa5b202099d7f36231c64b983ea59c94df0c6a49fa8097b158ec140d0bb0ccfa6d10f30e541025c68236ac2defc726ef7c4809c58b007b7061fd32854edd767350ee6ab7342fea1b72584c7ffba3f42241ae81fb2fb59e832f2
+steps 601 5726d0547987762deaad2b1a2ce8eb7793cf6f8126da186870e40106388af36f8cbcf4b7fd18efa87683befdf9aa04deeee5419360b6f779299d0ca0aa2276e48ac638cbceb87d5e47a4eac17538b5752a748cf56c67a1062f864b9b429e48460f6bd270
+steps 651 bed62cb72946a95a53bf56cd1d83850369bf8f25f61a83d34b3dba017dcdd4a5b542ef60684cdae0616d0af31ad135ed4341c6fb7b0b5537a4b11b2cd7ea0e44b2b902a522ecc91570434fdfe3ac4a56184cec44e0e52072541421d6ec4f6d80a2a5e115
+steps 701 4838a418c3efea9532f8bb93fc26fe1b134a7d9bc4448a186400d0f8d02c333ea8164c6c1ea34a4ad025f98cfbd311d3e38c3eef91a09827f9ca6a2db99fe5324dbaa6b42442984ef62e9763e987ffcd588352ad7dcecd17396ab740d3c20211c906e4f2
+steps 751 5f45057072a3041340b416026c0edb8dca15f9a6299998614ddcf42fb0d62603f8bd2a40a1f7241d8f055964827260699f8479b1f5ce24d0c06235722fdffb2095d89066bb5f0ecb2d990f77f06ec909b34df7c7ea47572b243d95b93e40ca385240ba15
+steps 801 db2a5b25e534ffdc9b8005299e0ae6141f8e5f70159b440fefdd2f8fe765515c56b4d75f33e93cc42d2156576105aee7ce463bd4a3b7bdbafe7bea66e20bc44c002f98aecea926cf21edb333ff0ed2416ca8262aa79c481acd94c7412491537a82d475c9
+steps 851 cc8c109fe3f16257c75c342279abe6567a89df838a05d0fb6b71fa16404aeeabc4340b398d6f0d0f4029f9d3384c2980ee05dd33a4139ddb7788d26c7969a4dc4699423861b7941c13af1502fd8fc5995757f370f8b064bfe406966c6d642c5f41435ee7
+steps 901 088868182515a1fc7a59c6b0cb6a4d035831f10f5b5f6f6cbf6fb0655c04e26d622e02afcbef93d96bd0923a257718cc42487aab711a9020e088526f7670d8347442bfeef4ba12c1dae57336fb08164123d241da91fdfff1bb7a86e0d8f1c4a8a89effd7
+steps 951 3e05f4c67e69fbe6e9b8e9d71eca6bf026ed58edc5e2af207ee6da78a63a32033ed7bcc5fb5c6444de9e6107c210a0d517af3b9df281c0487a855f585dcd74e0c18a192663f1e4ec90a3dd888bffc253d7a62dcbb46711fbe710b6c6b6e851c25fa7c0dd
+steps 1001 c1d9a98a6a7a43d221479e4de9fcb9ca519daadafc145bb864cd112754d282ec7e79ba529ef8cdb2a555c0cbcb3bf1e563c568be02b285799e28a62fed12d205497006d5b293693379df38d10c4302847ec745e7c9c995bee714ddd622c24a5fc92a7316
+steps 1051 435667a18208c273487a55c9eac3de453bd3f81fe46c7c91d40e5d27e6eca0e67b9e28f992520dd151feb8a798137a09f9cd5922b6995b81a54a4b43d7ee62d01c112bb21a2927882b812cd9d2b5d85e6700a6b0b03f72a01723c13accb741a67e300898
+steps 1101 e737e56ef00b79be74b1e56d5bdf8182ae4aa29de13e28c9bc6c1b8eee37c6b82e7d82e4d076ded86cbb76964f91d22161c4d51a18470e60304d67236372705994f2dcacd23cd8258edc2e425f3fe362caa0eb085ce717ae18262ad230e65b11993ff73a
+steps 1151 1525652c29f110f39ba7e2649860073b918d1cd5c14d58f56044b510dcec801c1689b1552b5cbebf5037c020c7aec0e2e74bc690998ff84fb7539b72e2ef53e1e47b25faeb97cc0f9c78055cce714acc68831de5b209d6ee9d92fae3ec33b7f773e109f9
+steps 1201 d06d57d9f4fe5e321b4e5d1e34401a71cff310c14a54541bd59dfbf277c4437f53f6681713897a316215c90e57b961ab8903b7e7e88d89ae3dbce86d7aa004c25d23e5ac86752cec10fe851e86aef1d67a9843eb57127f6b5e033be13320db7f7ac8913c
+steps 1251 20ffe4fa936337392b4edfee279d789d401f1139c51bfa72b120d532bba3291eaadc242ba69b922cd3a858aa81f494274cb90eec49a8d844fbb252b0047e9ea90f056b7a8f2132154bd6b19a92c5a0872b5bbaacad0f107194c262a5a425d05a8869dbf9
+steps 1301 b8c4eecda66c74fa82d771fc759ee0f4d558385cc8cf03befd0ca4d85ed9e8da661f3466b2a724a68d51d5f25cf4584bad85f8b84fb51263ee4c866d4c94b0956f07e1d8f76d524480ce3b86f0f5
+check 61 50 c848008e780521f4
 set L10.bush(10,3) exploded 0
 set L10.bush(10,7) exploded 0
 set L10.bush(11,3) exploded 0
@@ -156,8 +198,6 @@ set L10.bush(14,3) exploded 0
 set L10.bush(14,7) exploded 0
 set L10.bush(15,0) exploded 0
 set L10.bush(15,6) exploded 0
-set L10.bush(16,2) exploded 0
-set L10.bush(16,5) exploded 0
 set L10.bush(16,9) exploded 0
 set L10.bush(2,1) exploded 0
 set L10.bush(2,7) exploded 0
@@ -176,7 +216,6 @@ set L10.bush(8,0) exploded 0
 set L10.bush(8,10) exploded 0
 set L10.bush(8,2) exploded 0
 set L10.bush(8,4) exploded 0
-set L10.bush(8,6) exploded 0
 set L10.bush(8,8) exploded 0
 set L10.bush(9,5) exploded 0
 set L10.dog1 dead 0
@@ -276,14 +315,14 @@ set L8.dog2 ty 6
 set L8.dog2 x 109.102837
 set L8.dog2 y 5.20000029
 set L8.dog3 dead 0
-set L8.dog3 moving 0
+set L8.dog3 moving 1
 set L8.dog3 on 1
 set L8.dog3 smells 0
-set L8.dog3 speed 0
+set L8.dog3 speed 1.99000001
 set L8.dog3 tx 4
-set L8.dog3 ty 6
-set L8.dog3 x 100.450005
-set L8.dog3 y 5.20000029
+set L8.dog3 ty 7
+set L8.dog3 x 100.673607
+set L8.dog3 y 5.79625988
 set L8.dog4 dead 0
 set L8.dog4 moving 1
 set L8.dog4 on 1
@@ -302,11 +341,8 @@ set L8.farmer1 ty 7
 set L8.farmer1 x 102.871346
 set L8.farmer1 y 6.32359648
 set L9.bush(10,0) exploded 0
-set L9.bush(10,10) exploded 0
-set L9.bush(10,2) exploded 0
 set L9.bush(10,4) exploded 0
 set L9.bush(10,6) exploded 0
-set L9.bush(10,8) exploded 0
 set L9.bush(11,3) exploded 0
 set L9.bush(11,7) exploded 0
 set L9.bush(12,1) exploded 0
@@ -317,7 +353,6 @@ set L9.bush(14,0) exploded 0
 set L9.bush(14,10) exploded 0
 set L9.bush(14,5) exploded 0
 set L9.bush(15,9) exploded 0
-set L9.bush(16,2) exploded 0
 set L9.bush(16,9) exploded 0
 set L9.bush(2,10) exploded 0
 set L9.bush(2,3) exploded 0
@@ -327,7 +362,6 @@ set L9.bush(3,8) exploded 0
 set L9.bush(4,7) exploded 0
 set L9.bush(5,1) exploded 0
 set L9.bush(6,0) exploded 0
-set L9.bush(6,10) exploded 0
 set L9.bush(6,2) exploded 0
 set L9.bush(6,4) exploded 0
 set L9.bush(6,6) exploded 0
@@ -355,30 +389,30 @@ set L9.dog2 ty 5
 set L9.dog2 x 124.218559
 set L9.dog2 y 4.5827775
 set L9.dog3 dead 0
-set L9.dog3 moving 0
+set L9.dog3 moving 1
 set L9.dog3 on 1
 set L9.dog3 smells 0
-set L9.dog3 speed 0
-set L9.dog3 tx 4
+set L9.dog3 speed 2.00999999
+set L9.dog3 tx 5
 set L9.dog3 ty 10
-set L9.dog3 x 117.650002
+set L9.dog3 x 118.29319
 set L9.dog3 y 8.40000057
 set L9.dog4 dead 0
-set L9.dog4 moving 0
+set L9.dog4 moving 1
 set L9.dog4 on 1
 set L9.dog4 smells 0
-set L9.dog4 speed 0
+set L9.dog4 speed 2.00999999
 set L9.dog4 tx 16
-set L9.dog4 ty 0
-set L9.dog4 x 126.650002
-set L9.dog4 y 0.400000095
-set L9.farmer1 moving 0
+set L9.dog4 ty 1
+set L9.dog4 x 126.875832
+set L9.dog4 y 1.00224638
+set L9.farmer1 moving 1
 set L9.farmer1 on 1
-set L9.farmer1 speed 0
+set L9.farmer1 speed 1.61000001
 set L9.farmer1 state 0
-set L9.farmer1 tx 12
+set L9.farmer1 tx 11
 set L9.farmer1 ty 10
-set L9.farmer1 x 125.650002
+set L9.farmer1 x 125.134743
 set L9.farmer1 y 8.40000057
 set flow expired 0
 set flow level 9
@@ -395,9 +429,9 @@ set pig tx 0
 set pig ty 5
 set pig x 112.112968
 set pig y 4.30112791
-set timer left 57.6399918
+set timer left 52.6399918
 set timer running 1
-check 121 100 83122c1f49fd9216
+check 121 100 d1b87b7b6943f53a
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 4
@@ -406,51 +440,76 @@ set L8.dog2 tx 14
 set L8.dog2 ty 7
 set L8.dog2 x 110.693336
 set L8.dog2 y 5.8492527
+set L8.dog3 tx 5
+set L8.dog3 ty 8
+set L8.dog3 x 101.991661
+set L8.dog3 y 6.79799366
 set L8.dog4 x 108.901535
 set L8.dog4 y 1.0707922
 set L8.farmer1 ty 6
 set L8.farmer1 x 102.04493
 set L8.farmer1 y 5.21292877
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 ty 5
-set L9.dog1 x 116.146904
-set L9.dog1 y 4.39173269
+set L9.dog1 tx 3
+set L9.dog1 ty 4
+set L9.dog1 x 114.813324
+set L9.dog1 y 3.5999198
 set L9.dog2 tx 13
 set L9.dog2 ty 4
 set L9.dog2 x 124.886673
 set L9.dog2 y 3.60008025
+set L9.dog3 tx 7
+set L9.dog3 x 120.303154
+set L9.dog4 ty 3
+set L9.dog4 x 127.581589
+set L9.dog4 y 2.88424468
+set L9.farmer1 tx 10
+set L9.farmer1 x 123.607712
+set L9.farmer1 y 8.27957058
 set pig ty 1
 set pig x 111.059731
 set pig y 1.49214101
-set timer left 56.6399689
-check 181 150 7c0cfac116dfa39b
+set timer left 51.6399689
+check 181 150 de0844fec04d9f01
 set L8.dog1 moving 1
 set L8.dog1 speed 2.03999996
 set L8.dog1 tx 6
 set L8.dog1 x 101.727592
 set L8.dog2 x 110.621811
 set L8.dog2 y 5.65820312
+set L8.dog3 tx 7
+set L8.dog3 x 103.981766
+set L8.dog3 y 6.79999781
 set L8.dog4 ty 2
 set L8.dog4 x 109.125153
 set L8.dog4 y 1.6670475
 set L8.farmer1 tx 4
 set L8.farmer1 x 100.455101
 set L8.farmer1 y 5.20000267
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 ty 4
-set L9.dog1 x 115.569237
-set L9.dog1 y 3.61442399
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 2
+set L9.dog1 ty 5
+set L9.dog1 x 114.141632
+set L9.dog1 y 4.37644243
 set L9.dog2 tx 15
 set L9.dog2 x 126.946609
 set L9.dog2 y 3.60000062
+set L9.dog3 tx 8
+set L9.dog3 ty 9
+set L9.dog3 x 121.404182
+set L9.dog3 y 7.75489998
+set L9.dog4 ty 5
+set L9.dog4 x 128.287323
+set L9.dog4 y 4.76625061
+set L9.farmer1 ty 8
+set L9.farmer1 x 123.083397
+set L9.farmer1 y 6.80308723
 set pig tx 2
 set pig ty 0
 set pig x 112.673225
 set pig y 0.497692108
-set timer left 55.639946
-check 241 200 ba312baaa8ff5aab
+set timer left 50.639946
+check 241 200 6ffff65ddb85e364
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 ty 5
@@ -460,27 +519,41 @@ set L8.dog2 tx 12
 set L8.dog2 ty 6
 set L8.dog2 x 108.873695
 set L8.dog2 y 5.20054483
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 x 104.021568
+set L8.dog3 y 6.79999876
 set L8.dog4 ty 0
 set L8.dog4 x 108.677948
 set L8.dog4 y 0.474528313
 set L8.farmer1 tx 2
 set L8.farmer1 x 98.8651352
 set L8.farmer1 y 5.20000029
-set L9.bomb1 exploded 0
-set L9.bomb1 x 115.650002
-set L9.bomb1 y 0.400000095
-set L9.dog1 tx 2
-set L9.dog1 x 113.50943
-set L9.dog1 y 3.60000634
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 ty 4
+set L9.dog1 x 114.016693
+set L9.dog1 y 3.60421705
 set L9.dog2 tx 16
 set L9.dog2 ty 5
 set L9.dog2 x 128.264465
 set L9.dog2 y 4.70550394
-set pig cooldown 1
+set L9.dog3 tx 9
+set L9.dog3 ty 8
+set L9.dog3 x 122.059723
+set L9.dog3 y 6.80037212
+set L9.dog4 tx 14
+set L9.dog4 ty 6
+set L9.dog4 x 126.875008
+set L9.dog4 y 5.19977236
+set L9.farmer1 tx 12
+set L9.farmer1 x 124.693352
+set L9.farmer1 y 6.80000257
 set pig tx 4
-set pig x 115.073128
-set timer left 54.6399231
-check 301 250 db3ae5ca7c736424
+set pig x 114.638474
+set pig y 0.778590918
+set timer left 49.6399231
+check 301 250 571641c74f709df1
 set L8.dog1 moving 1
 set L8.dog1 speed 2.03999996
 set L8.dog1 tx 7
@@ -492,30 +565,38 @@ set L8.dog2 speed 0
 set L8.dog2 tx 11
 set L8.dog2 x 107.486427
 set L8.dog2 y 5.19999981
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 tx 6
+set L8.dog3 ty 7
+set L8.dog3 x 102.731018
+set L8.dog3 y 5.94823742
 set L8.dog4 ty 1
 set L8.dog4 x 109.097176
 set L8.dog4 y 1.59251928
 set L8.farmer1 ty 5
 set L8.farmer1 x 98.0370865
 set L8.farmer1 y 4.09887362
-set L9.bomb2 exploded 0
-set L9.bomb2 x 116.25
-set L9.bomb2 y 2
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 0
-set L9.dog1 x 111.861481
-set L9.dog1 y 3.60000014
-set L9.dog2 ty 8
-set L9.dog2 x 128.987839
-set L9.dog2 y 6.63428783
-set pig tx 5
-set pig ty 2
-set pig x 115.839737
-set pig y 1.90218616
-set timer left 53.6399002
-check 361 300 38c1794e7e817bd0
-drop L9.bomb1
+set L9.dog1 tx 4
+set L9.dog1 x 115.921402
+set L9.dog1 y 3.82946539
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 tx 15
+set L9.dog2 ty 6
+set L9.dog2 x 127.49102
+set L9.dog2 y 5.19868755
+set L9.dog3 tx 11
+set L9.dog3 x 124.069687
+set L9.dog3 y 6.79999971
+set L9.dog4 tx 16
+set L9.dog4 x 128.081009
+set L9.dog4 y 5.19999981
+set L9.farmer1 tx 13
+set L9.farmer1 x 126.303535
+set L9.farmer1 y 6.80000019
+set timer left 48.6399002
+check 361 300 8063fff4112cd3b4
 set L8.dog1 tx 6
 set L8.dog1 x 101.848694
 set L8.dog1 y 3.56201744
@@ -525,32 +606,47 @@ set L8.dog2 tx 12
 set L8.dog2 ty 7
 set L8.dog2 x 108.655289
 set L8.dog2 y 5.76696587
+set L8.dog3 tx 5
+set L8.dog3 ty 6
+set L8.dog3 x 101.25708
+set L8.dog3 y 5.20001411
 set L8.dog4 x 108.929497
 set L8.dog4 y 1.14532089
 set L8.farmer1 tx 1
 set L8.farmer1 ty 4
 set L8.farmer1 x 96.7774811
 set L8.farmer1 y 3.60046244
-set L9.bush(5,1) exploded 1
-set L9.bush(6,0) exploded 1
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 ty 3
-set L9.dog1 x 111.548035
-set L9.dog1 y 2.79358649
+set L9.bomb1 exploded 0
+set L9.bomb1 x 116.25
+set L9.bomb1 y 2
+set L9.dog1 smells 1
+set L9.dog1 speed 2.16299987
+set L9.dog1 x 115.933235
+set L9.dog1 y 3.82267189
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
 set L9.dog2 tx 14
-set L9.dog2 x 127.150574
-set L9.dog2 y 6.79999352
-set pig cooldown 0
-set pig tx 4
-set pig ty 1
-set pig x 115.149109
-set pig y 1.34038854
-set timer left 52.6398773
-check 421 350 6a89f1062fa4cdb7
-drop L9.bomb2
-drop L9.bush(5,1)
-drop L9.bush(6,0)
+set L9.dog2 ty 7
+set L9.dog2 x 126.784317
+set L9.dog2 y 6.09073019
+set L9.dog3 tx 13
+set L9.dog3 x 126.079651
+set L9.dog4 ty 4
+set L9.dog4 x 127.870392
+set L9.dog4 y 3.65440083
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 state 1
+set L9.farmer1 tx 14
+set L9.farmer1 ty 7
+set L9.farmer1 x 126.777458
+set L9.farmer1 y 6.07468605
+set pig cooldown 1
+set pig ty 2
+set pig x 115.338692
+set pig y 1.84600639
+set timer left 47.6398773
+check 421 350 a71c9c3233a45c75
 set L8.dog1 ty 2
 set L8.dog1 x 100.882805
 set L8.dog1 y 2.00003433
@@ -559,27 +655,43 @@ set L8.dog2 speed 0
 set L8.dog2 ty 9
 set L8.dog2 x 109.349327
 set L8.dog2 y 7.59819508
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 tx 4
+set L8.dog3 x 100.461029
+set L8.dog3 y 5.19999981
 set L8.dog4 x 108.845627
 set L8.dog4 y 0.921725512
 set L8.farmer1 tx 0
 set L8.farmer1 ty 3
 set L8.farmer1 x 95.617218
 set L8.farmer1 y 2.97609401
-set L9.bush(3,2) exploded 1
-set L9.bush(6,2) exploded 1
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 ty 1
-set L9.dog1 x 110.954529
-set L9.dog1 y 1.2120893
-set L9.dog2 x 126.976807
-set L9.dog2 y 6.57029915
-set pig x 115.02272
-set pig y 1.00330997
-set timer left 51.6398544
-check 481 400 1658d3ef6b63014b
-drop L9.bush(3,2)
-drop L9.bush(6,2)
+set L9.bomb2 exploded 0
+set L9.bomb2 x 115.650002
+set L9.bomb2 y 0.400000095
+set L9.dog1 smells 0
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 2
+set L9.dog1 x 113.965858
+set L9.dog1 y 3.60002923
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 ty 8
+set L9.dog2 x 127.044456
+set L9.dog2 y 6.78519964
+set L9.dog3 tx 14
+set L9.dog3 ty 7
+set L9.dog3 x 126.682281
+set L9.dog3 y 5.81953812
+set L9.dog4 ty 2
+set L9.dog4 x 127.164658
+set L9.dog4 y 1.77239013
+set pig ty 0
+set pig x 115.01313
+set pig y 0.497692108
+set timer left 46.6398544
+check 481 400 f4f59ed89bbf1ed1
+drop L9.bomb1
 set L8.dog1 x 100.760399
 set L8.dog1 y 2.00000143
 set L8.dog2 moving 1
@@ -587,56 +699,90 @@ set L8.dog2 speed 2.03999996
 set L8.dog2 ty 8
 set L8.dog2 x 109.105774
 set L8.dog2 y 6.94875097
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 ty 7
+set L8.dog3 x 100.856728
+set L8.dog3 y 6.28422976
 set L8.dog4 ty 2
 set L8.dog4 x 109.181053
 set L8.dog4 y 1.81611228
 set L8.farmer1 ty 1
 set L8.farmer1 x 95.0578918
 set L8.farmer1 y 1.48773193
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 ty 2
-set L9.dog1 x 111.326233
-set L9.dog1 y 1.98495626
-set L9.dog2 tx 15
-set L9.dog2 ty 6
-set L9.dog2 x 127.077072
-set L9.dog2 y 5.20921183
-set pig tx 7
-set pig ty 0
-set pig x 117.293037
-set pig y 0.497692108
-set timer left 50.6398315
-check 541 450 189d3f80d01cee5b
+set L9.bush(3,2) exploded 1
+set L9.bush(5,1) exploded 1
+set L9.bush(6,2) exploded 1
+set L9.dog1 tx 0
+set L9.dog1 x 111.905922
+set L9.dog1 y 3.5999999
+set L9.dog2 moving 1
+set L9.dog2 speed 2.05999994
+set L9.dog2 tx 12
+set L9.dog2 x 125.108116
+set L9.dog2 y 6.79999447
+set L9.dog3 tx 15
+set L9.dog3 ty 6
+set L9.dog3 x 127.823067
+set L9.dog3 y 5.20030689
+set L9.dog4 ty 1
+set L9.dog4 x 126.854111
+set L9.dog4 y 0.94431591
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.61000001
+set L9.farmer1 state 0
+set L9.farmer1 tx 15
+set L9.farmer1 ty 6
+set L9.farmer1 x 126.997528
+set L9.farmer1 y 5.20007515
+set pig cooldown 0
+set pig ty 1
+set pig x 115.043785
+set pig y 1.05948973
+set timer left 45.6398315
+check 541 450 3d220f6954ac14bc
+drop L9.bomb2
+drop L9.bush(3,2)
+drop L9.bush(5,1)
+drop L9.bush(6,2)
 set L8.dog1 ty 4
 set L8.dog1 x 101.803322
 set L8.dog1 y 3.47574902
 set L8.dog2 tx 10
 set L8.dog2 x 107.14566
 set L8.dog2 y 6.80010748
+set L8.dog3 tx 5
+set L8.dog3 ty 8
+set L8.dog3 x 102.510406
+set L8.dog3 y 6.79971933
 set L8.dog4 ty 0
 set L8.dog4 x 108.733856
 set L8.dog4 y 0.623591661
 set L8.farmer1 ty 0
 set L8.farmer1 x 95.1011276
 set L8.farmer1 y 0.408736706
-set L9.bomb3 exploded 0
-set L9.bomb3 x 119.650002
-set L9.bomb3 y 0.400000095
-set L9.dog1 tx 2
-set L9.dog1 x 113.168289
-set L9.dog1 y 1.84391689
-set L9.dog2 tx 16
-set L9.dog2 ty 5
-set L9.dog2 x 128.200363
-set L9.dog2 y 4.54062557
-set pig cooldown 1
-set pig tx 8
-set pig ty 1
-set pig x 118.979362
-set pig y 0.834770679
-set timer left 49.6398087
-check 601 500 ecce0050dc0f027d
+set L9.bush(6,0) exploded 1
+set L9.dog1 x 111.744057
+set L9.dog1 y 3.29328108
+set L9.dog2 tx 10
+set L9.dog2 x 123.073288
+set L9.dog2 y 6.76207161
+set L9.dog3 tx 16
+set L9.dog3 ty 4
+set L9.dog3 x 127.953094
+set L9.dog3 y 3.87501764
+set L9.dog4 ty 3
+set L9.dog4 x 127.559868
+set L9.dog4 y 2.82631493
+set L9.farmer1 tx 16
+set L9.farmer1 x 128.390594
+set L9.farmer1 y 5.04904079
+set pig ty 2
+set pig x 115.275497
+set pig y 1.67746711
+set timer left 44.6398087
+check 601 500 6945081ca942889c
+drop L9.bush(6,0)
 set L8.dog1 tx 4
 set L8.dog1 x 99.9288559
 set L8.dog1 y 3.59998655
@@ -645,26 +791,38 @@ set L8.dog2 speed 0
 set L8.dog2 ty 7
 set L8.dog2 x 106.750969
 set L8.dog2 y 6.00247622
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 tx 7
+set L8.dog3 x 104.022903
+set L8.dog3 y 6.80000019
 set L8.dog4 ty 1
 set L8.dog4 x 109.041283
 set L8.dog4 y 1.44345331
 set L8.farmer1 tx 2
 set L8.farmer1 x 96.6910934
 set L8.farmer1 y 0.400002718
-set L9.bomb4 exploded 0
-set L9.bomb4 x 120.25
-set L9.bomb4 y 2
-set L9.dog1 ty 0
-set L9.dog1 x 112.768974
-set L9.dog1 y 0.717972279
-set L9.dog2 x 128.289017
-set L9.dog2 y 4.77139378
-set pig ty 2
-set pig x 119.316399
-set pig y 1.73364687
-set timer left 48.6397858
-check 661 550 428b9315f2a5ca14
-drop L9.bomb3
+set L9.dog1 tx 1
+set L9.dog1 ty 2
+set L9.dog1 x 111.959
+set L9.dog1 y 2.00683832
+set L9.dog2 ty 7
+set L9.dog2 x 122.881607
+set L9.dog2 y 6.35071754
+set L9.dog3 ty 2
+set L9.dog3 x 127.221306
+set L9.dog3 y 2.02942014
+set L9.dog4 ty 5
+set L9.dog4 x 128.265594
+set L9.dog4 y 4.70831919
+set L9.farmer1 ty 4
+set L9.farmer1 x 127.827728
+set L9.farmer1 y 3.54062104
+set pig tx 7
+set pig x 118.119644
+set pig y 1.90218616
+set timer left 43.6397858
+check 661 550 744214baeea9e69a
 set L8.dog1 tx 5
 set L8.dog1 x 100.459282
 set L8.dog1 y 3.59999657
@@ -674,27 +832,37 @@ set L8.dog2 tx 11
 set L8.dog2 ty 8
 set L8.dog2 x 107.853035
 set L8.dog2 y 6.79348707
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 x 103.624878
 set L8.dog4 x 108.985397
 set L8.dog4 y 1.29438496
 set L8.farmer1 tx 4
 set L8.farmer1 x 98.2810593
 set L8.farmer1 y 0.399998188
-set L9.bush(10,0) exploded 1
-set L9.dog1 tx 4
-set L9.dog1 x 114.38382
-set L9.dog1 y 0.400019169
-set L9.dog2 tx 14
-set L9.dog2 ty 6
-set L9.dog2 x 126.841614
-set L9.dog2 y 5.19998741
-set pig cooldown 0
-set pig ty 1
-set pig x 119.168945
-set pig y 1.34038854
-set timer left 47.6397629
-check 721 600 3e6d7371b400cda0
-drop L9.bomb4
-drop L9.bush(10,0)
+set L9.dog1 tx 3
+set L9.dog1 x 114.018883
+set L9.dog1 y 2.00000072
+set L9.dog2 ty 10
+set L9.dog2 x 123.604828
+set L9.dog2 y 8.27956772
+set L9.dog3 moving 0
+set L9.dog3 speed 0
+set L9.dog3 tx 14
+set L9.dog3 x 125.251907
+set L9.dog3 y 2.00000048
+set L9.dog4 tx 15
+set L9.dog4 ty 6
+set L9.dog4 x 126.961655
+set L9.dog4 y 5.19996166
+set L9.farmer1 ty 2
+set L9.farmer1 x 127.262413
+set L9.farmer1 y 2.03311467
+set pig tx 10
+set pig x 121.03846
+set pig y 1.84600639
+set timer left 42.6397629
+check 721 600 fdf54f29d6fc32f2
 set L8.dog1 tx 7
 set L8.dog1 x 102.499382
 set L8.dog1 y 3.60000014
@@ -703,38 +871,47 @@ set L8.dog2 speed 0
 set L8.dog2 tx 12
 set L8.dog2 x 109.036201
 set L8.dog2 y 6.79998589
+set L8.dog3 tx 6
+set L8.dog3 ty 6
+set L8.dog3 x 102.549301
+set L8.dog3 y 5.46433258
 set L8.dog4 ty 0
 set L8.dog4 x 108.789734
 set L8.dog4 y 0.772660017
 set L8.farmer1 tx 5
 set L8.farmer1 x 99.8710251
 set L8.farmer1 y 0.400000095
-set L9.bomb5 exploded 0
-set L9.bomb5 x 120.550003
-set L9.bomb5 y 2.79999995
-set L9.bush(10,2) exploded 1
-set L9.bush(9,3) exploded 1
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 5
-set L9.dog1 x 115.619781
-set L9.dog1 y 0.400000572
-set L9.dog2 x 126.538689
-set L9.dog2 y 5.39449739
-set pig tx 10
-set pig ty 0
-set pig x 120.232918
-set pig y 0.497692108
-set timer left 46.63974
-check 781 650 839cfd339c0c62d8
-drop L9.bush(10,2)
-drop L9.bush(9,3)
+set L9.bomb3 exploded 0
+set L9.bomb3 x 120.949997
+set L9.bomb3 y 1.20000005
+set L9.dog1 x 114.389671
+set L9.dog1 y 2.00000024
+set L9.dog2 tx 12
+set L9.dog2 x 125.584579
+set L9.dog2 y 8.39999676
+set L9.dog4 tx 16
+set L9.dog4 x 128.006836
+set L9.dog4 y 5.19999981
+set L9.farmer1 speed 2.73699999
+set L9.farmer1 state 1
+set L9.farmer1 tx 14
+set L9.farmer1 x 125.188766
+set L9.farmer1 y 2.00000358
+set pig cooldown 1
+set pig tx 9
+set pig x 120.339554
+set pig y 1.90218616
+set timer left 41.63974
+check 781 650 d47da0d1b6f0d270
 set L8.dog1 x 102.744194
 set L8.dog2 moving 1
 set L8.dog2 speed 2.03999996
 set L8.dog2 tx 11
 set L8.dog2 x 107.852943
 set L8.dog2 y 6.79999971
+set L8.dog3 tx 4
+set L8.dog3 x 100.739822
+set L8.dog3 y 5.20000505
 set L8.dog4 ty 2
 set L8.dog4 x 109.236946
 set L8.dog4 y 1.96517825
@@ -742,24 +919,34 @@ set L8.farmer1 moving 0
 set L8.farmer1 speed 0
 set L8.farmer1 tx 6
 set L8.farmer1 x 100.634209
-set L9.bomb6 exploded 0
-set L9.bomb6 x 122.650002
-set L9.bomb6 y 0.400000095
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 tx 3
-set L9.dog1 x 113.807037
-set L9.dog1 y 0.399999142
-set L9.dog2 tx 13
-set L9.dog2 ty 8
-set L9.dog2 x 126.468834
-set L9.dog2 y 6.79507065
-set pig cooldown 1
-set pig tx 11
-set pig x 121.552864
-set timer left 45.6397171
-check 841 700 4dc1bdd6b166bea7
-drop L9.bomb5
+set L9.bomb4 exploded 0
+set L9.bomb4 x 120.25
+set L9.bomb4 y 2
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 4
+set L9.dog1 ty 1
+set L9.dog1 x 114.955734
+set L9.dog1 y 1.21741152
+set L9.dog2 tx 11
+set L9.dog2 x 124.9254
+set L9.dog2 y 8.39999962
+set L9.dog3 moving 1
+set L9.dog3 speed 2.00999999
+set L9.dog3 ty 4
+set L9.dog3 x 126.12442
+set L9.dog3 y 3.58669448
+set L9.dog4 ty 4
+set L9.dog4 x 127.899399
+set L9.dog4 y 3.73172188
+set L9.farmer1 tx 11
+set L9.farmer1 x 122.451721
+set L9.farmer1 y 2.00000072
+set pig x 120.159561
+set timer left 40.6397171
+check 841 700 6ebad9da2980e115
+drop L9.bomb3
+drop L9.bush(10,0)
 set L8.dog1 tx 6
 set L8.dog1 ty 3
 set L8.dog1 x 101.439674
@@ -770,30 +957,39 @@ set L8.dog2 tx 10
 set L8.dog2 ty 9
 set L8.dog2 x 107.340637
 set L8.dog2 y 7.57247019
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 x 100.461205
+set L8.dog3 y 5.20000029
 set L8.dog4 ty 0
 set L8.dog4 x 108.789764
 set L8.dog4 y 0.772656441
-set L9.bomb7 exploded 0
-set L9.bomb7 x 122.550003
-set L9.bomb7 y 2.79999995
-set L9.bush(11,3) exploded 1
-set L9.bush(8,3) exploded 1
-set L9.dog1 tx 1
-set L9.dog1 x 111.747101
-set L9.dog1 y 0.400001049
-set L9.dog2 moving 0
-set L9.dog2 speed 0
-set L9.dog2 tx 12
-set L9.dog2 x 125.068077
-set L9.dog2 y 6.79999924
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 ty 0
+set L9.dog1 x 114.44664
+set L9.dog1 y 0.40558672
+set L9.dog2 tx 10
+set L9.dog2 ty 9
+set L9.dog2 x 123.367599
+set L9.dog2 y 7.64146423
+set L9.dog3 tx 16
+set L9.dog3 x 127.937592
+set L9.dog3 y 3.89632988
+set L9.dog4 ty 2
+set L9.dog4 x 127.193649
+set L9.dog4 y 1.84971642
+set L9.farmer1 tx 8
+set L9.farmer1 x 119.714676
+set L9.farmer1 y 1.99999785
 set pig cooldown 0
-set pig tx 9
-set pig x 119.812935
-set timer left 44.6396942
-check 901 750 3f6d88de73a08595
-drop L9.bomb6
-drop L9.bush(11,3)
-drop L9.bush(8,3)
+set pig tx 8
+set pig ty 0
+set pig x 118.852974
+set pig y 0.497692108
+set timer left 39.6396942
+check 901 750 a1c1adb2286de4f2
+drop L9.bomb4
 set L8.dog1 ty 2
 set L8.dog1 x 101.267494
 set L8.dog1 y 2.0466342
@@ -802,6 +998,11 @@ set L8.dog2 speed 2.03999996
 set L8.dog2 ty 8
 set L8.dog2 x 107.134895
 set L8.dog2 y 6.80802965
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 ty 8
+set L8.dog3 x 101.024338
+set L8.dog3 y 6.73151684
 set L8.dog4 ty 1
 set L8.dog4 x 108.98539
 set L8.dog4 y 1.29438734
@@ -809,65 +1010,81 @@ set L8.farmer1 moving 1
 set L8.farmer1 speed 1.59000003
 set L8.farmer1 tx 4
 set L8.farmer1 x 99.0760422
-set L9.bush(12,1) exploded 1
-set L9.bush(14,0) exploded 1
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 0
-set L9.dog1 x 110.675934
-set L9.dog1 y 0.400000095
-set L9.dog2 moving 1
-set L9.dog2 speed 2.05999994
-set L9.dog2 tx 14
-set L9.dog2 x 126.674828
-set L9.dog2 y 6.79999971
-set L9.key1 on 1
-set L9.key1 x 124.650002
-set L9.key1 y 0.400000095
-set pig tx 10
-set pig x 120.532906
-set timer left 43.6396713
-check 961 800 ed8c55adca11fc37
-drop L9.bomb7
-drop L9.bush(12,1)
-drop L9.bush(14,0)
+set L9.bomb5 exploded 0
+set L9.bomb5 x 118.650002
+set L9.bomb5 y 0.400000095
+set L9.bomb6 exploded 0
+set L9.bomb6 x 120.550003
+set L9.bomb6 y 2.79999995
+set L9.bush(9,3) exploded 1
+set L9.dog1 tx 2
+set L9.dog1 x 112.386703
+set L9.dog1 y 0.400002003
+set L9.dog2 ty 8
+set L9.dog2 x 123.10321
+set L9.dog2 y 6.83072948
+set L9.dog3 ty 7
+set L9.dog3 x 128.663788
+set L9.dog3 y 5.77023268
+set L9.dog4 ty 1
+set L9.dog4 x 126.826653
+set L9.dog4 y 0.871082783
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 state 2
+set L9.farmer1 x 119.276749
+set L9.farmer1 y 2
+set pig cooldown 1
+set pig tx 11
+set pig x 121.552864
+set timer left 38.6396713
+check 961 800 f99fe0f50c27ba15
+drop L9.bush(9,3)
 set L8.dog1 ty 4
 set L8.dog1 x 101.432663
 set L8.dog1 y 3.58514237
 set L8.dog2 tx 12
 set L8.dog2 x 109.174995
 set L8.dog2 y 6.80000544
+set L8.dog3 tx 6
+set L8.dog3 x 102.98806
+set L8.dog3 y 6.7999692
 set L8.dog4 x 109.041306
 set L8.dog4 y 1.44344878
 set L8.farmer1 tx 3
 set L8.farmer1 x 97.4860764
-set L9.bomb8 exploded 0
-set L9.bomb8 x 123.650002
-set L9.bomb8 y 0.400000095
-set L9.dog1 moving 1
-set L9.dog1 speed 2.05999994
-set L9.dog1 ty 2
-set L9.dog1 x 111.289597
-set L9.dog1 y 2.10558081
-set L9.dog2 tx 13
-set L9.dog2 x 126.056847
-set L9.dog4 moving 1
-set L9.dog4 smells 1
-set L9.dog4 speed 2.17749977
-set L9.dog4 tx 15
-set L9.dog4 x 125.155922
-set L9.farmer1 state 1
-set pig cooldown 1
-set pig tx 12
-set pig x 123.172798
-set timer left 42.6396484
-check 1021 850 7b030c3710a6079d
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 1
+set L9.dog1 x 111.686325
+set L9.dog1 y 0.400000334
+set L9.dog2 tx 12
+set L9.dog2 x 125.162643
+set L9.dog2 y 6.80001307
+set L9.dog3 tx 15
+set L9.dog3 ty 8
+set L9.dog3 x 128.120529
+set L9.dog3 y 6.7990427
+set L9.dog4 ty 3
+set L9.dog4 x 127.532402
+set L9.dog4 y 2.75308013
+set L9.farmer1 moving 1
+set L9.farmer1 speed 1.61000001
+set pig cooldown 0
+set timer left 37.6396484
+check 1021 850 da91163bdfde75c9
+drop L9.bomb5
 set L8.dog1 tx 5
 set L8.dog1 x 100.902451
 set L8.dog1 y 3.59971499
 set L8.dog2 tx 13
 set L8.dog2 x 109.868629
 set L8.dog2 y 6.80000067
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 tx 7
+set L8.dog3 x 104.022926
+set L8.dog3 y 6.80000019
 set L8.dog4 ty 0
 set L8.dog4 x 108.733841
 set L8.dog4 y 0.623594284
@@ -875,25 +1092,37 @@ set L8.farmer1 tx 2
 set L8.farmer1 ty 1
 set L8.farmer1 x 96.9199524
 set L8.farmer1 y 1.117311
-set L9.dog1 ty 4
-set L9.dog1 x 112.333504
-set L9.dog1 y 3.58542824
+set L9.bomb7 exploded 0
+set L9.bomb7 x 122.650002
+set L9.bomb7 y 0.400000095
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 0
+set L9.dog1 ty 1
+set L9.dog1 x 110.95475
+set L9.dog1 y 1.21212769
 set L9.dog2 moving 0
 set L9.dog2 speed 0
-set L9.dog2 tx 11
-set L9.dog2 x 124.079308
-set L9.dog4 speed 3.01499987
-set L9.dog4 tx 14
-set L9.dog4 ty 3
-set L9.dog4 x 125.451454
-set L9.dog4 y 2.53723621
-set pig cooldown 0
-set pig ty 1
-set pig x 123.02346
-set pig y 1.05948973
-set timer left 41.6396255
-check 1081 900 f563b546cf51d836
-drop L9.bomb8
+set L9.dog2 tx 13
+set L9.dog2 x 126.027817
+set L9.dog2 y 6.80000114
+set L9.dog3 tx 13
+set L9.dog3 x 126.110565
+set L9.dog3 y 6.80000067
+set L9.dog4 ty 5
+set L9.dog4 x 128.238144
+set L9.dog4 y 4.63509274
+set L9.farmer1 moving 0
+set L9.farmer1 speed 0
+set L9.farmer1 x 119.414009
+set pig cooldown 1
+set pig tx 10
+set pig x 120.532906
+set timer left 36.6396255
+check 1081 900 9f31b42bfdb05ee7
+drop L9.bomb6
+drop L9.bush(11,3)
+drop L9.bush(8,3)
 set L8.dog1 tx 6
 set L8.dog1 ty 3
 set L8.dog1 x 101.461861
@@ -903,6 +1132,10 @@ set L8.dog2 speed 0
 set L8.dog2 tx 11
 set L8.dog2 x 108.073341
 set L8.dog2 y 6.80000019
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 tx 6
+set L8.dog3 x 103.14727
 set L8.dog4 ty 2
 set L8.dog4 x 109.181038
 set L8.dog4 y 1.81611514
@@ -910,22 +1143,40 @@ set L8.farmer1 tx 1
 set L8.farmer1 ty 2
 set L8.farmer1 x 96.5752945
 set L8.farmer1 y 1.99380875
-set L9.dog1 tx 2
-set L9.dog1 x 113.569283
-set L9.dog1 y 3.59982586
+set L9.bomb8 exploded 0
+set L9.bomb8 x 122.550003
+set L9.bomb8 y 2.79999995
+set L9.dog1 moving 0
+set L9.dog1 speed 0
+set L9.dog1 tx 1
+set L9.dog1 ty 2
+set L9.dog1 x 112.232491
+set L9.dog1 y 1.99971724
 set L9.dog2 moving 1
 set L9.dog2 speed 2.05999994
-set L9.dog2 tx 12
-set L9.dog2 x 124.903282
-set L9.dog4 smells 0
-set L9.dog4 speed 2.00999999
+set L9.dog2 tx 11
+set L9.dog2 x 124.503464
+set L9.dog2 y 6.80000067
+set L9.dog3 tx 11
+set L9.dog3 x 124.100601
 set L9.dog4 tx 15
-set L9.dog4 ty 4
-set L9.dog4 x 127.248466
-set L9.dog4 y 3.59999824
-set L9.farmer1 state 0
-set timer left 40.6396027
-check 1141 950 fa019ccb776fa302
+set L9.dog4 ty 6
+set L9.dog4 x 127.042816
+set L9.dog4 y 5.19999552
+set L9.farmer1 moving 1
+set L9.farmer1 speed 2.73699999
+set L9.farmer1 tx 9
+set L9.farmer1 ty 4
+set L9.farmer1 x 120.747681
+set L9.farmer1 y 3.32770872
+set pig cooldown 0
+set pig tx 9
+set pig x 119.812935
+set timer left 35.6396027
+check 1141 950 a26dff0aad10ffd7
+drop L9.bomb7
+drop L9.bush(12,1)
+drop L9.bush(14,0)
 set L8.dog1 ty 2
 set L8.dog1 x 101.390465
 set L8.dog1 y 2.37456656
@@ -934,31 +1185,41 @@ set L8.dog2 speed 2.03999996
 set L8.dog2 tx 10
 set L8.dog2 x 106.966499
 set L8.dog2 y 6.57109833
+set L8.dog3 ty 6
+set L8.dog3 x 102.252319
+set L8.dog3 y 5.20283318
 set L8.dog4 ty 1
 set L8.dog4 x 108.845657
 set L8.dog4 y 0.921721935
 set L8.farmer1 tx 0
 set L8.farmer1 x 95.3656693
 set L8.farmer1 y 2.27029681
-set L9.dog1 speed 2.36899996
-set L9.dog1 tx 4
-set L9.dog1 x 115.746635
-set L9.dog1 y 3.60000038
-set L9.dog2 moving 0
-set L9.dog2 speed 0
-set L9.dog2 tx 14
-set L9.dog2 x 127.033257
-set L9.dog4 speed 2.31149983
-set L9.dog4 tx 16
-set L9.dog4 x 127.906342
-set L9.dog4 y 3.75027466
-set L9.key1 on 0
-set pig key 1
-set pig tx 14
-set pig x 124.784454
-set pig y 1.11566949
-set timer left 39.6395798
-check 1201 1000 e11fdd8327bf69b8
+set L9.dog1 moving 1
+set L9.dog1 speed 2.05999994
+set L9.dog1 tx 2
+set L9.dog1 ty 1
+set L9.dog1 x 113.036049
+set L9.dog1 y 1.45374274
+set L9.dog2 x 124.132675
+set L9.dog2 y 6.80000019
+set L9.dog3 tx 10
+set L9.dog3 ty 9
+set L9.dog3 x 123.389481
+set L9.dog3 y 7.70512962
+set L9.dog4 x 127.9272
+set L9.dog4 y 5.20000029
+set L9.farmer1 tx 8
+set L9.farmer1 ty 6
+set L9.farmer1 x 120.370041
+set L9.farmer1 y 4.98656178
+set L9.key1 on 1
+set L9.key1 x 124.650002
+set L9.key1 y 0.400000095
+set pig tx 11
+set pig x 121.552864
+set timer left 34.6395798
+check 1201 1000 234eb39d2b21c0dd
+drop L9.bomb8
 set L8.dog1 tx 7
 set L8.dog1 ty 4
 set L8.dog1 x 102.583328
@@ -967,64 +1228,86 @@ set L8.dog2 tx 11
 set L8.dog2 ty 6
 set L8.dog2 x 107.074631
 set L8.dog2 y 5.21322918
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 tx 4
+set L8.dog3 x 100.461205
+set L8.dog3 y 5.20000029
 set L8.dog4 x 108.929489
 set L8.dog4 y 1.14532232
 set L8.farmer1 ty 4
 set L8.farmer1 x 95.9113617
 set L8.farmer1 y 3.76361156
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 ty 5
-set L9.dog1 x 116.148338
-set L9.dog1 y 4.39568281
-set L9.dog2 moving 1
+set L9.dog1 speed 2.36899996
+set L9.dog1 ty 2
+set L9.dog1 x 113.148003
+set L9.dog1 y 1.72870016
 set L9.dog2 speed 2.36899996
 set L9.dog2 tx 13
-set L9.dog2 x 126.512093
-set L9.dog4 smells 1
-set L9.dog4 speed 2.81232452
-set L9.dog4 ty 5
-set L9.dog4 x 128.230453
-set L9.dog4 y 4.61457253
-set L9.farmer1 state 1
-set pig ty 4
-set pig x 126.149155
-set pig y 3.47521949
-set timer left 38.6395569
-check 1261 1050 4a0af7b89677b671
+set L9.dog2 x 126.24205
+set L9.dog3 speed 2.31149983
+set L9.dog3 tx 9
+set L9.dog3 ty 10
+set L9.dog3 x 122.309097
+set L9.dog3 y 8.39968014
+set L9.dog4 speed 2.31149983
+set L9.dog4 tx 16
+set L9.dog4 ty 4
+set L9.dog4 x 127.910774
+set L9.dog4 y 3.76207614
+set L9.farmer1 speed 3.14754987
+set L9.farmer1 tx 9
+set L9.farmer1 ty 8
+set L9.farmer1 x 121.929359
+set L9.farmer1 y 6.79766178
+set L9.key1 on 0
+set pig key 1
+set pig tx 14
+set pig x 124.552742
+set timer left 33.6395569
+check 1261 1050 228a83b2e56c7316
 set L8.dog1 tx 6
 set L8.dog1 x 102.134506
 set L8.dog1 y 3.59998059
 set L8.dog2 tx 10
 set L8.dog2 x 106.666336
 set L8.dog2 y 5.20006227
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 x 100.515251
+set L8.dog3 y 5.34974241
 set L8.dog4 x 109.097214
 set L8.dog4 y 1.5925138
 set L8.farmer1 ty 6
 set L8.farmer1 x 96.51091
 set L8.farmer1 y 5.19327974
-set L9.bomb9 exploded 0
-set L9.bomb9 x 126.849998
-set L9.bomb9 y 3.60000014
-set L9.dog1 moving 1
-set L9.dog1 speed 2.36899996
-set L9.dog1 ty 2
-set L9.dog1 x 115.333199
-set L9.dog1 y 2.22187304
+set L9.dog1 tx 4
+set L9.dog1 x 115.332703
+set L9.dog1 y 1.99999928
 set L9.dog2 moving 0
 set L9.dog2 speed 0
-set L9.dog2 tx 12
-set L9.dog2 x 125.090736
-set L9.dog4 smells 0
-set L9.dog4 speed 3.19757509
-set L9.dog4 x 128.189606
-set L9.dog4 y 4.50564051
-set pig cooldown 1
-set pig ty 2
-set pig x 125.521996
-set pig y 2.32172489
-set timer left 37.639534
-check 1321 1100 c52034ca3d5da4b9
+set L9.dog2 tx 14
+set L9.dog2 ty 9
+set L9.dog2 x 127.349144
+set L9.dog2 y 7.59771347
+set L9.dog3 tx 6
+set L9.dog3 x 119.997772
+set L9.dog3 y 8.40000057
+set L9.dog4 ty 5
+set L9.dog4 x 128.267868
+set L9.dog4 y 4.71440649
+set L9.farmer1 moving 0
+set L9.farmer1 on 0
+set L9.farmer1 speed 0
+set L9.farmer1 tx 12
+set L9.farmer1 x 125.013908
+set L9.farmer1 y 6.79999971
+set pig tx 16
+set pig ty 1
+set pig x 126.890762
+set pig y 1.45274806
+set timer left 32.639534
+check 1321 1100 4571525e18de0898
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 ty 5
@@ -1035,35 +1318,42 @@ set L8.dog2 speed 0
 set L8.dog2 ty 5
 set L8.dog2 x 106.150726
 set L8.dog2 y 4.40186214
+set L8.dog3 ty 8
+set L8.dog3 x 101.515663
+set L8.dog3 y 6.78351402
 set L8.dog4 ty 0
 set L8.dog4 x 108.677948
 set L8.dog4 y 0.474528313
 set L8.farmer1 tx 2
 set L8.farmer1 x 98.1008759
 set L8.farmer1 y 5.19995928
-set L9.bomb10 exploded 0
-set L9.bomb10 x 126.25
-set L9.bomb10 y 2
+set L9.bomb9 exploded 0
+set L9.bomb9 x 127.550003
+set L9.bomb9 y 2.79999995
 set L9.dog1 moving 0
 set L9.dog1 speed 0
 set L9.dog1 tx 6
-set L9.dog1 x 117.239922
-set L9.dog1 y 2.00000024
+set L9.dog1 x 117.227844
+set L9.dog1 y 1.99999976
 set L9.dog2 moving 1
 set L9.dog2 speed 2.36899996
-set L9.dog2 tx 14
-set L9.dog2 x 127.001625
-set L9.dog2 y 6.71067381
-set L9.dog4 speed 2.31149983
+set L9.dog2 ty 7
+set L9.dog2 x 126.633781
+set L9.dog2 y 5.69008923
+set L9.dog3 moving 0
+set L9.dog3 speed 0
+set L9.dog3 tx 4
+set L9.dog3 x 117.686447
 set L9.dog4 ty 6
-set L9.dog4 x 128.342178
-set L9.dog4 y 4.91253185
-set pig ty 1
-set pig x 125.14283
-set pig y 1.31048918
-set timer left 36.6395111
-check 1381 1150 4552de614fdd2149
-drop L9.bomb9
+set L9.dog4 x 128.3358
+set L9.dog4 y 4.89546633
+set pig cooldown 1
+set pig tx 15
+set pig ty 2
+set pig x 126.429001
+set pig y 2.10245347
+set timer left 31.6395111
+check 1381 1150 a3b4d62dc777f73a
 set L8.dog1 moving 1
 set L8.dog1 speed 2.03999996
 set L8.dog1 tx 5
@@ -1075,6 +1365,9 @@ set L8.dog2 speed 2.03999996
 set L8.dog2 ty 7
 set L8.dog2 x 106.781052
 set L8.dog2 y 6.08277988
+set L8.dog3 tx 6
+set L8.dog3 x 103.505493
+set L8.dog3 y 6.79999447
 set L8.dog4 ty 2
 set L8.dog4 x 109.12513
 set L8.dog4 y 1.66705132
@@ -1084,24 +1377,22 @@ set L8.farmer1 y 5.20000029
 set L9.dog1 moving 1
 set L9.dog1 speed 2.36899996
 set L9.dog1 tx 5
-set L9.dog1 x 116.434486
+set L9.dog1 x 115.901245
+set L9.dog2 moving 0
+set L9.dog2 speed 0
 set L9.dog2 tx 15
 set L9.dog2 ty 6
-set L9.dog2 x 127.27047
-set L9.dog2 y 5.20764875
-set L9.dog4 ty 5
-set L9.dog4 x 128.179871
-set L9.dog4 y 4.47964764
-set L9.farmer1 state 0
+set L9.dog2 x 127.44574
+set L9.dog2 y 5.20000935
+set L9.dog4 smells 1
+set L9.dog4 speed 2.96642423
+set L9.dog4 ty 4
+set L9.dog4 x 127.99437
+set L9.dog4 y 3.98498654
 set pig cooldown 0
-set pig tx 13
-set pig ty 0
-set pig x 123.652328
-set pig y 0.503673077
-set timer left 35.6394882
-check 1441 1200 392123fdd82cdc78
-drop L9.bomb10
-drop L9.bush(16,2)
+set timer left 30.6394882
+check 1441 1200 62d1f59dee0c09f9
+drop L9.bomb9
 set L8.dog1 moving 0
 set L8.dog1 speed 0
 set L8.dog1 tx 4
@@ -1114,6 +1405,11 @@ set L8.dog2 tx 11
 set L8.dog2 ty 8
 set L8.dog2 x 108.017616
 set L8.dog2 y 6.79905462
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 tx 7
+set L8.dog3 x 104.022926
+set L8.dog3 y 6.80000019
 set L8.dog4 ty 1
 set L8.dog4 x 108.90155
 set L8.dog4 y 1.07078791
@@ -1121,19 +1417,32 @@ set L8.farmer1 tx 4
 set L8.farmer1 ty 7
 set L8.farmer1 x 100.747742
 set L8.farmer1 y 5.99448633
-set L9.dog1 tx 3
-set L9.dog1 x 114.065559
+set L9.bomb10 exploded 0
+set L9.bomb10 x 127.550003
+set L9.bomb10 y 2.79999995
+set L9.dog1 tx 2
+set L9.dog1 x 113.532318
+set L9.dog2 moving 1
+set L9.dog2 speed 2.36899996
 set L9.dog2 tx 14
-set L9.dog2 x 126.79657
-set L9.dog2 y 5.20057631
-set L9.dog4 ty 4
-set L9.dog4 x 127.887672
-set L9.dog4 y 3.70047927
-set pig ty 2
-set pig x 123.998955
-set pig y 1.90816712
-set timer left 34.6394653
-check 1501 1250 bb22524846520200
+set L9.dog2 ty 7
+set L9.dog2 x 126.832733
+set L9.dog2 y 6.22061682
+set L9.dog3 moving 1
+set L9.dog3 speed 2.31149983
+set L9.dog3 tx 6
+set L9.dog3 x 119.951546
+set L9.dog4 smells 0
+set L9.dog4 speed 2.35002494
+set L9.dog4 ty 5
+set L9.dog4 x 128.012497
+set L9.dog4 y 4.03331566
+set pig cooldown 1
+set pig tx 16
+set pig x 127.148972
+set pig y 2.10236692
+set timer left 29.6394653
+check 1501 1250 fb68c35d6a3c913c
 set L8.dog1 moving 1
 set L8.dog1 speed 2.03999996
 set L8.dog1 ty 4
@@ -1144,24 +1453,42 @@ set L8.dog2 speed 2.03999996
 set L8.dog2 tx 12
 set L8.dog2 x 108.874458
 set L8.dog2 y 6.79983711
+set L8.dog3 moving 1
+set L8.dog3 speed 1.99000001
+set L8.dog3 tx 6
+set L8.dog3 ty 7
+set L8.dog3 x 102.906113
+set L8.dog3 y 6.39310598
 set L8.dog4 x 108.873581
 set L8.dog4 y 0.99625802
 set L8.farmer1 tx 5
 set L8.farmer1 ty 8
 set L8.farmer1 x 101.780769
 set L8.farmer1 y 6.79955196
+set L9.dog1 moving 0
+set L9.dog1 speed 0
 set L9.dog1 tx 1
-set L9.dog1 x 112.596825
+set L9.dog1 x 112.253098
+set L9.dog2 moving 0
+set L9.dog2 speed 0
+set L9.dog2 tx 13
 set L9.dog2 ty 8
-set L9.dog2 x 127.167175
-set L9.dog2 y 7.11244822
-set L9.dog4 ty 5
-set L9.dog4 x 128.244766
-set L9.dog4 y 4.65280724
-set pig tx 16
-set pig x 126.998833
-set timer left 33.6394424
-check 1561 1300 34fc1003bf841275
+set L9.dog2 x 126.054054
+set L9.dog2 y 6.7999897
+set L9.dog3 tx 8
+set L9.dog3 ty 9
+set L9.dog3 x 121.41169
+set L9.dog3 y 7.7857666
+set L9.dog4 speed 2.31149983
+set L9.dog4 x 128.275436
+set L9.dog4 y 4.73456764
+set pig cooldown 0
+set pig tx 15
+set pig x 126.429001
+set timer left 28.6394424
+check 1561 1300 4f38c69e3e13dbf9
+drop L9.bomb10
+drop L9.dog4
 set L8.dog1 tx 6
 set L8.dog1 ty 3
 set L8.dog1 x 101.684364
@@ -1169,6 +1496,10 @@ set L8.dog1 y 3.17719769
 set L8.dog2 tx 14
 set L8.dog2 x 110.914558
 set L8.dog2 y 6.80000019
+set L8.dog3 tx 5
+set L8.dog3 ty 6
+set L8.dog3 x 101.734886
+set L8.dog3 y 5.20100451
 set L8.dog4 ty 2
 set L8.dog4 x 109.153107
 set L8.dog4 y 1.74157929
@@ -1177,174 +1508,52 @@ set L8.farmer1 speed 0
 set L8.farmer1 tx 6
 set L8.farmer1 x 103.020943
 set L8.farmer1 y 6.80000019
-set L9.bomb11 exploded 0
-set L9.bomb11 x 127.550003
-set L9.bomb11 y 2.79999995
-set L9.dog1 tx 0
-set L9.dog1 ty 3
-set L9.dog1 x 111.619064
-set L9.dog1 y 2.98220491
-set L9.dog2 x 127.100624
-set L9.dog2 y 6.9349947
-set L9.dog4 ty 6
-set L9.dog4 x 128.421997
-set L9.dog4 y 5.12533331
-set L9.farmer1 state 1
-set pig cooldown 1
-set pig tx 15
-set pig x 126.429153
-set pig y 2.10256124
-set timer left 32.6394196
-check 1621 1350 a454b47c536ce323
-set L8.dog1 ty 4
-set L8.dog1 x 101.848175
-set L8.dog1 y 3.59513879
+set L9.dog1 moving 1
+set L9.dog1 speed 2.36899996
+set L9.dog1 tx 2
+set L9.dog1 ty 1
+set L9.dog1 x 112.983391
+set L9.dog1 y 1.28962374
+set L9.dog2 moving 1
+set L9.dog2 speed 2.36899996
+set L9.dog2 tx 11
+set L9.dog2 x 124.537941
+set L9.dog2 y 6.80000019
+set L9.dog3 ty 7
+set L9.dog3 x 120.607094
+set L9.dog3 y 5.61894035
+set pig x 126.728989
+set pig y 2.10228038
+set timer left 27.6394196
+check 1608 1339 38fc598929630992
+drop L9.key1
+set L8.dog1 x 101.704659
+set L8.dog1 y 3.21321535
 set L8.dog2 moving 0
 set L8.dog2 speed 0
 set L8.dog2 ty 9
 set L8.dog2 x 111.349182
 set L8.dog2 y 7.59789896
+set L8.dog3 moving 0
+set L8.dog3 speed 0
+set L8.dog3 tx 4
+set L8.dog3 x 100.461205
+set L8.dog3 y 5.20000029
 set L8.dog4 ty 0
-set L8.dog4 x 108.705902
-set L8.dog4 y 0.549059868
-set L9.dog1 x 111.668335
-set L9.dog1 y 3.11552811
-set L9.dog2 tx 12
-set L9.dog2 x 124.823929
-set L9.dog2 y 6.80000067
-set L9.dog4 speed 2.81232452
-set L9.dog4 ty 5
-set L9.dog4 x 128.144958
-set L9.dog4 y 4.3865571
-set pig cooldown 0
-set timer left 31.6393967
-check 1681 1400 9c1d20b263c01c37
-drop L9.bomb11
-set L8.dog1 tx 7
-set L8.dog1 x 102.664215
-set L8.dog1 y 3.59990811
-set L8.dog2 moving 1
-set L8.dog2 speed 2.03999996
-set L8.dog2 tx 13
-set L8.dog2 ty 8
-set L8.dog2 x 110.206329
-set L8.dog2 y 6.80522394
-set L8.dog4 ty 1
-set L8.dog4 x 109.069229
-set L8.dog4 y 1.5179863
-set L8.farmer1 moving 1
-set L8.farmer1 speed 1.59000003
-set L8.farmer1 ty 7
-set L8.farmer1 x 102.66655
-set L8.farmer1 y 5.77863646
-set L9.bomb12 exploded 0
-set L9.bomb12 x 127.550003
-set L9.bomb12 y 2.79999995
-set L9.dog1 ty 1
-set L9.dog1 x 110.836502
-set L9.dog1 y 0.897362709
-set L9.dog2 x 124.77655
-set L9.dog4 smells 1
-set L9.dog4 speed 2.65822458
-set L9.dog4 ty 4
-set L9.dog4 x 127.884155
-set L9.dog4 y 3.69107556
-set pig cooldown 1
-set pig tx 16
-set pig x 126.849136
-set pig y 2.1024878
-set timer left 30.6393738
-check 1741 1450 6953c9e5387a87c3
-set L8.dog1 tx 6
-set L8.dog1 ty 3
-set L8.dog1 x 101.411209
-set L8.dog1 y 2.42915606
-set L8.dog2 moving 0
-set L8.dog2 speed 0
-set L8.dog2 tx 12
-set L8.dog2 ty 7
-set L8.dog2 x 108.750954
-set L8.dog2 y 6.00242662
-set L8.dog4 x 108.957443
-set L8.dog4 y 1.2198534
-set L8.farmer1 tx 5
-set L8.farmer1 ty 6
-set L8.farmer1 x 101.469002
-set L8.farmer1 y 5.20024157
-set L9.dog1 moving 0
-set L9.dog1 speed 0
-set L9.dog1 tx 1
-set L9.dog1 ty 0
-set L9.dog1 x 111.64846
-set L9.dog1 y 0.400014639
-set L9.dog2 tx 14
-set L9.dog2 x 126.960426
-set L9.dog2 y 6.66449261
-set L9.dog4 smells 0
-set L9.dog4 speed 2.31149983
-set L9.dog4 ty 5
-set L9.dog4 x 128.155762
-set L9.dog4 y 4.41539907
-set pig cooldown 0
-set pig tx 15
-set pig x 126.429153
-set timer left 29.6393509
-check 1801 1500 749c540c4efcfe1e
-drop L9.bomb12
-drop L9.dog4
-set L8.dog1 moving 0
-set L8.dog1 speed 0
-set L8.dog1 tx 7
-set L8.dog1 ty 2
-set L8.dog1 x 102.232635
-set L8.dog1 y 2.00015688
-set L8.dog2 moving 1
-set L8.dog2 speed 2.03999996
-set L8.dog2 ty 6
-set L8.dog2 x 108.531677
-set L8.dog2 y 5.20017147
-set L8.dog4 x 108.81768
-set L8.dog4 y 0.847192764
-set L8.farmer1 tx 3
-set L8.farmer1 x 99.8790359
-set L8.farmer1 y 5.20000076
-set L9.dog1 moving 1
-set L9.dog1 speed 2.36899996
-set L9.dog1 tx 3
-set L9.dog1 x 113.590981
-set L9.dog1 y 0.399999619
-set L9.dog2 moving 0
-set L9.dog2 speed 0
-set L9.dog2 ty 7
-set L9.dog2 x 126.76017
-set L9.dog2 y 6.03211737
-set pig tx 16
-set pig x 127.149124
-set pig y 2.10241437
-set timer left 28.639328
-check 1840 1532 5676e76a8b2d11c4
-drop L9.key1
-set L8.dog1 moving 1
-set L8.dog1 speed 2.03999996
-set L8.dog1 tx 6
-set L8.dog1 x 101.281754
-set L8.dog1 y 2.07651067
-set L8.dog2 tx 13
-set L8.dog2 x 109.878143
-set L8.dog2 y 5.20000362
-set L8.dog4 x 108.97142
-set L8.dog4 y 1.25711918
-set L8.farmer1 tx 2
-set L8.farmer1 x 98.8296585
+set L8.dog4 x 108.761787
+set L8.dog4 y 0.698127031
 set L9.dog1 speed 2.05999994
-set L9.dog1 x 113.875252
-set L9.dog2 moving 1
+set L9.dog1 tx 3
+set L9.dog1 ty 0
+set L9.dog1 x 113.598427
+set L9.dog1 y 0.400118113
 set L9.dog2 speed 2.05999994
-set L9.dog2 tx 15
-set L9.dog2 ty 8
-set L9.dog2 x 127.613144
-set L9.dog2 y 6.79377985
-set L9.farmer1 state 0
+set L9.dog2 tx 10
+set L9.dog2 x 122.642799
+set L9.dog3 speed 2.00999999
+set L9.dog3 ty 4
+set L9.dog3 x 119.957787
+set L9.dog3 y 3.88747048
 set flow level 10
 set flow stars 2
 set flow transition 1
@@ -1353,6 +1562,6 @@ set pig tx -1
 set pig ty -1
 set pig x 127.849998
 set pig y 3.60000014
-set timer left 27.9993134
+set timer left 26.8594017
 set timer running 0
-end 1840
+end 1608

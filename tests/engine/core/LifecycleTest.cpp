@@ -255,6 +255,58 @@ protected:
 class Idle final : public Component {};
 } // namespace
 
+// The scene-wide lists are kept from look-up to look-up: spawns, destroys (in the same frame or
+// later), freed memory handed to the next component and the registry closing up behind the gone.
+TEST_F(LifecycleTest, SceneWideLookupsByTypeFollowComponentsAsTheyComeAndGo) {
+    struct Spawned {
+        WeakRef<GameObject> object;
+        Shape* shape;
+    };
+    std::vector<Spawned> live; // in creation order
+    const auto expected = [&live] {
+        std::vector<Shape*> shapes;
+        for (const Spawned& spawned : live) {
+            if (spawned.shape != nullptr) {
+                shapes.push_back(spawned.shape);
+            }
+        }
+        return shapes;
+    };
+    EXPECT_TRUE(engine.FindObjectsOfType<Shape>().empty());
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            GameObject& object = GameObject::Create("shape");
+            Shape* shape = nullptr;
+            if ((round + i) % 3 == 0) {
+                shape = &object.AddComponent<Square>();
+            } else if ((round + i) % 3 == 1) {
+                shape = &object.AddComponent<Triangle>();
+            }
+            object.AddComponent<Idle>();
+            live.push_back({WeakRef<GameObject>(&object), shape});
+        }
+        ASSERT_EQ(engine.FindObjectsOfType<Shape>(), expected()) << "round " << round << ", after spawning";
+        // Destroyed objects are gone from the answer at once, before the frame frees them.
+        for (size_t victim : {size_t{0}, live.size() / 2}) {
+            if (victim < live.size() && round % 2 == 0) {
+                GameObject::Destroy(live[victim].object.Get());
+                live.erase(live.begin() + static_cast<std::ptrdiff_t>(victim));
+            }
+        }
+        ASSERT_EQ(engine.FindObjectsOfType<Shape>(), expected()) << "round " << round << ", after destroying";
+        if (round % 3 != 1) {
+            engine.Tick(0.0);
+        }
+    }
+    std::vector<Triangle*> triangles;
+    for (Shape* shape : expected()) {
+        if (shape->Sides() == 3) {
+            triangles.push_back(static_cast<Triangle*>(shape));
+        }
+    }
+    EXPECT_EQ(engine.FindObjectsOfType<Triangle>(), triangles);
+}
+
 TEST_F(LifecycleTest, FrameHooksReachWhicheverClassInTheChainDeclaresThem) {
     GameObject& object = GameObject::Create("tickers");
     object.AddComponent<Idle>();

@@ -38,8 +38,13 @@ TEST(LevelChecker, EachBrokenLevelGetsExactlyItsFaultWithFileAndField) {
         {"PatrolOnObstacle",
          "spawnConfig.enemies[0].movementBehaviourConfig.pathPatrolConfig.points[1].point",
          "patrol point (5, 1) is on an obstacle"},
+        {"PatrolBehindBushes",
+         "spawnConfig.enemies[0].movementBehaviourConfig.pathPatrolConfig.points[1].point",
+         "patrol point (6, 0) cannot be walked to from the spawn at (0, 4)"},
         {"ZoneWithoutFreeTile", "spawnConfig.enemies[0].movementBehaviourConfig.randomMovementConfig.zone",
          "holds no free tile"},
+        {"ZoneBehindBushes", "spawnConfig.enemies[0].movementBehaviourConfig.randomMovementConfig.zone",
+         "has no free tile that can be walked to from the spawn at (0, 4)"},
         {"StarTimesOutOfOrder", "timeFor3Stars", "not 15, 12, 40"},
         {"CameraBorderTooSmall", "cameraConfig", "does not contain the grid"},
     };

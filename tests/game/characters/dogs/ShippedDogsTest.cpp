@@ -9,15 +9,19 @@ namespace {
 
 class ShippedDogsTest : public EnemiesTest {};
 
-// Every dog of world 1 appears where it is configured, and every goal of its patrols can be walked to
-// from there, so no dog stands stuck asking for an unreachable tile.
-TEST_F(ShippedDogsTest, WorldOneDogsStandOnFreeTilesWithReachablePatrols) {
-    const auto world = engine::assets::LoadRecord<WorldConfig>("worlds/World1");
-    std::vector<LevelConfig> levels = world.levelConfigs;
-    levels.insert(levels.end(), world.challangeLevelConfigs.begin(), world.challangeLevelConfigs.end());
+// Every dog of the shipped worlds appears where it is configured, and every goal of its patrols can be
+// walked to from there on the spawned level, so no dog stands stuck asking for a tile behind bushes.
+// The level checker says the same from the files; this holds it to the game's own grid and path finder.
+TEST_F(ShippedDogsTest, DogsStandOnFreeTilesWithReachablePatrols) {
+    std::vector<LevelConfig> levels;
+    for (const char* file : {"worlds/World1", "worlds/World2"}) {
+        const auto world = engine::assets::LoadRecord<WorldConfig>(file);
+        levels.insert(levels.end(), world.levelConfigs.begin(), world.levelConfigs.end());
+        levels.insert(levels.end(), world.challangeLevelConfigs.begin(), world.challangeLevelConfigs.end());
+    }
     size_t withDogs = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
-        SCOPED_TRACE("level " + std::to_string(i + 1));
+        SCOPED_TRACE("level " + std::to_string(i + 1) + " of world 1 then 2, normal then challenge");
         Level& level = MakeLevel(levels[i]);
         level.PreloadLevel();
         // A level's enemies may include farmers; the dogs come out in the order of the dog configs.

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/OnScreenJoystick.h"
+#include "engine/input/VirtualGamepad.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -195,6 +196,49 @@ TEST(TutorialTest, TheKeyboardAloneGoesThroughTheLessonsAndLeavesForTheMenu) {
     ASSERT_TRUE(PlayToComplete(run));
     run.harness.RunFor(1.0);
     run.Key(KeyCode::Return); // the first button is the way to the menu
+    EXPECT_TRUE(run.harness.RunUntil([&run] { return run.Scene() == "MainMenu"; }, 5.0));
+}
+
+TEST(TutorialTest, ThePadAloneGoesThroughTheLessonsAndLeavesForTheMenu) {
+    using engine::input::GamepadAxis;
+    using engine::input::GamepadButton;
+    engine::platform::MemoryKeyValueStore device;
+    TutorialRun run(device);
+    run.harness.ConnectVirtualPads();
+    engine::input::VirtualGamepad pad;
+    pad.Attach();
+    auto press = [&run, &pad] {
+        pad.SetButton(GamepadButton::A, true);
+        run.harness.RunFrames(2);
+        pad.SetButton(GamepadButton::A, false);
+        run.harness.RunFrames(1);
+    };
+    ASSERT_TRUE(run.Start());
+    auto enter = [&](TutorialWindow& window) {
+        ASSERT_TRUE(run.WaitClickable(window));
+        press();
+    };
+    enter(*run.Windows().greetings);
+    ASSERT_TRUE(run.Lesson(0).IsOpened());
+    enter(run.Lesson(0));
+    ASSERT_FALSE(run.Lesson(0).IsOpened());
+    for (int turn = 0; turn < 20 && !run.Lesson(1).IsOpened(); ++turn) {
+        pad.SetAxis(GamepadAxis::LeftY, turn % 2 == 0 ? 1.0f : -1.0f);
+        run.harness.RunUntil([&run] { return run.Lesson(1).IsOpened(); }, 1.6);
+        pad.SetAxis(GamepadAxis::LeftY, 0.0f);
+        run.harness.RunFrames(1);
+    }
+    ASSERT_TRUE(run.Lesson(1).IsOpened());
+    enter(run.Lesson(1));
+    ASSERT_TRUE(run.harness.RunUntil([&run] { return run.Lesson(2).IsOpened(); }, 6.0));
+    for (size_t i = 2; i <= 4; ++i) {
+        enter(run.Lesson(i));
+    }
+    EXPECT_EQ(run.Active(), nullptr);
+    // The rest of the level is the planner's, as with the keyboard.
+    ASSERT_TRUE(PlayToComplete(run));
+    run.harness.RunFor(1.0);
+    press(); // the first button is the way to the menu
     EXPECT_TRUE(run.harness.RunUntil([&run] { return run.Scene() == "MainMenu"; }, 5.0));
 }
 
