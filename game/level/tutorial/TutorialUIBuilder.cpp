@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MenuWindowAudioObserver.h"
 #include "game/level/tutorial/TutorialInGameUIManager.h"
-#include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/common/TutorialWindow.h"
 #include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 
