@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::render {
@@ -231,11 +232,16 @@ constexpr int kScaledMaxPixels = 2048 * 2048;
 
 struct RenderDevice::Impl {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr; // offscreen frame
+    SDL_Surface* surface = nullptr; // the device's own frame: offscreen, or a window's drawn in software
     SDL_Renderer* renderer = nullptr;
     // A window draws into this target and copies it to the screen on Present, so the last frame can
     // still be read back afterwards (a presented back buffer is undefined).
     SDL_Texture* frame = nullptr;
+    // A window drawing in software draws into a frame of its own, as offscreen, so that only what
+    // changed is drawn; this renderer only shows that frame in the window.
+    SDL_Renderer* presenter = nullptr;
+    SDL_Texture* shown = nullptr;
+    DamageRegion unshown{0, 0}; // what `shown` does not show yet
     int width = 0;
     int height = 0;
     bool videoStarted = false;
@@ -267,14 +273,7 @@ struct RenderDevice::Impl {
     DamageRegion damage{0, 0};
 
     ~Impl() {
-        for (auto& [key, copy] : scaled) {
-            if (copy.texture != nullptr) {
-                SDL_DestroyTexture(copy.texture);
-            }
-        }
-        for (auto& [id, upload] : uploads) {
-            SDL_DestroyTexture(upload.texture);
-        }
+        DropTextures();
         if (frame != nullptr) {
             SDL_DestroyTexture(frame);
         }
@@ -284,12 +283,88 @@ struct RenderDevice::Impl {
         if (surface != nullptr) {
             SDL_FreeSurface(surface);
         }
+        if (shown != nullptr) {
+            SDL_DestroyTexture(shown);
+        }
+        if (presenter != nullptr) {
+            SDL_DestroyRenderer(presenter);
+        }
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
         if (videoStarted) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
+    }
+
+    // The renderer's uploads and scaled copies, made again as they are drawn.
+    void DropTextures() {
+        for (auto& [key, copy] : scaled) {
+            if (copy.texture != nullptr) {
+                SDL_DestroyTexture(copy.texture);
+            }
+        }
+        scaled.clear();
+        for (auto& [id, upload] : uploads) {
+            SDL_DestroyTexture(upload.texture);
+        }
+        uploads.clear();
+    }
+
+    // A window drawing in software: a frame of its own the window's size. A new frame needs a renderer
+    // of its own, and the old renderer's textures go with the old one.
+    void FollowOwnFrameSize() {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        if (SDL_GetRendererOutputSize(presenter, &outputWidth, &outputHeight) != 0 || outputWidth <= 0 ||
+            outputHeight <= 0) {
+            return; // minimised windows report nothing useful; keep the last frame
+        }
+        if (surface != nullptr && outputWidth == width && outputHeight == height) {
+            return;
+        }
+        ops.clear();
+        batches.clear();
+        DropTextures();
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+        if (shown != nullptr) {
+            SDL_DestroyTexture(shown);
+        }
+        surface = SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        shown = SDL_CreateTexture(presenter, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, outputWidth,
+                                  outputHeight);
+        if (surface == nullptr || renderer == nullptr || shown == nullptr) {
+            throw RenderError(std::string("Could not make the window's frame: ") + SDL_GetError());
+        }
+        SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+        width = outputWidth;
+        height = outputHeight;
+        damage = DamageRegion(width, height);
+        unshown = DamageRegion(width, height);
+        unshown.AddWhole();
+        drawnKnown = false;
+    }
+
+    // Shows the own frame in the window, sending only what changed since it was last shown.
+    void ShowOwnFrame() {
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        for (const Box& box : unshown.Boxes()) {
+            const SDL_Rect rect{box.x, box.y, box.w, box.h};
+            SDL_UpdateTexture(shown, &rect,
+                              pixels + static_cast<std::ptrdiff_t>(box.y) * surface->pitch +
+                                  static_cast<std::ptrdiff_t>(box.x) * 4,
+                              surface->pitch);
+        }
+        unshown.Clear();
+        SDL_RenderCopy(presenter, shown, nullptr, nullptr);
+        SDL_RenderPresent(presenter);
     }
 
     void FollowWindowSize() {
@@ -523,6 +598,14 @@ struct RenderDevice::Impl {
         for (const FrameOp& op : ops) {
             finishing.push_back({op.key, op.bounds});
         }
+        if (presenter != nullptr) {
+            if (damage.Whole()) {
+                unshown.AddWhole();
+            }
+            for (const Box& box : damage.Boxes()) {
+                unshown.Add(box);
+            }
+        }
         drawn.swap(finishing);
         drawnBackground = background;
         drawnKnown = true;
@@ -660,6 +743,15 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
     SDL_RendererInfo info;
     impl->software =
         SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (impl->software) {
+        // SDL's software renderer would blend every copy of every frame itself.
+        impl->presenter = std::exchange(impl->renderer, nullptr);
+        impl->FollowOwnFrameSize();
+        if (impl->surface == nullptr) {
+            throw RenderError(std::string("Could not make the window's frame: ") + SDL_GetError());
+        }
+        return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
+    }
     impl->FollowWindowSize();
     if (impl->frame == nullptr) {
         throw RenderError(std::string("The renderer can't draw offscreen: ") + SDL_GetError());
@@ -782,6 +874,9 @@ void RenderDevice::BeginFrame(math::Color background) {
     _impl->batches.clear();
     if (_impl->frameNumber % kScaledKeptFrames == 0) {
         _impl->DropStaleScaledCopies();
+    }
+    if (_impl->presenter != nullptr) {
+        _impl->FollowOwnFrameSize();
     }
     if (_impl->surface != nullptr) {
         _impl->frameOpen = true; // cleared where it is drawn
@@ -995,6 +1090,10 @@ void* RenderDevice::NativeWindow() const {
 
 void RenderDevice::Present() {
     _impl->Finish();
+    if (_impl->presenter != nullptr) {
+        _impl->ShowOwnFrame();
+        return;
+    }
     if (IsHeadless()) {
         SDL_RenderFlush(_impl->renderer);
         return;
@@ -1007,7 +1106,7 @@ void RenderDevice::Present() {
 PixelBuffer RenderDevice::ReadPixels() {
     _impl->Finish();
     PixelBuffer pixels;
-    if (!IsHeadless()) {
+    if (_impl->surface == nullptr) {
         SDL_SetRenderTarget(_impl->renderer, _impl->frame);
     }
     pixels.width = _impl->width;

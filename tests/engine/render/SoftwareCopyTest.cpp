@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -298,6 +299,60 @@ TEST(SoftwareCopyTest, AFrameDrawnOnlyWhereItDiffersFromTheLastIsTheFrameDrawnWh
         whole->Present();
         ASSERT_EQ(Differing(device->ReadPixels().rgba, whole->ReadPixels().rgba), 0);
     }
+}
+
+TEST(SoftwareCopyTest, AWindowDrawingInSoftwareShowsWhatAnOffscreenFrameDraws) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0); // a display is not needed, but may be used
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    std::unique_ptr<RenderDevice> window;
+    try {
+        window = RenderDevice::CreateWindowed("test", kWidth, kHeight);
+    } catch (const std::exception& error) {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        GTEST_SKIP() << error.what();
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    ASSERT_EQ(window->Width(), kWidth);
+    ASSERT_EQ(window->Height(), kHeight);
+    auto offscreen = RenderDevice::CreateHeadless(kWidth, kHeight);
+    const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 41), "below");
+    const auto picture = Texture::Create(23, 17, Noise(23, 17, 42), "picture");
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const auto step = static_cast<float>(frame);
+        for (RenderDevice* device : {window.get(), offscreen.get()}) {
+            device->BeginFrame(kClear);
+            if (frame != 3) {
+                device->DrawTexture(*below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, Color::White());
+            }
+            device->DrawTexture(*picture, {0, 0, 23, 17}, {3.0f + step * 5.5f, 4.0f, 23, 17}, Color::White());
+            device->DrawTexture(*picture, {0, 0, 23, 17}, {30.0f, 20.0f - step, 34.5f, 25.5f}, Color::White(),
+                                step * 20.0f);
+            device->FillRect({10.0f, 30.0f + step, 40.0f, 8.0f}, Color(0.9f, 0.2f, 0.1f, 0.6f));
+            device->Present();
+        }
+        const std::vector<uint8_t> expected = offscreen->ReadPixels().rgba;
+        EXPECT_EQ(Differing(window->ReadPixels().rgba, expected), 0);
+        // What the window shows: the colours, sent only where they changed.
+        SDL_Surface* shown = SDL_GetWindowSurface(static_cast<SDL_Window*>(window->NativeWindow()));
+        ASSERT_NE(shown, nullptr);
+        SDL_Surface* read = SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGBA32, 0);
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->w * read->h * 4, static_cast<int>(expected.size()));
+        int differing = 0;
+        for (int y = 0; y < read->h; ++y) {
+            const auto* row =
+                static_cast<const uint8_t*>(read->pixels) + static_cast<ptrdiff_t>(y) * read->pitch;
+            for (int x = 0; x < read->w * 4; x += 4) {
+                const size_t at = static_cast<size_t>(y * read->w * 4 + x);
+                differing +=
+                    std::equal(row + x, row + x + 3, expected.begin() + static_cast<ptrdiff_t>(at)) ? 0 : 1;
+            }
+        }
+        SDL_FreeSurface(read);
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_EQ(window->ScaledCopyCount(), 1u); // drawn in software, as offscreen
 }
 
 } // namespace
