@@ -2,11 +2,27 @@
 // (1-10c) and the generated 129 x 81 one were loaded and played for ten seconds, undrawn as a headless
 // run without a screenshot plays them, and drawn into a 1280 x 720 frame. The mark is reset before
 // each (Linux), so each figure is that run's own peak, the process's libraries included.
+//
+// And the peak of the game in a 1280 x 720 window playing 1-10c, beside that of an empty SDL program
+// (a window and a renderer, cleared and shown): each its own process, started from here. Without a
+// display SDL's offscreen video driver gives the window (OpenGL through EGL, as Mesa draws it in
+// software); BRISTLE_BENCH_VIDEO names another driver ("x11" under Xvfb), BRISTLE_DASH another game.
 
 #include "bench/BenchLevels.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -23,6 +39,101 @@ void Peak(benchmark::State& state, const CommonConfigs& configs) {
     state.SetLabel("goal peak_MB <= 60 headless");
 }
 
+constexpr std::string_view kEmptyWindow = "--empty-window";
+
+// What an SDL program costs before it draws anything: its window, its renderer and their buffers.
+int EmptyWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return 1;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, bench_levels::kFrameWidth,
+                         bench_levels::kFrameHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        window != nullptr
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+            : nullptr;
+    if (renderer == nullptr) {
+        return 1;
+    }
+    for (int frame = 0; frame < 180; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        SDL_Delay(16);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+// Runs `arguments` with the window's video driver and gives its peak resident bytes; 0 if it failed.
+double ChildPeak(std::vector<std::string> arguments) {
+    const char* driver = std::getenv("BRISTLE_BENCH_VIDEO");
+    std::vector<std::string> environment{std::string("SDL_VIDEODRIVER=") +
+                                         (driver != nullptr ? driver : "offscreen")};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).rfind("SDL_VIDEODRIVER=", 0) != 0) {
+            environment.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        return 0.0;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return 0.0;
+    }
+    return static_cast<double>(usage.ru_maxrss) * 1024.0; // kilobytes on Linux
+}
+
+void Window(benchmark::State& state, const std::vector<std::string>& arguments) {
+    double peak = 0.0;
+    for (auto _ : state) {
+        peak = ChildPeak(arguments);
+    }
+    if (peak <= 0.0) {
+        state.SkipWithError("the window could not be opened or the run failed");
+        return;
+    }
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+}
+
+void BM_PeakWindowEmptyProgram(benchmark::State& state) {
+    Window(state, {std::filesystem::canonical("/proc/self/exe").string(), std::string(kEmptyWindow)});
+    state.SetLabel("an SDL window and renderer, nothing drawn");
+}
+BENCHMARK(BM_PeakWindowEmptyProgram)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakWindowBusiest(benchmark::State& state) {
+    const char* game = std::getenv("BRISTLE_DASH");
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / "bristle-bench-window-profile";
+    std::filesystem::remove_all(profile);
+    std::filesystem::create_directories(profile);
+    Window(state, {game != nullptr ? game : BRISTLE_DASH_EXE, "--level", "1-10c", "--autoplay", "--run-for",
+                   "13", "--size", "1280x720", "--profile", profile.string()});
+    std::filesystem::remove_all(profile);
+    state.SetLabel("goal peak_MB <= empty program + 60");
+}
+BENCHMARK(BM_PeakWindowBusiest)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_PeakBusiest(benchmark::State& state) {
     Peak(state, bench_levels::Busiest());
 }
@@ -34,3 +145,16 @@ void BM_PeakGenerated(benchmark::State& state) {
 BENCHMARK(BM_PeakGenerated)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && argv[1] == kEmptyWindow) {
+        return EmptyWindow();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
