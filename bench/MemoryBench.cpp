@@ -4,22 +4,27 @@
 // each (Linux), so each figure is that run's own peak, the process's libraries included.
 //
 // And the peak of the game in a 1280 x 720 window playing 1-10c, beside that of an empty SDL program
-// (a window and a renderer, cleared and shown): each its own process, started from here. Without a
-// display SDL's offscreen video driver gives the window (OpenGL through EGL, as Mesa draws it in
-// software); BRISTLE_BENCH_VIDEO names another driver ("x11" under Xvfb), BRISTLE_DASH another game.
+// (a window and a renderer, cleared and shown): each its own process, started from here, on the display
+// DISPLAY names, or without one on an X server of its own (Xvfb, started here; Mesa draws in software).
+// BRISTLE_DASH=PATH measures another build of the game.
 
 #include "bench/BenchLevels.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -71,28 +76,82 @@ int EmptyWindow() {
     return 0;
 }
 
-// Runs `arguments` with the window's video driver and gives its peak resident bytes; 0 if it failed.
-double ChildPeak(std::vector<std::string> arguments) {
-    const char* driver = std::getenv("BRISTLE_BENCH_VIDEO");
-    std::vector<std::string> environment{std::string("SDL_VIDEODRIVER=") +
-                                         (driver != nullptr ? driver : "offscreen")};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::string_view(*variable).rfind("SDL_VIDEODRIVER=", 0) != 0) {
-            environment.emplace_back(*variable);
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& text : strings) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The display the windows open on: DISPLAY's, or an X server in memory run for as long as this program.
+class Display {
+public:
+    static const std::string& Name() {
+        static Display display;
+        return display._name;
+    }
+    ~Display() {
+        if (_server > 0) {
+            kill(_server, SIGTERM);
+            waitpid(_server, nullptr, 0);
         }
     }
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+private:
+    Display() {
+        if (const char* given = std::getenv("DISPLAY"); given != nullptr && *given != '\0') {
+            _name = given;
+            return;
+        }
+        const std::string number = std::to_string(100 + getpid() % 800);
+        std::vector<std::string> arguments{"Xvfb",         ":" + number, "-screen", "0",
+                                           "1920x1080x24", "-nolisten",  "tcp"};
+        std::vector<char*> argv = Pointers(arguments);
+        if (posix_spawnp(&_server, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) {
+            _server = 0;
+            return;
+        }
+        const std::filesystem::path socket = "/tmp/.X11-unix/X" + number;
+        for (int tries = 0; tries < 100 && !std::filesystem::exists(socket); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (std::filesystem::exists(socket)) {
+            _name = ":" + number;
+        }
     }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& variable : environment) {
-        envp.push_back(variable.data());
+
+    pid_t _server = 0;
+    std::string _name;
+};
+
+// Runs `arguments` on the display and gives its peak resident bytes; 0 if it failed.
+double ChildPeak(std::vector<std::string> arguments) {
+    const std::string& display = Display::Name();
+    if (display.empty()) {
+        return 0.0;
     }
-    envp.push_back(nullptr);
+    std::vector<std::string> environment{"DISPLAY=" + display};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry(*variable);
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_VIDEODRIVER=", 0) != 0) {
+            environment.emplace_back(entry);
+        }
+    }
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<char*> envp = Pointers(environment);
+    // What the game says is not the figure.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
         return 0.0;
     }
     int status = 0;
@@ -109,7 +168,7 @@ void Window(benchmark::State& state, const std::vector<std::string>& arguments) 
         peak = ChildPeak(arguments);
     }
     if (peak <= 0.0) {
-        state.SkipWithError("the window could not be opened or the run failed");
+        state.SkipWithError("no display (set DISPLAY or install Xvfb), or the run failed");
         return;
     }
     state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
