@@ -6,13 +6,8 @@ The one allowed cycle is between the characters (game/characters/...) and the le
 (game/level/contents): a group of folders that lies wholly inside those passes. Every other group
 is printed with one include per tie, so that the line to cut can be found.
 
-The ties that close the cycles not yet cut are listed in scripts/include-cycles.txt: the check
-fails on a tie inside a cycle that the list does not hold (a new way round), and asks for a
-listed tie to be struck once it is gone, so the list only shrinks.
-
-    scripts/check-cycles.py           check (exit 1 on a new tie in a cycle)
+    scripts/check-cycles.py           check (exit 1 on a cycle)
     scripts/check-cycles.py --graph   also print every folder's ties
-    scripts/check-cycles.py --list    print today's ties in cycles, in the list's format
 """
 
 import os
@@ -22,7 +17,6 @@ from collections import defaultdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s*"(game/[^"]+)"')
-KNOWN = os.path.join(ROOT, "scripts", "include-cycles.txt")
 
 
 def allowed(group):
@@ -95,17 +89,6 @@ def strong_groups(ties):
     return groups
 
 
-def read_known():
-    known = set()
-    with open(KNOWN, encoding="utf-8") as text:
-        for line in text:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                a, _, b = line.partition(" -> ")
-                known.add((a.strip(), b.strip()))
-    return known
-
-
 def main():
     ties = read_ties()
     if "--graph" in sys.argv[1:]:
@@ -117,20 +100,11 @@ def main():
             continue
         members = set(group)
         in_cycles += [(a, b) for a in group for b in sorted(ties[a]) if b in members]
-    if "--list" in sys.argv[1:]:
-        for a, b in in_cycles:
-            print(f"{a} -> {b}")
-        return 0
-    known = read_known()
-    new = [tie for tie in in_cycles if tie not in known]
-    gone = sorted(known - set(in_cycles))
-    for a, b in new:
+    for a, b in in_cycles:
         print(f"Include cycle: {a} -> {b} ({ties[a][b]}) closes a cycle between the game's folders")
-    for a, b in gone:
-        print(f"Include cycle: {a} -> {b} no longer closes a cycle; strike it from {os.path.relpath(KNOWN, ROOT)}")
-    if new or gone:
+    if in_cycles:
         return 1
-    print(f"Include cycles: none new ({len(in_cycles)} known ties left to cut).")
+    print("Include cycles: none besides the characters and the level contents.")
     return 0
 
 

@@ -5,7 +5,6 @@
 #include "engine/text/NumberFormat.h"
 #include "game/analytics/CloudAnalyticsProvider.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/GlobalManager.h"
 #include "game/services/AccountAuth.h"
 #include "game/services/CloudServicesManager.h"
 
@@ -13,8 +12,7 @@ namespace CommonManagers::Analytics {
 
 namespace {
 AccountAuth* Auth() {
-    GlobalManager* global = GlobalManager::Instance();
-    CloudServicesManager* cloud = global != nullptr ? global->CloudServicesManager() : nullptr;
+    CloudServicesManager* cloud = CloudServicesManager::I();
     return cloud != nullptr ? cloud->Auth() : nullptr;
 }
 std::string VolumeText(float volume) {
@@ -31,8 +29,7 @@ AnalyticsManager::AnalyticsManager(engine::net::AnalyticsClient* client)
 AnalyticsManager::~AnalyticsManager() = default;
 
 bool AnalyticsManager::Disabled() const {
-    const GlobalManager* global = GlobalManager::Instance();
-    return global != nullptr && global->commonConfigs.disableAnalytics;
+    return _disabled;
 }
 
 void AnalyticsManager::Init() {

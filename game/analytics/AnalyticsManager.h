@@ -25,6 +25,8 @@ public:
     void Init();
     bool Initialized() const { return _initialized; }
     bool Disabled() const;
+    // From the common configs; start-up sets it before Init.
+    void SetDisabled(bool disabled) { _disabled = disabled; }
 
     void SetProfileProperties();
     void SetProperty(const std::string& name, const std::string& value);
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<engine::net::LevelProgressReporter> _levelProgress;
     engine::core::ConnectionList _connections;
     bool _initialized = false;
+    bool _disabled = false;
 };
 
 } // namespace CommonManagers::Analytics

@@ -13,7 +13,7 @@
 #include "game/level/grid/GridManager.h"
 #include "game/level/tutorial/TutorialInGameManager.h"
 #include "game/level/tutorial/TutorialInGameUIManager.h"
-#include "game/level/tutorial/TutorialWindow.h"
+#include "game/presentation/common/TutorialWindow.h"
 
 #include <algorithm>
 #include <cmath>

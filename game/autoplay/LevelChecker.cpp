@@ -8,9 +8,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "game/level/contents/TutorialWorldConfig.h"
 #include "game/level/contents/WorldConfig.h"
 #include "game/level/templates/Templates.h"
-#include "game/level/tutorial/TutorialWorldConfig.h"
 
 #include <algorithm>
 #include <cmath>

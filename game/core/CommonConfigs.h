@@ -4,8 +4,8 @@
 // also be written in place as an object.
 
 #include "game/audio/cues/AudioConfig.h"
+#include "game/level/contents/TutorialWorldConfig.h"
 #include "game/level/contents/WorldConfig.h"
-#include "game/level/tutorial/TutorialWorldConfig.h"
 #include "game/progress/TriesConfig.h"
 #include "game/services/CloudSettings.h"
 

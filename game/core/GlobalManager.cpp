@@ -95,6 +95,7 @@ Task<> GlobalManager::StartUp() {
             engine::platform::KeyValueStore::Device());
         _analyticsManager =
             std::make_unique<CommonManagers::Analytics::AnalyticsManager>(_analyticsClient.get());
+        _analyticsManager->SetDisabled(commonConfigs.disableAnalytics);
         if (toastManagerPrefab) {
             _toastManager = toastManagerPrefab(GetGameObject()).GetComponentInChildren<::ToastManager>();
         }

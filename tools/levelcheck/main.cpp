@@ -10,8 +10,8 @@
 #include "game/autoplay/LevelChecker.h"
 #include "game/core/CommonConfigs.h"
 #include "game/harness/AutoplaySession.h"
+#include "game/level/contents/TutorialWorldConfig.h"
 #include "game/level/contents/WorldConfig.h"
-#include "game/level/tutorial/TutorialWorldConfig.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,8 +10,8 @@
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/level/contents/TutorialLevelConfig.h"
 #include "game/level/flow/InGameManager.h"
-#include "game/level/tutorial/TutorialLevelConfig.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/GlobalManager.h"
 #include "game/core/SceneManager.h"
-#include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/common/TutorialWindow.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 
 namespace {

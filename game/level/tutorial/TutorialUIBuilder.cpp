@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MenuWindowAudioObserver.h"
 #include "game/level/tutorial/TutorialInGameUIManager.h"
-#include "game/level/tutorial/TutorialWindow.h"
 #include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
 #include "game/presentation/common/MenuWindowButton.h"
+#include "game/presentation/common/TutorialWindow.h"
 #include "game/presentation/common/UIBuilder.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 
@@ -54,23 +54,6 @@ void Picture(GameObject& parent, const std::string& name, const std::string& spr
     image.sprite = W::Sprite(sprite);
     // Pictures point; the window beneath takes the touch.
     image.raycastTarget = false;
-}
-
-// Enter, Space and a pad's confirm press `items` through the ordinary focus path; the frame shows
-// once the keyboard is in use.
-KeyboardNavigator& Keys(GameObject& owner, MenuWindow& window, std::vector<engine::ui::Selectable*> items) {
-    auto& keys = owner.AddComponent<KeyboardNavigator>();
-    keys.window = &window;
-    for (engine::ui::Selectable* item : items) {
-        keys.items.emplace_back(item);
-    }
-    GameObject& frame = W::Place(owner, "KeyboardFocus", {0.5f, 0.5f}, {10.0f, 10.0f});
-    auto& image = frame.AddComponent<engine::ui::Image>();
-    image.sprite = W::Sprite("ui/Focus");
-    image.raycastTarget = false;
-    frame.SetActive(false);
-    keys.highlight = &frame;
-    return keys;
 }
 
 // The card's "tap to continue" line is also its button for the keyboard; it draws nothing of its own
@@ -199,7 +182,7 @@ TutorialWindow& BuildComplete(GameObject& canvas, TutorialInGameUIManager& tutor
         W::Button(card, "Begin", "ui/ButtonGreen", "str_tutorial_begin", {0.72f, 0.15f}, WideButton);
     tutorial.beginButton = &begin;
     tutorial.restartButton = &again;
-    KeyboardNavigator& keys = Keys(object, window, {&begin, &again});
+    KeyboardNavigator& keys = KeyboardNavigator::Add(object, window, {&begin, &again}, nullptr);
     keys.horizontal = true;
     return window;
 }
@@ -216,7 +199,7 @@ void BuildSkip(GameObject& canvas, TutorialInGameUIManager& tutorial) {
     tutorial.skip = &window;
     tutorial.skipNo = &no;
     tutorial.skipYes = &yes;
-    KeyboardNavigator& keys = Keys(object, window, {&no, &yes});
+    KeyboardNavigator& keys = KeyboardNavigator::Add(object, window, {&no, &yes}, nullptr);
     keys.horizontal = true;
     keys.escapeButton = &no;
 }
@@ -252,9 +235,9 @@ TutorialInGameUIManager& TutorialUIBuilder::Build(GameObject& canvas, InGameUIMa
     engine::ui::RectTransform::Of(language.GetGameObject()).anchoredPosition = {-100.0f, -100.0f};
     tutorial.languageButton = &language.GetGameObject().AddComponent<MenuWindowButton>();
 
-    Keys(greetings.GetGameObject(), greetings, {greetingsNext, &language});
+    KeyboardNavigator::Add(greetings.GetGameObject(), greetings, {greetingsNext, &language}, nullptr);
     for (size_t i = 0; i < windows.size(); ++i) {
-        Keys(windows[i]->GetGameObject(), *windows[i], {nexts[i], &language});
+        KeyboardNavigator::Add(windows[i]->GetGameObject(), *windows[i], {nexts[i], &language}, nullptr);
     }
     return tutorial;
 }

@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/level/contents/TutorialWorldConfig.h"
 #include "game/level/flow/WorldScene.h"
 #include "game/level/tutorial/TutorialInGameManager.h"
 #include "game/level/tutorial/TutorialInGameUIManager.h"
 #include "game/level/tutorial/TutorialUIBuilder.h"
-#include "game/level/tutorial/TutorialWorldConfig.h"
 
 TutorialInGameManager& TutorialWorldScene::Build(const TutorialWorldConfig& world) {
     engine::core::GameObject& root = engine::core::GameObject::Create("TutorialInGameManager");

@@ -2,11 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "game/presentation/common/TabContainer.h"
-#include "game/presentation/ingame/TopUIManager.h"
 
-void ShopMenuUIController::Init(TopUIManager* topUI) {
+void ShopMenuUIController::Init(MenuWindow* topBar) {
     MenuWindow::Init(false);
-    _topUI = topUI;
+    _topUI = topBar;
     for (const auto& window : hidableObjects) {
         if (MenuWindow* hidable = window.Get()) {
             hidable->Init(true);
@@ -30,7 +29,7 @@ void ShopMenuUIController::OpenWithReturn(MenuWindow* returnTo) {
 }
 
 void ShopMenuUIController::SetCommonUIVisible(bool value) {
-    if (TopUIManager* top = _topUI.Get()) {
+    if (MenuWindow* top = _topUI.Get()) {
         top->SetOpened(value);
     }
     for (const auto& window : hidableObjects) {

@@ -14,7 +14,6 @@ class Button;
 class Image;
 } // namespace engine::ui
 class TabContainer;
-class TopUIManager;
 
 class ShopMenuUIController final : public MenuWindow {
 public:
@@ -28,7 +27,8 @@ public:
     bool FromMenu() const { return static_cast<bool>(menuToReturn); }
 
     using MenuWindow::Init;
-    void Init(TopUIManager* topUI);
+    // `topBar` is the scene's top bar, hidden and shown with the common interface.
+    void Init(MenuWindow* topBar);
     void Open() { OpenWithReturn(nullptr); }
     // Closes `returnTo` first, with its events, and remembers it until the next opening.
     void OpenWithReturn(MenuWindow* returnTo);
@@ -36,9 +36,9 @@ public:
     void ShowCommonUI() { SetCommonUIVisible(true); }
     void SetCommonUIVisible(bool value);
 
-    TopUIManager* TopUI() const { return _topUI.Get(); }
+    MenuWindow* TopUI() const { return _topUI.Get(); }
 
 private:
-    engine::core::WeakRef<TopUIManager> _topUI;
+    engine::core::WeakRef<MenuWindow> _topUI;
     engine::core::ScopedConnection _close;
 };

@@ -5,8 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/analytics/ShopAnalyticsObserver.h"
-#include "game/audio/ShopButtonAudioObserver.h"
 #include "game/audio/cues/ButtonAudioObserver.h"
 #include "game/presentation/common/KeyboardNavigator.h"
 #include "game/presentation/common/MenuWindow.h"
@@ -16,6 +14,8 @@
 #include "game/presentation/common/UIConfig.h"
 #include "game/presentation/localisation/Localizable.h"
 #include "game/presentation/shop/FreeTriesButton.h"
+#include "game/presentation/shop/ShopAnalyticsObserver.h"
+#include "game/presentation/shop/ShopButtonAudioObserver.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "game/progress/TriesManager.h"
 

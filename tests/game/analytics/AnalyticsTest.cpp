@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/CloudAnalyticsProvider.h"
-#include "game/analytics/ProgressionAnalyticsObserver.h"
+#include "game/level/flow/ProgressionAnalyticsObserver.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/shop/ShopMenuUIController.h"
 #include "tests/game/level/flow/FlowFixture.h"

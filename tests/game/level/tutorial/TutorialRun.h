@@ -15,7 +15,7 @@
 #include "game/core/GlobalManager.h"
 #include "game/level/tutorial/TutorialInGameManager.h"
 #include "game/level/tutorial/TutorialInGameUIManager.h"
-#include "game/level/tutorial/TutorialWindow.h"
+#include "game/presentation/common/TutorialWindow.h"
 #include "game/presentation/ingame/InGameUIManager.h"
 #include "game/presentation/localisation/Localization.h"
 #include "game/startup/GameScenes.h"

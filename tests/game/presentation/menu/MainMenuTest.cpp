@@ -2,7 +2,7 @@
 #include "engine/platform/MemoryKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/SceneManager.h"
-#include "game/level/tutorial/TutorialWindow.h"
+#include "game/presentation/common/TutorialWindow.h"
 #include "game/presentation/menu/PlayLevelUIController.h"
 #include "game/presentation/menu/WorldPlateController.h"
 #include "game/presentation/menu/WorldUIManager.h"

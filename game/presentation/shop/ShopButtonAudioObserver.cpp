@@ -1,4 +1,4 @@
-#include "game/audio/ShopButtonAudioObserver.h"
+#include "game/presentation/shop/ShopButtonAudioObserver.h"
 
 void ShopButtonAudioObserver::StartObserving() {
     if (observable != nullptr) {

@@ -1,4 +1,4 @@
-#include "game/audio/GameAudioObserver.h"
+#include "game/level/flow/GameAudioObserver.h"
 
 void GameAudioObserver::StartObserving() {
     if (observable == nullptr) {

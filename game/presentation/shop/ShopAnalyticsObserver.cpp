@@ -1,4 +1,4 @@
-#include "game/analytics/ShopAnalyticsObserver.h"
+#include "game/presentation/shop/ShopAnalyticsObserver.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/analytics/ProgressionAnalyticsObserver.h"
+#include "game/level/flow/ProgressionAnalyticsObserver.h"
 
 #include "engine/async/NextFrame.h"
 #include "engine/core/GameObject.h"

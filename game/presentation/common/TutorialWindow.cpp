@@ -1,4 +1,4 @@
-#include "game/level/tutorial/TutorialWindow.h"
+#include "game/presentation/common/TutorialWindow.h"
 
 #include "engine/core/Time.h"
 #include "game/presentation/common/UIConfig.h"

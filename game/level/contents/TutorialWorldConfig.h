@@ -3,8 +3,8 @@
 // so the level checker and the solver take it like the other worlds.
 
 #include "engine/math/Vector3.h"
+#include "game/level/contents/TutorialLevelConfig.h"
 #include "game/level/contents/WorldConfig.h"
-#include "game/level/tutorial/TutorialLevelConfig.h"
 
 #include <string>
 #include <vector>
