@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::anim {
 namespace {
@@ -31,7 +32,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const AnimatorParameter& parameter : _controller->Parameters()) {
         _values.push_back({parameter.defaultBool, parameter.defaultInt, parameter.defaultFloat});
     }
+    // Every state's frames now, while the level is set up: read on first entry, a picture is rasterised
+    // in the middle of play.
     _sprites.resize(_controller->States().size());
+    for (size_t state = 0; state < _sprites.size(); ++state) {
+        for (const std::string& path : _controller->States()[state].frames) {
+            _sprites[state].push_back(
+                render::SpriteLibrary::Shared().Load(path, _controller->PixelsPerUnit()));
+        }
+    }
     Enter(_controller->DefaultState(), 0.0);
 }
 
@@ -77,33 +86,41 @@ Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType typ
     return const_cast<Value*>(std::as_const(*this).Find(name, type, action));
 }
 
+template <class T> void Animator::Store(T& slot, T value) {
+    // Game code sets the same values every frame; only a change can open a transition.
+    if (!(slot == value)) {
+        slot = value;
+        _settled = false;
+    }
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
     if (Value* slot = Find(name, AnimatorParameterType::Bool, "set")) {
-        slot->flag = value;
+        Store(slot->flag, value);
     }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (Value* slot = Find(name, AnimatorParameterType::Int, "set")) {
-        slot->integer = value;
+        Store(slot->integer, value);
     }
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (Value* slot = Find(name, AnimatorParameterType::Float, "set")) {
-        slot->number = value;
+        Store(slot->number, value);
     }
 }
 
 void Animator::SetTrigger(std::string_view name) {
     if (Value* slot = Find(name, AnimatorParameterType::Trigger, "set")) {
-        slot->flag = true;
+        Store(slot->flag, true);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (Value* slot = Find(name, AnimatorParameterType::Trigger, "reset")) {
-        slot->flag = false;
+        Store(slot->flag, false);
     }
 }
 
@@ -197,24 +214,45 @@ void Animator::Advance(float deltaSeconds) {
     }
 }
 
+double Animator::Played() const {
+    const AnimatorState& state = _controller->States()[_state];
+    return state.length > 0.0f ? _time / state.length : 1.0;
+}
+
 bool Animator::TakeTransition() {
+    // With the parameters and the state as they were at the last scan, which found nothing, only an
+    // exit time can open a transition, and playback only moves forward within a state.
+    if (_settled && !(Played() >= _nextExitTime)) {
+        return false;
+    }
     const AnimatorController& controller = *_controller;
     const AnimatorTransition* taken = nullptr;
-    for (const AnimatorTransition& transition : controller.AnyStateTransitions()) {
-        if ((transition.to != _state || transition.canTransitionToSelf) && Allows(transition)) {
+    float nextExitTime = std::numeric_limits<float>::infinity();
+    const auto consider = [&](const AnimatorTransition& transition) {
+        if (Allows(transition)) {
             taken = &transition;
+            return true;
+        }
+        if (transition.exitTime && Played() < *transition.exitTime) {
+            nextExitTime = std::min(nextExitTime, *transition.exitTime);
+        }
+        return false;
+    };
+    for (const AnimatorTransition& transition : controller.AnyStateTransitions()) {
+        if ((transition.to != _state || transition.canTransitionToSelf) && consider(transition)) {
             break;
         }
     }
     if (taken == nullptr) {
         for (const AnimatorTransition& transition : controller.States()[_state].transitions) {
-            if (Allows(transition)) {
-                taken = &transition;
+            if (consider(transition)) {
                 break;
             }
         }
     }
     if (taken == nullptr) {
+        _settled = true;
+        _nextExitTime = nextExitTime;
         return false;
     }
     // Only the triggers this transition used: another trigger set in the same frame waits for its own.
@@ -228,12 +266,8 @@ bool Animator::TakeTransition() {
 }
 
 bool Animator::Allows(const AnimatorTransition& transition) const {
-    if (transition.exitTime) {
-        const AnimatorState& state = _controller->States()[_state];
-        const double played = state.length > 0.0f ? _time / state.length : 1.0;
-        if (played < *transition.exitTime) {
-            return false;
-        }
+    if (transition.exitTime && Played() < *transition.exitTime) {
+        return false;
     }
     return std::all_of(transition.conditions.begin(), transition.conditions.end(),
                        [this](const AnimatorCondition& condition) { return Holds(condition); });
@@ -266,14 +300,8 @@ void Animator::Enter(size_t state, double seconds) {
     _state = state;
     _time = seconds;
     _entered = true;
+    _settled = false;
     ++_generation;
-    auto& sprites = _sprites[state];
-    const AnimatorState& spec = _controller->States()[state];
-    if (sprites.empty() && !spec.frames.empty()) {
-        for (const std::string& path : spec.frames) {
-            sprites.push_back(render::SpriteLibrary::Shared().Load(path, _controller->PixelsPerUnit()));
-        }
-    }
     ShowFrame();
 }
 
@@ -332,7 +360,13 @@ void Animator::ShowFrame() {
         const double fraction = state->loop ? played - std::floor(played) : std::min(played, 1.0);
         index = std::min(count - 1, static_cast<size_t>(fraction * static_cast<double>(count)));
     }
-    if (auto* renderer = GetGameObject().GetComponent<render::SpriteRenderer>()) {
+    render::SpriteRenderer* renderer = _renderer.Get();
+    if (renderer == nullptr || renderer->IsDestroyed()) {
+        // Components are only ever appended, so a live one found before is still the first.
+        renderer = GetGameObject().GetComponent<render::SpriteRenderer>();
+        _renderer = renderer;
+    }
+    if (renderer != nullptr) {
         if (renderer->sprite != sprites[index]) {
             renderer->sprite = sprites[index];
         }

@@ -15,6 +15,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/AnimatorUpdateMode.h"
 #include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,8 @@
 
 namespace engine::render {
 class Sprite;
-}
+class SpriteRenderer;
+} // namespace engine::render
 
 namespace engine::anim {
 
@@ -78,6 +80,8 @@ private:
     Value* Find(std::string_view name, AnimatorParameterType type, const char* action);
     const Value* Find(std::string_view name, AnimatorParameterType type, const char* action) const;
     void Warn(std::string_view name, const std::string& message) const;
+    template <class T> void Store(T& slot, T value);
+    double Played() const; // plays of the current state's clip so far
     bool TakeTransition();
     bool Allows(const AnimatorTransition& transition) const;
     bool Holds(const AnimatorCondition& condition) const;
@@ -90,10 +94,13 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;
     size_t _state = 0;
-    double _time = 0.0;       // seconds into the clip, unwrapped for loops; at most the length otherwise
-    bool _entered = false;    // no time has passed in the state yet, so events at its start time are due
-    uint64_t _generation = 0; // bumped on every state entry, so an event handler's Play stops the old state
-    std::vector<std::vector<std::shared_ptr<const render::Sprite>>> _sprites; // per state, loaded on entry
+    double _time = 0.0;         // seconds into the clip, unwrapped for loops; at most the length otherwise
+    bool _entered = false;      // no time has passed in the state yet, so events at its start time are due
+    uint64_t _generation = 0;   // bumped on every state entry, so an event handler's Play stops the old state
+    bool _settled = false;      // the last scan found no transition, and nothing it read has changed since
+    float _nextExitTime = 0.0f; // while settled: the lowest exit time the scan saw, still ahead
+    std::vector<std::vector<std::shared_ptr<const render::Sprite>>> _sprites; // per state
+    core::WeakRef<render::SpriteRenderer> _renderer;
     mutable std::set<std::string, std::less<>> _warned;
 };
 

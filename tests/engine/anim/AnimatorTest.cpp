@@ -156,6 +156,47 @@ TEST_F(AnimatorTest, TriggerIsConsumedByTheTransitionThatUsesIt) {
     EXPECT_TRUE(animator.IsTriggerSet("hit"));
 }
 
+TEST_F(AnimatorTest, ExitTimesOpenTransitionsWhoseConditionsHoldWhenEitherComesLast) {
+    // Wind plays a 1 s loop. Early needs "armed" and half a play; Late needs two plays and nothing else.
+    const auto controller = AnimatorController::Parse(nlohmann::json::parse(R"({
+        "parameters": [ { "name": "armed", "type": "bool" }, { "name": "level", "type": "int" } ],
+        "states": [
+          { "name": "Wind", "length": 1.0, "loop": true, "transitions": [
+              { "to": "Early", "exitTime": 0.5, "conditions": [ { "parameter": "armed", "mode": "true" } ] },
+              { "to": "Late", "exitTime": 2.0 },
+              { "to": "High", "conditions": [ { "parameter": "level", "mode": "greater", "threshold": 1 } ] } ] },
+          { "name": "Early", "length": 1.0 }, { "name": "Late", "length": 1.0 }, { "name": "High", "length": 1.0 }
+        ] })"),
+                                                      "animators/Wind.json");
+    struct Case {
+        const char* name;
+        std::function<void(Animator&, int frame)> set; // before each 0.25 s frame
+        int frames;                                    // frames until the state changes
+        const char* to;
+    };
+    const Case cases[] = {
+        {"never armed: the later exit time", [](Animator&, int) {}, 9, "Late"},
+        {"armed before its exit time: waits for it",
+         [](Animator& a, int frame) { a.SetBool("armed", frame >= 1); }, 3, "Early"},
+        {"armed long after its exit time", [](Animator& a, int frame) { a.SetBool("armed", frame == 5); }, 6,
+         "Early"},
+        {"the same value set again and again, then a new one",
+         [](Animator& a, int frame) { a.SetInteger("level", frame < 3 ? 1 : 2); }, 4, "High"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator& animator = GameObject::Create("Wind").AddComponent<Animator>();
+        animator.SetController(controller);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            EXPECT_EQ(StateOf(animator), "Wind") << "frame " << frame;
+            c.set(animator, frame);
+            animator.Advance(0.25f);
+        }
+        EXPECT_EQ(StateOf(animator), c.to);
+        GameObject::Destroy(&animator.GetGameObject());
+    }
+}
+
 TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndUnknownNamesWarnOnce) {
     LogCapture log;
     Animator& animator = Make("animators/Character");
@@ -346,6 +387,27 @@ TEST_F(AnimatorTest, FramesShowOnTheSpriteRenderer) {
         at = time;
         EXPECT_EQ(renderer.sprite, sprite);
     }
+}
+
+TEST_F(AnimatorTest, FramesGoToTheRendererTheObjectHasNow) {
+    GameObject& dog = GameObject::Create("Dog");
+    AnimationEvents::Of(dog).RegisterEvent("Footstep", [] {});
+    AnimationEvents::Of(dog).RegisterEvent("LoopStart", [] {});
+    Animator& animator = dog.AddComponent<Animator>();
+    ASSERT_TRUE(animator.LoadController("animators/Dog"));
+    animator.Advance(0.25f); // no renderer yet
+    auto& first = dog.AddComponent<engine::render::SpriteRenderer>();
+    animator.Advance(0.25f);
+    EXPECT_EQ(first.sprite, engine::render::Sprite::Load("Frame1"));
+
+    GameObject::Destroy(&first); // gone at the end of the frame; its successor takes the frames at once
+    auto& second = dog.AddComponent<engine::render::SpriteRenderer>();
+    animator.Advance(0.5f);
+    EXPECT_EQ(second.sprite, engine::render::Sprite::Load("Frame0"));
+    engine.Tick(0.25);
+    EXPECT_EQ(second.sprite, engine::render::Sprite::Load("Frame0"));
+    animator.Advance(0.5f);
+    EXPECT_EQ(second.sprite, engine::render::Sprite::Load("Frame1"));
 }
 
 TEST_F(AnimatorTest, BadControllersNameTheFileAndTheField) {
