@@ -82,8 +82,9 @@ PixelRuns::PixelRuns(const uint8_t* rgba, int width, int height)
     _rowStart.push_back(static_cast<uint32_t>(_runs.size()));
 }
 
-void PixelRuns::Draw(const uint8_t* rgba, int sourceX, int sourceY, int width, int height, uint8_t* target,
-                     int targetPitch, int targetX, int targetY) const {
+template <typename Span>
+void PixelRuns::Walk(const uint8_t* rgba, int sourceX, int sourceY, int width, int height, uint8_t* target,
+                     int targetPitch, int targetX, int targetY, Span span) const {
     const int sourceEnd = sourceX + width;
     for (int row = 0; row < height; ++row) {
         const int y = sourceY + row;
@@ -98,42 +99,39 @@ void PixelRuns::Draw(const uint8_t* rgba, int sourceX, int sourceY, int width, i
             }
             const int begin = std::max(run.begin, sourceX);
             const int end = std::min(run.end, sourceEnd);
-            if (begin >= end) {
-                continue;
-            }
-            if (run.solid) {
-                std::memcpy(to + static_cast<std::ptrdiff_t>(begin) * 4,
-                            from + static_cast<size_t>(begin) * 4, static_cast<size_t>(end - begin) * 4);
-            } else {
-                for (int x = begin; x < end; ++x) {
-                    uint8_t* pixel = to + static_cast<std::ptrdiff_t>(x) * 4;
-                    Store(pixel, Blend(Load(from + static_cast<size_t>(x) * 4), Load(pixel)));
-                }
+            if (begin < end) {
+                span(from, to, begin, end, run.solid);
             }
         }
     }
 }
 
+void PixelRuns::Draw(const uint8_t* rgba, int sourceX, int sourceY, int width, int height, uint8_t* target,
+                     int targetPitch, int targetX, int targetY) const {
+    Walk(rgba, sourceX, sourceY, width, height, target, targetPitch, targetX, targetY,
+         [](const uint8_t* from, uint8_t* to, int begin, int end, bool solid) {
+             if (solid) {
+                 std::memcpy(to + static_cast<std::ptrdiff_t>(begin) * 4,
+                             from + static_cast<size_t>(begin) * 4, static_cast<size_t>(end - begin) * 4);
+                 return;
+             }
+             for (int x = begin; x < end; ++x) {
+                 uint8_t* pixel = to + static_cast<std::ptrdiff_t>(x) * 4;
+                 Store(pixel, Blend(Load(from + static_cast<size_t>(x) * 4), Load(pixel)));
+             }
+         });
+}
+
 void PixelRuns::DrawTinted(const uint8_t* rgba, int sourceX, int sourceY, int width, int height,
                            uint8_t* target, int targetPitch, int targetX, int targetY,
                            const uint8_t tint[4]) const {
-    const int sourceEnd = sourceX + width;
-    for (int row = 0; row < height; ++row) {
-        const int y = sourceY + row;
-        const uint8_t* from = rgba + static_cast<size_t>(y) * static_cast<size_t>(_width) * 4;
-        uint8_t* to = target + static_cast<std::ptrdiff_t>(targetY + row) * targetPitch +
-                      static_cast<std::ptrdiff_t>(targetX - sourceX) * 4;
-        for (uint32_t i = _rowStart[static_cast<size_t>(y)]; i < _rowStart[static_cast<size_t>(y) + 1]; ++i) {
-            const Run& run = _runs[i];
-            if (run.begin >= sourceEnd) {
-                break;
-            }
-            const int end = std::min(run.end, sourceEnd);
-            for (int x = std::max(run.begin, sourceX); x < end; ++x) {
-                BlendTinted(from + static_cast<size_t>(x) * 4, to + static_cast<std::ptrdiff_t>(x) * 4, tint);
-            }
-        }
-    }
+    Walk(rgba, sourceX, sourceY, width, height, target, targetPitch, targetX, targetY,
+         [tint](const uint8_t* from, uint8_t* to, int begin, int end, bool /*solid*/) {
+             for (int x = begin; x < end; ++x) {
+                 BlendTinted(from + static_cast<size_t>(x) * 4, to + static_cast<std::ptrdiff_t>(x) * 4,
+                             tint);
+             }
+         });
 }
 
 } // namespace engine::render

@@ -36,6 +36,12 @@ private:
         bool solid;
     };
 
+    // Calls `span(from, to, begin, end, solid)` for each run's part inside the rectangle, `from` and
+    // `to` being the row's start in either picture, indexed by the source's x.
+    template <typename Span>
+    void Walk(const uint8_t* rgba, int sourceX, int sourceY, int width, int height, uint8_t* target,
+              int targetPitch, int targetX, int targetY, Span span) const;
+
     int _width;
     int _height;
     bool _solid = true;

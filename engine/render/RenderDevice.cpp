@@ -1,12 +1,14 @@
 #include "engine/render/RenderDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DamageRegion.h"
 #include "engine/render/PixelRuns.h"
 #include "engine/render/RenderError.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -102,11 +104,16 @@ struct Scaled {
 };
 constexpr uint64_t kScaledKeptFrames = 120;
 
+using Box = DamageRegion::Box;
+
+Box ToBox(const SDL_Rect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
 // A copy the device draws itself, held back until something else draws: a solid copy drawn later
 // hides what lies under it, and those parts of the earlier copies are never drawn (a level's
 // background is mostly under the next one's).
 struct PendingCopy {
-    std::shared_ptr<const Texture> owner; // keeps the pixels while the copy waits
     const PixelRuns* runs;
     const uint8_t* rgba;
     SDL_Rect source; // what of the picture lands on the frame
@@ -118,26 +125,105 @@ struct PendingCopy {
 constexpr size_t kMaxPieces = 8;
 constexpr size_t kMaxHiders = 16;
 
-// `rect` less `hider`, as up to four rectangles appended to `out`.
-void Subtract(const SDL_Rect& rect, const SDL_Rect& hider, std::vector<SDL_Rect>& out) {
-    SDL_Rect common;
-    if (SDL_IntersectRect(&rect, &hider, &common) == SDL_FALSE) {
-        out.push_back(rect);
-        return;
-    }
-    if (common.y > rect.y) {
-        out.push_back({rect.x, rect.y, rect.w, common.y - rect.y});
-    }
-    if (common.y + common.h < rect.y + rect.h) {
-        out.push_back({rect.x, common.y + common.h, rect.w, rect.y + rect.h - common.y - common.h});
-    }
-    if (common.x > rect.x) {
-        out.push_back({rect.x, common.y, common.x - rect.x, common.h});
-    }
-    if (common.x + common.w < rect.x + rect.w) {
-        out.push_back({common.x + common.w, common.y, rect.x + rect.w - common.x - common.w, common.h});
-    }
+// Everything a frame's drawing call leaves on the frame, so that two calls with the same key drawn over
+// the same pixels leave the same pixels. Positions are the whole pixels the call lands on, so a view
+// moved by less than a pixel changes only what it moves across a pixel's edge.
+struct OpKey {
+    enum class Kind : int32_t { Copy, Fill, Sdl, Triangles };
+    Kind kind = Kind::Copy;
+    int32_t flip = 0;
+    uint64_t texture = 0; // triangles: a number no other call has, as their vertices are not compared
+    std::array<int32_t, 14> values{};
+    bool operator==(const OpKey&) const = default;
+};
+
+int32_t Bits(float value) {
+    return std::bit_cast<int32_t>(value);
 }
+int32_t Packed(std::array<uint8_t, 4> bytes) {
+    return std::bit_cast<int32_t>(bytes);
+}
+
+// A drawing call of a software frame, kept until the frame is finished.
+struct FrameOp {
+    OpKey key;
+    Box bounds; // every pixel it may change
+    std::shared_ptr<const Texture> owner;
+    // Copies and SDL's draws: what of the picture is drawn; fills: the colour in `tint`.
+    SDL_Rect source{};
+    std::array<uint8_t, 4> tint{};
+    const PixelRuns* runs = nullptr;
+    const uint8_t* rgba = nullptr;
+    SDL_Texture* upload = nullptr;
+    SDL_FRect to{};
+    float angle = 0.0f;
+    SDL_FPoint pivot{};
+    bool hasCentre = false;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    size_t batch = 0; // triangles
+};
+struct TriangleBatch {
+    std::vector<RenderDevice::Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Rect clip;
+};
+// What a finished frame drew, to compare the next one with.
+struct DrawnOp {
+    OpKey key;
+    Box bounds;
+};
+// How far ahead in the last frame's calls a call is looked for: a sprite that moved up or down the
+// drawing order, or calls that are gone.
+constexpr size_t kLookAhead = 24;
+
+// The pixels SDL may touch copying to `to`, turned by `angle` about the pivot: the corners' bounds
+// turned either way, and a few pixels more, as SDL rounds corners and turns about whole pixels.
+Box SdlBounds(const SDL_FRect& to, float angle, SDL_FPoint pivot, bool hasCentre) {
+    float minX = to.x;
+    float minY = to.y;
+    float maxX = to.x + to.w;
+    float maxY = to.y + to.h;
+    const bool turned = std::fmod(angle, 360.0f) != 0.0f;
+    if (turned) {
+        const SDL_FPoint about = hasCentre ? SDL_FPoint{to.x + pivot.x, to.y + pivot.y}
+                                           : SDL_FPoint{to.x + to.w / 2, to.y + to.h / 2};
+        const float radians = angle * 0.017453292f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        for (const float side : {1.0f, -1.0f}) {
+            for (const SDL_FPoint corner :
+                 {SDL_FPoint{to.x, to.y}, SDL_FPoint{to.x + to.w, to.y}, SDL_FPoint{to.x, to.y + to.h},
+                  SDL_FPoint{to.x + to.w, to.y + to.h}}) {
+                const float dx = corner.x - about.x;
+                const float dy = corner.y - about.y;
+                const float x = about.x + dx * c - dy * s * side;
+                const float y = about.y + dx * s * side + dy * c;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    if (!(minX <= maxX && minY <= maxY) || std::fabs(minX) > 1e8f || std::fabs(maxX) > 1e8f ||
+        std::fabs(minY) > 1e8f || std::fabs(maxY) > 1e8f) {
+        return {-(1 << 28), -(1 << 28), 1 << 29, 1 << 29}; // anywhere
+    }
+    const int pad = turned ? 3 : 2;
+    const int x0 = static_cast<int>(std::floor(minX)) - pad;
+    const int y0 = static_cast<int>(std::floor(minY)) - pad;
+    const int x1 = static_cast<int>(std::ceil(maxX)) + pad;
+    const int y1 = static_cast<int>(std::ceil(maxY)) + pad;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Solid pixels of one colour over `box` of a frame, as SDL clears: its fill, which ignores no clip.
+void FillSolid(SDL_Surface* surface, const Box& box, std::array<uint8_t, 4> colour) {
+    SDL_SetClipRect(surface, nullptr);
+    const SDL_Rect rect{box.x, box.y, box.w, box.h};
+    SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, colour[0], colour[1], colour[2], colour[3]));
+}
+
 // Past this many pixels a copy costs more memory than its scaling costs time.
 constexpr int kScaledMaxPixels = 2048 * 2048;
 
@@ -162,10 +248,23 @@ struct RenderDevice::Impl {
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     std::vector<PendingCopy> pending;
     // Kept between frames so that drawing allocates nothing.
-    std::vector<SDL_Rect> hiders;
-    std::vector<SDL_Rect> pieces;
-    std::vector<SDL_Rect> cut;
+    std::vector<Box> hiders;
+    std::vector<Box> pieces;
+    std::vector<Box> cut;
     std::vector<size_t> piecesEnd; // per pending copy, from the last
+
+    // A software frame is drawn once it is finished, and only where it differs from the frame before:
+    // its calls are compared with the last frame's, and what differs is drawn again over the old pixels.
+    std::vector<FrameOp> ops;
+    std::vector<TriangleBatch> batches;
+    uint64_t nextBatchId = 1;
+    std::vector<DrawnOp> drawn;     // what the frame's pixels show, over `drawnBackground`
+    std::vector<DrawnOp> finishing; // kept between frames so that drawing allocates nothing
+    bool drawnKnown = false;        // false once the pixels show something else
+    std::array<uint8_t, 4> drawnBackground{};
+    std::array<uint8_t, 4> background{};
+    bool frameOpen = false; // between BeginFrame and the first time the frame is drawn
+    DamageRegion damage{0, 0};
 
     ~Impl() {
         for (auto& [key, copy] : scaled) {
@@ -227,13 +326,13 @@ struct RenderDevice::Impl {
         for (auto copy = pending.rbegin(); copy != pending.rend(); ++copy) {
             const size_t first = pieces.size();
             pieces.push_back({copy->x, copy->y, copy->source.w, copy->source.h});
-            for (const SDL_Rect& hider : hiders) {
+            for (const Box& hider : hiders) {
                 if (pieces.size() - first > kMaxPieces) {
                     break;
                 }
                 cut.clear();
                 for (size_t i = first; i < pieces.size(); ++i) {
-                    Subtract(pieces[i], hider, cut);
+                    DamageRegion::Subtract(pieces[i], hider, cut);
                 }
                 pieces.resize(first);
                 pieces.insert(pieces.end(), cut.begin(), cut.end());
@@ -249,7 +348,7 @@ struct RenderDevice::Impl {
             const size_t from = pending.size() - 1 - i;
             const size_t begin = from == 0 ? 0 : piecesEnd[from - 1];
             for (size_t p = begin; p < piecesEnd[from]; ++p) {
-                const SDL_Rect& piece = pieces[p];
+                const Box& piece = pieces[p];
                 const int sourceX = copy.source.x + piece.x - copy.x;
                 const int sourceY = copy.source.y + piece.y - copy.y;
                 if (copy.tint == std::array<uint8_t, 4>{255, 255, 255, 255}) {
@@ -262,6 +361,173 @@ struct RenderDevice::Impl {
             }
         }
         pending.clear();
+    }
+
+    // SDL's fill of `box`, done here: a premultiplied colour, (colour x alpha) / 255 + (target x (255 -
+    // alpha)) / 255.
+    void Fill(const Box& box, std::array<uint8_t, 4> fill) {
+        auto* pixels = static_cast<uint8_t*>(surface->pixels);
+        if (fill[3] == 255) {
+            FillSolid(surface, box, fill);
+            return;
+        }
+        const uint32_t keep = 255u - fill[3];
+        const std::array<uint32_t, 4> premultiplied{fill[0] * fill[3] / 255u, fill[1] * fill[3] / 255u,
+                                                    fill[2] * fill[3] / 255u, fill[3]};
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                             static_cast<std::ptrdiff_t>(box.x) * 4;
+            for (int x = 0; x < box.w; ++x, pixel += 4) {
+                for (size_t channel = 0; channel < 4; ++channel) {
+                    pixel[channel] =
+                        static_cast<uint8_t>(keep * pixel[channel] / 255u + premultiplied[channel]);
+                }
+            }
+        }
+    }
+
+    // What of the frame differs from the one its pixels show: every call not found in the same order
+    // among the last frame's calls, and every call of the last frame not found among these, damages
+    // its bounds. A pixel outside them is under the same calls in the same order as before.
+    void FindDamage() {
+        damage.Clear();
+        if (!drawnKnown || drawnBackground != background) {
+            damage.AddWhole();
+            return;
+        }
+        size_t next = 0;
+        for (const FrameOp& op : ops) {
+            if (next < drawn.size() && drawn[next].key == op.key) {
+                ++next;
+                continue;
+            }
+            size_t found = next;
+            const size_t end = std::min(drawn.size(), next + kLookAhead);
+            while (found < end && !(drawn[found].key == op.key)) {
+                ++found;
+            }
+            if (found == end) {
+                damage.Add(op.bounds);
+                continue;
+            }
+            for (; next < found; ++next) {
+                damage.Add(drawn[next].bounds);
+            }
+            next = found + 1;
+            if (damage.Whole()) {
+                return;
+            }
+        }
+        for (; next < drawn.size(); ++next) {
+            damage.Add(drawn[next].bounds);
+        }
+        // SDL draws a call whole, so each it draws again must lie inside the damage: under it,
+        // everything else is drawn again too. That can reach further calls of SDL's.
+        for (bool grew = true; grew && !damage.Whole();) {
+            grew = false;
+            for (const FrameOp& op : ops) {
+                if ((op.key.kind == OpKey::Kind::Sdl || op.key.kind == OpKey::Kind::Triangles) &&
+                    damage.Intersects(op.bounds) && damage.Add(op.bounds)) {
+                    grew = true;
+                }
+            }
+        }
+    }
+
+    // Draws the calls kept so far where they are damaged, over a clear one when `clear`.
+    void Replay(bool clear) {
+        if (clear) {
+            for (const Box& box : damage.Boxes()) {
+                FillSolid(surface, box, background);
+            }
+        }
+        for (const FrameOp& op : ops) {
+            if (!damage.Intersects(op.bounds)) {
+                continue;
+            }
+            switch (op.key.kind) {
+            case OpKey::Kind::Copy:
+                for (const Box& box : damage.Boxes()) {
+                    const Box piece = DamageRegion::Intersection(op.bounds, box);
+                    if (!piece.Empty()) {
+                        pending.push_back({op.runs,
+                                           op.rgba,
+                                           {op.source.x + piece.x - op.bounds.x,
+                                            op.source.y + piece.y - op.bounds.y, piece.w, piece.h},
+                                           piece.x,
+                                           piece.y,
+                                           op.tint});
+                    }
+                }
+                break;
+            case OpKey::Kind::Fill:
+                DrawPending();
+                SDL_RenderFlush(renderer);
+                for (const Box& box : damage.Boxes()) {
+                    const Box piece = DamageRegion::Intersection(op.bounds, box);
+                    if (!piece.Empty()) {
+                        Fill(piece, op.tint);
+                    }
+                }
+                break;
+            case OpKey::Kind::Sdl:
+                DrawPending();
+                SDL_SetTextureColorMod(op.upload, op.tint[0], op.tint[1], op.tint[2]);
+                SDL_SetTextureAlphaMod(op.upload, op.tint[3]);
+                SDL_RenderCopyExF(renderer, op.upload, &op.source, &op.to, op.angle,
+                                  op.hasCentre ? &op.pivot : nullptr, op.flip);
+                break;
+            case OpKey::Kind::Triangles:
+                DrawPending();
+                DrawBatch(batches[op.batch], op.upload);
+                break;
+            }
+        }
+        DrawPending();
+        SDL_RenderFlush(renderer);
+    }
+
+    void DrawBatch(const TriangleBatch& batch, SDL_Texture* upload) {
+        if (upload != nullptr) {
+            SDL_SetTextureColorMod(upload, 255, 255, 255);
+            SDL_SetTextureAlphaMod(upload, 255);
+        }
+        SDL_RenderSetClipRect(renderer, &batch.clip);
+        const auto* bytes = reinterpret_cast<const char*>(batch.vertices.data());
+        SDL_RenderGeometryRaw(
+            renderer, upload, reinterpret_cast<const float*>(bytes + offsetof(Vertex, position)),
+            sizeof(Vertex), reinterpret_cast<const SDL_Color*>(bytes + offsetof(Vertex, rgba)),
+            sizeof(Vertex), reinterpret_cast<const float*>(bytes + offsetof(Vertex, uv)), sizeof(Vertex),
+            static_cast<int>(batch.vertices.size()), batch.indices.data(),
+            static_cast<int>(batch.indices.size()), sizeof(int));
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    // Draws what the frame's calls so far leave on it. The first time in a frame only where it differs
+    // from the pixels there; calls made after that (a frame read back and drawn on) go on top.
+    void Finish() {
+        if (surface == nullptr || (!frameOpen && ops.empty())) {
+            return;
+        }
+        finishing.clear();
+        if (frameOpen) {
+            FindDamage();
+            Replay(true);
+            frameOpen = false;
+        } else {
+            damage.Clear();
+            damage.AddWhole();
+            Replay(false);
+            finishing = drawn;
+        }
+        for (const FrameOp& op : ops) {
+            finishing.push_back({op.key, op.bounds});
+        }
+        drawn.swap(finishing);
+        drawnBackground = background;
+        drawnKnown = true;
+        ops.clear();
+        batches.clear();
     }
 
     Upload* Find(const Texture& texture) {
@@ -418,6 +684,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
     impl->width = width;
     impl->height = height;
     impl->software = true;
+    impl->damage = DamageRegion(width, height);
     return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
 }
 
@@ -509,10 +776,18 @@ void RenderDevice::PlaceWindow(const Placement& placement) {
 }
 
 void RenderDevice::BeginFrame(math::Color background) {
-    _impl->pending.clear(); // under the clear anyway
     ++_impl->frameNumber;
+    // Calls not drawn yet would be under the clear: the pixels still show what `drawn` says.
+    _impl->ops.clear();
+    _impl->batches.clear();
     if (_impl->frameNumber % kScaledKeptFrames == 0) {
         _impl->DropStaleScaledCopies();
+    }
+    if (_impl->surface != nullptr) {
+        _impl->frameOpen = true; // cleared where it is drawn
+        _impl->background = {ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                             ToByte(background.a)};
+        return;
     }
     if (!IsHeadless()) {
         _impl->FollowWindowSize();
@@ -525,40 +800,22 @@ void RenderDevice::BeginFrame(math::Color background) {
 
 void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
     const SDL_Color fill{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    if (uint8_t* frame = _impl->FramePixels()) {
-        // SDL's software fill, done here: it truncates the corner, draws at least a pixel each way and
-        // blends a premultiplied colour, (colour x alpha) / 255 + (target x (255 - alpha)) / 255.
+    if (_impl->FramePixels() != nullptr) {
+        // Where SDL's software fill lands: it truncates the corner and fills at least a pixel each way.
         const int left = static_cast<int>(rect.x);
         const int top = static_cast<int>(rect.y);
-        const int x0 = std::max(left, 0);
-        const int y0 = std::max(top, 0);
-        const int x1 = std::min(left + std::max(static_cast<int>(rect.width), 1), _impl->width);
-        const int y1 = std::min(top + std::max(static_cast<int>(rect.height), 1), _impl->height);
-        if (x0 >= x1 || y0 >= y1 || fill.a == 0) {
+        const Box box = DamageRegion::Intersection({left, top, std::max(static_cast<int>(rect.width), 1),
+                                                    std::max(static_cast<int>(rect.height), 1)},
+                                                   {0, 0, _impl->width, _impl->height});
+        if (box.Empty() || fill.a == 0) {
             return;
         }
-        _impl->DrawPending(); // what is still to be drawn lies below
-        const uint32_t keep = 255u - fill.a;
-        const std::array<uint32_t, 4> premultiplied{fill.r * fill.a / 255u, fill.g * fill.a / 255u,
-                                                    fill.b * fill.a / 255u, fill.a};
-        const int pitch = _impl->surface->pitch;
-        for (int y = y0; y < y1; ++y) {
-            uint8_t* pixel =
-                frame + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x0) * 4;
-            if (keep == 0) {
-                const uint8_t word[4] = {fill.r, fill.g, fill.b, fill.a};
-                for (int x = x0; x < x1; ++x, pixel += 4) {
-                    std::memcpy(pixel, word, 4);
-                }
-                continue;
-            }
-            for (int x = x0; x < x1; ++x, pixel += 4) {
-                for (size_t channel = 0; channel < 4; ++channel) {
-                    pixel[channel] =
-                        static_cast<uint8_t>(keep * pixel[channel] / 255u + premultiplied[channel]);
-                }
-            }
-        }
+        FrameOp op;
+        op.key.kind = OpKey::Kind::Fill;
+        op.tint = {fill.r, fill.g, fill.b, fill.a};
+        op.key.values = {box.x, box.y, box.w, box.h, Packed(op.tint)};
+        op.bounds = box;
+        _impl->ops.push_back(std::move(op));
         return;
     }
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
@@ -637,27 +894,70 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0) {
             return;
         }
-        _impl->pending.push_back({texture.shared_from_this(),
-                                  runs,
-                                  pixels,
-                                  from,
-                                  x,
-                                  y,
-                                  {modulate.r, modulate.g, modulate.b, modulate.a}});
+        FrameOp op;
+        op.key.kind = OpKey::Kind::Copy;
+        op.key.texture = texture.Id();
+        op.tint = {modulate.r, modulate.g, modulate.b, modulate.a};
+        op.key.values = {copied != nullptr ? scaledWidth : 0,
+                         copied != nullptr ? scaledHeight : 0,
+                         from.x,
+                         from.y,
+                         from.w,
+                         from.h,
+                         x,
+                         y,
+                         Packed(op.tint)};
+        op.bounds = {x, y, from.w, from.h};
+        op.owner = texture.shared_from_this();
+        op.runs = runs;
+        op.rgba = pixels;
+        op.source = from;
+        _impl->ops.push_back(std::move(op));
         return;
     }
-    _impl->DrawPending();
     if (copied != nullptr && runs != nullptr) {
         upload = _impl->ScaledTexture(*copied); // a copy SDL draws after all
         if (upload == nullptr) {
             return;
         }
     }
-    SDL_SetTextureColorMod(upload, modulate.r, modulate.g, modulate.b);
-    SDL_SetTextureAlphaMod(upload, modulate.a);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const bool hasCentre = centre.x >= 0.0f && centre.y >= 0.0f;
     const SDL_FPoint pivot{centre.x, centre.y};
+    if (_impl->FramePixels() != nullptr) {
+        FrameOp op;
+        op.key.kind = OpKey::Kind::Sdl;
+        op.key.flip = flip | (hasCentre ? 4 : 0);
+        op.key.texture = texture.Id();
+        op.tint = {modulate.r, modulate.g, modulate.b, modulate.a};
+        op.key.values = {copied != nullptr ? scaledWidth : 0,
+                         copied != nullptr ? scaledHeight : 0,
+                         from.x,
+                         from.y,
+                         from.w,
+                         from.h,
+                         Bits(to.x),
+                         Bits(to.y),
+                         Bits(to.w),
+                         Bits(to.h),
+                         Bits(angle),
+                         Bits(hasCentre ? pivot.x : 0.0f),
+                         Bits(hasCentre ? pivot.y : 0.0f),
+                         Packed(op.tint)};
+        op.bounds = SdlBounds(to, angle, pivot, hasCentre);
+        op.owner = texture.shared_from_this();
+        op.upload = upload;
+        op.source = from;
+        op.to = to;
+        op.angle = angle;
+        op.pivot = pivot;
+        op.hasCentre = hasCentre;
+        op.flip = static_cast<SDL_RendererFlip>(flip);
+        _impl->ops.push_back(std::move(op));
+        return;
+    }
+    SDL_SetTextureColorMod(upload, modulate.r, modulate.g, modulate.b);
+    SDL_SetTextureAlphaMod(upload, modulate.a);
     SDL_RenderCopyExF(_impl->renderer, upload, &from, &to, angle, hasCentre ? &pivot : nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -667,24 +967,26 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex* vertices,
     if (vertexCount <= 0 || indexCount <= 0) {
         return;
     }
-    _impl->DrawPending();
     Upload* found = texture != nullptr ? _impl->Find(*texture) : nullptr;
-    SDL_Texture* upload = found != nullptr ? found->texture : nullptr;
-    if (upload != nullptr) {
-        SDL_SetTextureColorMod(upload, 255, 255, 255);
-        SDL_SetTextureAlphaMod(upload, 255);
-    }
     static_assert(sizeof(Vertex) == sizeof(float) * 4 + sizeof(uint32_t), "packed as SDL reads it");
-    const SDL_Rect cut{static_cast<int>(clip.x), static_cast<int>(clip.y),
-                       static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
-    SDL_RenderSetClipRect(_impl->renderer, &cut);
-    const auto* bytes = reinterpret_cast<const char*>(vertices);
-    SDL_RenderGeometryRaw(_impl->renderer, upload,
-                          reinterpret_cast<const float*>(bytes + offsetof(Vertex, position)), sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(bytes + offsetof(Vertex, rgba)), sizeof(Vertex),
-                          reinterpret_cast<const float*>(bytes + offsetof(Vertex, uv)), sizeof(Vertex),
-                          vertexCount, indices, indexCount, sizeof(int));
-    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    TriangleBatch batch{std::vector<Vertex>(vertices, vertices + vertexCount),
+                        std::vector<int>(indices, indices + indexCount),
+                        {static_cast<int>(clip.x), static_cast<int>(clip.y),
+                         static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))}};
+    SDL_Texture* upload = found != nullptr ? found->texture : nullptr;
+    if (_impl->FramePixels() == nullptr) {
+        _impl->DrawBatch(batch, upload);
+        return;
+    }
+    FrameOp op;
+    op.key.kind = OpKey::Kind::Triangles;
+    op.key.texture = _impl->nextBatchId++;
+    op.bounds = ToBox(batch.clip);
+    op.owner = texture != nullptr ? texture->shared_from_this() : nullptr;
+    op.upload = upload;
+    op.batch = _impl->batches.size();
+    _impl->batches.push_back(std::move(batch));
+    _impl->ops.push_back(std::move(op));
 }
 
 void* RenderDevice::NativeWindow() const {
@@ -692,7 +994,7 @@ void* RenderDevice::NativeWindow() const {
 }
 
 void RenderDevice::Present() {
-    _impl->DrawPending();
+    _impl->Finish();
     if (IsHeadless()) {
         SDL_RenderFlush(_impl->renderer);
         return;
@@ -703,7 +1005,7 @@ void RenderDevice::Present() {
 }
 
 PixelBuffer RenderDevice::ReadPixels() {
-    _impl->DrawPending();
+    _impl->Finish();
     PixelBuffer pixels;
     if (!IsHeadless()) {
         SDL_SetRenderTarget(_impl->renderer, _impl->frame);
@@ -720,7 +1022,7 @@ PixelBuffer RenderDevice::ReadPixels() {
 }
 
 void RenderDevice::ReleaseUnusedTextures() {
-    _impl->DrawPending();
+    _impl->Finish();
     _impl->DropStaleScaledCopies();
     std::erase_if(_impl->uploads, [](auto& item) {
         if (!item.second.owner.expired()) {

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 
 namespace engine::ui {
@@ -26,6 +28,45 @@ CanvasGroup::Effect CanvasGroup::OwnEffect(const core::GameObject& object) {
         effect.interactable = effect.interactable && group->interactable;
         effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
         effect.ignoreParents = effect.ignoreParents || group->ignoreParentGroups;
+    }
+    return effect;
+}
+
+CanvasGroup::Effect CanvasGroup::Chain::Resolve(const core::GameObject& object) {
+    const core::Engine* engine = core::Engine::CurrentOrNull();
+    if (engine == nullptr) {
+        return CanvasGroup::Resolve(object);
+    }
+    if (_object != &object || _generation != engine->StructureGeneration()) {
+        _object = &object;
+        _generation = engine->StructureGeneration();
+        _links.clear();
+        for (const core::GameObject* current = &object; current != nullptr; current = current->Parent()) {
+            // Groups destroyed in this frame are left out, as later asks would leave them out.
+            const std::vector<CanvasGroup*> groups = current->GetComponents<CanvasGroup>();
+            for (size_t i = 0; i < groups.size(); ++i) {
+                _links.push_back({groups[i], i + 1 == groups.size()});
+            }
+        }
+    }
+    // An object without groups changes nothing, so only the ones with groups are walked.
+    Effect effect;
+    Effect own;
+    for (const Link& link : _links) {
+        const CanvasGroup& group = *link.group;
+        if (!group.IsDestroyed() && group.Enabled()) {
+            own.alpha *= std::clamp(group.alpha, 0.0f, 1.0f);
+            own.interactable = own.interactable && group.interactable;
+            own.blocksRaycasts = own.blocksRaycasts && group.blocksRaycasts;
+            own.ignoreParents = own.ignoreParents || group.ignoreParentGroups;
+        }
+        if (link.lastOnObject) {
+            effect = own.Then(effect);
+            if (own.ignoreParents) {
+                break;
+            }
+            own = {};
+        }
     }
     return effect;
 }

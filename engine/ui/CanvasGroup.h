@@ -7,6 +7,9 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine::ui {
 
 class CanvasGroup final : public core::Component {
@@ -31,6 +34,23 @@ public:
     static Effect Resolve(const core::GameObject& object);
     // The groups on this one object only.
     static Effect OwnEffect(const core::GameObject& object);
+
+    // Resolve for what asks every frame (each control's tint): the groups above the object are found
+    // again only when the engine's structure moves (a component or an object comes, goes or moves);
+    // their settings are read at each ask.
+    class Chain {
+    public:
+        Effect Resolve(const core::GameObject& object);
+
+    private:
+        struct Link {
+            const CanvasGroup* group;
+            bool lastOnObject;
+        };
+        std::vector<Link> _links;
+        const core::GameObject* _object = nullptr;
+        uint64_t _generation = 0;
+    };
 };
 
 } // namespace engine::ui

@@ -12,6 +12,9 @@ public:
     virtual ~ILayoutElement() = default;
     virtual void CalculateLayoutInputHorizontal() {}
     virtual void CalculateLayoutInputVertical() {}
+    // An element whose Calculate calls do work says so: the pass runs every frame and calls only those
+    // (texts and images answer from what they hold).
+    virtual bool CalculatesLayoutInput() const { return false; }
     virtual float MinWidth() { return 0.0f; }
     virtual float PreferredWidth() { return -1.0f; }
     virtual float MinHeight() { return 0.0f; }

@@ -21,7 +21,12 @@ void CollectElements(core::GameObject& object, LayoutRebuilder::Plan& plan) {
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         CollectElements(object.Child(i), plan);
     }
-    Collect(object, plan.elements);
+    for (ILayoutElement* element : object.GetComponents<ILayoutElement>()) {
+        auto* component = dynamic_cast<core::Component*>(element);
+        if (component != nullptr && element->CalculatesLayoutInput()) {
+            plan.elements.push_back({component, element});
+        }
+    }
 }
 
 void CollectControllers(core::GameObject& object, LayoutRebuilder::Plan& plan) {

@@ -31,7 +31,7 @@ public:
             core::Component* component;
             T* target;
         };
-        std::vector<Call<ILayoutElement>> elements;       // children before parents
+        std::vector<Call<ILayoutElement>> elements; // children before parents; only those that calculate
         std::vector<Call<ILayoutController>> controllers; // parents before children
     };
     static Plan PlanFor(core::GameObject& root);

@@ -5,7 +5,7 @@
 namespace engine::ui {
 
 bool Selectable::IsInteractable() const {
-    return interactable && IsActiveAndEnabled() && CanvasGroup::Resolve(GetGameObject()).interactable;
+    return interactable && IsActiveAndEnabled() && _groups.Resolve(GetGameObject()).interactable;
 }
 
 void Selectable::OnPointerDown(PointerEventData& /*data*/) {

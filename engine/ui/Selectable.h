@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Color.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -41,6 +42,7 @@ protected:
 
 private:
     bool _pressed = false;
+    mutable CanvasGroup::Chain _groups;
 };
 
 } // namespace engine::ui

@@ -76,7 +76,7 @@ void AutoplayDriver::Update() {
     });
     std::erase_if(_bombsSeen, [&](const auto& entry) { return !seen.contains(entry.first); });
 
-    _decision = AutoplayPlanner::Plan(grid);
+    _decision = AutoplayPlanner::Plan(grid, _planMemory);
     ++_decisions;
     CountDodge(grid);
     if (_decision.intent != _lastIntent) {

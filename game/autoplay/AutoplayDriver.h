@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "game/autoplay/AutoplayDecision.h"
+#include "game/autoplay/AutoplayPlanner.h"
 #include "game/autoplay/PlanGrid.h"
 
 #include <map>
@@ -66,6 +67,7 @@ private:
     float _vertical = 0.0f;
     bool _bombDown = false;
     AutoplayDecision _decision;
+    AutoplayPlanner::Memory _planMemory;
     int _decisions = 0;
     int _bombsAsked = 0;
     int _dodges = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <queue>
 
 using engine::math::Vector2Int;
@@ -165,10 +167,54 @@ AutoplayDecision Step(const std::vector<Vector2Int>& path, Vector2Int pig, std::
     return {path.size() > 1 ? path[1] : pig, false, intent, path};
 }
 
+// Everything but the bombs' time left, which only the races against a fuse read: while every bomb has
+// some finite time, the tiles in danger are the tiles their blasts reach.
+bool SameLayout(const PlanGrid& a, const PlanGrid& b) {
+    const auto sameBomb = [](const PlanBomb& x, const PlanBomb& y) {
+        const bool sameTime =
+            (std::isfinite(x.secondsLeft) && std::isfinite(y.secondsLeft)) || x.secondsLeft == y.secondsLeft;
+        return x.tile == y.tile && x.radius == y.radius && sameTime;
+    };
+    return a.size == b.size && a.passageY == b.passageY && a.pig == b.pig && a.hasKey == b.hasKey &&
+           a.bombReady == b.bombReady && a.bombRadius == b.bombRadius && a.fuseSeconds == b.fuseSeconds &&
+           a.tilesPerSecond == b.tilesPerSecond && a.tiles == b.tiles && a.enemies == b.enemies &&
+           a.keys == b.keys && a.hiddenKeys == b.hiddenKeys &&
+           std::equal(a.bombs.begin(), a.bombs.end(), b.bombs.begin(), b.bombs.end(), sameBomb);
+}
+
+} // namespace
+
+struct AutoplayPlanner::Memory::Kept {
+    // The grid the searches below were made on.
+    PlanGrid layout;
+    bool valid = false;
+    std::vector<int> penalty;
+    std::optional<Search> walk;
+    std::optional<Search> dig;
+    // The last decision, given again for the very same grid.
+    PlanGrid lastGrid;
+    std::optional<AutoplayDecision> lastDecision;
+};
+
+AutoplayPlanner::Memory::Memory() : _kept(std::make_unique<Kept>()) {}
+AutoplayPlanner::Memory::~Memory() = default;
+
+namespace {
+
+using Kept = AutoplayPlanner::Memory::Kept;
+
 class Planner {
 public:
-    explicit Planner(const PlanGrid& grid)
-        : _grid(grid), _danger(AutoplayPlanner::Danger(grid)), _penalty(Penalties(grid)) {}
+    Planner(const PlanGrid& grid, Kept& kept)
+        : _grid(grid), _danger(AutoplayPlanner::Danger(grid)), _kept(kept) {
+        if (!_kept.valid || !SameLayout(_kept.layout, grid)) {
+            _kept.layout = grid;
+            _kept.valid = true;
+            _kept.penalty = Penalties(grid);
+            _kept.walk.reset();
+            _kept.dig.reset();
+        }
+    }
 
     AutoplayDecision Plan() {
         const Vector2Int pig = _grid.pig;
@@ -191,7 +237,7 @@ public:
 private:
     // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes float infinity for out of range
     float Danger(Vector2Int tile) const { return _grid.Inside(tile) ? _danger[_grid.Index(tile)] : kNever; }
-    int Cost(Vector2Int tile) const { return kStepCost + _penalty[_grid.Index(tile)]; }
+    int Cost(Vector2Int tile) const { return kStepCost + _kept.penalty[_grid.Index(tile)]; }
     bool InTime(int steps, float seconds) const {
         return static_cast<float>(steps) / std::max(_grid.tilesPerSecond, 0.01f) + kFuseMargin < seconds;
     }
@@ -276,21 +322,29 @@ private:
         if (goals.empty()) {
             return {_grid.pig, false, "no key left", {}};
         }
-        const Search walk = Explore(
-            _grid, _grid.pig,
-            [this](Vector2Int tile, int) { return Walkable(_grid, tile) && Danger(tile) == kNever; },
-            [this](Vector2Int tile) { return Cost(tile); });
+        if (!_kept.walk) {
+            _kept.walk = Explore(
+                _grid, _grid.pig,
+                [this](Vector2Int tile, int) { return Walkable(_grid, tile) && Danger(tile) == kNever; },
+                [this](Vector2Int tile) { return Cost(tile); });
+        }
+        const Search& walk = *_kept.walk;
         if (const Vector2Int* goal = Cheapest(_grid, walk, goals)) {
             _path = PathTo(_grid, walk, *goal);
             return Step(_path, _grid.pig, _grid.hasKey ? "to the exit" : "to the key");
         }
         // No open way: find the cheapest way that goes through destroyable obstacles, and clear the first.
-        const Search dig = Explore(
-            _grid, _grid.pig,
-            [this](Vector2Int tile, int) {
-                return _grid.At(tile) != PlanTile::Hard && (tile == _grid.pig || !_grid.HasBomb(tile));
-            },
-            [this](Vector2Int tile) { return _grid.At(tile) == PlanTile::Soft ? kSoftCost : Cost(tile); });
+        if (!_kept.dig) {
+            _kept.dig = Explore(
+                _grid, _grid.pig,
+                [this](Vector2Int tile, int) {
+                    return _grid.At(tile) != PlanTile::Hard && (tile == _grid.pig || !_grid.HasBomb(tile));
+                },
+                [this](Vector2Int tile) {
+                    return _grid.At(tile) == PlanTile::Soft ? kSoftCost : Cost(tile);
+                });
+        }
+        const Search& dig = *_kept.dig;
         const Vector2Int* goal = Cheapest(_grid, dig, goals);
         if (goal == nullptr) {
             return {_grid.pig, false, "stuck", {}};
@@ -368,7 +422,7 @@ private:
 
     const PlanGrid& _grid;
     std::vector<float> _danger;
-    std::vector<int> _penalty;
+    Kept& _kept;
     std::vector<Vector2Int> _path;
 };
 
@@ -421,5 +475,16 @@ std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
 }
 
 AutoplayDecision AutoplayPlanner::Plan(const PlanGrid& grid) {
-    return Planner(grid).Plan();
+    Kept kept;
+    return Planner(grid, kept).Plan();
+}
+
+AutoplayDecision AutoplayPlanner::Plan(const PlanGrid& grid, Memory& memory) {
+    Kept& kept = *memory._kept;
+    if (kept.lastDecision && kept.lastGrid == grid) {
+        return *kept.lastDecision;
+    }
+    kept.lastDecision = Planner(grid, kept).Plan();
+    kept.lastGrid = grid;
+    return *kept.lastDecision;
 }

@@ -19,6 +19,8 @@ struct PlanBomb {
     engine::math::Vector2Int tile;
     int radius = 2;
     float secondsLeft = 0.0f; // until it goes off on its own
+
+    bool operator==(const PlanBomb&) const = default;
 };
 
 struct PlanEnemy {
@@ -28,6 +30,8 @@ struct PlanEnemy {
     engine::math::Vector2Int look{}; // a farmer's facing, for its sight lines
     int frontSight = 0;
     int sideSight = 0;
+
+    bool operator==(const PlanEnemy&) const = default;
 };
 
 struct PlanGrid {
@@ -45,6 +49,8 @@ struct PlanGrid {
     int bombRadius = 2;
     float fuseSeconds = 2.0f;    // a new bomb's time to go off
     float tilesPerSecond = 2.0f; // the pig's pace over the slowest of the two axes
+
+    bool operator==(const PlanGrid&) const = default;
 
     // An empty grid of `width` x `height`.
     static PlanGrid Open(int width, int height, int passageY);

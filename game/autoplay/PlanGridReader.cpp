@@ -12,12 +12,29 @@
 #include "game/level/contents/SpawnManager.h"
 #include "game/level/grid/GridManager.h"
 #include "game/level/grid/PositionInGridController.h"
+#include "game/level/grid/TileBlocker.h"
 #include "game/level/grid/VectorUtility.h"
 
 #include <algorithm>
 #include <cmath>
 
 using engine::math::Vector2Int;
+
+namespace {
+
+// The object's first obstacle that is still there, as GetComponent has it; the grid's own list answers
+// for the stones without asking each object, and anything it does not list is asked.
+const TileBlocker* LiveBlocker(const std::vector<GridManager::ListedObstacle>& listed,
+                               const engine::core::GameObject& object) {
+    for (const GridManager::ListedObstacle& entry : listed) {
+        if (entry.object == &object && !entry.obstacle->IsDestroyed()) {
+            return entry.blocker;
+        }
+    }
+    return object.GetComponent<Obstacle>();
+}
+
+} // namespace
 
 PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
                               const std::function<double(const engine::core::GameObject&)>& bombAge) {
@@ -26,21 +43,25 @@ PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
     const Vector2Int size = gridManager.GridSize();
     PlanGrid grid = PlanGrid::Open(size.x, size.y, gridManager.PassagePositionY());
 
-    for (int x = 0; x < size.x; ++x) {
+    // A grid whose set-up failed has no table: every tile reads as empty.
+    const std::vector<GridManager::ObjectList>& table = gridManager.ObjectsGrid();
+    for (int x = 0; x < size.x && !table.empty(); ++x) {
         for (int y = 0; y < size.y; ++y) {
             const Vector2Int tile{x, y};
-            const GridManager::ObjectList* objects = gridManager.GetObjectsFromTile(tile);
-            if (objects == nullptr) {
+            const size_t index = grid.Index(tile);
+            const GridManager::ObjectList& objects = table[index];
+            if (objects.empty()) {
                 continue;
             }
-            for (engine::core::GameObject* object : *objects) {
-                if (const Obstacle* obstacle = object->GetComponent<Obstacle>()) {
-                    const PlanTile kind = !obstacle->isDestroyable  ? PlanTile::Hard
-                                          : obstacle->HasExploded() ? PlanTile::Breaking
-                                                                    : PlanTile::Soft;
+            const std::vector<GridManager::ListedObstacle>& listed = gridManager.ListedObstacles(index);
+            for (engine::core::GameObject* object : objects) {
+                if (const TileBlocker* obstacle = LiveBlocker(listed, *object)) {
+                    const PlanTile kind = !obstacle->Destroyable() ? PlanTile::Hard
+                                          : obstacle->Breaking()   ? PlanTile::Breaking
+                                                                   : PlanTile::Soft;
                     // A hard obstacle wins over anything else listed on the tile.
-                    if (grid.At(tile) != PlanTile::Hard) {
-                        grid.Set(tile, kind);
+                    if (grid.tiles[index] != PlanTile::Hard) {
+                        grid.tiles[index] = kind;
                     }
                 } else if (const BombController* bomb = object->GetComponent<BombController>()) {
                     if (!bomb->HasExploded()) {

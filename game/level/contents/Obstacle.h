@@ -21,6 +21,7 @@ public:
     void Explode() override;
     bool HasExploded() const { return _exploded; }
     bool Destroyable() const override { return isDestroyable; }
+    bool Breaking() const override { return _exploded; }
 
     template <class V> void Describe(V& v) {
         v("isDestroyable", isDestroyable);

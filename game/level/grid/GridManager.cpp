@@ -88,7 +88,7 @@ bool GridManager::AnyObstacleLeft(size_t index) const {
 
 void GridManager::NoteObstacles(size_t index, GameObject* object) {
     for (const TileBlocker* blocker : object->GetComponents<TileBlocker>()) {
-        _obstacles[index].push_back({object, dynamic_cast<const engine::core::Component*>(blocker)});
+        _obstacles[index].push_back({object, dynamic_cast<const engine::core::Component*>(blocker), blocker});
     }
     _obstacleCounts[index] = _obstacles[index].empty() ? 0 : 1;
 }

@@ -22,6 +22,7 @@ namespace engine::physics {
 class CircleCollider2D;
 class EdgeCollider2D;
 } // namespace engine::physics
+class TileBlocker;
 
 class GridManager final : public engine::core::Component {
 public:
@@ -75,6 +76,15 @@ public:
         }
         return AnyObstacleLeft(index);
     }
+    // A tile's obstacles as the table lists them, by table index: each object's blockers in component
+    // order, the objects in the order they came. An obstacle destroyed in this frame is still listed
+    // until its object leaves the tile, and counts as gone at once, as GetComponent has it.
+    struct ListedObstacle {
+        engine::core::GameObject* object;
+        const engine::core::Component* obstacle;
+        const TileBlocker* blocker;
+    };
+    const std::vector<ListedObstacle>& ListedObstacles(size_t index) const { return _obstacles[index]; }
     bool TileHasAnyObject(engine::math::Vector2Int tile) const;
     bool TileIsOccupied(engine::math::Vector2Int tile) const;
     bool TileHasObstacle(engine::math::Vector2Int tile) const;
@@ -149,13 +159,8 @@ private:
     float _angleOfSlopeTangent = 0.0f;
     // [x * height + y]; empty until Init has got that far.
     std::vector<ObjectList> _objectsGrid;
-    // The obstacle components of each tile's objects, found when the objects were added. An obstacle
-    // destroyed in this frame is still listed until its object leaves the tile, and counts as gone at
-    // once, as GetComponent has it. The counts say which tiles have any, so most tiles cost one byte.
-    struct ListedObstacle {
-        engine::core::GameObject* object;
-        const engine::core::Component* obstacle;
-    };
+    // The obstacle components of each tile's objects, found when the objects were added. The counts
+    // say which tiles have any, so most tiles cost one byte.
     std::vector<std::vector<ListedObstacle>> _obstacles;
     std::vector<uint8_t> _obstacleCounts;
     bool (*_exitTaker)(const engine::core::GameObject& object) = nullptr;

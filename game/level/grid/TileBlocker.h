@@ -7,4 +7,6 @@ public:
     virtual ~TileBlocker() = default;
 
     virtual bool Destroyable() const = 0;
+    // Blown up and on its way out: it still stands on its tile until it goes.
+    virtual bool Breaking() const { return false; }
 };

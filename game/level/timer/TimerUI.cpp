@@ -45,7 +45,11 @@ void TimerUI::SetTimeInSeconds(int64_t seconds) {
 }
 
 void TimerUI::SetTime(TimeSpan time) {
-    _shown = FormatTime(time, hmsFormat);
+    // The level's clock sets the same second for a whole second of frames.
+    if (hmsFormat || _shownTime != time) {
+        _shown = FormatTime(time, hmsFormat);
+        _shownTime = hmsFormat ? std::nullopt : std::optional<TimeSpan>(time);
+    }
     if (!_timerText) {
         _timerText = GetComponent<engine::ui::Text>();
     }

@@ -7,6 +7,7 @@
 #include "game/level/timer/TimeSpan.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -33,4 +34,6 @@ public:
 
 private:
     std::string _shown;
+    // The time `_shown` says, in the short form, which does not depend on the language.
+    std::optional<TimeSpan> _shownTime;
 };

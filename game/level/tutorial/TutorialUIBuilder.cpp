@@ -29,12 +29,6 @@ const Color HintInk{0.48f, 0.29f, 0.12f, 1.0f};
 // Light enough that the level the lesson talks about stays in sight.
 const Color LessonDim{0.05f, 0.06f, 0.1f, 0.3f};
 
-GameObject& FullScreen(GameObject& parent, const std::string& name) {
-    GameObject& object = GameObject::Create(name, &parent);
-    engine::ui::RectTransform::Of(object).StretchToParent();
-    return object;
-}
-
 // A rectangle anchored to a corner or an edge of the screen, as the HUD places its controls.
 GameObject& Pinned(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size,
                    Vector2 offset) {
@@ -74,7 +68,7 @@ struct Lesson {
 
 TutorialWindow& LessonWindow(GameObject& canvas, const std::string& name, const Lesson& lesson,
                              GameObject*& card, engine::ui::Button*& next) {
-    GameObject& object = FullScreen(canvas, name);
+    GameObject& object = W::FullScreen(canvas, name);
     object.AddComponent<engine::ui::Image>().color = LessonDim;
     auto& window = object.AddComponent<TutorialWindow>();
     object.AddComponent<MenuWindowAudioObserver>();

@@ -23,10 +23,14 @@ engine::ui::Canvas& UIBuilder::Canvas(GameObject& object, int sortOrder) {
     return canvas;
 }
 
+GameObject& UIBuilder::FullScreen(GameObject& parent, const std::string& name) {
+    GameObject& object = GameObject::Create(name, &parent);
+    engine::ui::RectTransform::Of(object).StretchToParent();
+    return object;
+}
+
 engine::ui::Image& UIBuilder::Panel(GameObject& parent, const std::string& name, Color color) {
-    GameObject& panel = GameObject::Create(name, &parent);
-    engine::ui::RectTransform::Of(panel).StretchToParent();
-    auto& image = panel.AddComponent<engine::ui::Image>();
+    auto& image = FullScreen(parent, name).AddComponent<engine::ui::Image>();
     image.color = color;
     return image;
 }

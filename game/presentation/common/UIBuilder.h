@@ -28,6 +28,9 @@ public:
 
     // Smallest side of anything tapped, in reference units (about 9 mm on a phone).
     static constexpr float ThumbSize = 150.0f;
+    // The buttons the screens share: a row of choices on a card, and the one a screen leads with.
+    static constexpr engine::math::Vector2 WideButton{330.0f, ThumbSize};
+    static constexpr engine::math::Vector2 BigButton{460.0f, 170.0f};
     // How far a text may shrink to fit its box: below half its size it stops reading as the same label.
     static constexpr float MinFontScale = 0.5f;
     // The title band of ui/Card, as fractions of the card's height from its top: a title is centred on
@@ -38,6 +41,8 @@ public:
     static constexpr engine::math::Color Ink{0.29f, 0.18f, 0.08f, 1.0f};
 
     static engine::ui::Canvas& Canvas(engine::core::GameObject& object, int sortOrder);
+    // An empty rectangle covering its parent: the root of a screen or a layer of one.
+    static engine::core::GameObject& FullScreen(engine::core::GameObject& parent, const std::string& name);
     // Fills the parent.
     static engine::ui::Image& Panel(engine::core::GameObject& parent, const std::string& name,
                                     engine::math::Color color);

@@ -42,15 +42,6 @@ using W = UIBuilder;
 
 namespace {
 
-const Vector2 WideButton{330.0f, W::ThumbSize};
-const Vector2 BigButton{460.0f, 170.0f};
-
-GameObject& FullScreen(GameObject& parent, const std::string& name) {
-    GameObject& object = GameObject::Create(name, &parent);
-    engine::ui::RectTransform::Of(object).StretchToParent();
-    return object;
-}
-
 template <class Window>
 Window& Screen(GameObject& canvas, const std::string& name, const std::string& titleKey, GameObject*& card,
                Vector2 size = {1100.0f, 700.0f}) {
@@ -65,9 +56,9 @@ Window& Screen(GameObject& canvas, const std::string& name, const std::string& t
 // menu share.
 template <class Window> void MenuAndRestart(GameObject& card, Window& screen, float y) {
     screen.toMainMenuButton =
-        &W::Button(card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, y}, WideButton);
+        &W::Button(card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.27f, y}, W::WideButton);
     screen.restartButton =
-        &W::Button(card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, y}, WideButton);
+        &W::Button(card, "Restart", "ui/ButtonOrange", "str_restart", {0.73f, y}, W::WideButton);
 }
 
 // Counts and times read as one piece: they shrink rather than wrap ("15 /" above "30").
@@ -83,7 +74,7 @@ Localizable* Body(GameObject& card, const std::string& key, float y = 0.64f) {
 }
 
 void BuildHud(GameObject& canvas, InGameUIManager& ui) {
-    GameObject& panels = FullScreen(canvas, "InfoPanels");
+    GameObject& panels = W::FullScreen(canvas, "InfoPanels");
     ui.infoPanelsWindow = &panels.AddComponent<MenuWindow>();
     auto& panelsAnimator = panels.AddComponent<engine::anim::Animator>();
     panelsAnimator.LoadController("animators/InfoPanels");
@@ -144,7 +135,7 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     engine::ui::RectTransform::Of(pause.GetGameObject()).anchoredPosition = {-100.0f, -100.0f};
     ui.openPauseMenuButton = &pause;
 
-    GameObject& input = FullScreen(canvas, "Input");
+    GameObject& input = W::FullScreen(canvas, "Input");
     ui.input = &input;
     ui.inputGroup = &input.AddComponent<engine::ui::CanvasGroup>();
     GameObject& stick = GameObject::Create("Joystick", &input);
@@ -170,7 +161,7 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
 
     auto& pause = Screen<PauseMenuUIController>(canvas, "PauseMenu", "str_pause_title", card);
     pause.closeButton =
-        &W::Button(*card, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.55f}, BigButton);
+        &W::Button(*card, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.55f}, W::BigButton);
     MenuAndRestart(*card, pause, 0.2f);
     engine::ui::Button& settings =
         W::Button(*card, "OpenSettings", "ui/Settings", "", {0.0f, 1.0f}, {W::ThumbSize, W::ThumbSize});
@@ -189,7 +180,7 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     death.title = card->FindChild("Title")->GetComponent<Localizable>();
     death.body = Body(*card, DeathScreenUIController::TextKey(DeathSource::Farmer));
     death.reviveButton =
-        &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, BigButton);
+        &W::Button(*card, "Revive", "ui/ButtonGreen", "str_revive", {0.5f, 0.42f}, W::BigButton);
     MenuAndRestart(*card, death, 0.17f);
     ui.deathScreenUI = &death;
     KeyboardNavigator::Add(
@@ -200,7 +191,7 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     auto& expired = Screen<TimeExpiredUIController>(canvas, "TimeExpired", "str_time_expired_title", card);
     expired.body = Body(*card, TimeExpiredUIController::ExitClosedKey);
     expired.restoreTimeButton =
-        &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, BigButton);
+        &W::Button(*card, "RestoreTime", "ui/ButtonGreen", "str_add_time", {0.5f, 0.42f}, W::BigButton);
     MenuAndRestart(*card, expired, 0.17f);
     ui.timeExpiredUI = &expired;
     KeyboardNavigator::Add(
@@ -225,12 +216,12 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         passed.starsRenderers.emplace_back(&star);
     }
     passed.toMainMenuButton =
-        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.2f, 0.17f}, WideButton);
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.2f, 0.17f}, W::WideButton);
     passed.restartButton =
-        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.5f, 0.17f}, WideButton);
-    GameObject& holder = FullScreen(*card, "ContinueHolder");
+        &W::Button(*card, "Restart", "ui/ButtonOrange", "str_restart", {0.5f, 0.17f}, W::WideButton);
+    GameObject& holder = W::FullScreen(*card, "ContinueHolder");
     passed.continueButton =
-        &W::Button(holder, "Continue", "ui/ButtonGreen", "str_continue", {0.8f, 0.17f}, WideButton);
+        &W::Button(holder, "Continue", "ui/ButtonGreen", "str_continue", {0.8f, 0.17f}, W::WideButton);
     ui.levelPassedUI = &passed;
     KeyboardNavigator::Add(
         passed.GetGameObject(), passed,
@@ -242,9 +233,9 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
         Screen<NoTriesLeftUIController>(canvas, "NoTriesLeft", "str_no_tries_title", card, {1100.0f, 780.0f});
     Body(*card, "str_no_tries_text", 0.66f);
     noTries.restoreTryButton =
-        &W::Button(*card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.42f}, BigButton);
+        &W::Button(*card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.42f}, W::BigButton);
     noTries.toMainMenuButton =
-        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.5f, 0.17f}, WideButton);
+        &W::Button(*card, "ToMainMenu", "ui/ButtonBlue", "str_to_menu", {0.5f, 0.17f}, W::WideButton);
     ui.noTriesLeftUI = &noTries;
     KeyboardNavigator::Add(noTries.GetGameObject(), noTries,
                            {noTries.restoreTryButton.Get(), noTries.toMainMenuButton.Get()}, nullptr)
@@ -253,7 +244,7 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     auto& soon = Screen<MenuWindow>(canvas, "ComingSoon", "str_coming_soon_title", card);
     Body(*card, "str_coming_soon_text", 0.58f);
     ui.comingSoonToMainMenuButton =
-        &W::Button(*card, "ToMainMenu", "ui/ButtonGreen", "str_to_menu", {0.5f, 0.2f}, BigButton);
+        &W::Button(*card, "ToMainMenu", "ui/ButtonGreen", "str_to_menu", {0.5f, 0.2f}, W::BigButton);
     ui.comingSoonScreen = &soon;
     KeyboardNavigator::Add(soon.GetGameObject(), soon, {ui.comingSoonToMainMenuButton.Get()}, nullptr)
         .closes = false;
@@ -263,7 +254,7 @@ void BuildScreens(GameObject& canvas, InGameUIManager& ui) {
     // A tap anywhere dismisses the tip, once its short delay is over; Enter presses its button.
     auto& tutorial = Screen<TutorialWindow>(canvas, "FirstLevelTutorial", "str_tutorial_title", card);
     Body(*card, "str_tutorial_first_level", 0.58f);
-    engine::ui::Button& ok = W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, BigButton);
+    engine::ui::Button& ok = W::Button(*card, "Ok", "ui/ButtonGreen", "str_ok", {0.5f, 0.2f}, W::BigButton);
     ok.onClick.Subscribe([&tutorial] { tutorial.Press(); });
     tutorial.OnClick.Subscribe([&ui](engine::ui::PointerEventData&) { ui.ClickFirstLevelTutorial(); });
     ui.firstLevelTutorial = &tutorial;
@@ -275,7 +266,7 @@ void BuildTopBar(GameObject& canvas, InGameUIManager& ui) {
 }
 
 void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
-    GameObject& overlay = FullScreen(canvas, "StarsAnimation");
+    GameObject& overlay = W::FullScreen(canvas, "StarsAnimation");
     // Invisible until it plays; it never takes a tap.
     auto& group = overlay.AddComponent<engine::ui::CanvasGroup>();
     group.alpha = 0.0f;

@@ -53,17 +53,7 @@ using W = UIBuilder;
 
 namespace {
 
-const Vector2 BigButton{460.0f, 170.0f};
-const Vector2 WideButton{330.0f, W::ThumbSize};
 constexpr int BackgroundCount = 3; // the pictures behind the menu; later worlds reuse the last
-
-GameObject& FullScreen(GameObject& parent, const std::string& name) {
-    GameObject& object = GameObject::Create(name, &parent);
-    auto& rect = RectTransform::Of(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta = {0.0f, 0.0f};
-    return object;
-}
 
 std::string WorldName(int number) {
     return engine::text::Format("str_world{0}_name", {number});
@@ -84,18 +74,6 @@ MenuWindowButton& WindowButton(GameObject& parent, const std::string& name, cons
     return button.GetGameObject().AddComponent<MenuWindowButton>();
 }
 
-// A frame the keyboard moves over the controls of `window`.
-KeyboardNavigator& Navigator(GameObject& owner, MenuWindow& window) {
-    auto& navigator = owner.AddComponent<KeyboardNavigator>();
-    navigator.window = &window;
-    GameObject& frame = W::Place(owner, "KeyboardFocus", {0.5f, 0.5f}, {10.0f, 10.0f});
-    frame.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Focus");
-    frame.GetComponent<engine::ui::Image>()->raycastTarget = false;
-    frame.SetActive(false);
-    navigator.highlight = &frame;
-    return navigator;
-}
-
 GameObject& StarRow(GameObject& parent, const std::string& name, int filled, bool challenge, Vector2 anchor) {
     GameObject& row = W::Place(parent, name, anchor, {180.0f, 60.0f});
     for (int i = 0; i < 3; ++i) {
@@ -107,10 +85,10 @@ GameObject& StarRow(GameObject& parent, const std::string& name, int filled, boo
 }
 
 void BuildBackground(GameObject& canvas, MainMenuUIManager& menu) {
-    GameObject& background = FullScreen(canvas, "Background");
+    GameObject& background = W::FullScreen(canvas, "Background");
     auto& layers = background.AddComponent<MenuBackgroundLayers>();
     for (int i = 1; i <= BackgroundCount; ++i) {
-        GameObject& layer = FullScreen(background, "World" + std::to_string(i));
+        GameObject& layer = W::FullScreen(background, "World" + std::to_string(i));
         auto& image = layer.AddComponent<engine::ui::Image>();
         image.sprite = W::Sprite("menu/BackgroundWorld" + std::to_string(i));
         image.raycastTarget = false;
@@ -213,7 +191,7 @@ ProgressSliderUIController& ProgressBar(GameObject& map, const std::string& name
     GameObject& holder = W::Place(map, name, anchor, {620.0f, 170.0f});
     // A card behind the bar keeps its texts readable over every world's ground.
     holder.AddComponent<engine::ui::Image>().sprite = W::Sprite("ui/Card");
-    GameObject& track = FullScreen(holder, "Track");
+    GameObject& track = W::FullScreen(holder, "Track");
     auto& back = track.AddComponent<CurvedSliderUI>();
     back.color = Color(0.62f, 0.5f, 0.33f, 1.0f);
     back.relativeSize = true;
@@ -222,7 +200,7 @@ ProgressSliderUIController& ProgressBar(GameObject& map, const std::string& name
     back.SetLineThickness(30.0f);
     back.SetPoints(arc);
     back.SetSliderValue(1.0f);
-    GameObject& fill = FullScreen(holder, "Bar");
+    GameObject& fill = W::FullScreen(holder, "Bar");
     auto& line = fill.AddComponent<CurvedSliderUI>();
     line.color = colour;
     line.relativeSize = true;
@@ -238,9 +216,9 @@ ProgressSliderUIController& ProgressBar(GameObject& map, const std::string& name
 }
 
 WorldUIManager& BuildWorldMap(GameObject& canvas, const WorldConfig* config, int number) {
-    GameObject& object = FullScreen(canvas, "WorldMap" + std::to_string(number));
+    GameObject& object = W::FullScreen(canvas, "WorldMap" + std::to_string(number));
     auto& map = object.AddComponent<WorldUIManager>();
-    auto& picture = FullScreen(object, "Background").AddComponent<engine::ui::Image>();
+    auto& picture = W::FullScreen(object, "Background").AddComponent<engine::ui::Image>();
     picture.sprite = W::Sprite("menu/BackgroundWorld" + std::to_string(std::min(number, BackgroundCount)));
     Ribbon(object, WorldName(number), {0.5f, 0.9f}, {700.0f, 120.0f});
 
@@ -261,8 +239,8 @@ WorldUIManager& BuildWorldMap(GameObject& canvas, const WorldConfig* config, int
     contentRect.pivot = {0.0f, 0.5f};
     contentRect.sizeDelta = {440.0f + MainMenuUIBuilder::LevelSpacing * static_cast<float>(levels), 520.0f};
     scroll.content = &contentRect;
-    GameObject& buttons = FullScreen(content, "Buttons");
-    GameObject& cloudLayer = FullScreen(content, "Clouds");
+    GameObject& buttons = W::FullScreen(content, "Buttons");
+    GameObject& cloudLayer = W::FullScreen(content, "Clouds");
     for (size_t i = 0; i < levels; ++i) {
         BuildLevelButton(buttons, map, static_cast<int>(i), clouds, cloudLayer);
     }
@@ -284,7 +262,7 @@ WorldUIManager& BuildWorldMap(GameObject& canvas, const WorldConfig* config, int
     map.closeButton = &WindowButton(object, "Close", "ui/Back", "", {0.0f, 0.0f},
                                     {W::ThumbSize, W::ThumbSize}, {110.0f, 110.0f});
 
-    KeyboardNavigator& keys = Navigator(object, map);
+    KeyboardNavigator& keys = KeyboardNavigator::Add(object, map, {}, nullptr);
     keys.horizontal = true;
     for (const auto& button : map.levelButtons) {
         keys.items.emplace_back(button->GetComponent<engine::ui::Button>());
@@ -327,7 +305,7 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
     RectTransform::Of(close.GetGameObject()).anchoredPosition = {-30.0f, -30.0f};
     window.closeButton = &close;
 
-    GameObject& content = FullScreen(card, "Content");
+    GameObject& content = W::FullScreen(card, "Content");
     window.content = &content.AddComponent<MenuWindow>();
     window.content->startOpened = true;
     for (int c = 0; c < 2; ++c) {
@@ -346,7 +324,7 @@ PlayLevelUIController& BuildLevelWindow(GameObject& canvas) {
                                              "str_play", {0.5f, 0.14f}, {400.0f, 150.0f});
         (challenge ? window.playChallangeButton : window.playNormalButton) = &play;
     }
-    KeyboardNavigator& keys = Navigator(object, window);
+    KeyboardNavigator& keys = KeyboardNavigator::Add(object, window, {}, nullptr);
     keys.horizontal = true;
     keys.items = {window.playNormalButton.Get(), window.playChallangeButton.Get(), &close};
     keys.escapeButton = &close;
@@ -359,10 +337,10 @@ NoTriesLeftUIController& BuildNoTries(GameObject& canvas) {
     auto& window = object.AddComponent<NoTriesLeftUIController>();
     W::Label(card, "Body", "str_no_tries_text", true, {0.5f, 0.64f}, {900.0f, 160.0f}, 44.0f, W::Ink);
     window.restoreTryButton =
-        &W::Button(card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.38f}, BigButton);
+        &W::Button(card, "RestoreTry", "ui/ButtonGreen", "str_get_tries", {0.5f, 0.38f}, W::BigButton);
     window.toMainMenuButton =
-        &W::Button(card, "Close", "ui/ButtonBlue", "str_close", {0.5f, 0.13f}, WideButton);
-    KeyboardNavigator& keys = Navigator(object, window);
+        &W::Button(card, "Close", "ui/ButtonBlue", "str_close", {0.5f, 0.13f}, W::WideButton);
+    KeyboardNavigator& keys = KeyboardNavigator::Add(object, window, {}, nullptr);
     keys.items = {window.restoreTryButton.Get(), window.toMainMenuButton.Get()};
     keys.escapeButton = window.toMainMenuButton.Get();
     return window;
@@ -372,7 +350,7 @@ void BuildTutorials(GameObject& canvas, MainMenuUIManager& menu) {
     // Where each card sits, clear of what its step shows.
     const Vector2 at[] = {{0.5f, 0.5f}, {0.5f, 0.62f}, {0.5f, 0.36f}, {0.5f, 0.8f}, {0.5f, 0.5f}};
     for (int i = 0; i < 5; ++i) {
-        GameObject& object = FullScreen(canvas, "MenuTutorial" + std::to_string(i));
+        GameObject& object = W::FullScreen(canvas, "MenuTutorial" + std::to_string(i));
         object.AddComponent<engine::ui::Image>().color = Color(0.05f, 0.06f, 0.1f, 0.35f);
         auto& window = object.AddComponent<TutorialWindow>();
         // Tall enough that three lines of text stay clear of the card's top band.
@@ -405,7 +383,7 @@ MainMenuUIManager& MainMenuUIBuilder::Build(const std::vector<WorldConfig>& worl
     // Drawn in this order, back to front.
     BuildBackground(canvasObject, menu);
 
-    GameObject& main = FullScreen(canvasObject, "Plates");
+    GameObject& main = W::FullScreen(canvasObject, "Plates");
     auto& mainWindow = main.AddComponent<MenuWindow>();
     const int worlds = static_cast<int>(worldConfigs.size());
     for (int i = 0; i <= worlds; ++i) {
@@ -419,7 +397,7 @@ MainMenuUIManager& MainMenuUIBuilder::Build(const std::vector<WorldConfig>& worl
         &WindowButton(main, "NextWorld", "ui/ArrowRight", "", {0.9f, 0.53f}, {170.0f, 170.0f});
     menu.nextWorldButton = menu.nextWorldButtonObject->Button();
     menu.playButtonObject =
-        &WindowButton(main, "Play", "ui/ButtonGreen", "str_play", {0.5f, 0.1f}, BigButton);
+        &WindowButton(main, "Play", "ui/ButtonGreen", "str_play", {0.5f, 0.1f}, W::BigButton);
     menu.playButton = menu.playButtonObject->Button();
 
     TopUIManager& top = TopUIBuilder::Build(canvasObject, "TopUI");

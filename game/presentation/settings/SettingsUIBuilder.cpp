@@ -44,16 +44,7 @@ using W = UIBuilder;
 
 namespace {
 
-const Vector2 WideButton{330.0f, W::ThumbSize};
 const Vector2 RowButton{560.0f, 104.0f};
-
-GameObject& FullScreen(GameObject& parent, const std::string& name) {
-    GameObject& object = GameObject::Create(name, &parent);
-    auto& rect = RectTransform::Of(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta = {0.0f, 0.0f};
-    return object;
-}
 
 GameObject& CardOn(GameObject& parent, const std::string& name, Vector2 size, const std::string& titleKey) {
     GameObject& card = W::Place(parent, name, {0.5f, 0.5f}, size);
@@ -76,26 +67,10 @@ engine::ui::Button& CloseButton(GameObject& card) {
 template <class Window>
 std::pair<Window*, GameObject*> Popup(GameObject& parent, const std::string& name, Vector2 size,
                                       const std::string& titleKey) {
-    GameObject& object = FullScreen(parent, name);
+    GameObject& object = W::FullScreen(parent, name);
     object.AddComponent<engine::ui::Image>().color = Color(0.05f, 0.06f, 0.1f, 0.6f);
     auto& window = object.AddComponent<Window>();
     return {&window, &CardOn(object, "Card", size, titleKey)};
-}
-
-KeyboardNavigator& Navigator(GameObject& owner, MenuWindow& window,
-                             std::vector<engine::core::WeakRef<engine::ui::Selectable>> items,
-                             engine::ui::Button* escape) {
-    auto& navigator = owner.AddComponent<KeyboardNavigator>();
-    navigator.window = &window;
-    navigator.items = std::move(items);
-    navigator.escapeButton = escape;
-    GameObject& frame = W::Place(owner, "KeyboardFocus", {0.5f, 0.5f}, {10.0f, 10.0f});
-    auto& image = frame.AddComponent<engine::ui::Image>();
-    image.sprite = W::Sprite("ui/Focus");
-    image.raycastTarget = false;
-    frame.SetActive(false);
-    navigator.highlight = &frame;
-    return navigator;
 }
 
 // `cue` is the bank's event heard when the slider is taken and let go of.
@@ -184,7 +159,7 @@ void BuildLanguageMenu(GameObject& settingsObject, SettingsUIManager& settings) 
         items.emplace_back(&button);
     }
     items.emplace_back(&close);
-    Navigator(menu->GetGameObject(), *menu, items, &close).horizontal = true;
+    KeyboardNavigator::Add(menu->GetGameObject(), *menu, items, &close).horizontal = true;
 }
 
 RedirectionWarningUI& BuildWarning(GameObject& parent, const std::string& name, const std::string& textKey,
@@ -196,11 +171,12 @@ RedirectionWarningUI& BuildWarning(GameObject& parent, const std::string& name, 
         *text = body.GetGameObject().GetComponent<Localizable>();
     }
     warning->acceptButton =
-        &W::Button(*card, "Accept", "ui/ButtonGreen", "str_go", {0.7f, 0.18f}, WideButton);
+        &W::Button(*card, "Accept", "ui/ButtonGreen", "str_go", {0.7f, 0.18f}, W::WideButton);
     warning->closeButton =
-        &W::Button(*card, "Cancel", "ui/ButtonBlue", "str_cancel", {0.3f, 0.18f}, WideButton);
-    Navigator(warning->GetGameObject(), *warning, {warning->closeButton.Get(), warning->acceptButton.Get()},
-              warning->closeButton.Get())
+        &W::Button(*card, "Cancel", "ui/ButtonBlue", "str_cancel", {0.3f, 0.18f}, W::WideButton);
+    KeyboardNavigator::Add(warning->GetGameObject(), *warning,
+                           {warning->closeButton.Get(), warning->acceptButton.Get()},
+                           warning->closeButton.Get())
         .horizontal = true;
     return *warning;
 }
@@ -209,10 +185,10 @@ DialogUI& Dialog(GameObject& parent, const std::string& name, const std::string&
                  const std::string& textKey) {
     auto [dialog, card] = Popup<DialogUI>(parent, name, {1100.0f, 600.0f}, titleKey);
     W::Label(*card, "Body", textKey, true, {0.5f, 0.56f}, {940.0f, 200.0f}, 42.0f, W::Ink);
-    dialog->yesButton = &W::Button(*card, "Yes", "ui/ButtonGreen", "str_yes", {0.7f, 0.18f}, WideButton);
-    dialog->noButton = &W::Button(*card, "No", "ui/ButtonBlue", "str_no", {0.3f, 0.18f}, WideButton);
-    Navigator(dialog->GetGameObject(), *dialog, {dialog->noButton.Get(), dialog->yesButton.Get()},
-              dialog->noButton.Get())
+    dialog->yesButton = &W::Button(*card, "Yes", "ui/ButtonGreen", "str_yes", {0.7f, 0.18f}, W::WideButton);
+    dialog->noButton = &W::Button(*card, "No", "ui/ButtonBlue", "str_no", {0.3f, 0.18f}, W::WideButton);
+    KeyboardNavigator::Add(dialog->GetGameObject(), *dialog,
+                           {dialog->noButton.Get(), dialog->yesButton.Get()}, dialog->noButton.Get())
         .horizontal = true;
     return *dialog;
 }
@@ -230,7 +206,7 @@ Tab& TabButton(GameObject& parent, TabContainer& tabs, const std::string& key, V
 }
 
 void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
-    GameObject& object = FullScreen(settingsObject, "Profile");
+    GameObject& object = W::FullScreen(settingsObject, "Profile");
     object.AddComponent<engine::ui::Image>().color = Color(0.05f, 0.06f, 0.1f, 0.6f);
     auto& profile = object.AddComponent<ProfileUI>();
     settings.profileUI = &profile;
@@ -238,11 +214,11 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
     engine::ui::Button& close = CloseButton(card);
     profile.closeButton = &close.GetGameObject().AddComponent<MenuWindowButton>();
 
-    GameObject& login = FullScreen(card, "LogInTop");
+    GameObject& login = W::FullScreen(card, "LogInTop");
     profile.logInTopUI = &login.AddComponent<MenuWindow>();
     W::Label(login, "Title", "str_profile_sign_in_title", true, {0.5f, 0.91f}, {1000.0f, 100.0f}, 60.0f,
              W::Ink);
-    GameObject& main = FullScreen(card, "MainTop");
+    GameObject& main = W::FullScreen(card, "MainTop");
     profile.mainTopUI = &main.AddComponent<MenuWindow>();
 
     // The two tabs' contents.
@@ -294,8 +270,8 @@ void BuildProfile(GameObject& settingsObject, SettingsUIManager& settings) {
     TabButton(main, tabs, "str_profile_tab_profile", {0.33f, 0.9f}, tab);
     TabButton(main, tabs, "str_profile_tab_connections", {0.67f, 0.9f}, connections);
     connectionItems.emplace_back(&close);
-    Navigator(connectionsContent, connections, connectionItems, &close);
-    Navigator(profileContent, tab, {&close}, &close);
+    KeyboardNavigator::Add(connectionsContent, connections, connectionItems, &close);
+    KeyboardNavigator::Add(profileContent, tab, {&close}, &close);
 
     profile.notLoggedDialog =
         &Dialog(object, "NotLoggedDialog", "str_profile_not_logged_title", "str_profile_not_logged_text");
@@ -313,8 +289,8 @@ void BuildDevelopers(GameObject& settingsObject, SettingsUIManager& settings) {
         &W::Button(*card, "Visit", "ui/ButtonGreen", "str_visit_website", {0.5f, 0.17f}, {520.0f, 150.0f});
     engine::ui::Button& close = CloseButton(*card);
     developers->closeButton = &close;
-    Navigator(developers->GetGameObject(), *developers, {developers->visitWebsiteButton.Get(), &close},
-              &close);
+    KeyboardNavigator::Add(developers->GetGameObject(), *developers,
+                           {developers->visitWebsiteButton.Get(), &close}, &close);
     developers->redirectionWarning =
         &BuildWarning(settingsObject, "DevelopersWarning", "str_redirect_site_text", nullptr);
 }
@@ -332,7 +308,7 @@ void BuildPrivacy(GameObject& settingsObject, SettingsUIManager& settings) {
     }
     engine::ui::Button& close = CloseButton(*card);
     privacy->closeButton = &close;
-    Navigator(privacy->GetGameObject(), *privacy, {&close}, &close);
+    KeyboardNavigator::Add(privacy->GetGameObject(), *privacy, {&close}, &close);
 }
 
 // A control's name and the key cap that shows (and takes) its key.
@@ -407,13 +383,13 @@ void BuildComfort(ComfortUI& comfort, std::vector<engine::core::WeakRef<engine::
 } // namespace
 
 SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
-    GameObject& object = FullScreen(canvas, "Settings");
+    GameObject& object = W::FullScreen(canvas, "Settings");
     auto& settings = object.AddComponent<SettingsUIManager>();
-    auto& background = FullScreen(object, "Background").AddComponent<engine::ui::Image>();
+    auto& background = W::FullScreen(object, "Background").AddComponent<engine::ui::Image>();
     background.color = UIConfig::I().grayBackgroundColor;
     settings.background = &background;
 
-    GameObject& common = FullScreen(object, "Common");
+    GameObject& common = W::FullScreen(object, "Common");
     auto& commonWindow = common.AddComponent<MenuWindow>();
     settings.hideableElements.emplace_back(&commonWindow);
     // The tabs' row is the card's title band: each tab names what it shows.
@@ -490,7 +466,7 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
     items.emplace_back(&close);
     // The tabs come after the rows: the focus starts on the first setting, and Up from it reaches them.
     items.insert(items.end(), tabItems.begin(), tabItems.end());
-    Navigator(object, settings, items, &close);
+    KeyboardNavigator::Add(object, settings, items, &close);
 
     BuildLanguageMenu(object, settings);
     BuildProfile(object, settings);
@@ -506,7 +482,7 @@ SettingsUIManager& SettingsUIBuilder::Build(GameObject& canvas) {
 
 RateUsMenu& SettingsUIBuilder::BuildRateUs(GameObject& canvas) {
     auto [rate, card] = Popup<RateUsMenu>(canvas, "RateUs", {1100.0f, 700.0f}, "");
-    GameObject& ask = FullScreen(*card, "Rate");
+    GameObject& ask = W::FullScreen(*card, "Rate");
     rate->rateMenu = &ask.AddComponent<MenuWindow>();
     W::Label(ask, "Title", "str_rate_us_title", true, {0.5f, 0.86f}, {900.0f, 110.0f}, 62.0f, W::Ink);
     W::Label(ask, "Body", "str_rate_us_text", true, {0.5f, 0.6f}, {900.0f, 160.0f}, 44.0f, W::Ink);
@@ -515,18 +491,19 @@ RateUsMenu& SettingsUIBuilder::BuildRateUs(GameObject& canvas) {
                 {90.0f, 90.0f});
     }
     rate->notNowButton =
-        &W::Button(ask, "NotNow", "ui/ButtonBlue", "str_rate_later", {0.28f, 0.16f}, WideButton);
+        &W::Button(ask, "NotNow", "ui/ButtonBlue", "str_rate_later", {0.28f, 0.16f}, W::WideButton);
     rate->rateButton =
-        &W::Button(ask, "RateButton", "ui/ButtonGreen", "str_rate_now", {0.72f, 0.16f}, WideButton);
-    GameObject& thanks = FullScreen(*card, "Thanks");
+        &W::Button(ask, "RateButton", "ui/ButtonGreen", "str_rate_now", {0.72f, 0.16f}, W::WideButton);
+    GameObject& thanks = W::FullScreen(*card, "Thanks");
     rate->thanksMenu = &thanks.AddComponent<MenuWindow>();
     W::Label(thanks, "Title", "str_rate_thanks_title", true, {0.5f, 0.86f}, {900.0f, 110.0f}, 62.0f, W::Ink);
     W::Label(thanks, "Body", "str_rate_thanks_text", true, {0.5f, 0.55f}, {900.0f, 160.0f}, 44.0f, W::Ink);
     rate->continueButton =
-        &W::Button(thanks, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.18f}, WideButton);
-    Navigator(ask, *rate->rateMenu, {rate->notNowButton.Get(), rate->rateButton.Get()},
-              rate->notNowButton.Get())
+        &W::Button(thanks, "Continue", "ui/ButtonGreen", "str_continue", {0.5f, 0.18f}, W::WideButton);
+    KeyboardNavigator::Add(ask, *rate->rateMenu, {rate->notNowButton.Get(), rate->rateButton.Get()},
+                           rate->notNowButton.Get())
         .horizontal = true;
-    Navigator(thanks, *rate->thanksMenu, {rate->continueButton.Get()}, rate->continueButton.Get());
+    KeyboardNavigator::Add(thanks, *rate->thanksMenu, {rate->continueButton.Get()},
+                           rate->continueButton.Get());
     return *rate;
 }

@@ -42,6 +42,8 @@ struct Draw {
     Rect source;
     Rect dest;
     Color color = Color::White();
+    float angle = 0.0f; // these two only SDL draws, and only the device's frames are compared then
+    bool flipX = false;
 };
 
 uint8_t Byte(float value) {
@@ -94,7 +96,8 @@ std::vector<uint8_t> DeviceFrame(RenderDevice& device, const std::vector<Draw>& 
         if (draw.texture == nullptr) {
             device.FillRect(draw.dest, draw.color);
         } else {
-            device.DrawTexture(*draw.texture, draw.source, draw.dest, draw.color);
+            device.DrawTexture(*draw.texture, draw.source, draw.dest, draw.color, draw.angle, {-1.0f, -1.0f},
+                               draw.flipX);
         }
     }
     return device.ReadPixels().rgba;
@@ -204,6 +207,96 @@ TEST(SoftwareCopyTest, FilledRectanglesAreSdlsToo) {
         const std::vector<Draw> draws{{below, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}},
                                       {nullptr, {}, c.rect, c.color}};
         EXPECT_EQ(Differing(DeviceFrame(*device, draws), SdlFrame(draws)), 0);
+    }
+}
+
+TEST(SoftwareCopyTest, AFrameDrawnOnlyWhereItDiffersFromTheLastIsTheFrameDrawnWhole) {
+    // A scene of sprites changing a little from frame to frame, as a level does: each frame is drawn on
+    // one device, which draws only what changed, and on a new one, which draws it all.
+    const std::shared_ptr<Texture> pictures[] = {
+        Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 31, true), "ground"),
+        Texture::Create(23, 17, Noise(23, 17, 32), "see-through"),
+        Texture::Create(15, 11, Noise(15, 11, 33, true), "solid"),
+        Texture::Create(12, 9, Noise(12, 9, 34), "small"),
+    };
+    uint32_t seed = 99;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    std::vector<Draw> scene{{pictures[0], {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}}};
+    for (int i = 0; i < 9; ++i) {
+        const auto& picture = pictures[1 + i % 3];
+        const Rect whole(0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
+        scene.push_back({picture,
+                         whole,
+                         {static_cast<float>(next(60)) - 8.0f, static_cast<float>(next(44)) - 6.0f,
+                          whole.width, whole.height}});
+    }
+    scene.push_back({nullptr, {}, {20.0f, 30.0f, 25.0f, 6.0f}, Color(0.1f, 0.2f, 0.9f, 0.5f)});
+    auto drawScene = [](RenderDevice& target, const std::vector<Draw>& draws) {
+        for (const Draw& draw : draws) {
+            if (draw.texture == nullptr) {
+                target.FillRect(draw.dest, draw.color);
+            } else {
+                target.DrawTexture(*draw.texture, draw.source, draw.dest, draw.color, draw.angle,
+                                   {-1.0f, -1.0f}, draw.flipX);
+            }
+        }
+    };
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto whole = RenderDevice::CreateHeadless(kWidth, kHeight);
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (size_t i = 1; i < scene.size(); ++i) {
+            Draw& draw = scene[i];
+            switch (next(16)) {
+            case 0: // less than a pixel, which may or may not cross a pixel's edge
+                draw.dest.x += 0.3f;
+                break;
+            case 1:
+                draw.dest.y -= 2.0f;
+                break;
+            case 2: // up the drawing order
+                std::swap(scene[i], scene[i - 1 > 0 ? i - 1 : i]);
+                break;
+            case 3:
+                draw.color = draw.color == Color::White() ? Color(0.8f, 0.9f, 0.5f, 0.7f) : Color::White();
+                break;
+            case 4: // turned or mirrored: SDL draws it
+                draw.angle = draw.angle == 0.0f ? 30.0f : 0.0f;
+                break;
+            case 5:
+                draw.flipX = !draw.flipX;
+                break;
+            case 6: // scaled, and copied once drawn at that size twice
+                if (draw.texture != nullptr) {
+                    draw.dest.width =
+                        draw.dest.width == draw.source.width ? draw.source.width * 1.5f : draw.source.width;
+                }
+                break;
+            case 7: // gone for a frame
+                draw.color.a = draw.color.a > 0.0f ? 0.0f : 1.0f;
+                break;
+            default:
+                break;
+            }
+        }
+        // The ground hides the clear colour, so the other device's, changed every frame, makes it draw
+        // every pixel again; it has drawn the same frames before, so it has made the same scaled copies.
+        whole->BeginFrame(frame % 2 == 0 ? Color::Black() : Color::White());
+        drawScene(*whole, scene);
+        device->BeginFrame(kClear);
+        drawScene(*device, scene);
+        if (frame % 10 == 5) { // read back halfway, and drawn on
+            EXPECT_EQ(Differing(device->ReadPixels().rgba, whole->ReadPixels().rgba), 0);
+            for (RenderDevice* target : {device.get(), whole.get()}) {
+                target->FillRect({10.0f, 10.0f, 30.0f, 20.0f}, Color(1.0f, 1.0f, 1.0f, 0.3f));
+            }
+        }
+        device->Present();
+        whole->Present();
+        ASSERT_EQ(Differing(device->ReadPixels().rgba, whole->ReadPixels().rgba), 0);
     }
 }
 

@@ -216,4 +216,61 @@ TEST(PointerRoutingTest, GroupAlphaMultipliesDownTheTree) {
     EXPECT_FLOAT_EQ(CanvasGroup::Resolve(leaf).alpha, 0.4f);
 }
 
+// A control asks for its groups every frame through a kept chain; whatever happens to the groups above it,
+// the chain must answer what a fresh walk up the tree answers.
+TEST(PointerRoutingTest, AKeptChainOfGroupsAnswersAsAFreshWalkWhileTheGroupsChange) {
+    UIScene scene;
+    auto& outer = Place("Outer", *scene.canvasObject, {0, 0}, {100, 100});
+    auto& inner = Place("Inner", outer, {0, 0}, {100, 100});
+    auto& leaf = Place("Leaf", inner, {0, 0}, {10, 10});
+    auto& elsewhere = Place("Elsewhere", *scene.canvasObject, {0, 0}, {100, 100});
+    CanvasGroup* innerGroup = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"no groups", [] {}},
+        {"a closed group far up", [&] { outer.AddComponent<CanvasGroup>().interactable = false; }},
+        {"that group switched off", [&] { outer.GetComponent<CanvasGroup>()->SetEnabled(false); }},
+        {"and on again, faded",
+         [&] {
+             outer.GetComponent<CanvasGroup>()->SetEnabled(true);
+             outer.GetComponent<CanvasGroup>()->alpha = 0.5f;
+         }},
+        {"a second group on the same object",
+         [&] { outer.AddComponent<CanvasGroup>().blocksRaycasts = false; }},
+        {"an inner group that ignores the ones above",
+         [&] {
+             innerGroup = &inner.AddComponent<CanvasGroup>();
+             innerGroup->ignoreParentGroups = true;
+             innerGroup->alpha = 0.25f;
+         }},
+        {"it stops ignoring them", [&] { innerGroup->ignoreParentGroups = false; }},
+        {"it is destroyed, still there this frame", [&] { GameObject::Destroy(innerGroup); }},
+        {"gone after the frame", [&] { scene.engine.Tick(1.0 / 60.0); }},
+        {"the control moves out from under them", [&] { leaf.SetParent(&elsewhere); }},
+        {"a closed group over its new place",
+         [&] { elsewhere.AddComponent<CanvasGroup>().interactable = false; }},
+        {"and back", [&] { leaf.SetParent(&inner); }},
+        {"the outer groups open up",
+         [&] {
+             for (CanvasGroup* group : outer.GetComponents<CanvasGroup>()) {
+                 group->interactable = true;
+                 group->blocksRaycasts = true;
+             }
+         }},
+    };
+    CanvasGroup::Chain chain;
+    for (const auto& [name, step] : steps) {
+        step();
+        const CanvasGroup::Effect fresh = CanvasGroup::Resolve(leaf);
+        for (int ask = 0; ask < 2; ++ask) {
+            const CanvasGroup::Effect kept = chain.Resolve(leaf);
+            EXPECT_FLOAT_EQ(kept.alpha, fresh.alpha) << name;
+            EXPECT_EQ(kept.interactable, fresh.interactable) << name;
+            EXPECT_EQ(kept.blocksRaycasts, fresh.blocksRaycasts) << name;
+            EXPECT_EQ(kept.ignoreParents, fresh.ignoreParents) << name;
+        }
+    }
+    EXPECT_TRUE(CanvasGroup::Resolve(leaf).interactable);
+    EXPECT_FLOAT_EQ(CanvasGroup::Resolve(leaf).alpha, 0.5f);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 
 using engine::math::Vector2Int;
 
@@ -116,4 +118,93 @@ TEST(AutoplayPlanner, WalksRoundADogAndBombsOneThatBlocksTheWay) {
     decision = AutoplayPlanner::Plan(grid);
     EXPECT_TRUE(decision.placeBomb);
     EXPECT_EQ(decision.intent, "bomb an enemy");
+}
+
+// A player's plans keep searches from one grid to the next; every decision must still be the one made
+// from the grid alone. The grids change as a level does: often not at all, the fuses burning down, now
+// and then the pig, a dog, a bomb or an obstacle moving, and now and then a bomb without time.
+TEST(AutoplayPlanner, PlansKeptFromTheLastGridDecideAsPlansMadeAfresh) {
+    std::mt19937 random(7);
+    const auto roll = [&random](int below) {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    PlanGrid grid = PlanGrid::Open(11, 7, 3);
+    grid.bombRadius = 3;
+    grid.fuseSeconds = 2.0f;
+    grid.tilesPerSecond = 2.5f;
+    grid.hiddenKeys = {{8, 1}, {9, 5}};
+    for (int x = 1; x < 11; x += 2) {
+        for (int y = 1; y < 7; y += 2) {
+            grid.Set({x, y}, PlanTile::Hard);
+        }
+    }
+    grid.Set({8, 1}, PlanTile::Soft);
+    grid.Set({9, 5}, PlanTile::Soft);
+    grid.Set({4, 3}, PlanTile::Soft);
+    grid.enemies = {{{6, 0}}, {{10, 4}, true, false, {-1, 0}, 3, 1}};
+    const auto freeTile = [&] {
+        for (;;) {
+            const Vector2Int tile{roll(11), roll(7)};
+            if (grid.At(tile) == PlanTile::Free) {
+                return tile;
+            }
+        }
+    };
+
+    AutoplayPlanner::Memory memory;
+    int kept = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        for (PlanBomb& bomb : grid.bombs) {
+            bomb.secondsLeft = std::max(0.0f, bomb.secondsLeft - 1.0f / 60.0f);
+        }
+        switch (roll(40)) {
+        case 0:
+            grid.pig = freeTile();
+            break;
+        case 1:
+            grid.enemies[static_cast<size_t>(roll(2))].tile = freeTile();
+            break;
+        case 2:
+            if (grid.bombs.size() < 3) {
+                grid.bombs.push_back({freeTile(), 2 + roll(2), 2.0f});
+            }
+            break;
+        case 3:
+            if (!grid.bombs.empty()) {
+                grid.bombs.erase(grid.bombs.begin());
+            }
+            break;
+        case 4: {
+            const Vector2Int tile{roll(11), roll(7)};
+            if (grid.At(tile) != PlanTile::Hard && tile != grid.pig) {
+                grid.Set(tile, grid.At(tile) == PlanTile::Free ? PlanTile::Soft : PlanTile::Breaking);
+            }
+            break;
+        }
+        case 5:
+            grid.keys = grid.keys.empty() ? std::vector<Vector2Int>{freeTile()} : std::vector<Vector2Int>{};
+            break;
+        case 6:
+            grid.hasKey = !grid.hasKey;
+            break;
+        case 7:
+            grid.bombReady = !grid.bombReady;
+            break;
+        case 8:
+            if (!grid.bombs.empty()) {
+                grid.bombs.back().secondsLeft = std::numeric_limits<float>::infinity();
+            }
+            break;
+        default:
+            ++kept;
+            break;
+        }
+        const AutoplayDecision fresh = AutoplayPlanner::Plan(grid);
+        const AutoplayDecision remembered = AutoplayPlanner::Plan(grid, memory);
+        ASSERT_EQ(remembered.target, fresh.target) << "frame " << frame;
+        ASSERT_EQ(remembered.placeBomb, fresh.placeBomb) << "frame " << frame;
+        ASSERT_EQ(remembered.intent, fresh.intent) << "frame " << frame;
+        ASSERT_EQ(remembered.route, fresh.route) << "frame " << frame;
+    }
+    EXPECT_GT(kept, 2000); // most frames change nothing but the fuses, as in play
 }
