@@ -81,6 +81,11 @@ public:
             });
     }
 
+    // For a component that takes nothing from its template: any setting beside "type" is an error.
+    template <class C> void RegisterPlain(const std::string& type) {
+        RegisterWithSettings<C, NoSettings>(type, [](C&, const NoSettings&) {});
+    }
+
     bool Contains(std::string_view type) const;
     std::vector<std::string> TypeNames() const;
 
@@ -99,6 +104,10 @@ private:
 
     // The entry without its "type": what the record reads.
     static nlohmann::json Settings(const nlohmann::json& entry);
+
+    struct NoSettings {
+        template <class V> void Describe(V&) {}
+    };
 
     struct KeyCollector {
         std::vector<std::string> keys;

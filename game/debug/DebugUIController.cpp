@@ -48,6 +48,21 @@ std::string StackTrace() {
 constexpr Color ConsoleGround(0.93f, 0.93f, 0.9f, 1.0f);
 constexpr size_t LinesDrawn = 400;
 
+// Marks every level of every world in the save available through `setAvailable` (normal or challenge).
+engine::async::Task<> UnlockEveryLevel(void (SaveManager::*setAvailable)(int world, int level,
+                                                                         bool available)) {
+    SaveManager* saves = SaveManager::I();
+    if (saves == nullptr) {
+        co_return;
+    }
+    const auto worlds = co_await saves->GetWorldSaves();
+    for (size_t w = 0; worlds != nullptr && w < worlds->size(); ++w) {
+        for (size_t l = 0; l < (*worlds)[w].levelSaves.size(); ++l) {
+            (saves->*setAvailable)(static_cast<int>(w), static_cast<int>(l), true);
+        }
+    }
+}
+
 } // namespace
 
 Color DebugUIController::ColorOf(DebugLogType type) {
@@ -156,29 +171,11 @@ void DebugUIController::UnlockAllLevels() {
 }
 
 engine::async::Task<> DebugUIController::UnlockNormalLevels() {
-    SaveManager* saves = SaveManager::I();
-    if (saves == nullptr) {
-        co_return;
-    }
-    const auto worlds = co_await saves->GetWorldSaves();
-    for (size_t w = 0; worlds != nullptr && w < worlds->size(); ++w) {
-        for (size_t l = 0; l < (*worlds)[w].levelSaves.size(); ++l) {
-            saves->SetNormalLevelAvailable(static_cast<int>(w), static_cast<int>(l), true);
-        }
-    }
+    return UnlockEveryLevel(&SaveManager::SetNormalLevelAvailable);
 }
 
 engine::async::Task<> DebugUIController::UnlockChallangeLevels() {
-    SaveManager* saves = SaveManager::I();
-    if (saves == nullptr) {
-        co_return;
-    }
-    const auto worlds = co_await saves->GetWorldSaves();
-    for (size_t w = 0; worlds != nullptr && w < worlds->size(); ++w) {
-        for (size_t l = 0; l < (*worlds)[w].levelSaves.size(); ++l) {
-            saves->SetChallangeLevelAvailable(static_cast<int>(w), static_cast<int>(l), true);
-        }
-    }
+    return UnlockEveryLevel(&SaveManager::SetChallangeLevelAvailable);
 }
 
 void DebugUIController::GetKey() {

@@ -9,10 +9,6 @@
 
 namespace {
 
-struct NoSettings {
-    template <class V> void Describe(V&) {}
-};
-
 struct BombControllerSettings {
     std::string bigRayPrefab; // template names, as level configs use them
     std::string smallRayPrefab;
@@ -33,6 +29,5 @@ void BombComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
             bomb.bigRayPrefab = LevelTemplates::Find(settings.bigRayPrefab);
             bomb.smallRayPrefab = LevelTemplates::Find(settings.smallRayPrefab);
         });
-    registry.RegisterWithSettings<BombAnimator, NoSettings>("BombAnimator",
-                                                            [](BombAnimator&, const NoSettings&) {});
+    registry.RegisterPlain<BombAnimator>("BombAnimator");
 }

@@ -12,14 +12,6 @@
 
 namespace {
 
-struct NoSettings {
-    template <class V> void Describe(V&) {}
-};
-
-template <class C> void RegisterPlain(engine::scene::ComponentRegistry& registry, const char* type) {
-    registry.RegisterWithSettings<C, NoSettings>(type, [](C&, const NoSettings&) {});
-}
-
 struct BushShakingSettings {
     int shackingRadius = 1;
     std::string animator; // name of the child whose animator draws the shaking; empty: the bush's own
@@ -33,9 +25,9 @@ struct BushShakingSettings {
 } // namespace
 
 void FarmerComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
-    RegisterPlain<FarmerController>(registry, "FarmerController");
-    RegisterPlain<FarmerAnimator>(registry, "FarmerAnimator");
-    RegisterPlain<RestroomAnimator>(registry, "RestroomAnimator");
+    registry.RegisterPlain<FarmerController>("FarmerController");
+    registry.RegisterPlain<FarmerAnimator>("FarmerAnimator");
+    registry.RegisterPlain<RestroomAnimator>("RestroomAnimator");
     registry.RegisterWithSettings<BushAnimatorController, BushShakingSettings>(
         "BushAnimatorController",
         [](BushAnimatorController& bush, const BushShakingSettings& settings) {

@@ -12,10 +12,6 @@
 
 namespace {
 
-struct NoSettings {
-    template <class V> void Describe(V&) {}
-};
-
 struct PigAnimatorSettings {
     std::string normalAnimator;     // controller resource path ("animators/Pig")
     std::string bananaSkinOverride; // same parameters, the other skin
@@ -45,10 +41,8 @@ std::shared_ptr<const engine::anim::AnimatorController> LoadController(const std
 } // namespace
 
 void PigComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
-    registry.RegisterWithSettings<PigController, NoSettings>("PigController",
-                                                             [](PigController&, const NoSettings&) {});
-    registry.RegisterWithSettings<PigMovement, NoSettings>("PigMovement",
-                                                           [](PigMovement&, const NoSettings&) {});
+    registry.RegisterPlain<PigController>("PigController");
+    registry.RegisterPlain<PigMovement>("PigMovement");
     registry.RegisterWithSettings<PigAnimator, PigAnimatorSettings>(
         "PigAnimator", [](PigAnimator& animator, const PigAnimatorSettings& settings) {
             animator.normalAnimator = LoadController(settings.normalAnimator);

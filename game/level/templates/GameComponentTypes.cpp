@@ -25,15 +25,6 @@
 
 namespace {
 
-// Components whose settings all come from code (Init) take none in a template.
-struct NoSettings {
-    template <class V> void Describe(V&) {}
-};
-
-template <class C> void RegisterPlain(engine::scene::ComponentRegistry& registry, const char* type) {
-    registry.RegisterWithSettings<C, NoSettings>(type, [](C&, const NoSettings&) {});
-}
-
 struct SpriteRandomizerSettings {
     struct Choice {
         std::string sprite;
@@ -73,13 +64,14 @@ engine::core::GameObject* FindDescendant(engine::core::GameObject& object, const
 } // namespace
 
 void GameComponentTypes::Register(engine::scene::ComponentRegistry& registry) {
-    RegisterPlain<Level>(registry, "Level");
-    RegisterPlain<TutorialLevel>(registry, "TutorialLevel");
-    RegisterPlain<GridManager>(registry, "GridManager");
-    RegisterPlain<SpawnManager>(registry, "SpawnManager");
-    RegisterPlain<PositionInGridController>(registry, "PositionInGridController");
-    RegisterPlain<Key>(registry, "Key");
-    RegisterPlain<Trap>(registry, "Trap");
+    // Components whose settings all come from code (Init) take none in a template.
+    registry.RegisterPlain<Level>("Level");
+    registry.RegisterPlain<TutorialLevel>("TutorialLevel");
+    registry.RegisterPlain<GridManager>("GridManager");
+    registry.RegisterPlain<SpawnManager>("SpawnManager");
+    registry.RegisterPlain<PositionInGridController>("PositionInGridController");
+    registry.RegisterPlain<Key>("Key");
+    registry.RegisterPlain<Trap>("Trap");
     registry.RegisterDescribed<Obstacle>("Obstacle");
     registry.RegisterDescribed<Bush>("Bush");
     registry.RegisterDescribed<GroundTiles>("GroundTiles");

@@ -43,9 +43,13 @@ protected:
     }
 };
 
+// Takes nothing from a template.
+class Marker final : public Component {};
+
 ComponentRegistry MakeRegistry() {
     ComponentRegistry registry = ComponentRegistry::Shared(); // the engine's types, plus ours
     registry.RegisterDescribed<Probe>("Probe");
+    registry.RegisterPlain<Marker>("Marker");
     return registry;
 }
 
@@ -121,6 +125,8 @@ TEST(ObjectTemplateTest, RefusesFilesItCannotBuildNamingFileAndField) {
          "templates/Broken.json: components[0].strenght: Probe has no setting \"strenght\" (it takes "
          "strength, "
          "label)"},
+        {R"({"components": [ {"type": "Marker", "speed": 2} ]})",
+         "templates/Broken.json: components[0].speed: Marker has no setting \"speed\" (it takes none)"},
         {R"({"children": [ {"components": [ {"type": "CircleCollider2D", "radius": -1} ]} ]})",
          "templates/Broken.json: children[0].components[0]: radius: expected a number of 0 or more"},
         {R"({"children": [ {"position": "left"} ]})",
