@@ -14,9 +14,16 @@ for tree in "$here" "$other"; do
     (cd "$tree" && cmake --preset release >/dev/null &&
         cmake --build --preset release --parallel "$jobs" --target HeadlessBench MemoryBench PathfinderBench >/dev/null)
 done
-for bench in PathfinderBench HeadlessBench MemoryBench; do
+for bench in PathfinderBench HeadlessBench; do
     for tree in "$other" "$here"; do
         echo "== $bench: $tree"
         (cd "$tree" && "build/release/bench/$bench" 2>/dev/null | grep -E '^BM_|^Find|^Get')
+    done
+done
+# Each peak in a process of its own: a run's caches would stay for the next.
+for tree in "$other" "$here"; do
+    echo "== MemoryBench: $tree"
+    for row in $(cd "$tree" && build/release/bench/MemoryBench --benchmark_list_tests 2>/dev/null); do
+        (cd "$tree" && build/release/bench/MemoryBench --benchmark_filter="^$row\$" 2>/dev/null | grep -E '^BM_')
     done
 done

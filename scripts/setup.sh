@@ -10,7 +10,7 @@ packages=(
     libimgui-dev libnotify-dev dbus-daemon libgtest-dev libgmock-dev libbenchmark-dev
     libcpp-httplib-dev libargon2-dev libpq-dev postgresql openssl
     clang-format-14 clang-tidy-14 clang-14 libclang-rt-14-dev python3
-    jq
+    jq xvfb
 )
 
 missing=()

@@ -7,7 +7,7 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,7 +100,8 @@ int ClampSize(int pixelSize) {
 
 struct Font::Impl {
     std::shared_ptr<TtfLibrary> library;
-    std::vector<char> bytes; // SDL_ttf reads glyphs from here for as long as a size is open
+    // Each open size reads its glyphs from the file as it needs them (see RichTextFont).
+    std::filesystem::path file;
     std::map<int, TTF_Font*> sizes;
 
     ~Impl() {
@@ -114,7 +115,7 @@ struct Font::Impl {
         if (auto found = sizes.find(pixelSize); found != sizes.end()) {
             return found->second;
         }
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
         TTF_Font* font = stream != nullptr ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
         if (font == nullptr) {
             throw RenderError(std::string("Could not open the font at size ") + std::to_string(pixelSize) +
@@ -134,17 +135,14 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
     auto impl = std::make_unique<Impl>();
     impl->library = TtfLibrary::Acquire();
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream) {
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(file, unreadable)) {
         throw RenderError("Font file not found: " + file.string());
     }
-    const std::streamoff length = stream.tellg();
-    stream.seekg(0);
-    impl->bytes.resize(static_cast<size_t>(std::max<std::streamoff>(length, 0)));
-    stream.read(impl->bytes.data(), static_cast<std::streamsize>(impl->bytes.size()));
-    if (!stream || impl->bytes.empty()) {
+    if (std::filesystem::file_size(file, unreadable) == 0 || unreadable) {
         throw RenderError("Font file is empty: " + file.string());
     }
+    impl->file = std::filesystem::absolute(file, unreadable);
     auto font = std::shared_ptr<Font>(new Font(std::move(impl), file));
     try {
         font->_impl->AtSize(16); // a file that isn't a font fails here, not at the first draw

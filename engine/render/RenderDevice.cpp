@@ -73,8 +73,10 @@ bool ClipToFrame(SDL_Rect& source, SDL_FRect& dest, bool flipX, bool flipY, int 
 
 struct Upload {
     std::weak_ptr<const Texture> owner;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made once SDL draws the texture whole
     std::unique_ptr<PixelRuns> runs; // drawing in software, once the texture is copied unscaled
+    uint64_t lastWhole = 0;          // the last frame the texture's own pixels were drawn
+    uint64_t lastNewSize = 0;        // the last frame it was drawn at a size it had no copy at
 };
 
 // A whole texture drawn at one size, scaled once. A copy is made only for a size drawn in two frames
@@ -273,7 +275,9 @@ struct RenderDevice::Impl {
             }
         }
         for (auto& [id, upload] : uploads) {
-            SDL_DestroyTexture(upload.texture);
+            if (upload.texture != nullptr) {
+                SDL_DestroyTexture(upload.texture);
+            }
         }
         if (frame != nullptr) {
             SDL_DestroyTexture(frame);
@@ -530,10 +534,16 @@ struct RenderDevice::Impl {
         batches.clear();
     }
 
+    // The entry of `texture`, made on first use; its upload only once something SDL draws needs it (the
+    // copies the device draws itself read the texture's own pixels).
     Upload* Find(const Texture& texture) {
-        auto found = uploads.find(texture.Id());
-        if (found != uploads.end()) {
-            return &found->second;
+        return &uploads.try_emplace(texture.Id(), Upload{texture.weak_from_this(), nullptr, nullptr, 0, 0})
+                    .first->second;
+    }
+
+    SDL_Texture* Uploaded(Upload& entry, const Texture& texture) {
+        if (entry.texture != nullptr) {
+            return entry.texture;
         }
         SDL_Texture* upload = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                 texture.Width(), texture.Height());
@@ -544,8 +554,11 @@ struct RenderDevice::Impl {
         SDL_UpdateTexture(upload, nullptr, texture.Pixels().data(), texture.Width() * 4);
         SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload, SDL_ScaleModeLinear);
-        return &uploads.emplace(texture.Id(), Upload{texture.weak_from_this(), upload, nullptr})
-                    .first->second;
+        entry.texture = upload;
+        if (!software) {
+            texture.ReleasePixels(); // the graphics card keeps them; only software drawing reads ours
+        }
+        return upload;
     }
 
     // The frame's own pixels, where the device can draw into them itself.
@@ -555,7 +568,56 @@ struct RenderDevice::Impl {
 
     // `upload` (the whole of `texture`) scaled to width x height, once that size has been drawn in an
     // earlier frame too; null means draw it scaled this time.
-    Scaled* ScaledCopy(const Texture& texture, SDL_Texture* upload, int scaledWidth, int scaledHeight) {
+    // Whether a copy at this size may be made now: not on the first frame of a size that changed in
+    // the frame before as well.
+    bool Settled(Upload& whole, const Scaled& copy, bool added) const {
+        const bool changing = whole.lastNewSize != 0 && whole.lastNewSize + 1 == frameNumber;
+        if (added) {
+            whole.lastNewSize = frameNumber;
+        }
+        return !changing || copy.firstFrame != frameNumber;
+    }
+
+    static bool Smaller(const Texture& texture, int scaledWidth, int scaledHeight) {
+        return texture.Rasterises() && scaledWidth <= texture.Width() && scaledHeight <= texture.Height();
+    }
+
+    // On a graphics card, the upload of a picture that rasterises, made at the smaller size it is drawn
+    // at (as `ScaledCopy` has it); null while it is drawn scaled from the whole texture.
+    SDL_Texture* SizedUpload(const Texture& texture, Upload& whole, int scaledWidth, int scaledHeight) {
+        auto [entry, added] = scaled.try_emplace(
+            ScaledKey{texture.Id(), scaledWidth, scaledHeight},
+            Scaled{texture.weak_from_this(), {}, nullptr, nullptr, frameNumber, frameNumber});
+        Scaled& copy = entry->second;
+        copy.lastFrame = frameNumber;
+        if (copy.texture != nullptr) {
+            return copy.texture;
+        }
+        const bool settled = Settled(whole, copy, added);
+        if (!settled || !Smaller(texture, scaledWidth, scaledHeight)) {
+            return nullptr;
+        }
+        const std::vector<uint8_t> rgba = texture.RasteriseAt(scaledWidth, scaledHeight);
+        if (rgba.empty()) {
+            return nullptr;
+        }
+        copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         scaledWidth, scaledHeight);
+        if (copy.texture == nullptr) {
+            return nullptr;
+        }
+        SDL_UpdateTexture(copy.texture, nullptr, rgba.data(), scaledWidth * 4);
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+        return copy.texture;
+    }
+
+    // The copy of `texture` at this size, or null while it is drawn scaled from the whole texture. A
+    // picture that rasterises is made at a smaller size it is drawn at from its first frame there, and
+    // then never needed whole, unless that size changed in the frame before too (a tween's does every
+    // frame); any other copy is made once its size held for two frames, scaled as SDL scales it when it
+    // draws it, so the copy is the picture SDL would have blended.
+    Scaled* ScaledCopy(const Texture& texture, Upload& whole, int scaledWidth, int scaledHeight) {
         auto [entry, added] = scaled.try_emplace(
             ScaledKey{texture.Id(), scaledWidth, scaledHeight},
             Scaled{texture.weak_from_this(), {}, nullptr, nullptr, frameNumber, frameNumber});
@@ -564,43 +626,43 @@ struct RenderDevice::Impl {
         if (copy.runs != nullptr) {
             return &copy;
         }
-        if (copy.firstFrame == frameNumber) {
-            return nullptr;
+        const bool settled = Settled(whole, copy, added);
+        std::vector<uint8_t> rgba;
+        if (settled && Smaller(texture, scaledWidth, scaledHeight)) {
+            rgba = texture.RasteriseAt(scaledWidth, scaledHeight);
+        } else if (copy.firstFrame == frameNumber) {
+            return nullptr; // scaled as it is drawn, in case its size keeps changing
         }
-        SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                              scaledWidth, scaledHeight);
-        if (made == nullptr) {
+        if (rgba.empty()) {
+            rgba = Stretched(texture, scaledWidth, scaledHeight);
+        }
+        if (rgba.empty()) {
             copy.firstFrame = frameNumber; // try again next frame
-            return nullptr;
-        }
-        SDL_Texture* target = SDL_GetRenderTarget(renderer);
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer, &clip);
-        const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-        SDL_SetRenderTarget(renderer, made);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
-        // The same scaling a scaled draw does, kept: the copy's pixels are the ones it would blend.
-        SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(upload, 255, 255, 255);
-        SDL_SetTextureAlphaMod(upload, 255);
-        SDL_RenderCopy(renderer, upload, nullptr, nullptr);
-        SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
-        std::vector<uint8_t> rgba(static_cast<size_t>(scaledWidth) * static_cast<size_t>(scaledHeight) * 4);
-        const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
-                                               scaledWidth * 4) == 0;
-        SDL_SetRenderTarget(renderer, target);
-        if (clipped) {
-            SDL_RenderSetClipRect(renderer, &clip);
-        }
-        SDL_DestroyTexture(made);
-        if (!read) {
-            copy.firstFrame = frameNumber;
             return nullptr;
         }
         copy.runs = std::make_unique<PixelRuns>(rgba.data(), scaledWidth, scaledHeight);
         copy.rgba = std::move(rgba);
         return &copy;
+    }
+
+    // The whole texture scaled as the software renderer scales a copy (bilinear, no blending), without
+    // an upload or a target of SDL's.
+    static std::vector<uint8_t> Stretched(const Texture& texture, int scaledWidth, int scaledHeight) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(scaledWidth) * static_cast<size_t>(scaledHeight) * 4);
+        // SDL only reads the source, whatever the constness of its parameter says.
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.Pixels().data()),
+                                                               texture.Width(), texture.Height(), 32,
+                                                               texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), scaledWidth, scaledHeight, 32,
+                                                             scaledWidth * 4, SDL_PIXELFORMAT_RGBA32);
+        const bool made =
+            from != nullptr && to != nullptr && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        if (!made) {
+            core::Log::Error("Could not scale texture '" + texture.Name() + "': " + SDL_GetError());
+        }
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        return made ? rgba : std::vector<uint8_t>{};
     }
 
     // The copy as a texture SDL can draw, for the draws it does itself.
@@ -629,6 +691,23 @@ struct RenderDevice::Impl {
             }
             return true;
         });
+        // A picture drawn only from its copies for a while lets its whole pixels and upload go, when it
+        // can make them again.
+        for (auto& [id, upload] : uploads) {
+            if (upload.lastWhole + kScaledKeptFrames >= frameNumber) {
+                continue;
+            }
+            const std::shared_ptr<const Texture> texture = upload.owner.lock();
+            if (texture == nullptr || !texture->Remakes()) {
+                continue;
+            }
+            if (upload.texture != nullptr) {
+                SDL_DestroyTexture(upload.texture);
+                upload.texture = nullptr;
+            }
+            upload.runs.reset();
+            texture->ReleasePixels();
+        }
     }
 };
 
@@ -830,10 +909,7 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         return;
     }
     Upload* found = _impl->Find(texture);
-    if (found == nullptr) {
-        return;
-    }
-    SDL_Texture* upload = found->texture;
+    SDL_Texture* upload = nullptr; // the whole texture's is made only once SDL draws it
     SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                   static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     SDL_FRect to = ToSdl(dest);
@@ -850,7 +926,7 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     if (_impl->software && from.x == 0 && from.y == 0 && from.w == texture.Width() &&
         from.h == texture.Height() && (scaledWidth != from.w || scaledHeight != from.h) && scaledWidth > 0 &&
         scaledHeight > 0 && scaledWidth * scaledHeight <= kScaledMaxPixels) {
-        if (Scaled* copy = _impl->ScaledCopy(texture, upload, scaledWidth, scaledHeight)) {
+        if (Scaled* copy = _impl->ScaledCopy(texture, *found, scaledWidth, scaledHeight)) {
             copied = copy;
             from = {0, 0, scaledWidth, scaledHeight};
             to.w = static_cast<float>(scaledWidth);
@@ -864,7 +940,17 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
                 return;
             }
         }
+    } else if (!_impl->software && from.x == 0 && from.y == 0 && from.w == texture.Width() &&
+               from.h == texture.Height() && scaledWidth > 0 && scaledHeight > 0 &&
+               (scaledWidth != from.w || scaledHeight != from.h) && texture.Rasterises()) {
+        if (SDL_Texture* sized = _impl->SizedUpload(texture, *found, scaledWidth, scaledHeight)) {
+            upload = sized;
+            from = {0, 0, scaledWidth, scaledHeight};
+            to.w = static_cast<float>(scaledWidth);
+            to.h = static_cast<float>(scaledHeight);
+        }
     } else if (plain) {
+        found->lastWhole = _impl->frameNumber;
         if (found->runs == nullptr) {
             found->runs =
                 std::make_unique<PixelRuns>(texture.Pixels().data(), texture.Width(), texture.Height());
@@ -917,9 +1003,12 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     }
     if (copied != nullptr && runs != nullptr) {
         upload = _impl->ScaledTexture(*copied); // a copy SDL draws after all
-        if (upload == nullptr) {
-            return;
-        }
+    } else if (upload == nullptr) {
+        found->lastWhole = _impl->frameNumber;
+        upload = _impl->Uploaded(*found, texture);
+    }
+    if (upload == nullptr) {
+        return;
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const bool hasCentre = centre.x >= 0.0f && centre.y >= 0.0f;
@@ -968,12 +1057,15 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex* vertices,
         return;
     }
     Upload* found = texture != nullptr ? _impl->Find(*texture) : nullptr;
+    SDL_Texture* upload = found != nullptr ? _impl->Uploaded(*found, *texture) : nullptr;
+    if (found != nullptr) {
+        found->lastWhole = _impl->frameNumber;
+    }
     static_assert(sizeof(Vertex) == sizeof(float) * 4 + sizeof(uint32_t), "packed as SDL reads it");
     TriangleBatch batch{std::vector<Vertex>(vertices, vertices + vertexCount),
                         std::vector<int>(indices, indices + indexCount),
                         {static_cast<int>(clip.x), static_cast<int>(clip.y),
                          static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))}};
-    SDL_Texture* upload = found != nullptr ? found->texture : nullptr;
     if (_impl->FramePixels() == nullptr) {
         _impl->DrawBatch(batch, upload);
         return;
@@ -1028,7 +1120,9 @@ void RenderDevice::ReleaseUnusedTextures() {
         if (!item.second.owner.expired()) {
             return false;
         }
-        SDL_DestroyTexture(item.second.texture);
+        if (item.second.texture != nullptr) {
+            SDL_DestroyTexture(item.second.texture);
+        }
         return true;
     });
 }
@@ -1038,8 +1132,10 @@ size_t RenderDevice::UploadedTextureCount() const {
 }
 
 size_t RenderDevice::ScaledCopyCount() const {
-    return static_cast<size_t>(std::count_if(_impl->scaled.begin(), _impl->scaled.end(),
-                                             [](const auto& item) { return item.second.runs != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(_impl->scaled.begin(), _impl->scaled.end(), [](const auto& item) {
+            return item.second.runs != nullptr || item.second.texture != nullptr;
+        }));
 }
 
 } // namespace engine::render

@@ -6,8 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -29,8 +28,9 @@ struct OpenSize {
 };
 
 struct Face {
+    // Each open size reads its glyphs from the file as it needs them: a font with every Chinese
+    // character is megabytes, of which a screen shows a few.
     std::filesystem::path file;
-    std::vector<char> bytes; // SDL_ttf reads glyphs from here for as long as a size is open
     std::map<int, OpenSize> sizes;
 };
 
@@ -69,7 +69,7 @@ struct RichTextFont::Impl {
             TTF_CloseFont(oldest->second.font);
             face.sizes.erase(oldest);
         }
-        SDL_RWops* stream = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+        SDL_RWops* stream = SDL_RWFromFile(face.file.string().c_str(), "rb");
         TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, pixelSize, 0) : nullptr;
         if (font == nullptr) {
             throw RenderError("Could not open font " + face.file.string() + " at size " +
@@ -91,16 +91,15 @@ std::shared_ptr<RichTextFont> RichTextFont::Load(const std::vector<std::filesyst
     }
     impl->ttfStarted = true;
     for (const auto& file : faces) {
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
             throw RenderError("Font file not found: " + file.string());
         }
-        Face face;
-        face.file = file;
-        face.bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-        if (face.bytes.empty()) {
+        if (std::filesystem::file_size(file, error) == 0 || error) {
             throw RenderError("Font file is empty: " + file.string());
         }
+        Face face;
+        face.file = std::filesystem::absolute(file, error);
         impl->faces.push_back(std::move(face));
         impl->At(static_cast<int>(impl->faces.size() - 1), kProbeSize); // a file that isn't a font fails here
     }

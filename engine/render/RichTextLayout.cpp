@@ -270,10 +270,12 @@ std::shared_ptr<Texture> RichTextLayout::Render(RichTextFont& font, math::Vector
     if (_segments.empty()) {
         return nullptr;
     }
-    int minX = 0;
-    int minY = 0;
-    int maxX = _width;
-    int maxY = _height;
+    // The glyphs' boxes only: a wrapped text's box is as wide as its frame, and the rest would be clear
+    // pixels kept for every text on screen.
+    int minX = INT_MAX;
+    int minY = INT_MAX;
+    int maxX = INT_MIN;
+    int maxY = INT_MIN;
     for (const Segment& segment : _segments) {
         minX = std::min(minX, segment.x);
         minY = std::min(minY, segment.y);

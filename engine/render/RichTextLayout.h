@@ -47,9 +47,9 @@ public:
     size_t LineCount() const { return _lineCount; }
     const std::vector<Segment>& Segments() const { return _segments; }
 
-    // White glyphs on transparent (tint when drawing), covering the box and anything raised or lowered
-    // out of it; `offset` receives where the texture's top-left lies from the box's. Null when there is
-    // nothing to draw.
+    // White glyphs on transparent (tint when drawing), covering the glyphs' boxes, inside the layout's
+    // box or raised or lowered out of it; `offset` receives where the texture's top-left lies from the
+    // box's. Null when there is nothing to draw.
     std::shared_ptr<Texture> Render(RichTextFont& font, math::Vector2Int& offset) const;
 
 private:

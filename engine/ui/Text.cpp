@@ -128,6 +128,35 @@ float Text::MeasureScale() {
     return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
 }
 
+namespace {
+
+// Whether any of the glyphs laid out in `box` lands on the frame and inside the clip.
+bool GlyphsShow(const render::RichTextLayout& layout, const math::Rect& box, math::Vector2 align,
+                const UIDrawState& state, const render::RenderContext& context) {
+    const float left = std::round(box.x + (box.width - static_cast<float>(layout.Width())) * align.x);
+    const float top = std::round(box.y + (box.height - static_cast<float>(layout.Height())) * align.y);
+    const auto width = static_cast<float>(context.Width());
+    const auto height = static_cast<float>(context.Height());
+    for (const render::RichTextLayout::Segment& segment : layout.Segments()) {
+        math::Rect glyphs{left + static_cast<float>(segment.x), top + static_cast<float>(segment.y),
+                          static_cast<float>(segment.width), static_cast<float>(segment.height)};
+        if (state.clip) {
+            const auto inside = UIDrawState::Intersect(glyphs, *state.clip);
+            if (!inside) {
+                continue;
+            }
+            glyphs = *inside;
+        }
+        if (glyphs.x < width && glyphs.y < height && glyphs.x + glyphs.width > 0.0f &&
+            glyphs.y + glyphs.height > 0.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Text::Draw(render::RenderContext& context, const UIDrawState& state) {
     if (text.empty() || Font() == nullptr) {
         return;
@@ -139,6 +168,10 @@ void Text::Draw(render::RenderContext& context, const UIDrawState& state) {
     const math::Rect box = state.ScreenRect();
     const math::Vector2 align = AlignmentFactors(alignment);
     Cached& cached = Fitted(state);
+    if (!cached.rendered &&
+        (DrawColor(state.alpha).a <= 0.0f || !GlyphsShow(cached.layout, box, align, state, context))) {
+        return; // rendered once it shows: a list scrolled away or a faded-out panel holds no pictures
+    }
     if (!cached.rendered) {
         cached.rendered = true;
         cached.texture = cached.layout.Render(*Font(), cached.offset);

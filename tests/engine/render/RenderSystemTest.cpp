@@ -302,6 +302,59 @@ TEST_F(RenderSystemTest, APictureDrawnAtTheSameScaleTwiceRunningIsCopiedAndLooks
     EXPECT_EQ(render.Device().ScaledCopyCount(), 0u);
 }
 
+// A picture that rasterises (an SVG) drawn smaller than its own size is made at the size it is drawn,
+// upright, mirrored or turned, and never whole; only a size that keeps changing is scaled from the whole
+// picture, which is let go again once nothing draws it whole.
+TEST_F(RenderSystemTest, APictureThatRasterisesIsMadeAtTheSizeItIsDrawnAndNotWhole) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bristle-big-halves.svg";
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 20 10">
+              <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+              <rect x="10" y="0" width="10" height="10" fill="#0000ff"/></svg>)";
+    const std::shared_ptr<const Texture> texture = ImageFile::Load(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(texture->Rasterises());
+    // 10 x 5 units, 100 x 50 pixels: half the picture's own size.
+    auto& halves = AddSprite("halves", {0, 0}, Color::White(), 0, Sprite::Create(texture, 20.0f));
+    struct Case {
+        const char* name;
+        float rotation;
+        bool flipX;
+        Vector2 red;
+        Vector2 blue;
+    } cases[] = {{"upright", 0.0f, false, {-4.0f, 2.0f}, {4.0f, -2.0f}},
+                 {"mirrored", 0.0f, true, {4.0f, 2.0f}, {-4.0f, -2.0f}},
+                 {"turned a half", 180.0f, false, {4.0f, -2.0f}, {-4.0f, 2.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        halves.GetTransform().SetRotation(c.rotation);
+        halves.flipX = c.flipX;
+        const PixelBuffer frame = Frame();
+        EXPECT_TRUE(Near(At(frame, c.red), kRed, 8)) << Describe(At(frame, c.red));
+        EXPECT_TRUE(Near(At(frame, c.blue), kBlue, 8)) << Describe(At(frame, c.blue));
+        EXPECT_EQ(At(frame, {0.0f, 3.0f}), kBlack) << "100 x 50 pixels, no more";
+        EXPECT_EQ(render.Device().ScaledCopyCount(), 1u) << "copied from its first frame";
+        EXPECT_FALSE(texture->HasPixels()) << "never rasterised whole";
+    }
+
+    halves.GetTransform().SetRotation(0.0f);
+    halves.flipX = false;
+    for (int frame = 0; frame < 5; ++frame) {
+        halves.GetTransform().SetLocalScale({0.5f + 0.05f * static_cast<float>(frame), 1, 1});
+        const PixelBuffer tweened = Frame();
+        EXPECT_TRUE(Near(At(tweened, {-1.0f, 0.0f}), kRed, 8)) << Describe(At(tweened, {-1.0f, 0.0f}));
+    }
+    EXPECT_TRUE(texture->HasPixels()) << "a size changing every frame is scaled from the whole picture";
+    EXPECT_EQ(render.Device().ScaledCopyCount(), 2u) << "its first size only";
+    for (int frame = 0; frame < 250; ++frame) {
+        engine.Tick(0.0);
+    }
+    EXPECT_FALSE(texture->HasPixels()) << "drawn from a copy again: the whole picture goes";
+    const PixelBuffer settled = Frame();
+    EXPECT_TRUE(Near(At(settled, {-2.0f, 0.0f}), kRed, 8));
+    EXPECT_TRUE(Near(At(settled, {2.0f, 0.0f}), kBlue, 8));
+}
+
 TEST(RenderDeviceTest, HeadlessFrameSizeMustBePositive) {
     EXPECT_THROW(RenderDevice::CreateHeadless(0, 10), engine::render::RenderError);
     EXPECT_THROW(RenderDevice::CreateHeadless(10, -1), engine::render::RenderError);

@@ -179,6 +179,21 @@ TEST_F(RichTextLayoutTest, ChineseFallsBackToTheSecondFaceAndBreaksBetweenCharac
     EXPECT_GT(lit, 100);
 }
 
+// A short text centred in a wide frame keeps only its glyphs' pixels, placed where the glyphs stand.
+TEST_F(RichTextLayoutTest, ATextsPictureCoversItsGlyphsNotItsFrame) {
+    const auto layout = Lay("hi", 20, 600.0f, 0.5f);
+    ASSERT_EQ(layout.Width(), 600);
+    ASSERT_EQ(layout.Segments().size(), 1u);
+    const auto& glyphs = layout.Segments()[0];
+    engine::math::Vector2Int offset;
+    const auto texture = layout.Render(*font, offset);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(offset, (engine::math::Vector2Int{glyphs.x, glyphs.y}));
+    EXPECT_EQ(texture->Width(), glyphs.width);
+    EXPECT_EQ(texture->Height(), glyphs.height);
+    EXPECT_GT(offset.x, 250) << "centred";
+}
+
 TEST_F(RichTextLayoutTest, EmptyAndHugeTextsAreHarmless) {
     engine::math::Vector2Int offset;
     EXPECT_EQ(Lay("", 20).Render(*font, offset), nullptr);

@@ -5,6 +5,8 @@
 #include "engine/render/RenderError.h"
 #include "engine/render/SpriteLibrary.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -128,6 +130,77 @@ TEST(ImageFileTest, ReadErrorsNameTheFile) {
         EXPECT_TRUE(Contains(error.what(), "Broken.png")) << error.what();
     }
     EXPECT_THROW(ImageFile::Load(std::string(BRISTLE_TEST_DATA_DIR) + "/sprites/Missing.svg"), RenderError);
+}
+
+// An SVG is rasterised only when its pixels are first asked for, exactly as reading it whole would, and
+// made afresh at another size (stretched to fill it) only when its view fills the picture as it is.
+TEST(ImageFileTest, SvgPicturesAreRasterisedWhenAskedForAndAtTheSizeAsked) {
+    const std::string halves = R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+                                  <rect x="10" y="0" width="10" height="10" fill="#0000ff"/></svg>)";
+    const std::string ns = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    struct Case {
+        const char* name;
+        std::string svg;
+        int width; // 0: the file's size is left to the rasteriser, which reads it at once
+        int height;
+        bool anySize;
+    } cases[] = {
+        {"plain size", ns + R"(width="20" height="10">)" + halves, 20, 10, true},
+        {"pixels, view of the same shape", ns + R"(width='40px' height='20px' viewBox="0 0 20 10">)" + halves,
+         40, 20, true},
+        {"fractions round up", ns + R"(width="20.5" height="10.25" viewBox="0,0,20,10">)" + halves, 21, 11,
+         true},
+        {"view of another shape", ns + R"(width="20" height="10" viewBox="0 0 10 10">)" + halves, 20, 10,
+         false},
+        {"own alignment", ns + R"(width="20" height="10" preserveAspectRatio="xMinYMin">)" + halves, 20, 10,
+         false},
+        {"units", ns + R"(width="2cm" height="1cm" viewBox="0 0 20 10">)" + halves, 0, 0, false},
+        {"no size", ns + R"(viewBox="0 0 20 10">)" + halves, 0, 0, false},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bristle-svg-sizes";
+    std::filesystem::create_directories(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = folder / "picture.svg";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.svg;
+        const auto texture = ImageFile::Load(file);
+        const auto eager = ImageFile::FromSvgText(c.svg, "eager");
+        EXPECT_EQ(texture->Width(), eager->Width());
+        EXPECT_EQ(texture->Height(), eager->Height());
+        if (c.width == 0) {
+            EXPECT_TRUE(texture->HasPixels());
+            EXPECT_FALSE(texture->Remakes());
+            EXPECT_EQ(texture->Pixels(), eager->Pixels());
+            continue;
+        }
+        EXPECT_EQ(texture->Width(), c.width);
+        EXPECT_EQ(texture->Height(), c.height);
+        EXPECT_FALSE(texture->HasPixels()) << "not rasterised before it is asked for";
+        EXPECT_EQ(texture->Pixels(), eager->Pixels());
+        texture->ReleasePixels();
+        EXPECT_FALSE(texture->HasPixels());
+        EXPECT_EQ(texture->Pixels(), eager->Pixels()) << "made again the same";
+        EXPECT_EQ(texture->Rasterises(), c.anySize);
+
+        LogCapture log;
+        const std::vector<uint8_t> small = texture->RasteriseAt(6, 9);
+        if (!c.anySize) {
+            EXPECT_TRUE(small.empty());
+            continue;
+        }
+        ASSERT_EQ(small.size(), 6u * 9u * 4u);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+        const auto pixel = [&small](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * 6 + static_cast<size_t>(x)) * 4;
+            return Pixel{small[i], small[i + 1], small[i + 2], small[i + 3]};
+        };
+        // Stretched to fill: red to the left edge and the corners, blue to the right.
+        EXPECT_TRUE(Near(pixel(0, 0), kRed, 8)) << Describe(pixel(0, 0));
+        EXPECT_TRUE(Near(pixel(1, 8), kRed, 8)) << Describe(pixel(1, 8));
+        EXPECT_TRUE(Near(pixel(5, 0), kBlue, 8)) << Describe(pixel(5, 0));
+        EXPECT_TRUE(Near(pixel(4, 8), kBlue, 8)) << Describe(pixel(4, 8));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SpriteTest, RegionsAreClippedToTheTextureAndMustHavePixels) {
