@@ -334,12 +334,15 @@ void AudioEngine::SetRtpcValue(const RtpcRef& parameter, float value, const core
     auto [it, added] = state->parameters.try_emplace(parameter.name, value);
     if (added || std::fabs(it->second - value) > 1e-4f) {
         it->second = value;
-        AudioLogEntry entry;
-        entry.kind = AudioLogEntry::Kind::Parameter;
-        entry.name = parameter.name;
-        entry.value = value;
-        entry.object = state->label;
-        Emit(std::move(entry));
+        // Distances change in every frame the pig moves; an entry nobody reads need not be built.
+        if (!Logged.Empty()) {
+            AudioLogEntry entry;
+            entry.kind = AudioLogEntry::Kind::Parameter;
+            entry.name = parameter.name;
+            entry.value = value;
+            entry.object = state->label;
+            Emit(std::move(entry));
+        }
     }
 }
 
@@ -431,22 +434,33 @@ void AudioEngine::BeginFrame() {
 }
 
 void AudioEngine::UpdateGains() {
+    // BusGain for every bus in one walk of the bank: the same products, in the same order.
     std::array<float, kBusCount> buses{};
-    for (int i = 0; i < kBusCount; ++i) {
-        buses[static_cast<size_t>(i)] = BusGain(static_cast<Bus>(i));
-    }
+    buses.fill(1.0f);
     const BankParameter* gainParameter = nullptr;
     const BankParameter* panParameter = nullptr;
-    std::string gainName;
-    std::string panName;
+    const std::string* gainName = nullptr;
+    const std::string* panName = nullptr;
     for (const auto& [name, parameter] : _bank.parameters) {
-        if (parameter.drive == Drive::ObjectGain && gainParameter == nullptr) {
+        if (parameter.drive == Drive::BusVolume) {
+            const auto it = _globals.find(name);
+            const float gain = parameter.Gain(it != _globals.end() ? it->second : parameter.defaultValue);
+            for (int i = 0; i < kBusCount; ++i) {
+                if (std::find(parameter.buses.begin(), parameter.buses.end(), static_cast<Bus>(i)) !=
+                    parameter.buses.end()) {
+                    buses[static_cast<size_t>(i)] *= gain;
+                }
+            }
+        } else if (parameter.drive == Drive::ObjectGain && gainParameter == nullptr) {
             gainParameter = &parameter;
-            gainName = name;
+            gainName = &name;
         } else if (parameter.drive == Drive::ObjectPan && panParameter == nullptr) {
             panParameter = &parameter;
-            panName = name;
+            panName = &name;
         }
+    }
+    for (float& gain : buses) {
+        gain = std::max(gain, 0.0f);
     }
     for (const Voice& voice : _voices) {
         MixerVoice* playing = _mixer.Find(voice.mixerId);
@@ -459,12 +473,12 @@ void AudioEngine::UpdateGains() {
         float pan = 0.0f;
         const ObjectState* state = FindState(voice.object);
         if (state != nullptr && gainParameter != nullptr) {
-            const auto it = state->parameters.find(gainName);
+            const auto it = state->parameters.find(*gainName);
             gain *=
                 gainParameter->Gain(it != state->parameters.end() ? it->second : gainParameter->defaultValue);
         }
         if (state != nullptr && panParameter != nullptr) {
-            const auto it = state->parameters.find(panName);
+            const auto it = state->parameters.find(*panName);
             const float value =
                 panParameter->Clamp(it != state->parameters.end() ? it->second : panParameter->defaultValue);
             const float middle = (panParameter->min + panParameter->max) * 0.5f;

@@ -185,6 +185,7 @@ void Engine::Register(Component& component) {
         }
     }
     ++_structureGeneration;
+    component._gameObject->StampUp(_structureGeneration);
 }
 
 void Engine::QueueStart(Component& component) {
@@ -316,6 +317,8 @@ void Engine::Unregister(Component& component) {
             entry.stale = true;
         }
         ++_structureGeneration;
+        // Components leave before their objects do, so the ancestors are still there.
+        component._gameObject->StampUp(_structureGeneration);
     }
 }
 

@@ -16,6 +16,13 @@ GameObject::~GameObject() = default;
 void GameObject::NoteHierarchyChanged() {
     if (Engine* engine = Engine::CurrentOrNull()) {
         engine->NoteHierarchyChanged();
+        StampUp(engine->StructureGeneration());
+    }
+}
+
+void GameObject::StampUp(uint64_t generation) {
+    for (GameObject* object = this; object != nullptr; object = object->_parent) {
+        object->_subtreeStamp = generation;
     }
 }
 
@@ -26,7 +33,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         object->_activeInHierarchy = parent->_activeInHierarchy;
         GameObject& ref = *object;
         parent->_children.push_back(std::move(object));
-        NoteHierarchyChanged();
+        ref.NoteHierarchyChanged();
         return ref;
     }
     return CreateIn(Engine::Current().ActiveScene(), std::move(name));
@@ -36,7 +43,7 @@ GameObject& GameObject::CreateIn(Scene& scene, std::string name) {
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
     GameObject& ref = *object;
     scene._roots.push_back(std::move(object));
-    NoteHierarchyChanged();
+    ref.NoteHierarchyChanged();
     return ref;
 }
 
@@ -187,6 +194,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         _scene->_roots.push_back(std::move(self));
     }
+    // Leaving noted the old ancestors; the new ones learn of it here.
+    NoteHierarchyChanged();
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -113,6 +114,10 @@ public:
         return nullptr;
     }
     size_t ComponentCount() const { return _components.size(); }
+    // The engine's structure generation when anything last came, went or moved in this object's subtree
+    // (a component, a child, the object itself): what is kept per subtree (a canvas's layout plan) is
+    // good while it stands. A new object starts at the generation it was made in.
+    uint64_t SubtreeStamp() const { return _subtreeStamp; }
 
     const std::shared_ptr<const void>& LifeToken() const { return _life; }
 
@@ -181,7 +186,9 @@ private:
         }
     }
 
-    static void NoteHierarchyChanged();
+    // Moves the engine's structure generation and stamps this object and its ancestors with it.
+    void NoteHierarchyChanged();
+    void StampUp(uint64_t generation);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
     void MarkDestroyed();
@@ -196,6 +203,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     mutable std::vector<TypeMatches> _typeMatches;
     std::shared_ptr<const void> _life;
+    uint64_t _subtreeStamp = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;

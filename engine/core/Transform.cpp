@@ -24,17 +24,17 @@ Transform* Transform::Parent() const {
 
 void Transform::SetLocalPosition(math::Vector3 position) {
     _localPosition = position;
-    ++_version;
+    Changed();
 }
 
 void Transform::SetLocalRotation(float degrees) {
     _localRotation = degrees;
-    ++_version;
+    Changed();
 }
 
 void Transform::SetLocalScale(math::Vector3 scale) {
     _localScale = scale;
-    ++_version;
+    Changed();
 }
 
 math::Vector3 Transform::TransformPoint(math::Vector3 local) const {

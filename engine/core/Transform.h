@@ -41,12 +41,27 @@ public:
     // writes. Changes of a parent are not counted here.
     uint64_t Version() const { return _version; }
 
+    // Marks a transform whose writes someone must hear of without asking it every frame (the physics
+    // marks each transform above a static collider); writes to marked transforms are counted in
+    // WatchedWrites(), across all transforms. A mark stays for the transform's life.
+    void Watch() { _watched = true; }
+    static uint64_t WatchedWrites() { return s_watchedWrites; }
+
 private:
+    void Changed() {
+        ++_version;
+        if (_watched) {
+            ++s_watchedWrites;
+        }
+    }
+
     GameObject& _owner;
     math::Vector3 _localPosition{};
     float _localRotation = 0.0f;
     math::Vector3 _localScale = math::Vector3::One();
     uint64_t _version = 0;
+    bool _watched = false;
+    inline static uint64_t s_watchedWrites = 0;
 };
 
 } // namespace engine::core

@@ -310,6 +310,15 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         }
     }
 
+    // Whether a collider on its own static body could need anything since the last full pass. Its
+    // transforms above are watched, a switch on or a new shape calls in, and whatever is created,
+    // destroyed or re-parented moves the engine's structure or waits in its destroy queue.
+    bool StillSinceFullPass() const {
+        const core::Engine* engine = core::Engine::CurrentOrNull();
+        return !fullPassDue && engine != nullptr && engine->StructureGeneration() == structureSeen &&
+               engine->PendingDestroyCount() == 0 && core::Transform::WatchedWrites() == watchedWritesSeen;
+    }
+
     void Sync() {
         for (BodyRecord& record : bodies) {
             if (record.owner != nullptr) {
@@ -318,15 +327,40 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         }
         if (attachAllDirty) {
             attachAllDirty = false;
+            fullPassDue = true;
             for (ColliderRecord& record : colliders) {
                 record.attachDirty = true;
             }
         }
+        // Most colliders are stones that never move: visiting each of them every step is most of the
+        // pass. Slot order is kept either way, as fixtures are made in it.
+        if (StillSinceFullPass()) {
+            for (const size_t slot : eachStep) {
+                if (colliders[slot].owner != nullptr) {
+                    SyncCollider(slot);
+                }
+            }
+            return;
+        }
+        eachStep.clear();
         for (size_t slot = 0; slot < colliders.size(); ++slot) {
-            if (colliders[slot].owner != nullptr) {
-                SyncCollider(slot);
+            ColliderRecord& record = colliders[slot];
+            if (record.owner == nullptr) {
+                continue;
+            }
+            SyncCollider(slot);
+            if (record.ownBody == nullptr || !record.built) {
+                eachStep.push_back(slot);
+                continue;
+            }
+            for (core::Transform* at = &record.owner->GetTransform(); at != nullptr; at = at->Parent()) {
+                at->Watch();
             }
         }
+        const core::Engine* engine = core::Engine::CurrentOrNull();
+        structureSeen = engine != nullptr ? engine->StructureGeneration() : 0;
+        watchedWritesSeen = core::Transform::WatchedWrites();
+        fullPassDue = false;
     }
 
     void StartMoves(float step) {
@@ -457,6 +491,11 @@ struct PhysicsSystem::World final : public b2ContactFilter {
     std::vector<b2Fixture*> found; // reused by queries
     uint64_t nextInstanceId = 0;
     bool attachAllDirty = false;
+    // Between full passes only these slots are visited: colliders on rigidbodies and those not built.
+    std::vector<size_t> eachStep;
+    bool fullPassDue = true;
+    uint64_t structureSeen = 0;
+    uint64_t watchedWritesSeen = 0;
 };
 
 PhysicsSystem& PhysicsSystem::Get() {
@@ -622,6 +661,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& body) {
     world.world.DestroyBody(world.bodies[slot].body);
     world.bodies[slot] = BodyRecord{};
     world.freeBodies.push_back(slot);
+    world.fullPassDue = true;
 }
 
 void PhysicsSystem::BodyChanged(Rigidbody2D& body) {
@@ -677,6 +717,7 @@ void PhysicsSystem::AddCollider(Collider2D& collider) {
     world.colliders[slot].owner = &collider;
     collider._slot = slot;
     collider._instanceId = ++world.nextInstanceId;
+    world.fullPassDue = true;
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D& collider, bool deliverExits) {
@@ -692,6 +733,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& collider, bool deliverExits) {
         }
         record = ColliderRecord{};
         world.freeColliders.push_back(slot);
+        world.fullPassDue = true;
     }
     // Last: exit handlers may query the world, which must no longer hold this collider.
     if (deliverExits) {
@@ -709,6 +751,7 @@ void PhysicsSystem::ColliderEnabled(Collider2D& collider) {
     // The hierarchy may have changed while it was off.
     record.attachDirty = true;
     record.shapeDirty = true;
+    _world->fullPassDue = true;
 }
 
 void PhysicsSystem::ColliderDisabled(Collider2D& collider) {
@@ -721,6 +764,7 @@ void PhysicsSystem::ColliderDisabled(Collider2D& collider) {
 void PhysicsSystem::ColliderChanged(Collider2D& collider) {
     if (collider._slot >= 0) {
         _world->colliders[collider._slot].shapeDirty = true;
+        _world->fullPassDue = true;
     }
 }
 

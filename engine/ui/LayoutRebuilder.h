@@ -24,8 +24,8 @@ public:
     static void ForceRebuildLayoutImmediate(core::GameObject& root);
 
     // The calls of a pass over one tree, in the pass's order, whatever is active or enabled now (that is
-    // checked as the pass runs). Good until the engine's structure generation moves: finding them walks
-    // the whole tree and asks every object for its components, which a frame need not do.
+    // checked as the pass runs). Good until the root's SubtreeStamp moves: finding them walks the whole
+    // tree and asks every object for its components, which a frame need not do.
     struct Plan {
         template <class T> struct Call {
             core::Component* component;

@@ -168,8 +168,9 @@ void Text::Draw(render::RenderContext& context, const UIDrawState& state) {
     const math::Rect box = state.ScreenRect();
     const math::Vector2 align = AlignmentFactors(alignment);
     Cached& cached = Fitted(state);
-    if (!cached.rendered && !GlyphsShow(cached.layout, box, align, state, context)) {
-        return; // rendered once it shows: a list scrolled away or a panel off screen holds no pictures
+    if (!cached.rendered &&
+        (DrawColor(state.alpha).a <= 0.0f || !GlyphsShow(cached.layout, box, align, state, context))) {
+        return; // rendered once it shows: a list scrolled away or a faded-out panel holds no pictures
     }
     if (!cached.rendered) {
         cached.rendered = true;

@@ -65,10 +65,7 @@ void UISystem::UpdateLayout() {
     if (engine == nullptr) {
         return;
     }
-    if (engine->StructureGeneration() != _plansGeneration) {
-        _plans.clear();
-        _plansGeneration = engine->StructureGeneration();
-    }
+    ++_pass;
     for (Canvas* canvas : CanvasesInDrawOrder()) {
         // A canvas inside another is laid out with it.
         core::GameObject& root = canvas->GetGameObject();
@@ -77,12 +74,20 @@ void UISystem::UpdateLayout() {
             continue;
         }
         auto plan = std::find_if(_plans.begin(), _plans.end(),
-                                 [&root](const auto& kept) { return kept.first == &root; });
+                                 [&root](const KeptPlan& kept) { return kept.root == &root; });
         if (plan == _plans.end()) {
-            plan = _plans.insert(_plans.end(), {&root, LayoutRebuilder::PlanFor(root)});
+            plan = _plans.insert(_plans.end(),
+                                 {&root, root.SubtreeStamp(), _pass, LayoutRebuilder::PlanFor(root)});
+        } else if (plan->stamp != root.SubtreeStamp()) {
+            plan->stamp = root.SubtreeStamp();
+            plan->plan = LayoutRebuilder::PlanFor(root);
         }
-        LayoutRebuilder::Run(plan->second);
+        plan->pass = _pass;
+        LayoutRebuilder::Run(plan->plan);
     }
+    // A canvas gone, switched off or put under another takes its plan along: its object's address may
+    // come back as another object's.
+    std::erase_if(_plans, [this](const KeptPlan& kept) { return kept.pass != _pass; });
 }
 
 void UISystem::Draw(render::RenderContext& context) {

@@ -64,9 +64,16 @@ private:
     void ConnectOverlay();
     void ConnectInput();
 
-    // Each top canvas's layout pass, found again only when the engine's structure moves.
-    std::vector<std::pair<core::GameObject*, LayoutRebuilder::Plan>> _plans;
-    uint64_t _plansGeneration = 0;
+    // Each top canvas's layout pass, found again only when something in its tree came, went or moved:
+    // the level's spawns elsewhere in the scene leave it be.
+    struct KeptPlan {
+        core::GameObject* root;
+        uint64_t stamp;
+        uint64_t pass;
+        LayoutRebuilder::Plan plan;
+    };
+    std::vector<KeptPlan> _plans;
+    uint64_t _pass = 0;
 
     UIEventSystem _events;
     std::optional<math::Vector2> _screenSize;

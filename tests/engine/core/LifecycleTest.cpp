@@ -327,6 +327,55 @@ TEST_F(LifecycleTest, FrameHooksReachWhicheverClassInTheChainDeclaresThem) {
     EXPECT_EQ(newcomer.lates, 1);
 }
 
+// A layout plan kept per canvas trusts its root's stamp: it must move for every change in the tree
+// (or the plan would call freed components) and should stay for changes elsewhere in the scene.
+TEST_F(LifecycleTest, SubtreeStampsMoveForEveryChangeInsideAndForNoneOutside) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& branch = GameObject::Create("branch", &root);
+    GameObject& leaf = GameObject::Create("leaf", &branch);
+    GameObject& other = GameObject::Create("other");
+    GameObject& otherChild = GameObject::Create("other child", &other);
+    Idle* idle = nullptr;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool rootMoves;
+        bool otherMoves;
+    };
+    const std::vector<Change> changes = {
+        {"a component on the leaf", [&] { idle = &leaf.AddComponent<Idle>(); }, true, false},
+        {"a child under the leaf", [&] { GameObject::Create("new", &leaf); }, true, false},
+        {"the component destroyed, once the frame ends",
+         [&] {
+             GameObject::Destroy(idle);
+             engine.Tick(0.0);
+         },
+         true, false},
+        {"a sibling put before the leaf", [&] { GameObject::Create("sibling", &branch).SetSiblingIndex(0); },
+         true, false},
+        {"the leaf moved into the other tree", [&] { leaf.SetParent(&other); }, true, true},
+        {"and back", [&] { leaf.SetParent(&branch); }, true, true},
+        {"an object destroyed in the other tree",
+         [&] {
+             GameObject::Destroy(&otherChild);
+             engine.Tick(0.0);
+         },
+         false, true},
+        {"a component in the other tree", [&] { other.AddComponent<Idle>(); }, false, true},
+        {"a new object on its own", [&] { GameObject::Create("loose").AddComponent<Idle>(); }, false, false},
+        {"a frame with nothing new", [&] { engine.Tick(0.0); }, false, false},
+    };
+    for (const Change& change : changes) {
+        const uint64_t rootBefore = root.SubtreeStamp();
+        const uint64_t otherBefore = other.SubtreeStamp();
+        change.make();
+        EXPECT_EQ(root.SubtreeStamp() != rootBefore, change.rootMoves) << change.name;
+        EXPECT_EQ(other.SubtreeStamp() != otherBefore, change.otherMoves) << change.name;
+    }
+    // An object made later never carries an earlier stamp, even at a freed object's address.
+    EXPECT_GT(GameObject::Create("late").SubtreeStamp(), root.SubtreeStamp());
+}
+
 TEST_F(LifecycleTest, SetParentKeepsWorldPosition) {
     GameObject& level = GameObject::Create("level");
     level.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});

@@ -208,3 +208,77 @@ TEST_F(PhysicsTest, BodyOnALayerThatIgnoresTheWallPassesThroughIt) {
     EXPECT_NEAR(PositionOf(ghost).x, 11.0f, 1e-3f);
     EXPECT_EQ(journal, Journal{}); // and a solid wall is no trigger either
 }
+
+// The stones of a level sit still for a whole level, so the physics stops looking at them; whatever
+// moves, reshapes or removes one, or anything above it, must still reach the world by the next step.
+TEST_F(PhysicsTest, StillStaticCollidersFollowEveryChangeToThemOrAboveThem) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& post, GameObject& holder, GameObject& base)> change;
+        Vector2 at; // where the post now is; it was at (3, 0)
+        float radius;
+    };
+    const Case cases[] = {
+        {"its base moves",
+         [](GameObject&, GameObject&, GameObject& base) {
+             base.GetTransform().SetPosition(Vector2{0.0f, 4.0f});
+         },
+         {3.0f, 4.0f},
+         0.5f},
+        {"its holder turns",
+         [](GameObject&, GameObject& holder, GameObject&) { holder.GetTransform().SetRotation(90.0f); },
+         {1.0f, 2.0f},
+         0.5f},
+        {"its holder grows",
+         [](GameObject&, GameObject& holder, GameObject&) {
+             holder.GetTransform().SetLocalScale({3.0f, 3.0f, 1.0f});
+         },
+         {7.0f, 0.0f},
+         1.5f},
+        {"it moves to another holder, keeping its local place",
+         [](GameObject& post, GameObject&, GameObject&) {
+             auto& other = GameObject::Create("other");
+             other.GetTransform().SetPosition(Vector2{-10.0f, 0.0f});
+             post.SetParent(&other, false);
+         },
+         {-8.0f, 0.0f},
+         0.5f},
+        {"it is moved while switched off",
+         [](GameObject& post, GameObject&, GameObject&) {
+             post.SetActive(false);
+             post.GetTransform().SetLocalPosition({2.0f, 5.0f, 0.0f});
+             post.SetActive(true);
+         },
+         {3.0f, 5.0f},
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& base = GameObject::Create("base");
+        auto& holder = GameObject::Create("holder", &base);
+        holder.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+        auto& post = GameObject::Create("post", &holder);
+        post.GetTransform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+        auto& circle = post.AddComponent<CircleCollider2D>();
+        circle.SetRadius(0.5f);
+        Step(5);
+        ASSERT_EQ(physics.OverlapPoint({3.0f, 0.0f}), std::vector<Collider2D*>{&circle});
+        c.change(post, holder, base);
+        Step();
+        EXPECT_EQ(physics.OverlapPoint(c.at + Vector2{c.radius * 0.9f, 0.0f}),
+                  std::vector<Collider2D*>{&circle});
+        EXPECT_EQ(physics.OverlapPoint({3.0f, 0.0f}), std::vector<Collider2D*>{});
+        GameObject::Destroy(&base);
+        Step();
+    }
+
+    // Destroyed in this frame, a stone no longer blocks the body pushed at it in this frame's step.
+    CircleCollider2D& stone = Circle("stone", {2.0f, 0.0f}, 0.5f, false);
+    CircleCollider2D& body = Circle("body", {0.0f, 0.0f}, 0.5f, false, BodyType2D::Dynamic);
+    body.GetGameObject().AddComponent<Pusher>(Vector2{50.0f, 0.0f});
+    Step(5);
+    EXPECT_NEAR(PositionOf(body).x, 1.0f, 0.02f);
+    GameObject::Destroy(&stone.GetGameObject());
+    Step();
+    EXPECT_GT(PositionOf(body).x, 1.5f);
+}
