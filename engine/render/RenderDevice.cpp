@@ -315,14 +315,19 @@ struct RenderDevice::Impl {
         uploads.clear();
     }
 
+    // False while the window is minimised: it reports nothing useful then, and the last frame is kept.
+    static bool ReadOutputSize(SDL_Renderer* target, int& outputWidth, int& outputHeight) {
+        return SDL_GetRendererOutputSize(target, &outputWidth, &outputHeight) == 0 && outputWidth > 0 &&
+               outputHeight > 0;
+    }
+
     // A window drawing in software: a frame of its own the window's size. A new frame needs a renderer
     // of its own, and the old renderer's textures go with the old one.
     void FollowOwnFrameSize() {
         int outputWidth = 0;
         int outputHeight = 0;
-        if (SDL_GetRendererOutputSize(presenter, &outputWidth, &outputHeight) != 0 || outputWidth <= 0 ||
-            outputHeight <= 0) {
-            return; // minimised windows report nothing useful; keep the last frame
+        if (!ReadOutputSize(presenter, outputWidth, outputHeight)) {
+            return;
         }
         if (surface != nullptr && outputWidth == width && outputHeight == height) {
             return;
@@ -374,9 +379,8 @@ struct RenderDevice::Impl {
     void FollowWindowSize() {
         int outputWidth = 0;
         int outputHeight = 0;
-        if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0 || outputWidth <= 0 ||
-            outputHeight <= 0) {
-            return; // minimised windows report nothing useful; keep the last frame
+        if (!ReadOutputSize(renderer, outputWidth, outputHeight)) {
+            return;
         }
         if (frame != nullptr && outputWidth == width && outputHeight == height) {
             return;
