@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/assets/AssetError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,7 +21,18 @@ constexpr int64_t kMaxPlaysPerFrame = 64;
 
 } // namespace
 
+void Animator::SetSpeed(float speed) {
+    WakeUp();
+    _speed = speed;
+}
+
+void Animator::SetUpdateMode(AnimatorUpdateMode mode) {
+    WakeUp();
+    _updateMode = mode;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    WakeUp();
     _controller = std::move(controller);
     _values.clear();
     _sprites.clear();
@@ -91,6 +103,7 @@ template <class T> void Animator::Store(T& slot, T value) {
     if (!(slot == value)) {
         slot = value;
         _settled = false;
+        WakeUp();
     }
 }
 
@@ -173,7 +186,7 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     info.name = state->name;
     info.length = state->speed > 0.0f ? state->length / state->speed : state->length;
     // A clip without length is always at its end.
-    info.normalizedTime = state->length > 0.0f ? static_cast<float>(_time / state->length) : 1.0f;
+    info.normalizedTime = state->length > 0.0f ? static_cast<float>(TimeNow() / state->length) : 1.0f;
     info.speed = state->speed;
     info.loop = state->loop;
     return info;
@@ -184,21 +197,80 @@ const AnimatorState* Animator::CurrentState() const {
 }
 
 void Animator::LateUpdate() {
-    Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? core::Time::UnscaledDeltaTime()
-                                                           : core::Time::DeltaTime());
+    const uint64_t generation = _generation;
+    Advance(_updateMode == AnimatorUpdateMode::UnscaledTime ? core::Time::UnscaledDeltaTime()
+                                                            : core::Time::DeltaTime());
+    if (_generation == generation && IsActiveAndEnabled() && !IsDestroyed() && NothingDue()) {
+        _sleptAt = Clock();
+        Sleep();
+    }
+}
+
+void Animator::OnDisable() {
+    // Switched off, its clock stops: count what it slept through up to now.
+    WakeUp();
+}
+
+double Animator::Clock() const {
+    const core::TimeState& time = core::Time::State();
+    return _updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledTime : time.time;
+}
+
+double Animator::TimeNow() const {
+    if (!Sleeping() || !_controller) {
+        return _time;
+    }
+    // Up to its last turn: this frame's if the pass has been past its place already.
+    const core::TimeState& time = core::Time::State();
+    double clock = Clock();
+    if (!core::Engine::Current().LateUpdatePassed(*this)) {
+        clock -= _updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime;
+    }
+    const AnimatorState& state = _controller->States()[_state];
+    const double rate = static_cast<double>(std::max(0.0f, _speed)) * state.speed;
+    const double played = _time + std::max(0.0, clock - _sleptAt) * rate;
+    return state.loop ? played : std::min(played, static_cast<double>(state.length));
+}
+
+void Animator::WakeUp() {
+    if (Sleeping()) {
+        _time = TimeNow();
+        Wake();
+    }
+}
+
+bool Animator::NothingDue() const {
+    if (!_controller || !_settled || _entered) {
+        return false;
+    }
+    const AnimatorState& state = _controller->States()[_state];
+    const bool ended = !state.loop && _time >= state.length;
+    // A loop's playback reaches every exit time; an ended clip stays where it is.
+    if (ended ? !(Played() < _nextExitTime) : !std::isinf(_nextExitTime)) {
+        return false;
+    }
+    if (!ended && (!state.events.empty() || _sprites[_state].size() > 1)) {
+        return false;
+    }
+    if (!_sprites[_state].empty()) {
+        const render::SpriteRenderer* renderer = _renderer.Get();
+        return renderer != nullptr && !renderer->IsDestroyed();
+    }
+    return true;
 }
 
 void Animator::Advance(float deltaSeconds) {
     if (!_controller) {
         return;
     }
+    WakeUp();
     // Held while the handlers run: one of them may swap the controller.
     const std::shared_ptr<const AnimatorController> controller = _controller;
     const bool wasRunning = IsActiveAndEnabled();
     TakeTransition();
     const AnimatorState& state = controller->States()[_state];
     const double delta = std::isfinite(deltaSeconds) ? std::max(0.0f, deltaSeconds) : 0.0;
-    const double rate = static_cast<double>(std::max(0.0f, speed)) * state.speed;
+    const double rate = static_cast<double>(std::max(0.0f, _speed)) * state.speed;
     const double from = _time;
     double to = from + delta * rate;
     if (!state.loop) {
@@ -297,6 +369,7 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 }
 
 void Animator::Enter(size_t state, double seconds) {
+    WakeUp();
     _state = state;
     _time = seconds;
     _entered = true;

@@ -10,6 +10,14 @@
 //
 // Setting or reading a parameter the controller does not have, or one of another type, does nothing and
 // logs one warning per name.
+//
+// An animator with nothing due leaves the frame (Component::Sleep) until it is told something: no
+// transition can open before a parameter changes value, no event is ahead and the state shows one
+// frame, already on the renderer (or has played to its end). A level's stones and bushes stand so for
+// most of a level. Meanwhile its time in the state is counted from the frame clock, not frame by frame,
+// so `normalizedTime` may differ in its last digits; nothing it decides depends on it. A sprite set on
+// the renderer by someone else, or a renderer added, gets the animator's frame when it wakes: a
+// parameter changing value, Play, a new controller or speed, Advance, or being switched off.
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
@@ -34,8 +42,10 @@ namespace engine::anim {
 class Animator final : public core::Component {
 public:
     // Multiplies every state's speed; below 0 counts as 0.
-    float speed = 1.0f;
-    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed);
+    AnimatorUpdateMode UpdateMode() const { return _updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode);
 
     // Swaps the controller: parameters go back to its defaults and its default state starts.
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -68,6 +78,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
     struct Value {
@@ -90,7 +101,13 @@ private:
     // False once the handler has ended this state's playback: a new state, the animator off, the object gone.
     bool Fire(const AnimatorState& state, const AnimationEvent& event, uint64_t generation, bool wasRunning);
     void ShowFrame();
+    bool NothingDue() const;
+    double Clock() const;
+    double TimeNow() const; // _time, with the frames slept through counted in
+    void WakeUp();
 
+    float _speed = 1.0f;
+    AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;
     size_t _state = 0;
@@ -99,6 +116,7 @@ private:
     uint64_t _generation = 0;   // bumped on every state entry, so an event handler's Play stops the old state
     bool _settled = false;      // the last scan found no transition, and nothing it read has changed since
     float _nextExitTime = 0.0f; // while settled: the lowest exit time the scan saw, still ahead
+    double _sleptAt = 0.0;      // while asleep: the clock at its last turn awake
     std::vector<std::vector<std::shared_ptr<const render::Sprite>>> _sprites; // per state
     core::WeakRef<render::SpriteRenderer> _renderer;
     mutable std::set<std::string, std::less<>> _warned;

@@ -38,6 +38,14 @@ async::RoutineHandle Component::StartRoutine(async::Routine routine) {
     return _routines.Start(std::move(routine));
 }
 
+void Component::Sleep() {
+    Engine::Current().SetSleeping(*this, true);
+}
+
+void Component::Wake() {
+    Engine::Current().SetSleeping(*this, false);
+}
+
 void Component::Activate() {
     if (_destroyed) {
         return;

@@ -47,7 +47,17 @@ public:
 
     const std::shared_ptr<const void>& LifeToken() const { return _life; }
 
+    // Whether the component is out of the frame's update hooks (see Sleep).
+    bool Sleeping() const { return _sleeping; }
+
 protected:
+    // Takes the component out of the frame's FixedUpdate, Update and LateUpdate until Wake, for a
+    // component that has nothing to do until it is told: the frame then does not visit it at all.
+    // Everything else (enabling, routines, trigger contacts) goes on as before. A component woken
+    // during a pass runs in it if its place in the pass is still ahead.
+    void Sleep();
+    void Wake();
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -88,6 +98,7 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     bool _destroyed = false;
+    bool _sleeping = false;
 };
 
 } // namespace engine::core

@@ -78,11 +78,44 @@ template <class F> void Engine::ForEachLive(int hook, F call) {
     // Components added during the pass have not started; they join next time.
     std::vector<Component*>& components = _hooked[hook];
     const size_t count = components.size();
+    _pass = hook;
     for (size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (component != nullptr && component->_started && component->_enableCalled &&
             !component->_destroyed) {
+            _passCursor = i;
             call(*component);
+        }
+    }
+    _pass = -1;
+    _passDone[hook] = _time.frameCount;
+}
+
+bool Engine::LateUpdatePassed(const Component& component) const {
+    constexpr int late = 2;
+    if (_passDone[late] == _time.frameCount) {
+        return true;
+    }
+    return _pass == late && (component._hooks & Component::kLateUpdateHook) != 0 && IsRegistered(component) &&
+           component._hookIndex[late] < _passCursor;
+}
+
+bool Engine::IsRegistered(const Component& component) const {
+    return component._registryIndex < _components.size() &&
+           _components[component._registryIndex] == &component;
+}
+
+void Engine::SetSleeping(Component& component, bool sleeping) {
+    if (component._sleeping == sleeping) {
+        return;
+    }
+    component._sleeping = sleeping;
+    if (!IsRegistered(component)) {
+        return; // Register and Unregister read the flag
+    }
+    for (int hook = 0; hook < Component::kHookCount; ++hook) {
+        if ((component._hooks & (1 << hook)) != 0) {
+            _hooked[hook][component._hookIndex[hook]] = sleeping ? nullptr : &component;
         }
     }
 }
@@ -176,7 +209,8 @@ void Engine::Register(Component& component) {
     for (int hook = 0; hook < Component::kHookCount; ++hook) {
         if ((component._hooks & (1 << hook)) != 0) {
             component._hookIndex[hook] = _hooked[hook].size();
-            _hooked[hook].push_back(&component);
+            _hookMembers[hook].push_back(&component);
+            _hooked[hook].push_back(component._sleeping ? nullptr : &component);
         }
     }
     for (TypeMatches& entry : _typeMatches) {
@@ -248,10 +282,19 @@ void Engine::CommitDestruction() {
             }
         }
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
-            std::erase(_hooked[hook], nullptr);
-            for (size_t i = 0; i < _hooked[hook].size(); ++i) {
-                _hooked[hook][i]->_hookIndex[hook] = i;
+            std::vector<Component*>& members = _hookMembers[hook];
+            std::vector<Component*>& hooked = _hooked[hook];
+            size_t kept = 0;
+            for (size_t i = 0; i < members.size(); ++i) {
+                if (Component* member = members[i]) {
+                    members[kept] = member;
+                    hooked[kept] = hooked[i];
+                    member->_hookIndex[hook] = kept;
+                    ++kept;
+                }
             }
+            members.resize(kept);
+            hooked.resize(kept);
         }
         _compactNeeded = false;
     }
@@ -304,11 +347,11 @@ void Engine::DestroyComponentNow(Component& component) {
 }
 
 void Engine::Unregister(Component& component) {
-    if (component._registryIndex < _components.size() &&
-        _components[component._registryIndex] == &component) {
+    if (IsRegistered(component)) {
         _components[component._registryIndex] = nullptr;
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
             if ((component._hooks & (1 << hook)) != 0) {
+                _hookMembers[hook][component._hookIndex[hook]] = nullptr;
                 _hooked[hook][component._hookIndex[hook]] = nullptr;
             }
         }

@@ -97,6 +97,10 @@ public:
     // so that walks of the object tree can keep what they found until it does.
     uint64_t StructureGeneration() const { return _structureGeneration; }
 
+    // Whether this frame's LateUpdate pass has gone past the component's place in it: its LateUpdate
+    // of this frame has run, or would have, had it been awake and enabled.
+    bool LateUpdatePassed(const Component& component) const;
+
     size_t ComponentCount() const;
     size_t PendingDestroyCount() const { return _objectsToDestroy.size() + _componentsToDestroy.size(); }
 
@@ -116,6 +120,8 @@ private:
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void Unregister(Component& component);
+    void SetSleeping(Component& component, bool sleeping);
+    bool IsRegistered(const Component& component) const;
     void NoteHierarchyChanged() { ++_structureGeneration; }
     void DropUnloadedScenes();
     void ClearEverything();
@@ -180,8 +186,13 @@ private:
     Scene* _persistentScene = nullptr;
     Scene* _activeScene = nullptr;
     std::vector<Component*> _components;
-    // The registered components that declare each frame hook, in creation order.
+    // The registered components that declare each frame hook, in creation order, and the same list as
+    // the passes walk it: there a sleeping component's place holds null, so that waking it is one store.
+    std::vector<Component*> _hookMembers[3];
     std::vector<Component*> _hooked[3];
+    int _pass = -1;             // the hook whose pass is under way
+    size_t _passCursor = 0;     // the place it is calling
+    uint64_t _passDone[3] = {}; // the frame each hook's pass last ended in
     std::vector<WeakRef<Component>> _pendingStart;
     std::vector<WeakRef<GameObject>> _objectsToDestroy;
     std::vector<WeakRef<Component>> _componentsToDestroy;

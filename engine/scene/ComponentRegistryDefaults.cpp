@@ -143,7 +143,7 @@ void ComponentRegistryDefaults::RegisterEngineTypes(ComponentRegistry& registry)
     registry.RegisterWithSettings<anim::Animator, AnimatorSettings>(
         "Animator",
         [](anim::Animator& animator, const AnimatorSettings& settings) {
-            animator.speed = settings.speed;
+            animator.SetSpeed(settings.speed);
             if (!settings.controller.empty()) {
                 animator.LoadController(settings.controller);
             }

@@ -23,7 +23,7 @@ constexpr const char* LabelKey = "str_easy";
 
 engine::anim::Animator& AddAnimator(GameObject& object) {
     auto& animator = object.AddComponent<engine::anim::Animator>();
-    animator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    animator.SetUpdateMode(engine::anim::AnimatorUpdateMode::UnscaledTime);
     animator.LoadController(LoaderController);
     return animator;
 }

@@ -21,7 +21,7 @@ engine::async::Routine Obstacle::DestroySequence() {
         animator->SetTrigger("destroy");
         // A zero time would make the speed infinite; the object then simply goes at once.
         if (destroyTime > 0.0f) {
-            animator->speed = animator->GetCurrentStateInfo(0).length / destroyTime;
+            animator->SetSpeed(animator->GetCurrentStateInfo(0).length / destroyTime);
         }
     }
     co_await engine::async::WaitForSeconds(destroyTime);

@@ -78,7 +78,7 @@ void BuildHud(GameObject& canvas, InGameUIManager& ui) {
     ui.infoPanelsWindow = &panels.AddComponent<MenuWindow>();
     auto& panelsAnimator = panels.AddComponent<engine::anim::Animator>();
     panelsAnimator.LoadController("animators/InfoPanels");
-    panelsAnimator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    panelsAnimator.SetUpdateMode(engine::anim::AnimatorUpdateMode::UnscaledTime);
     ui.infoPanelsAnimator = &panelsAnimator;
 
     GameObject& hp = W::Place(panels, "HP", {0.0f, 1.0f}, {330.0f, 110.0f}, {200.0f, -85.0f});
@@ -272,7 +272,7 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
     group.alpha = 0.0f;
     group.blocksRaycasts = false;
     auto& animator = overlay.AddComponent<engine::anim::Animator>();
-    animator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    animator.SetUpdateMode(engine::anim::AnimatorUpdateMode::UnscaledTime);
     animator.LoadController("animators/StarsUI");
     auto& stars = overlay.AddComponent<StarsUIAnimator>();
     stars.easyStar = W::Sprite("ui/Star");

@@ -96,7 +96,7 @@ void BuildBackground(GameObject& canvas, MainMenuUIManager& menu) {
         layers.layers.emplace_back(&image);
     }
     auto& animator = background.AddComponent<engine::anim::Animator>();
-    animator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    animator.SetUpdateMode(engine::anim::AnimatorUpdateMode::UnscaledTime);
     animator.LoadController("animators/MenuBackground");
     background.AddComponent<BackgroundUIAnimator>();
     menu.backgroundAnimator = &animator;
@@ -284,7 +284,7 @@ void BuildRequirements(GameObject& column, PlayLevelUIController& window, bool c
     }
     object.AddComponent<AnimatedGroupAlpha>();
     auto& animator = object.AddComponent<engine::anim::Animator>();
-    animator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    animator.SetUpdateMode(engine::anim::AnimatorUpdateMode::UnscaledTime);
     animator.LoadController("animators/Requirements");
     (challenge ? window.challangeRequirementsUI : window.normalRequirementsUI) = &requirements;
 }

@@ -197,6 +197,88 @@ TEST_F(AnimatorTest, ExitTimesOpenTransitionsWhoseConditionsHoldWhenEitherComesL
     }
 }
 
+// Stones and bushes stand still for most of a level; the frame must not visit their animators then,
+// and must not miss anything they would have done when visited.
+TEST_F(AnimatorTest, AnimatorsWithNothingDueSleepUntilTheyAreTold) {
+    const auto controller = AnimatorController::Parse(nlohmann::json::parse(R"({
+        "parameters": [ { "name": "go", "type": "bool" }, { "name": "armed", "type": "bool" } ],
+        "states": [
+          { "name": "Still", "length": 1.0, "loop": true,
+            "transitions": [ { "to": "Frame", "conditions": [ { "parameter": "go", "mode": "true" } ] } ] },
+          { "name": "Frame", "length": 1.0, "loop": true, "frames": [ "Frame0" ] },
+          { "name": "Flip", "length": 1.0, "loop": true, "frames": [ "Frame0", "Frame1" ] },
+          { "name": "Ticking", "length": 1.0, "loop": true, "events": [ { "time": 0.5, "function": "Tick" } ] },
+          { "name": "Armed", "length": 1.0, "loop": true, "transitions": [
+              { "to": "Still", "exitTime": 0.5, "conditions": [ { "parameter": "armed", "mode": "true" } ] } ] },
+          { "name": "Once", "length": 1.0, "frames": [ "Frame0", "Frame1" ] }
+        ] })"),
+                                                      "animators/Sleepy.json");
+    const auto frame0 = engine::render::Sprite::Load("Frame0");
+    const auto frame1 = engine::render::Sprite::Load("Frame1");
+    struct Case {
+        const char* state;
+        bool renderer;
+        std::vector<bool> asleep; // after each 0.25 s frame
+    };
+    const Case cases[] = {
+        {"Still", false, {true, true}},
+        {"Frame", true, {true, true}},
+        {"Frame", false, {false, false}}, // a renderer may come, and must get the frame
+        {"Flip", true, {false, false, false}},
+        {"Ticking", false, {false, false, false}},
+        {"Armed", false, {false, false, true}}, // once the exit time has passed with its condition false
+        {"Once", true, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + (c.renderer ? " with a renderer" : ""));
+        GameObject& object = GameObject::Create("Sleepy");
+        AnimationEvents::Of(object).RegisterEvent("Tick", [] {});
+        auto* renderer = c.renderer ? &object.AddComponent<engine::render::SpriteRenderer>() : nullptr;
+        Animator& animator = object.AddComponent<Animator>();
+        animator.SetController(controller);
+        animator.Play(c.state);
+        for (size_t frame = 0; frame < c.asleep.size(); ++frame) {
+            Frames(1);
+            EXPECT_EQ(animator.Sleeping(), c.asleep[frame]) << "frame " << frame;
+        }
+        EXPECT_EQ(StateOf(animator), c.state);
+        if (renderer != nullptr) {
+            EXPECT_EQ(renderer->sprite,
+                      std::string(c.state) == "Frame" ? frame0 : frame1); // the last one due
+        }
+        GameObject::Destroy(&object);
+    }
+    Frames(1);
+
+    GameObject& object = GameObject::Create("Sleepy");
+    auto& renderer = object.AddComponent<engine::render::SpriteRenderer>();
+    Animator& animator = object.AddComponent<Animator>();
+    animator.SetController(controller);
+    Frames(2);
+    ASSERT_TRUE(animator.Sleeping());
+    animator.SetBool("go", false); // the value it has
+    EXPECT_TRUE(animator.Sleeping());
+    // Its clock goes on while it sleeps, stops while it is switched off, and follows its speed.
+    Frames(4);
+    EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 1.5, 1e-6);
+    animator.SetEnabled(false);
+    Frames(3);
+    animator.SetEnabled(true);
+    EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 1.5, 1e-6);
+    Frames(2);
+    ASSERT_TRUE(animator.Sleeping());
+    animator.SetSpeed(2.0f);
+    Frames(2);
+    EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 3.0, 1e-6);
+    // Told something new, it takes the transition in the same frame, as if it had been awake.
+    animator.SetBool("go", true);
+    EXPECT_FALSE(animator.Sleeping());
+    Frames(1);
+    EXPECT_EQ(StateOf(animator), "Frame");
+    EXPECT_EQ(renderer.sprite, frame0);
+    EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 0.5, 1e-6);
+}
+
 TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndUnknownNamesWarnOnce) {
     LogCapture log;
     Animator& animator = Make("animators/Character");
@@ -329,16 +411,16 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackAndStateLengthIsTheClipAtItsOwnSpeed) {
     EXPECT_TRUE(info.IsName("Idle"));
     EXPECT_EQ(animator.GetCurrentStateInfo(1).name, ""); // a single layer
 
-    animator.speed = 2.0f;
+    animator.SetSpeed(2.0f);
     Frames(1);
     EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo().normalizedTime, 0.5f);
-    animator.speed = -1.0f;
+    animator.SetSpeed(-1.0f);
     Frames(1);
     EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo().normalizedTime, 0.5f);
 
     // Hurt: a 0.5 s clip at state speed 0.5 takes 1 s. Setting the speed to length / time makes it take
     // that time instead, as obstacles do for their destroy animation.
-    animator.speed = 1.0f;
+    animator.SetSpeed(1.0f);
     animator.SetTrigger("hit");
     Frames(1);
     info = animator.GetCurrentStateInfo();
@@ -346,7 +428,7 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackAndStateLengthIsTheClipAtItsOwnSpeed) {
     EXPECT_FLOAT_EQ(info.length, 1.0f);
     EXPECT_FLOAT_EQ(info.normalizedTime, 0.25f);
     animator.Play("Hurt");
-    animator.speed = info.length / 0.5f;
+    animator.SetSpeed(info.length / 0.5f);
     Frames(2);
     EXPECT_EQ(StateOf(animator), "Hurt");
     EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo().normalizedTime, 1.0f);
@@ -357,7 +439,7 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackAndStateLengthIsTheClipAtItsOwnSpeed) {
 TEST_F(AnimatorTest, GameTimeAnimatorsStopInAFrozenGame) {
     Animator& game = Make("animators/Character");
     Animator& real = Make("animators/Character");
-    real.updateMode = AnimatorUpdateMode::UnscaledTime;
+    real.SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
     Time::SetTimeScale(0.0f);
     Frames(2);
     EXPECT_FLOAT_EQ(game.GetCurrentStateInfo().normalizedTime, 0.0f);

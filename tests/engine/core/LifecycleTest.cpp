@@ -327,6 +327,91 @@ TEST_F(LifecycleTest, FrameHooksReachWhicheverClassInTheChainDeclaresThem) {
     EXPECT_EQ(newcomer.lates, 1);
 }
 
+namespace {
+// Notes its frame hooks as "<tag>.F", ".U", ".L"; `onLate` runs in its LateUpdate.
+class Sleeper : public Component {
+public:
+    Sleeper(Journal& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+    std::function<void()> onLate;
+    using Component::Sleep;
+    using Component::Wake;
+
+protected:
+    void FixedUpdate() override { _journal.push_back(_tag + ".F"); }
+    void Update() override { _journal.push_back(_tag + ".U"); }
+    void LateUpdate() override {
+        _journal.push_back(_tag + ".L");
+        if (onLate) {
+            onLate();
+        }
+    }
+
+private:
+    Journal& _journal;
+    std::string _tag;
+};
+} // namespace
+
+TEST_F(LifecycleTest, SleepersMissTheFrameHooksAndRejoinThemInTheirPlace) {
+    GameObject& object = GameObject::Create("sleepers");
+    auto& a = object.AddComponent<Sleeper>(journal, "a");
+    auto& b = object.AddComponent<Sleeper>(journal, "b");
+    auto& c = object.AddComponent<Sleeper>(journal, "c");
+    auto& d = object.AddComponent<Sleeper>(journal, "d");
+    engine.Tick(0.02);
+    journal.clear();
+
+    a.Sleep();
+    c.Sleep();
+    engine.Tick(0.02);
+    EXPECT_EQ(journal, (Journal{"b.F", "d.F", "b.U", "d.U", "b.L", "d.L"}));
+    EXPECT_TRUE(a.Sleeping());
+    EXPECT_TRUE(a.IsActiveAndEnabled()) << "asleep is not switched off";
+
+    // Woken in the middle of a pass: a place still ahead gets its turn, one behind waits for the next.
+    std::vector<bool> passed;
+    b.onLate = [&] {
+        passed = {engine.LateUpdatePassed(a), engine.LateUpdatePassed(b), engine.LateUpdatePassed(c)};
+        a.Wake();
+        c.Wake();
+    };
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"b.U", "d.U", "b.L", "c.L", "d.L"}));
+    EXPECT_EQ(passed, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(engine.LateUpdatePassed(d)) << "after the pass";
+    b.onLate = nullptr;
+
+    // The lists close up behind components that go; sleepers keep their places through it.
+    c.Sleep();
+    d.Sleep();
+    GameObject::Destroy(&b);
+    engine.Tick(0.0);
+    object.AddComponent<Sleeper>(journal, "e");
+    GameObject::Destroy(&d); // gone while asleep
+    engine.Tick(0.0);
+    journal.clear();
+    c.Wake();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"a.U", "c.U", "e.U", "a.L", "c.L", "e.L"}));
+
+    // Switched off and on again, still asleep; woken while off, it waits for being switched on.
+    a.Sleep();
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    c.SetEnabled(false);
+    c.Sleep();
+    c.Wake();
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"e.U", "e.L"}));
+    c.SetEnabled(true);
+    a.Wake();
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"a.U", "c.U", "e.U", "a.L", "c.L", "e.L"}));
+}
+
 // A layout plan kept per canvas trusts its root's stamp: it must move for every change in the tree
 // (or the plan would call freed components) and should stay for changes elsewhere in the scene.
 TEST_F(LifecycleTest, SubtreeStampsMoveForEveryChangeInsideAndForNoneOutside) {

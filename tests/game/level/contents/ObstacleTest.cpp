@@ -26,7 +26,7 @@ TEST_F(ContentsTest, DestroySequenceRunsOnceAndKeepsTheTileUntilItEnds) {
     EXPECT_FALSE(object->GetComponent<engine::physics::Collider2D>()->Enabled());
     auto* animator = object->GetComponent<engine::anim::Animator>();
     // The clip of the state it was in, stretched over the destroy time.
-    EXPECT_FLOAT_EQ(animator->speed, animator->GetCurrentStateInfo(0).length / 0.5f);
+    EXPECT_FLOAT_EQ(animator->Speed(), animator->GetCurrentStateInfo(0).length / 0.5f);
     harness.RunFrames(2);
     EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Destroy"));
 
