@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -130,15 +131,32 @@ constexpr size_t kMaxHiders = 16;
 
 // Everything a frame's drawing call leaves on the frame, so that two calls with the same key drawn over
 // the same pixels leave the same pixels. Positions are the whole pixels the call lands on, so a view
-// moved by less than a pixel changes only what it moves across a pixel's edge.
+// moved by less than a pixel changes only what it moves across a pixel's edge. Copies and fills are
+// placed by `x`, `y` (a copy's by where its whole picture would land, whatever of it the frame cuts off),
+// so the same call moved by whole pixels leaves the same pixels moved.
 struct OpKey {
     enum class Kind : int32_t { Copy, Fill, Sdl, Triangles };
     Kind kind = Kind::Copy;
     int32_t flip = 0;
     uint64_t texture = 0; // triangles: a number no other call has, as their vertices are not compared
+    int32_t x = 0;
+    int32_t y = 0;
     std::array<int32_t, 14> values{};
     bool operator==(const OpKey&) const = default;
 };
+
+// Whether `now` leaves what `before` left, moved by (dx, dy). SDL's own draws stand at fractional
+// corners and turn about them, so only those that stayed put are the same.
+bool SameMoved(const OpKey& now, const OpKey& before, int dx, int dy) {
+    if (dx == 0 && dy == 0) {
+        return now == before;
+    }
+    if (now.kind == OpKey::Kind::Sdl || now.kind == OpKey::Kind::Triangles) {
+        return false;
+    }
+    return now.kind == before.kind && now.texture == before.texture && now.flip == before.flip &&
+           now.x == before.x + dx && now.y == before.y + dy && now.values == before.values;
+}
 
 int32_t Bits(float value) {
     return std::bit_cast<int32_t>(value);
@@ -270,6 +288,10 @@ struct RenderDevice::Impl {
     std::array<uint8_t, 4> background{};
     bool frameOpen = false; // between BeginFrame and the first time the frame is drawn
     DamageRegion damage{0, 0};
+    std::optional<math::Vector2Int> origin;      // the view's, this frame
+    std::optional<math::Vector2Int> drawnOrigin; // the view's in the frame the pixels show
+    int shiftX = 0;                              // how far the pixels are moved to start this frame from
+    int shiftY = 0;
 
     ~Impl() {
         DropTextures();
@@ -456,21 +478,47 @@ struct RenderDevice::Impl {
     // What of the frame differs from the one its pixels show: every call not found in the same order
     // among the last frame's calls, and every call of the last frame not found among these, damages
     // its bounds. A pixel outside them is under the same calls in the same order as before.
+    //
+    // When the view moved by whole pixels, the frame starts from the last one's pixels moved with it:
+    // then the calls are compared with the last frame's moved the same way, what comes in across the
+    // frame's edge is damaged, and so is whatever stayed put on the screen (the interface over the
+    // world), where it was and where the moved pixels put it.
     void FindDamage() {
         damage.Clear();
+        shiftX = 0;
+        shiftY = 0;
         if (!drawnKnown || drawnBackground != background) {
             damage.AddWhole();
             return;
         }
+        if (origin.has_value() && drawnOrigin.has_value()) {
+            shiftX = origin->x - drawnOrigin->x;
+            shiftY = origin->y - drawnOrigin->y;
+        }
+        if (std::abs(shiftX) >= width || std::abs(shiftY) >= height) {
+            damage.AddWhole();
+            return;
+        }
+        const auto moved = [this](Box box) {
+            box.x += shiftX;
+            box.y += shiftY;
+            return box;
+        };
+        if (shiftX != 0) {
+            damage.Add({shiftX > 0 ? 0 : width + shiftX, 0, std::abs(shiftX), height});
+        }
+        if (shiftY != 0) {
+            damage.Add({0, shiftY > 0 ? 0 : height + shiftY, width, std::abs(shiftY)});
+        }
         size_t next = 0;
         for (const FrameOp& op : ops) {
-            if (next < drawn.size() && drawn[next].key == op.key) {
+            if (next < drawn.size() && SameMoved(op.key, drawn[next].key, shiftX, shiftY)) {
                 ++next;
                 continue;
             }
             size_t found = next;
             const size_t end = std::min(drawn.size(), next + kLookAhead);
-            while (found < end && !(drawn[found].key == op.key)) {
+            while (found < end && !SameMoved(op.key, drawn[found].key, shiftX, shiftY)) {
                 ++found;
             }
             if (found == end) {
@@ -478,7 +526,7 @@ struct RenderDevice::Impl {
                 continue;
             }
             for (; next < found; ++next) {
-                damage.Add(drawn[next].bounds);
+                damage.Add(moved(drawn[next].bounds));
             }
             next = found + 1;
             if (damage.Whole()) {
@@ -486,7 +534,7 @@ struct RenderDevice::Impl {
             }
         }
         for (; next < drawn.size(); ++next) {
-            damage.Add(drawn[next].bounds);
+            damage.Add(moved(drawn[next].bounds));
         }
         // SDL draws a call whole, so each it draws again must lie inside the damage: under it,
         // everything else is drawn again too. That can reach further calls of SDL's.
@@ -497,6 +545,29 @@ struct RenderDevice::Impl {
                     damage.Intersects(op.bounds) && damage.Add(op.bounds)) {
                     grew = true;
                 }
+            }
+        }
+    }
+
+    // Moves the frame's pixels by (shiftX, shiftY), leaving what lies beyond the edge they came from.
+    void Scroll() {
+        auto* pixels = static_cast<uint8_t*>(surface->pixels);
+        const auto rowBytes = static_cast<size_t>(width - std::abs(shiftX)) * 4;
+        const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(std::max(-shiftX, 0)) * 4 -
+                                    static_cast<std::ptrdiff_t>(shiftY) * surface->pitch;
+        const std::ptrdiff_t to = static_cast<std::ptrdiff_t>(std::max(shiftX, 0)) * 4;
+        const auto row = [&](int y) {
+            uint8_t* start = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            std::memmove(start + to, start + from, rowBytes);
+        };
+        // Rows are moved in the order that reads each before it is written over.
+        if (shiftY > 0) {
+            for (int y = height - 1; y >= shiftY; --y) {
+                row(y);
+            }
+        } else {
+            for (int y = 0; y < height + shiftY; ++y) {
+                row(y);
             }
         }
     }
@@ -579,6 +650,13 @@ struct RenderDevice::Impl {
         finishing.clear();
         if (frameOpen) {
             FindDamage();
+            const bool scrolled = !damage.Whole() && (shiftX != 0 || shiftY != 0);
+            if (scrolled) {
+                Scroll();
+                if (presenter != nullptr) {
+                    unshown.AddWhole();
+                }
+            }
             Replay(true);
             frameOpen = false;
         } else {
@@ -599,6 +677,7 @@ struct RenderDevice::Impl {
             }
         }
         drawn.swap(finishing);
+        drawnOrigin = origin;
         drawnBackground = background;
         drawnKnown = true;
         ops.clear();
@@ -938,6 +1017,7 @@ void RenderDevice::BeginFrame(math::Color background) {
     // Calls not drawn yet would be under the clear: the pixels still show what `drawn` says.
     _impl->ops.clear();
     _impl->batches.clear();
+    _impl->origin.reset();
     if (_impl->frameNumber % kScaledKeptFrames == 0) {
         _impl->DropStaleScaledCopies();
     }
@@ -958,6 +1038,10 @@ void RenderDevice::BeginFrame(math::Color background) {
     SDL_RenderClear(_impl->renderer);
 }
 
+void RenderDevice::SetViewOrigin(math::Vector2Int origin) {
+    _impl->origin = origin;
+}
+
 void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
     const SDL_Color fill{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     if (_impl->FramePixels() != nullptr) {
@@ -973,7 +1057,10 @@ void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
         FrameOp op;
         op.key.kind = OpKey::Kind::Fill;
         op.tint = {fill.r, fill.g, fill.b, fill.a};
-        op.key.values = {box.x, box.y, box.w, box.h, Packed(op.tint)};
+        op.key.x = left;
+        op.key.y = top;
+        op.key.values = {std::max(static_cast<int>(rect.width), 1),
+                         std::max(static_cast<int>(rect.height), 1), Packed(op.tint)};
         op.bounds = box;
         _impl->ops.push_back(std::move(op));
         return;
@@ -1039,6 +1126,7 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         pixels = texture.Pixels().data();
         runs = found->runs.get();
     }
+    const SDL_Rect uncut = from;
     if (!turned && !ClipToFrame(from, to, flipX, flipY, _impl->width, _impl->height)) {
         return;
     }
@@ -1065,14 +1153,15 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         op.key.kind = OpKey::Kind::Copy;
         op.key.texture = texture.Id();
         op.tint = {modulate.r, modulate.g, modulate.b, modulate.a};
+        // Where the whole of `uncut` lands: each pixel of the frame shows its pixel at the same offset.
+        op.key.x = x - (from.x - uncut.x);
+        op.key.y = y - (from.y - uncut.y);
         op.key.values = {copied != nullptr ? scaledWidth : 0,
                          copied != nullptr ? scaledHeight : 0,
-                         from.x,
-                         from.y,
-                         from.w,
-                         from.h,
-                         x,
-                         y,
+                         uncut.x,
+                         uncut.y,
+                         uncut.w,
+                         uncut.h,
                          Packed(op.tint)};
         op.bounds = {x, y, from.w, from.h};
         op.owner = texture.shared_from_this();

@@ -301,6 +301,143 @@ TEST(SoftwareCopyTest, AFrameDrawnOnlyWhereItDiffersFromTheLastIsTheFrameDrawnWh
     }
 }
 
+TEST(SoftwareCopyTest, AFrameScrolledFromTheLastIsTheFrameDrawnWhole) {
+    // A world of tiles, a see-through background and sprites seen through a view moving by whole pixels,
+    // under an interface that stays put: each frame is drawn on one device, which starts from the last
+    // frame moved with the view, and on one that is made to draw every pixel (as in the test above, over
+    // a picture of the clear colour hiding its own, which changes every frame).
+    const std::shared_ptr<Texture> pictures[] = {
+        Texture::Create(16, 12, Noise(16, 12, 51, true), "light tile"),
+        Texture::Create(16, 12, Noise(16, 12, 52, true), "dark tile"),
+        Texture::Create(90, 70, Noise(90, 70, 53), "background"),
+        Texture::Create(13, 9, Noise(13, 9, 54), "sprite"),
+        Texture::Create(20, 10, Noise(20, 10, 55), "button"),
+    };
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    const auto whole = [](const std::shared_ptr<Texture>& picture) {
+        return Rect(0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
+    };
+    // In world pixels, placed at the view's origin; the fractions stay as the view moves.
+    std::vector<Draw> world;
+    for (int row = -2; row < 6; ++row) {
+        for (int column = -2; column < 7; ++column) {
+            const auto& tile = pictures[(row + column + 4) % 2];
+            world.push_back(
+                {tile,
+                 whole(tile),
+                 {static_cast<float>(column * 16) + 0.5f, static_cast<float>(row * 12) + 0.25f, 16, 12}});
+        }
+    }
+    world.push_back({pictures[2], whole(pictures[2]), {-10.5f, -8.25f, 90, 70}});
+    for (int i = 0; i < 7; ++i) {
+        world.push_back({pictures[3],
+                         whole(pictures[3]),
+                         {static_cast<float>(next(80)) - 10.3f, static_cast<float>(next(60)) - 8.6f, 13, 9}});
+    }
+    world.push_back({nullptr, {}, {30.4f, 20.7f, 14.0f, 5.0f}, Color(0.9f, 0.3f, 0.1f, 0.6f)});
+    // In screen pixels.
+    std::vector<Draw> screen{
+        {pictures[4], whole(pictures[4]), {2.0f, 2.0f, 20, 10}},
+        {nullptr, {}, {40.5f, 1.0f, 20.0f, 6.0f}, Color(0.0f, 0.0f, 0.0f, 0.5f)},
+        {pictures[4], whole(pictures[4]), {44.0f, 36.0f, 20, 10}, Color(1.0f, 1.0f, 1.0f, 0.8f)},
+    };
+    const auto cover = Texture::Create(
+        kWidth, kHeight,
+        [] {
+            std::vector<uint8_t> rgba;
+            for (int i = 0; i < kWidth * kHeight; ++i) {
+                rgba.insert(rgba.end(), {Byte(kClear.r), Byte(kClear.g), Byte(kClear.b), 255});
+            }
+            return rgba;
+        }(),
+        "clear");
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto everything = RenderDevice::CreateHeadless(kWidth, kHeight);
+    int frame = 0;
+    auto drawFrame = [&](RenderDevice& target, engine::math::Vector2Int origin) {
+        if (&target == everything.get()) {
+            target.BeginFrame(frame % 2 == 0 ? Color::Black() : Color::White());
+            target.DrawTexture(*cover, whole(cover), whole(cover), Color::White());
+        } else {
+            target.BeginFrame(kClear);
+            target.SetViewOrigin(origin);
+        }
+        for (const Draw& draw : world) {
+            Rect dest = draw.dest;
+            dest.x += static_cast<float>(origin.x);
+            dest.y += static_cast<float>(origin.y);
+            if (draw.texture == nullptr) {
+                target.FillRect(dest, draw.color);
+            } else {
+                target.DrawTexture(*draw.texture, draw.source, dest, draw.color, draw.angle, {-1.0f, -1.0f},
+                                   draw.flipX);
+            }
+        }
+        for (const Draw& draw : screen) {
+            if (draw.texture == nullptr) {
+                target.FillRect(draw.dest, draw.color);
+            } else {
+                target.DrawTexture(*draw.texture, draw.source, draw.dest, draw.color);
+            }
+        }
+    };
+    engine::math::Vector2Int origin{0, 0};
+    for (; frame < 120; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        static constexpr engine::math::Vector2Int kMoves[] = {{0, 0},   {1, 0},  {-2, 1}, {0, -3},  {3, 2},
+                                                              {-1, -1}, {40, 0}, {0, 0},  {-70, 0}, {0, 0}};
+        const engine::math::Vector2Int move = kMoves[next(10)];
+        origin = {std::clamp(origin.x + move.x, -40, 20), std::clamp(origin.y + move.y, -30, 15)};
+        for (size_t i = world.size() - 8; i < world.size(); ++i) { // the sprites and the fill
+            Draw& draw = world[i];
+            switch (next(12)) {
+            case 0:
+                draw.dest.x += 0.4f;
+                break;
+            case 1:
+                draw.dest.y -= 1.0f;
+                break;
+            case 2:
+                draw.angle = draw.angle == 0.0f ? 20.0f : 0.0f;
+                break;
+            case 3:
+                draw.flipX = !draw.flipX;
+                break;
+            case 4:
+                draw.color = draw.color == Color::White() ? Color(0.6f, 0.9f, 0.5f, 0.8f) : Color::White();
+                break;
+            case 5:
+                if (draw.texture != nullptr) {
+                    draw.dest.width = draw.dest.width == 13.0f ? 19.0f : 13.0f;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (next(6) == 0) { // the interface changes too
+            screen[2].dest.x = screen[2].dest.x == 44.0f ? 40.0f : 44.0f;
+        }
+        // Gone for a frame: the background is seen under the tiles' gap.
+        world[next(static_cast<uint32_t>(world.size()))].color.a = next(4) == 0 ? 0.0f : 1.0f;
+        drawFrame(*device, origin);
+        drawFrame(*everything, origin);
+        if (frame % 15 == 7) { // read back halfway, and drawn on
+            EXPECT_EQ(Differing(device->ReadPixels().rgba, everything->ReadPixels().rgba), 0);
+            for (RenderDevice* target : {device.get(), everything.get()}) {
+                target->FillRect({10.0f, 10.0f, 30.0f, 20.0f}, Color(1.0f, 1.0f, 1.0f, 0.3f));
+            }
+        }
+        device->Present();
+        everything->Present();
+        ASSERT_EQ(Differing(device->ReadPixels().rgba, everything->ReadPixels().rgba), 0);
+    }
+}
+
 TEST(SoftwareCopyTest, AWindowDrawingInSoftwareShowsWhatAnOffscreenFrameDraws) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0); // a display is not needed, but may be used
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
