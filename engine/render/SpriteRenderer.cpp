@@ -62,7 +62,7 @@ void SpriteRenderer::Draw(RenderContext& context, const Camera& camera) {
     if (size.x <= 0.0f || size.y <= 0.0f) {
         return;
     }
-    const math::Vector2 centre = camera.WorldToScreen(transform.Position());
+    const math::Vector2 centre = camera.WorldToDrawn(transform.Position());
     const bool mirrorX = flipX != (scale.x < 0.0f);
     const bool mirrorY = flipY != (scale.y < 0.0f);
     const math::Vector2 pivot = sprite->Pivot();
