@@ -214,10 +214,10 @@ TEST(SoftwareCopyTest, APictureFarLargerThanTheFrameIsMadeInTilesAsTheyShow) {
     const auto big = Texture::Deferred(600, 360, rasterise, "big");
     const auto whole = Texture::Create(kDrawnWidth, kDrawnHeight, big->RasteriseAt(kDrawnWidth, kDrawnHeight),
                                        "whole at the drawn size");
-    const auto below =
-        Texture::Create(kFrameWidth, kFrameHeight, Noise(kFrameWidth, kFrameHeight, 31, true), "below");
+    const auto below = Texture::Create(kFrameWidth, kFrameHeight,
+                                       Noise(kFrameWidth, kFrameHeight, 31, Alpha::Solid), "below");
     const auto sprite = Texture::Create(90, 70, Noise(90, 70, 32), "sprite");
-    const auto solid = Texture::Create(120, 80, Noise(120, 80, 33, true), "solid");
+    const auto solid = Texture::Create(120, 80, Noise(120, 80, 33, Alpha::Solid), "solid");
     // The device drawing the tiled picture, and one drawing the whole picture copied pixel for pixel.
     auto tiled = RenderDevice::CreateHeadless(kFrameWidth, kFrameHeight);
     auto reference = RenderDevice::CreateHeadless(kFrameWidth, kFrameHeight);
