@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 namespace engine::physics {
@@ -19,6 +20,8 @@ namespace {
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// How far a moving trigger may go before its neighbourhood of still colliders is looked up again.
+constexpr float kNeighbourhoodMargin = 0.5f;
 // Half the size of the box around a point query; the exact test follows.
 constexpr float kPointQueryMargin = 0.001f;
 
@@ -86,6 +89,11 @@ struct ColliderRecord {
     bool built = false;
     uint64_t stamp = 0; // own body: the world chain; child of a body: the chain up to the body's object
     math::Vector3 scale{};
+    // A moving trigger's neighbourhood: the fixtures of still colliders (own static bodies) that a box
+    // query found around it, good while no still fixture changed and the trigger stays in the box.
+    b2AABB nearBox{};
+    uint64_t nearGeneration = 0;
+    std::vector<const b2Fixture*> near;
 };
 
 } // namespace
@@ -156,7 +164,8 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         return true;
     }
 
-    static void DestroyFixtures(ColliderRecord& record) {
+    void DestroyFixtures(ColliderRecord& record) {
+        ++stillGeneration;
         if (record.body != nullptr) {
             for (b2Fixture* fixture : record.fixtures) {
                 record.body->DestroyFixture(fixture);
@@ -220,7 +229,7 @@ struct PhysicsSystem::World final : public b2ContactFilter {
 
     void Build(size_t slot) {
         ColliderRecord& record = colliders[slot];
-        DestroyFixtures(record);
+        DestroyFixtures(record); // and so a new still fixture is seen by the moving triggers
         record.shapeDirty = false;
         record.built = true;
         const Collider2D& collider = *record.owner;
@@ -342,13 +351,18 @@ struct PhysicsSystem::World final : public b2ContactFilter {
             }
             return;
         }
+        ++stillGeneration;
         eachStep.clear();
+        triggerSlots.clear();
         for (size_t slot = 0; slot < colliders.size(); ++slot) {
             ColliderRecord& record = colliders[slot];
             if (record.owner == nullptr) {
                 continue;
             }
             SyncCollider(slot);
+            if (record.owner->IsTrigger()) {
+                triggerSlots.push_back(slot);
+            }
             if (record.ownBody == nullptr || !record.built) {
                 eachStep.push_back(slot);
                 continue;
@@ -419,32 +433,96 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         return false;
     }
 
-    std::vector<TriggerTracker::Pair> TouchingPairs() {
-        std::vector<TriggerTracker::Pair> pairs;
+    // The box test only skips pairs the exact test would refuse: shapes that touch are within its margin.
+    static bool Near(const b2AABB& around, const b2Fixture& candidate, int childB) {
+        return b2TestOverlap(around, candidate.GetAABB(childB));
+    }
+    static b2AABB Grown(b2AABB box, float margin) {
+        box.lowerBound -= b2Vec2(margin, margin);
+        box.upperBound += b2Vec2(margin, margin);
+        return box;
+    }
+
+    // Whether the trigger's child overlaps the candidate as a broad-phase query and the exact test find it.
+    bool Touches(const ColliderRecord& trigger, const b2Fixture& fixture, int child, const b2AABB& around,
+                 const ColliderRecord& other, const b2Fixture& candidate) const {
+        if (candidate.GetBody() == fixture.GetBody() || (fixture.GetBody()->GetType() == b2_staticBody &&
+                                                         candidate.GetBody()->GetType() == b2_staticBody)) {
+            return false;
+        }
+        bool near = false;
+        for (int childB = 0; childB < candidate.GetShape()->GetChildCount() && !near; ++childB) {
+            near = Near(around, candidate, childB);
+        }
+        return near && TakesPart(other) &&
+               system.LayersCollide(trigger.owner->Layer(), other.owner->Layer()) &&
+               ShapesOverlap(fixture, child, candidate);
+    }
+
+    // Refreshes a moving trigger's neighbourhood when it left its box or a still fixture came, went or moved.
+    void Neighbourhood(ColliderRecord& trigger) {
+        b2AABB reach = trigger.fixtures.front()->GetAABB(0);
+        for (const b2Fixture* fixture : trigger.fixtures) {
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                reach.Combine(fixture->GetAABB(child));
+            }
+        }
+        reach = Grown(reach, b2_aabbExtension);
+        if (trigger.nearGeneration == stillGeneration && trigger.nearBox.Contains(reach)) {
+            return;
+        }
+        trigger.nearBox = Grown(reach, kNeighbourhoodMargin);
+        trigger.nearGeneration = stillGeneration;
+        trigger.near.clear();
+        found.clear();
         FixtureCollector collector(found);
-        for (size_t slot = 0; slot < colliders.size(); ++slot) {
-            const ColliderRecord& trigger = colliders[slot];
+        world.QueryAABB(&collector, trigger.nearBox);
+        for (const b2Fixture* fixture : found) {
+            if (colliders[SlotOf(*fixture)].ownBody != nullptr) {
+                trigger.near.push_back(fixture);
+            }
+        }
+    }
+
+    static size_t SlotOf(const b2Fixture& fixture) {
+        return const_cast<b2Fixture&>(fixture).GetUserData().pointer - 1;
+    }
+
+    // Every pair is found as a box query around each trigger would find it, in fewer steps: still colliders
+    // come from each moving trigger's neighbourhood, and colliders on bodies (a handful) are tried one by
+    // one. A static trigger only meets the latter. The order does not matter: the pairs are sorted.
+    const std::vector<TriggerTracker::Pair>& TouchingPairs() {
+        pairs.clear();
+        for (const size_t slot : triggerSlots) {
+            ColliderRecord& trigger = colliders[slot];
             if (!TakesPart(trigger) || !trigger.owner->IsTrigger()) {
                 continue;
             }
+            const bool still = trigger.body->GetType() == b2_staticBody;
+            if (!still) {
+                Neighbourhood(trigger);
+            }
             for (const b2Fixture* fixture : trigger.fixtures) {
                 for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                    found.clear();
-                    world.QueryAABB(&collector, fixture->GetAABB(child));
-                    for (const b2Fixture* candidate : found) {
-                        const size_t otherSlot = const_cast<b2Fixture*>(candidate)->GetUserData().pointer - 1;
-                        if (otherSlot == slot || candidate->GetBody() == fixture->GetBody()) {
-                            continue;
+                    const b2AABB around = Grown(fixture->GetAABB(child), b2_aabbExtension);
+                    for (const b2Fixture* candidate :
+                         still ? std::span<const b2Fixture* const>{} : trigger.near) {
+                        const ColliderRecord& other = colliders[SlotOf(*candidate)];
+                        if (Touches(trigger, *fixture, child, around, other, *candidate)) {
+                            pairs.emplace_back(trigger.owner, other.owner);
                         }
+                    }
+                    for (const size_t otherSlot : eachStep) {
                         const ColliderRecord& other = colliders[otherSlot];
-                        if (!TakesPart(other) ||
-                            (fixture->GetBody()->GetType() == b2_staticBody &&
-                             candidate->GetBody()->GetType() == b2_staticBody) ||
-                            !system.LayersCollide(trigger.owner->Layer(), other.owner->Layer()) ||
-                            !ShapesOverlap(*fixture, child, *candidate)) {
+                        if (otherSlot == slot || other.ownBody != nullptr || other.owner == nullptr) {
                             continue;
                         }
-                        pairs.emplace_back(trigger.owner, other.owner);
+                        for (const b2Fixture* candidate : other.fixtures) {
+                            if (Touches(trigger, *fixture, child, around, other, *candidate)) {
+                                pairs.emplace_back(trigger.owner, other.owner);
+                                break;
+                            }
+                        }
                     }
                 }
             }
@@ -488,11 +566,14 @@ struct PhysicsSystem::World final : public b2ContactFilter {
     std::vector<int> freeBodies;
     std::vector<ColliderRecord> colliders;
     std::vector<int> freeColliders;
-    std::vector<b2Fixture*> found; // reused by queries
+    std::vector<b2Fixture*> found;           // reused by queries
+    std::vector<TriggerTracker::Pair> pairs; // reused by every step's trigger test
     uint64_t nextInstanceId = 0;
     bool attachAllDirty = false;
     // Between full passes only these slots are visited: colliders on rigidbodies and those not built.
     std::vector<size_t> eachStep;
+    std::vector<size_t> triggerSlots; // every trigger at the last full pass; switching one calls in
+    uint64_t stillGeneration = 1;     // moves when a fixture of a still collider may have changed
     bool fullPassDue = true;
     uint64_t structureSeen = 0;
     uint64_t watchedWritesSeen = 0;
@@ -651,7 +732,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& body) {
     }
     for (ColliderRecord& record : world.colliders) {
         if (record.owner != nullptr && record.rigidbody == slot) {
-            World::DestroyFixtures(record);
+            world.DestroyFixtures(record);
             record.body = nullptr;
             record.rigidbody = -1;
             record.attachDirty = true;
@@ -727,7 +808,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& collider, bool deliverExits) {
     collider._system = nullptr;
     if (slot >= 0) {
         ColliderRecord& record = world.colliders[slot];
-        World::DestroyFixtures(record);
+        world.DestroyFixtures(record);
         if (record.ownBody != nullptr) {
             world.world.DestroyBody(record.ownBody);
         }
@@ -756,7 +837,7 @@ void PhysicsSystem::ColliderEnabled(Collider2D& collider) {
 
 void PhysicsSystem::ColliderDisabled(Collider2D& collider) {
     if (collider._slot >= 0) {
-        World::DestroyFixtures(_world->colliders[collider._slot]);
+        _world->DestroyFixtures(_world->colliders[collider._slot]);
     }
     _triggers.Break(collider);
 }
@@ -796,3 +877,15 @@ bool PhysicsSystem::CanTouch(const Collider2D& a, const Collider2D& b) const {
 }
 
 } // namespace engine::physics
+
+// Box2D times every step, and every island in it (each dog is one), for a profile we never read: a clock
+// read per call, a fifth of the step. These stand in for the library's timers (a program's definitions
+// come before a shared library's own; a static Box2D's timer is then never linked in), so its profile
+// reads zero. Nothing in Box2D acts on those times. Here, as this file is always linked with the world.
+b2Timer::b2Timer() = default;
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}

@@ -46,6 +46,19 @@ math::Vector2 Camera::WorldToScreen(math::Vector3 world) const {
             static_cast<float>(PixelHeight()) / 2.0f - (world.y - eye.y) * scale};
 }
 
+math::Vector2Int Camera::DrawnOrigin() const {
+    const math::Vector3 eye = GetTransform().Position();
+    const float scale = PixelsPerUnit();
+    return {static_cast<int32_t>(std::lround(static_cast<float>(PixelWidth()) / 2.0f - eye.x * scale)),
+            static_cast<int32_t>(std::lround(static_cast<float>(PixelHeight()) / 2.0f + eye.y * scale))};
+}
+
+math::Vector2 Camera::WorldToDrawn(math::Vector3 world) const {
+    const math::Vector2Int origin = DrawnOrigin();
+    const float scale = PixelsPerUnit();
+    return {static_cast<float>(origin.x) + world.x * scale, static_cast<float>(origin.y) - world.y * scale};
+}
+
 math::Vector2 Camera::ScreenToWorld(math::Vector2 screen) const {
     const math::Vector3 eye = GetTransform().Position();
     const float scale = PixelsPerUnit();

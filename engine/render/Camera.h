@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 
 namespace engine::render {
@@ -37,6 +38,12 @@ public:
     // z of the world point is ignored; the screen point lands on the z = 0 plane.
     math::Vector2 WorldToScreen(math::Vector3 world) const;
     math::Vector2 ScreenToWorld(math::Vector2 screen) const;
+    // Where a world point is drawn: as WorldToScreen, but with the view's offset rounded to whole
+    // pixels, so that as the camera slides the world's pictures all move by whole pixels together and
+    // a frame is the last one moved. The camera itself stays where it is.
+    math::Vector2 WorldToDrawn(math::Vector3 world) const;
+    // The pixel the world's origin is drawn on.
+    math::Vector2Int DrawnOrigin() const;
     // The visible part of the world, x and y its lower-left corner.
     math::Rect WorldRect() const;
 

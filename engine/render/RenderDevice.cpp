@@ -6,11 +6,15 @@
 #include "engine/render/RenderError.h"
 
 #include <SDL.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -130,15 +134,32 @@ constexpr size_t kMaxHiders = 16;
 
 // Everything a frame's drawing call leaves on the frame, so that two calls with the same key drawn over
 // the same pixels leave the same pixels. Positions are the whole pixels the call lands on, so a view
-// moved by less than a pixel changes only what it moves across a pixel's edge.
+// moved by less than a pixel changes only what it moves across a pixel's edge. Copies and fills are
+// placed by `x`, `y` (a copy's by where its whole picture would land, whatever of it the frame cuts off),
+// so the same call moved by whole pixels leaves the same pixels moved.
 struct OpKey {
     enum class Kind : int32_t { Copy, Fill, Sdl, Triangles };
     Kind kind = Kind::Copy;
     int32_t flip = 0;
     uint64_t texture = 0; // triangles: a number no other call has, as their vertices are not compared
+    int32_t x = 0;
+    int32_t y = 0;
     std::array<int32_t, 14> values{};
     bool operator==(const OpKey&) const = default;
 };
+
+// Whether `now` leaves what `before` left, moved by (dx, dy). SDL's own draws stand at fractional
+// corners and turn about them, so only those that stayed put are the same.
+bool SameMoved(const OpKey& now, const OpKey& before, int dx, int dy) {
+    if (dx == 0 && dy == 0) {
+        return now == before;
+    }
+    if (now.kind == OpKey::Kind::Sdl || now.kind == OpKey::Kind::Triangles) {
+        return false;
+    }
+    return now.kind == before.kind && now.texture == before.texture && now.flip == before.flip &&
+           now.x == before.x + dx && now.y == before.y + dy && now.values == before.values;
+}
 
 int32_t Bits(float value) {
     return std::bit_cast<int32_t>(value);
@@ -220,11 +241,64 @@ Box SdlBounds(const SDL_FRect& to, float angle, SDL_FPoint pivot, bool hasCentre
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Solid pixels of one colour over `box` of a frame, as SDL clears: its fill, which ignores no clip.
+// Solid pixels of one colour over `box` of a frame (inside it), the bytes SDL's clear and fill write.
 void FillSolid(SDL_Surface* surface, const Box& box, std::array<uint8_t, 4> colour) {
-    SDL_SetClipRect(surface, nullptr);
-    const SDL_Rect rect{box.x, box.y, box.w, box.h};
-    SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, colour[0], colour[1], colour[2], colour[3]));
+    const auto word = std::bit_cast<uint32_t>(colour);
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                    box.x;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+        for (; x + 4 <= box.w; x += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        }
+#endif
+        std::fill(row + x, row + box.w, word);
+    }
+}
+
+// A see-through colour over `box` of a frame (inside it), as SDL's software fill blends it: a
+// premultiplied colour, (colour x alpha) / 255 + (target x (255 - alpha)) / 255, alpha likewise.
+void FillBlended(SDL_Surface* surface, const Box& box, std::array<uint8_t, 4> fill) {
+    const uint32_t keep = 255u - fill[3];
+    std::array<uint8_t, 4> premultiplied{};
+    for (size_t channel = 0; channel < 4; ++channel) {
+        premultiplied[channel] =
+            static_cast<uint8_t>(channel == 3 ? fill[3] : fill[channel] * fill[3] / 255u);
+    }
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(surface->pixels) +
+                       static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(box.x) * 4;
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, the same arithmetic: for a product of two bytes, x / 255 is
+        // (x + 1 + x / 256) / 256.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i times = _mm_set1_epi16(static_cast<int16_t>(keep));
+        const __m128i one = _mm_set1_epi16(1);
+        const __m128i add = _mm_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(premultiplied)));
+        const auto divided = [&](__m128i half) {
+            const __m128i product = _mm_mullo_epi16(half, times);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+        };
+        for (; x + 4 <= box.w; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + static_cast<std::ptrdiff_t>(x) * 4);
+            const __m128i pixels = _mm_loadu_si128(at);
+            const __m128i kept = _mm_packus_epi16(divided(_mm_unpacklo_epi8(pixels, zero)),
+                                                  divided(_mm_unpackhi_epi8(pixels, zero)));
+            _mm_storeu_si128(at, _mm_add_epi8(kept, add));
+        }
+#endif
+        for (; x < box.w; ++x) {
+            uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * 4;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                pixel[channel] = static_cast<uint8_t>(keep * pixel[channel] / 255u + premultiplied[channel]);
+            }
+        }
+    }
 }
 
 // Past this many pixels a copy costs more memory than its scaling costs time.
@@ -273,6 +347,10 @@ struct RenderDevice::Impl {
     std::array<uint8_t, 4> background{};
     bool frameOpen = false; // between BeginFrame and the first time the frame is drawn
     DamageRegion damage{0, 0};
+    std::optional<math::Vector2Int> origin;      // the view's, this frame
+    std::optional<math::Vector2Int> drawnOrigin; // the view's in the frame the pixels show
+    int shiftX = 0;                              // how far the pixels are moved to start this frame from
+    int shiftY = 0;
 
     ~Impl() {
         DropTextures();
@@ -446,47 +524,59 @@ struct RenderDevice::Impl {
         pending.clear();
     }
 
-    // SDL's fill of `box`, done here: a premultiplied colour, (colour x alpha) / 255 + (target x (255 -
-    // alpha)) / 255.
+    // SDL's fill of `box`, done here.
     void Fill(const Box& box, std::array<uint8_t, 4> fill) {
-        auto* pixels = static_cast<uint8_t*>(surface->pixels);
         if (fill[3] == 255) {
             FillSolid(surface, box, fill);
-            return;
-        }
-        const uint32_t keep = 255u - fill[3];
-        const std::array<uint32_t, 4> premultiplied{fill[0] * fill[3] / 255u, fill[1] * fill[3] / 255u,
-                                                    fill[2] * fill[3] / 255u, fill[3]};
-        for (int y = box.y; y < box.y + box.h; ++y) {
-            uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                             static_cast<std::ptrdiff_t>(box.x) * 4;
-            for (int x = 0; x < box.w; ++x, pixel += 4) {
-                for (size_t channel = 0; channel < 4; ++channel) {
-                    pixel[channel] =
-                        static_cast<uint8_t>(keep * pixel[channel] / 255u + premultiplied[channel]);
-                }
-            }
+        } else {
+            FillBlended(surface, box, fill);
         }
     }
 
     // What of the frame differs from the one its pixels show: every call not found in the same order
     // among the last frame's calls, and every call of the last frame not found among these, damages
     // its bounds. A pixel outside them is under the same calls in the same order as before.
+    //
+    // When the view moved by whole pixels, the frame starts from the last one's pixels moved with it:
+    // then the calls are compared with the last frame's moved the same way, what comes in across the
+    // frame's edge is damaged, and so is whatever stayed put on the screen (the interface over the
+    // world), where it was and where the moved pixels put it.
     void FindDamage() {
         damage.Clear();
+        shiftX = 0;
+        shiftY = 0;
         if (!drawnKnown || drawnBackground != background) {
             damage.AddWhole();
             return;
         }
+        if (origin.has_value() && drawnOrigin.has_value()) {
+            shiftX = origin->x - drawnOrigin->x;
+            shiftY = origin->y - drawnOrigin->y;
+        }
+        if (std::abs(shiftX) >= width || std::abs(shiftY) >= height) {
+            damage.AddWhole();
+            return;
+        }
+        const auto moved = [this](Box box) {
+            box.x += shiftX;
+            box.y += shiftY;
+            return box;
+        };
+        if (shiftX != 0) {
+            damage.Add({shiftX > 0 ? 0 : width + shiftX, 0, std::abs(shiftX), height});
+        }
+        if (shiftY != 0) {
+            damage.Add({0, shiftY > 0 ? 0 : height + shiftY, width, std::abs(shiftY)});
+        }
         size_t next = 0;
         for (const FrameOp& op : ops) {
-            if (next < drawn.size() && drawn[next].key == op.key) {
+            if (next < drawn.size() && SameMoved(op.key, drawn[next].key, shiftX, shiftY)) {
                 ++next;
                 continue;
             }
             size_t found = next;
             const size_t end = std::min(drawn.size(), next + kLookAhead);
-            while (found < end && !(drawn[found].key == op.key)) {
+            while (found < end && !SameMoved(op.key, drawn[found].key, shiftX, shiftY)) {
                 ++found;
             }
             if (found == end) {
@@ -494,7 +584,7 @@ struct RenderDevice::Impl {
                 continue;
             }
             for (; next < found; ++next) {
-                damage.Add(drawn[next].bounds);
+                damage.Add(moved(drawn[next].bounds));
             }
             next = found + 1;
             if (damage.Whole()) {
@@ -502,7 +592,7 @@ struct RenderDevice::Impl {
             }
         }
         for (; next < drawn.size(); ++next) {
-            damage.Add(drawn[next].bounds);
+            damage.Add(moved(drawn[next].bounds));
         }
         // SDL draws a call whole, so each it draws again must lie inside the damage: under it,
         // everything else is drawn again too. That can reach further calls of SDL's.
@@ -513,6 +603,29 @@ struct RenderDevice::Impl {
                     damage.Intersects(op.bounds) && damage.Add(op.bounds)) {
                     grew = true;
                 }
+            }
+        }
+    }
+
+    // Moves the frame's pixels by (shiftX, shiftY), leaving what lies beyond the edge they came from.
+    void Scroll() {
+        auto* pixels = static_cast<uint8_t*>(surface->pixels);
+        const auto rowBytes = static_cast<size_t>(width - std::abs(shiftX)) * 4;
+        const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(std::max(-shiftX, 0)) * 4 -
+                                    static_cast<std::ptrdiff_t>(shiftY) * surface->pitch;
+        const std::ptrdiff_t to = static_cast<std::ptrdiff_t>(std::max(shiftX, 0)) * 4;
+        const auto row = [&](int y) {
+            uint8_t* start = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            std::memmove(start + to, start + from, rowBytes);
+        };
+        // Rows are moved in the order that reads each before it is written over.
+        if (shiftY > 0) {
+            for (int y = height - 1; y >= shiftY; --y) {
+                row(y);
+            }
+        } else {
+            for (int y = 0; y < height + shiftY; ++y) {
+                row(y);
             }
         }
     }
@@ -595,6 +708,13 @@ struct RenderDevice::Impl {
         finishing.clear();
         if (frameOpen) {
             FindDamage();
+            const bool scrolled = !damage.Whole() && (shiftX != 0 || shiftY != 0);
+            if (scrolled) {
+                Scroll();
+                if (presenter != nullptr) {
+                    unshown.AddWhole();
+                }
+            }
             Replay(true);
             frameOpen = false;
         } else {
@@ -615,6 +735,7 @@ struct RenderDevice::Impl {
             }
         }
         drawn.swap(finishing);
+        drawnOrigin = origin;
         drawnBackground = background;
         drawnKnown = true;
         ops.clear();
@@ -955,6 +1076,7 @@ void RenderDevice::BeginFrame(math::Color background) {
     // Calls not drawn yet would be under the clear: the pixels still show what `drawn` says.
     _impl->ops.clear();
     _impl->batches.clear();
+    _impl->origin.reset();
     if (_impl->frameNumber % kScaledKeptFrames == 0) {
         _impl->DropStaleScaledCopies();
     }
@@ -976,6 +1098,10 @@ void RenderDevice::BeginFrame(math::Color background) {
     SDL_RenderClear(_impl->renderer);
 }
 
+void RenderDevice::SetViewOrigin(math::Vector2Int origin) {
+    _impl->origin = origin;
+}
+
 void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
     const SDL_Color fill{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     if (_impl->FramePixels() != nullptr) {
@@ -991,7 +1117,10 @@ void RenderDevice::FillRect(const math::Rect& rect, math::Color color) {
         FrameOp op;
         op.key.kind = OpKey::Kind::Fill;
         op.tint = {fill.r, fill.g, fill.b, fill.a};
-        op.key.values = {box.x, box.y, box.w, box.h, Packed(op.tint)};
+        op.key.x = left;
+        op.key.y = top;
+        op.key.values = {std::max(static_cast<int>(rect.width), 1),
+                         std::max(static_cast<int>(rect.height), 1), Packed(op.tint)};
         op.bounds = box;
         _impl->ops.push_back(std::move(op));
         return;
@@ -1057,6 +1186,7 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         pixels = texture.Pixels().data();
         runs = found->runs.get();
     }
+    const SDL_Rect uncut = from;
     if (!turned && !ClipToFrame(from, to, flipX, flipY, _impl->width, _impl->height)) {
         return;
     }
@@ -1083,14 +1213,15 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         op.key.kind = OpKey::Kind::Copy;
         op.key.texture = texture.Id();
         op.tint = {modulate.r, modulate.g, modulate.b, modulate.a};
+        // Where the whole of `uncut` lands: each pixel of the frame shows its pixel at the same offset.
+        op.key.x = x - (from.x - uncut.x);
+        op.key.y = y - (from.y - uncut.y);
         op.key.values = {copied != nullptr ? scaledWidth : 0,
                          copied != nullptr ? scaledHeight : 0,
-                         from.x,
-                         from.y,
-                         from.w,
-                         from.h,
-                         x,
-                         y,
+                         uncut.x,
+                         uncut.y,
+                         uncut.w,
+                         uncut.h,
                          Packed(op.tint)};
         op.bounds = {x, y, from.w, from.h};
         op.owner = texture.shared_from_this();

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 
@@ -37,6 +38,10 @@ public:
 
     // Starts a frame: follows a resized window and clears to `background`.
     void BeginFrame(math::Color background);
+    // The pixel the world's origin is drawn on in this frame. Drawing in software, a frame whose view
+    // moved by whole pixels starts from the last one's pixels moved with it, and is drawn again only
+    // where its calls did not move the same way.
+    void SetViewOrigin(math::Vector2Int origin);
     void FillRect(const math::Rect& rect, math::Color color);
     // `source` in texture pixels, `dest` on screen. `angle` turns clockwise on screen, in degrees,
     // about `centre` (pixels from dest's top-left). Flips mirror the image inside `dest`.

@@ -99,6 +99,7 @@ void RenderSystem::DrawFrame() {
     _device->BeginFrame(camera != nullptr ? camera->BackgroundColor() : math::Color::Black());
     _lastDrawCount = 0;
     if (camera != nullptr) {
+        _device->SetViewOrigin(camera->DrawnOrigin());
         struct Item {
             Renderer* renderer;
             float y;

@@ -62,7 +62,7 @@ bool SpriteRenderer::Place(const RenderContext& context, const Camera& camera, P
     if (size.x <= 0.0f || size.y <= 0.0f) {
         return false;
     }
-    const math::Vector2 centre = camera.WorldToScreen(transform.Position());
+    const math::Vector2 centre = camera.WorldToDrawn(transform.Position());
     placement.mirrorX = flipX != (scale.x < 0.0f);
     placement.mirrorY = flipY != (scale.y < 0.0f);
     const math::Vector2 pivot = sprite->Pivot();

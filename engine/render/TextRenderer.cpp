@@ -24,7 +24,7 @@ void TextRenderer::Draw(RenderContext& context, const Camera& camera) {
     }
     const auto width = static_cast<float>(texture->Width());
     const auto height = static_cast<float>(texture->Height());
-    const math::Vector2 centre = camera.WorldToScreen(transform.Position());
+    const math::Vector2 centre = camera.WorldToDrawn(transform.Position());
     const math::Rect dest(std::round(centre.x - width / 2), std::round(centre.y - height / 2), width, height);
     context.Device().DrawTexture(*texture, {0, 0, width, height}, dest, color, -transform.Rotation());
 }

@@ -95,7 +95,11 @@ void GroundRenderer::Draw(engine::render::RenderContext& context, const engine::
         MakePictures(pixelsPerUnit);
     }
     // What the frame shows, in world units, and the rows and columns whose bounds reach into it.
-    const engine::math::Rect view = camera.WorldRect();
+    // A pixel wider each way: tiles are drawn through the view's offset rounded to whole pixels.
+    const float pixel = 1.0f / pixelsPerUnit;
+    const engine::math::Rect seen = camera.WorldRect();
+    const engine::math::Rect view(seen.x - pixel, seen.y - pixel, seen.width + 2.0f * pixel,
+                                  seen.height + 2.0f * pixel);
     const float rowLift = _column.y * static_cast<float>(_size.x); // rows are level unless a grid tilts
     const float lowest = view.y - _boundsMax.y - std::max(rowLift, 0.0f);
     const float highest = view.YMax() - _boundsMin.y - std::min(rowLift, 0.0f);
@@ -118,7 +122,7 @@ void GroundRenderer::Draw(engine::render::RenderContext& context, const engine::
             if (picture == nullptr) {
                 continue;
             }
-            const Vector2 topLeft = camera.WorldToScreen({low.x, high.y, 0.0f});
+            const Vector2 topLeft = camera.WorldToDrawn({low.x, high.y, 0.0f});
             // The picture is made at this scale, so it is copied pixel for pixel.
             const auto width = static_cast<float>(picture->Width());
             const auto height = static_cast<float>(picture->Height());

@@ -1,9 +1,11 @@
 #include "PhysicsFixture.h"
 #include "engine/core/Log.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ using engine::physics::Collider2D;
 using engine::physics::Rigidbody2D;
 using physics_test::Journal;
 using physics_test::PhysicsTest;
+using physics_test::Pusher;
 using physics_test::TriggerProbe;
 
 namespace {
@@ -284,4 +287,143 @@ TEST_F(PhysicsTest, LayersThatDoNotCollideNeitherTouchNorBlock) {
     physics.SetLayerCollision(-1, 0, false);
     EXPECT_EQ(log.Count(engine::core::LogLevel::Error), 2u);
     EXPECT_EQ(mover.Layer(), 3);
+}
+
+namespace {
+
+// Whether two colliders should be touching now, tested pair by pair from their state and positions; empty
+// when their circles are too close to touching to tell.
+std::optional<bool> ShouldTouch(const CircleCollider2D& a, const CircleCollider2D& b) {
+    auto state = [](const CircleCollider2D& c) -> std::optional<bool> { // empty: out; else whether static
+        const Rigidbody2D* body = c.AttachedRigidbody();
+        if (!c.IsActiveAndEnabled() || (body != nullptr && !body->IsSimulating())) {
+            return std::nullopt;
+        }
+        return body == nullptr || body->BodyType() == BodyType2D::Static;
+    };
+    const std::optional<bool> aStatic = state(a);
+    const std::optional<bool> bStatic = state(b);
+    if (!aStatic || !bStatic || (!a.IsTrigger() && !b.IsTrigger()) || (*aStatic && *bStatic) ||
+        (a.AttachedRigidbody() != nullptr && a.AttachedRigidbody() == b.AttachedRigidbody())) {
+        return false;
+    }
+    const float gap = (a.GetTransform().Position().XY() - b.GetTransform().Position().XY()).Magnitude() -
+                      a.Radius() - b.Radius();
+    if (std::abs(gap) < 1e-3f) {
+        return std::nullopt;
+    }
+    return gap < 0.0f;
+}
+
+} // namespace
+
+// Dogs roam a field of stones while everything around them changes between steps: stones switched off,
+// hidden, moved, destroyed, made anew or turned into triggers, dogs teleported, frozen or made static or
+// dynamic, a trigger carried on a child of a moving body. After every step the touching pairs are the
+// ones a test of every pair gives.
+TEST_F(PhysicsTest, TouchingPairsAreThoseEveryPairTestedAloneGivesThroughRandomChanges) {
+    std::mt19937 random(22);
+    auto uniform = [&](float from, float to) {
+        return std::uniform_real_distribution<float>(from, to)(random);
+    };
+    auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    auto spot = [&] { return Vector2{uniform(-0.5f, 8.5f), uniform(-0.5f, 5.5f)}; };
+
+    std::vector<WeakRef<CircleCollider2D>> stones;
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 5; ++y) {
+            stones.emplace_back(
+                &Circle("stone", {static_cast<float>(x), static_cast<float>(y)}, 0.4f, false));
+        }
+    }
+    std::vector<CircleCollider2D*> dogs;
+    for (int i = 0; i < 3; ++i) {
+        dogs.push_back(&Circle("dog", spot(), 0.3f, true, BodyType2D::Kinematic));
+        dogs.back()->GetGameObject().AddComponent<Pusher>(
+            Vector2{uniform(-4.0f, 4.0f), uniform(-4.0f, 4.0f)});
+    }
+    CircleCollider2D& pig = Circle("pig", {3.5f, 2.5f}, 0.3f, false, BodyType2D::Dynamic);
+    pig.GetGameObject().AddComponent<Pusher>(Vector2{2.0f, 1.0f});
+    CircleCollider2D& exit = Circle("exit", {0.5f, 0.5f}, 0.45f, true);
+    auto& farmer = GameObject::Create("farmer");
+    farmer.AddComponent<Rigidbody2D>().SetBodyType(BodyType2D::Kinematic);
+    farmer.AddComponent<CircleCollider2D>().SetRadius(0.35f);
+    auto& reach = GameObject::Create("reach", &farmer);
+    reach.GetTransform().SetLocalPosition(Vector2{0.6f, 0.0f});
+    auto& reachCircle = reach.AddComponent<CircleCollider2D>();
+    reachCircle.SetRadius(0.3f);
+    reachCircle.SetIsTrigger(true);
+
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            CircleCollider2D& stone = *stones[pick(stones.size())];
+            stone.SetEnabled(!stone.Enabled());
+        },
+        [&] {
+            GameObject& stone = stones[pick(stones.size())]->GetGameObject();
+            stone.SetActive(!stone.ActiveSelf());
+        },
+        [&] { stones[pick(stones.size())]->GetTransform().SetPosition(spot()); },
+        [&] {
+            const size_t at = pick(stones.size());
+            GameObject::Destroy(&stones[at]->GetGameObject());
+            stones[at] = &Circle("stone", spot(), 0.4f, false);
+        },
+        [&] {
+            CircleCollider2D& stone = *stones[pick(stones.size())];
+            stone.SetIsTrigger(!stone.IsTrigger());
+        },
+        [&] { dogs[pick(dogs.size())]->GetTransform().SetPosition(spot()); },
+        [&] {
+            Rigidbody2D& body = BodyOf(*dogs[pick(dogs.size())]);
+            body.SetBodyType(body.BodyType() == BodyType2D::Kinematic ? BodyType2D::Static
+                             : body.BodyType() == BodyType2D::Static  ? BodyType2D::Dynamic
+                                                                      : BodyType2D::Kinematic);
+        },
+        [&] {
+            Rigidbody2D& body = BodyOf(*dogs[pick(dogs.size())]);
+            body.SetSimulated(!body.Simulated());
+        },
+        [&] { farmer.GetTransform().SetPosition(spot()); },
+        [&] { exit.GetTransform().SetPosition(spot()); },
+    };
+
+    int touching = 0;
+    for (int step = 0; step < 800; ++step) {
+        if (pick(3) == 0) {
+            changes[pick(changes.size())]();
+        }
+        for (CircleCollider2D* dog : dogs) { // back into the field
+            Pusher& pusher = *dog->GetComponent<Pusher>();
+            const Vector2 at = PositionOf(*dog);
+            if ((at.x < -1.0f && pusher.velocity.x < 0.0f) || (at.x > 9.0f && pusher.velocity.x > 0.0f)) {
+                pusher.velocity.x = -pusher.velocity.x;
+            }
+            if ((at.y < -1.0f && pusher.velocity.y < 0.0f) || (at.y > 6.0f && pusher.velocity.y > 0.0f)) {
+                pusher.velocity.y = -pusher.velocity.y;
+            }
+        }
+        Step();
+        journal.clear();
+
+        std::vector<const CircleCollider2D*> all = {&pig, &exit, &reachCircle,
+                                                    farmer.GetComponent<CircleCollider2D>()};
+        all.insert(all.end(), dogs.begin(), dogs.end());
+        for (const WeakRef<CircleCollider2D>& stone : stones) {
+            all.push_back(stone.Get());
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                const std::optional<bool> expected = ShouldTouch(*all[i], *all[j]);
+                if (!expected) {
+                    continue;
+                }
+                touching += *expected ? 1 : 0;
+                ASSERT_EQ(physics.IsTouching(*all[i], *all[j]), *expected)
+                    << "step " << step << ": " << all[i]->GetGameObject().Name() << " and "
+                    << all[j]->GetGameObject().Name();
+            }
+        }
+    }
+    EXPECT_GT(touching, 800); // the field is busy enough to mean something
 }

@@ -22,15 +22,15 @@ constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 const Color kClear(0.2f, 0.4f, 0.6f, 1.0f);
 
-// Noise whose alpha is clear, solid or in between, in runs of a few pixels as a sprite's edges are.
-std::vector<uint8_t> Noise(int width, int height, uint32_t seed, bool allSolid = false) {
+// Noise whose alpha is clear, solid or in between, in runs of a few pixels as a sprite's edges are; or
+// all solid, or all partly see-through (a shadow, a haze).
+enum class Alpha { Mixed, Solid, SeeThrough };
+std::vector<uint8_t> Noise(int width, int height, uint32_t seed, Alpha alphas = Alpha::Mixed) {
     std::vector<uint8_t> rgba;
     for (int i = 0; i < width * height; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        const uint32_t kind = (seed >> 28) % 3;
-        const auto alpha = static_cast<uint8_t>(allSolid || kind == 1 ? 255
-                                                : kind == 0           ? 0
-                                                                      : (seed >> 8) % 254 + 1);
+        const uint32_t kind = alphas == Alpha::Solid ? 1 : alphas == Alpha::SeeThrough ? 2 : (seed >> 28) % 3;
+        const auto alpha = static_cast<uint8_t>(kind == 1 ? 255 : kind == 0 ? 0 : (seed >> 8) % 254 + 1);
         rgba.insert(rgba.end(), {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
                                  static_cast<uint8_t>(seed >> 4), alpha});
     }
@@ -117,7 +117,8 @@ TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
     // Under the picture: see-through noise over the clear colour, so the frame's alpha varies as well.
     const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 7), "below");
     const auto picture = Texture::Create(23, 17, Noise(23, 17, 11), "picture");
-    const auto solid = Texture::Create(23, 17, Noise(23, 17, 13, true), "solid");
+    const auto solid = Texture::Create(23, 17, Noise(23, 17, 13, Alpha::Solid), "solid");
+    const auto haze = Texture::Create(23, 17, Noise(23, 17, 17, Alpha::SeeThrough), "haze");
     const Rect whole(0, 0, 23, 17);
     struct Case {
         const char* name;
@@ -133,6 +134,7 @@ TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
         {"part of the picture", picture, {3, 2, 10, 9}, {20.2f, 20.8f, 10, 9}},
         {"all solid, across the left edge", solid, whole, {-11.4f, 30.0f, 23, 17}},
         {"a size a fraction over the picture's", picture, whole, {4.0f, 4.0f, 23.6f, 17.3f}},
+        {"see-through everywhere, across the right edge", haze, whole, {45.1f, 2.6f, 23, 17}},
         {"tinted", picture, whole, {8.3f, 9.9f, 23, 17}, Color(0.85f, 0.8f, 0.75f, 1.0f)},
         {"tinted and faded, across the top-left corner",
          solid,
@@ -165,7 +167,7 @@ TEST(SoftwareCopyTest, AScaledPictureCopiedAtItsDrawnSizeLooksAsSdlScalingItDoes
 
 TEST(SoftwareCopyTest, WhatLaterSolidCopiesHideIsLeftOutAndTheFrameStaysTheSame) {
     const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 21), "below");
-    const auto solid = Texture::Create(40, 30, Noise(40, 30, 22, true), "solid");
+    const auto solid = Texture::Create(40, 30, Noise(40, 30, 22, Alpha::Solid), "solid");
     const auto partial = Texture::Create(30, 20, Noise(30, 20, 23), "partial");
     const Rect big(0, 0, 40, 30);
     const Rect small(0, 0, 30, 20);
@@ -215,9 +217,9 @@ TEST(SoftwareCopyTest, AFrameDrawnOnlyWhereItDiffersFromTheLastIsTheFrameDrawnWh
     // A scene of sprites changing a little from frame to frame, as a level does: each frame is drawn on
     // one device, which draws only what changed, and on a new one, which draws it all.
     const std::shared_ptr<Texture> pictures[] = {
-        Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 31, true), "ground"),
+        Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 31, Alpha::Solid), "ground"),
         Texture::Create(23, 17, Noise(23, 17, 32), "see-through"),
-        Texture::Create(15, 11, Noise(15, 11, 33, true), "solid"),
+        Texture::Create(15, 11, Noise(15, 11, 33, Alpha::Solid), "solid"),
         Texture::Create(12, 9, Noise(12, 9, 34), "small"),
     };
     uint32_t seed = 99;
@@ -298,6 +300,143 @@ TEST(SoftwareCopyTest, AFrameDrawnOnlyWhereItDiffersFromTheLastIsTheFrameDrawnWh
         device->Present();
         whole->Present();
         ASSERT_EQ(Differing(device->ReadPixels().rgba, whole->ReadPixels().rgba), 0);
+    }
+}
+
+TEST(SoftwareCopyTest, AFrameScrolledFromTheLastIsTheFrameDrawnWhole) {
+    // A world of tiles, a see-through background and sprites seen through a view moving by whole pixels,
+    // under an interface that stays put: each frame is drawn on one device, which starts from the last
+    // frame moved with the view, and on one that is made to draw every pixel (as in the test above, over
+    // a picture of the clear colour hiding its own, which changes every frame).
+    const std::shared_ptr<Texture> pictures[] = {
+        Texture::Create(16, 12, Noise(16, 12, 51, Alpha::Solid), "light tile"),
+        Texture::Create(16, 12, Noise(16, 12, 52, Alpha::Solid), "dark tile"),
+        Texture::Create(90, 70, Noise(90, 70, 53), "background"),
+        Texture::Create(13, 9, Noise(13, 9, 54), "sprite"),
+        Texture::Create(20, 10, Noise(20, 10, 55), "button"),
+    };
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    const auto whole = [](const std::shared_ptr<Texture>& picture) {
+        return Rect(0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
+    };
+    // In world pixels, placed at the view's origin; the fractions stay as the view moves.
+    std::vector<Draw> world;
+    for (int row = -2; row < 6; ++row) {
+        for (int column = -2; column < 7; ++column) {
+            const auto& tile = pictures[(row + column + 4) % 2];
+            world.push_back(
+                {tile,
+                 whole(tile),
+                 {static_cast<float>(column * 16) + 0.5f, static_cast<float>(row * 12) + 0.25f, 16, 12}});
+        }
+    }
+    world.push_back({pictures[2], whole(pictures[2]), {-10.5f, -8.25f, 90, 70}});
+    for (int i = 0; i < 7; ++i) {
+        world.push_back({pictures[3],
+                         whole(pictures[3]),
+                         {static_cast<float>(next(80)) - 10.3f, static_cast<float>(next(60)) - 8.6f, 13, 9}});
+    }
+    world.push_back({nullptr, {}, {30.4f, 20.7f, 14.0f, 5.0f}, Color(0.9f, 0.3f, 0.1f, 0.6f)});
+    // In screen pixels.
+    std::vector<Draw> screen{
+        {pictures[4], whole(pictures[4]), {2.0f, 2.0f, 20, 10}},
+        {nullptr, {}, {40.5f, 1.0f, 20.0f, 6.0f}, Color(0.0f, 0.0f, 0.0f, 0.5f)},
+        {pictures[4], whole(pictures[4]), {44.0f, 36.0f, 20, 10}, Color(1.0f, 1.0f, 1.0f, 0.8f)},
+    };
+    const auto cover = Texture::Create(
+        kWidth, kHeight,
+        [] {
+            std::vector<uint8_t> rgba;
+            for (int i = 0; i < kWidth * kHeight; ++i) {
+                rgba.insert(rgba.end(), {Byte(kClear.r), Byte(kClear.g), Byte(kClear.b), 255});
+            }
+            return rgba;
+        }(),
+        "clear");
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto everything = RenderDevice::CreateHeadless(kWidth, kHeight);
+    int frame = 0;
+    auto drawFrame = [&](RenderDevice& target, engine::math::Vector2Int origin) {
+        if (&target == everything.get()) {
+            target.BeginFrame(frame % 2 == 0 ? Color::Black() : Color::White());
+            target.DrawTexture(*cover, whole(cover), whole(cover), Color::White());
+        } else {
+            target.BeginFrame(kClear);
+            target.SetViewOrigin(origin);
+        }
+        for (const Draw& draw : world) {
+            Rect dest = draw.dest;
+            dest.x += static_cast<float>(origin.x);
+            dest.y += static_cast<float>(origin.y);
+            if (draw.texture == nullptr) {
+                target.FillRect(dest, draw.color);
+            } else {
+                target.DrawTexture(*draw.texture, draw.source, dest, draw.color, draw.angle, {-1.0f, -1.0f},
+                                   draw.flipX);
+            }
+        }
+        for (const Draw& draw : screen) {
+            if (draw.texture == nullptr) {
+                target.FillRect(draw.dest, draw.color);
+            } else {
+                target.DrawTexture(*draw.texture, draw.source, draw.dest, draw.color);
+            }
+        }
+    };
+    engine::math::Vector2Int origin{0, 0};
+    for (; frame < 120; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        static constexpr engine::math::Vector2Int kMoves[] = {{0, 0},   {1, 0},  {-2, 1}, {0, -3},  {3, 2},
+                                                              {-1, -1}, {40, 0}, {0, 0},  {-70, 0}, {0, 0}};
+        const engine::math::Vector2Int move = kMoves[next(10)];
+        origin = {std::clamp(origin.x + move.x, -40, 20), std::clamp(origin.y + move.y, -30, 15)};
+        for (size_t i = world.size() - 8; i < world.size(); ++i) { // the sprites and the fill
+            Draw& draw = world[i];
+            switch (next(12)) {
+            case 0:
+                draw.dest.x += 0.4f;
+                break;
+            case 1:
+                draw.dest.y -= 1.0f;
+                break;
+            case 2:
+                draw.angle = draw.angle == 0.0f ? 20.0f : 0.0f;
+                break;
+            case 3:
+                draw.flipX = !draw.flipX;
+                break;
+            case 4:
+                draw.color = draw.color == Color::White() ? Color(0.6f, 0.9f, 0.5f, 0.8f) : Color::White();
+                break;
+            case 5:
+                if (draw.texture != nullptr) {
+                    draw.dest.width = draw.dest.width == 13.0f ? 19.0f : 13.0f;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (next(6) == 0) { // the interface changes too
+            screen[2].dest.x = screen[2].dest.x == 44.0f ? 40.0f : 44.0f;
+        }
+        // Gone for a frame: the background is seen under the tiles' gap.
+        world[next(static_cast<uint32_t>(world.size()))].color.a = next(4) == 0 ? 0.0f : 1.0f;
+        drawFrame(*device, origin);
+        drawFrame(*everything, origin);
+        if (frame % 15 == 7) { // read back halfway, and drawn on
+            EXPECT_EQ(Differing(device->ReadPixels().rgba, everything->ReadPixels().rgba), 0);
+            for (RenderDevice* target : {device.get(), everything.get()}) {
+                target->FillRect({10.0f, 10.0f, 30.0f, 20.0f}, Color(1.0f, 1.0f, 1.0f, 0.3f));
+            }
+        }
+        device->Present();
+        everything->Present();
+        ASSERT_EQ(Differing(device->ReadPixels().rgba, everything->ReadPixels().rgba), 0);
     }
 }
 

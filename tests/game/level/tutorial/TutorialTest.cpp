@@ -20,6 +20,7 @@
 #include "game/progress/SaveManager.h"
 
 #include <filesystem>
+#include <functional>
 
 using engine::core::Time;
 using engine::input::KeyCode;
@@ -56,6 +57,38 @@ bool TutorialPassed() {
 bool PlayToComplete(TutorialRun& run) {
     engine::core::GameObject::Create("Autoplay").AddComponent<AutoplayDriver>().Init(&run.harness.Script());
     return run.harness.RunUntil([&run] { return run.Windows().complete->IsOpened(); }, 120.0);
+}
+
+// The lessons with one kind of input alone: `press` confirms, `steer` holds up (1) or down (-1) or lets go
+// (0). The rest of the level is the planner's, then the first button of the complete window leads to the
+// menu.
+void WalkTheLessonsToTheMenu(TutorialRun& run, const std::function<void()>& press,
+                             const std::function<void(int)>& steer) {
+    auto enter = [&](TutorialWindow& window) {
+        ASSERT_TRUE(run.WaitClickable(window));
+        press();
+    };
+    enter(*run.Windows().greetings);
+    ASSERT_TRUE(run.Lesson(0).IsOpened());
+    enter(run.Lesson(0));
+    ASSERT_FALSE(run.Lesson(0).IsOpened());
+    for (int turn = 0; turn < 20 && !run.Lesson(1).IsOpened(); ++turn) {
+        steer(turn % 2 == 0 ? 1 : -1);
+        run.harness.RunUntil([&run] { return run.Lesson(1).IsOpened(); }, 1.6);
+        steer(0);
+        run.harness.RunFrames(1);
+    }
+    ASSERT_TRUE(run.Lesson(1).IsOpened());
+    enter(run.Lesson(1));
+    ASSERT_TRUE(run.harness.RunUntil([&run] { return run.Lesson(2).IsOpened(); }, 6.0));
+    for (size_t i = 2; i <= 4; ++i) {
+        enter(run.Lesson(i));
+    }
+    EXPECT_EQ(run.Active(), nullptr);
+    ASSERT_TRUE(PlayToComplete(run));
+    run.harness.RunFor(1.0);
+    press();
+    EXPECT_TRUE(run.harness.RunUntil([&run] { return run.Scene() == "MainMenu"; }, 5.0));
 }
 
 } // namespace
@@ -171,32 +204,17 @@ TEST(TutorialTest, TheKeyboardAloneGoesThroughTheLessonsAndLeavesForTheMenu) {
     engine::platform::MemoryKeyValueStore device;
     TutorialRun run(device);
     ASSERT_TRUE(run.Start());
-    auto enter = [&run](TutorialWindow& window) {
-        ASSERT_TRUE(run.WaitClickable(window));
-        run.Key(KeyCode::Return);
-    };
-    enter(*run.Windows().greetings);
-    ASSERT_TRUE(run.Lesson(0).IsOpened());
-    enter(run.Lesson(0));
-    ASSERT_FALSE(run.Lesson(0).IsOpened());
-    for (int turn = 0; turn < 20 && !run.Lesson(1).IsOpened(); ++turn) {
-        const KeyCode key = turn % 2 == 0 ? KeyCode::UpArrow : KeyCode::DownArrow;
-        run.harness.Script().PressKey(key);
-        run.harness.RunUntil([&run] { return run.Lesson(1).IsOpened(); }, 1.6);
-        run.harness.Script().ReleaseKey(key);
-        run.harness.RunFrames(1);
-    }
-    ASSERT_TRUE(run.Lesson(1).IsOpened());
-    enter(run.Lesson(1));
-    ASSERT_TRUE(run.harness.RunUntil([&run] { return run.Lesson(2).IsOpened(); }, 6.0));
-    for (size_t i = 2; i <= 4; ++i) {
-        enter(run.Lesson(i));
-    }
-    EXPECT_EQ(run.Active(), nullptr);
-    ASSERT_TRUE(PlayToComplete(run));
-    run.harness.RunFor(1.0);
-    run.Key(KeyCode::Return); // the first button is the way to the menu
-    EXPECT_TRUE(run.harness.RunUntil([&run] { return run.Scene() == "MainMenu"; }, 5.0));
+    KeyCode held = KeyCode::UpArrow;
+    WalkTheLessonsToTheMenu(
+        run, [&run] { run.Key(KeyCode::Return); },
+        [&run, &held](int direction) {
+            if (direction == 0) {
+                run.harness.Script().ReleaseKey(held);
+                return;
+            }
+            held = direction > 0 ? KeyCode::UpArrow : KeyCode::DownArrow;
+            run.harness.Script().PressKey(held);
+        });
 }
 
 TEST(TutorialTest, ThePadAloneGoesThroughTheLessonsAndLeavesForTheMenu) {
@@ -207,39 +225,16 @@ TEST(TutorialTest, ThePadAloneGoesThroughTheLessonsAndLeavesForTheMenu) {
     run.harness.ConnectVirtualPads();
     engine::input::VirtualGamepad pad;
     pad.Attach();
-    auto press = [&run, &pad] {
-        pad.SetButton(GamepadButton::A, true);
-        run.harness.RunFrames(2);
-        pad.SetButton(GamepadButton::A, false);
-        run.harness.RunFrames(1);
-    };
     ASSERT_TRUE(run.Start());
-    auto enter = [&](TutorialWindow& window) {
-        ASSERT_TRUE(run.WaitClickable(window));
-        press();
-    };
-    enter(*run.Windows().greetings);
-    ASSERT_TRUE(run.Lesson(0).IsOpened());
-    enter(run.Lesson(0));
-    ASSERT_FALSE(run.Lesson(0).IsOpened());
-    for (int turn = 0; turn < 20 && !run.Lesson(1).IsOpened(); ++turn) {
-        pad.SetAxis(GamepadAxis::LeftY, turn % 2 == 0 ? 1.0f : -1.0f);
-        run.harness.RunUntil([&run] { return run.Lesson(1).IsOpened(); }, 1.6);
-        pad.SetAxis(GamepadAxis::LeftY, 0.0f);
-        run.harness.RunFrames(1);
-    }
-    ASSERT_TRUE(run.Lesson(1).IsOpened());
-    enter(run.Lesson(1));
-    ASSERT_TRUE(run.harness.RunUntil([&run] { return run.Lesson(2).IsOpened(); }, 6.0));
-    for (size_t i = 2; i <= 4; ++i) {
-        enter(run.Lesson(i));
-    }
-    EXPECT_EQ(run.Active(), nullptr);
-    // The rest of the level is the planner's, as with the keyboard.
-    ASSERT_TRUE(PlayToComplete(run));
-    run.harness.RunFor(1.0);
-    press(); // the first button is the way to the menu
-    EXPECT_TRUE(run.harness.RunUntil([&run] { return run.Scene() == "MainMenu"; }, 5.0));
+    WalkTheLessonsToTheMenu(
+        run,
+        [&run, &pad] {
+            pad.SetButton(GamepadButton::A, true);
+            run.harness.RunFrames(2);
+            pad.SetButton(GamepadButton::A, false);
+            run.harness.RunFrames(1);
+        },
+        [&pad](int direction) { pad.SetAxis(GamepadAxis::LeftY, static_cast<float>(direction)); });
 }
 
 TEST(TutorialTest, TheLanguageMenuFromTheGreetingsComesBackToThemWithTheInputStillOff) {
