@@ -340,9 +340,6 @@ struct RenderDevice::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // the device's own frame: offscreen, or a window's drawn in software
     SDL_Renderer* renderer = nullptr;
-    // A window draws into this target and copies it to the screen on Present, so the last frame can
-    // still be read back afterwards (a presented back buffer is undefined).
-    SDL_Texture* frame = nullptr;
     // A window drawing in software draws into a frame of its own, as offscreen, so that only what
     // changed is drawn; this renderer only shows that frame in the window.
     SDL_Renderer* presenter = nullptr;
@@ -385,9 +382,6 @@ struct RenderDevice::Impl {
 
     ~Impl() {
         DropTextures();
-        if (frame != nullptr) {
-            SDL_DestroyTexture(frame);
-        }
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
         }
@@ -485,25 +479,15 @@ struct RenderDevice::Impl {
         SDL_RenderPresent(presenter);
     }
 
+    // A window on a graphics card draws straight into its back buffer: a frame target of its own
+    // would be a second frame in the card's memory and one more full-frame copy on every present.
     void FollowWindowSize() {
         int outputWidth = 0;
         int outputHeight = 0;
-        if (!ReadOutputSize(renderer, outputWidth, outputHeight)) {
-            return;
+        if (ReadOutputSize(renderer, outputWidth, outputHeight)) {
+            width = outputWidth;
+            height = outputHeight;
         }
-        if (frame != nullptr && outputWidth == width && outputHeight == height) {
-            return;
-        }
-        if (frame != nullptr) {
-            SDL_DestroyTexture(frame);
-        }
-        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outputWidth,
-                                  outputHeight);
-        if (frame == nullptr) {
-            core::Log::Error(std::string("Could not make the frame target: ") + SDL_GetError());
-        }
-        width = outputWidth;
-        height = outputHeight;
     }
 
     // Draws the copies held back, after what SDL still has queued, leaving out what later solid ones hide.
@@ -1093,10 +1077,9 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         }
         return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
     }
+    impl->width = width;
+    impl->height = height;
     impl->FollowWindowSize();
-    if (impl->frame == nullptr) {
-        throw RenderError(std::string("The renderer can't draw offscreen: ") + SDL_GetError());
-    }
     return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
 }
 
@@ -1231,7 +1214,6 @@ void RenderDevice::BeginFrame(math::Color background) {
     }
     if (!IsHeadless()) {
         _impl->FollowWindowSize();
-        SDL_SetRenderTarget(_impl->renderer, _impl->frame);
     }
     SDL_SetRenderDrawColor(_impl->renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            ToByte(background.a));
@@ -1480,17 +1462,12 @@ void RenderDevice::Present() {
         SDL_RenderFlush(_impl->renderer);
         return;
     }
-    SDL_SetRenderTarget(_impl->renderer, nullptr);
-    SDL_RenderCopy(_impl->renderer, _impl->frame, nullptr, nullptr);
     SDL_RenderPresent(_impl->renderer);
 }
 
 PixelBuffer RenderDevice::ReadPixels() {
     _impl->Finish();
     PixelBuffer pixels;
-    if (_impl->surface == nullptr) {
-        SDL_SetRenderTarget(_impl->renderer, _impl->frame);
-    }
     pixels.width = _impl->width;
     pixels.height = _impl->height;
     pixels.rgba.resize(static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4);
