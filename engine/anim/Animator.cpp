@@ -202,7 +202,7 @@ void Animator::LateUpdate() {
                                                             : core::Time::DeltaTime());
     if (_generation == generation && IsActiveAndEnabled() && !IsDestroyed() && NothingDue()) {
         _sleptAt = Clock();
-        Sleep();
+        SetIdle(true);
     }
 }
 
@@ -217,7 +217,7 @@ double Animator::Clock() const {
 }
 
 double Animator::TimeNow() const {
-    if (!Sleeping() || !_controller) {
+    if (!Idle() || !_controller) {
         return _time;
     }
     // Up to its last turn: this frame's if the pass has been past its place already.
@@ -233,9 +233,9 @@ double Animator::TimeNow() const {
 }
 
 void Animator::WakeUp() {
-    if (Sleeping()) {
+    if (Idle()) {
         _time = TimeNow();
-        Wake();
+        SetIdle(false);
     }
 }
 

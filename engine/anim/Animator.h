@@ -11,7 +11,7 @@
 // Setting or reading a parameter the controller does not have, or one of another type, does nothing and
 // logs one warning per name.
 //
-// An animator with nothing due leaves the frame (Component::Sleep) until it is told something: no
+// An animator with nothing due leaves the frame (Component::SetIdle) until it is told something: no
 // transition can open before a parameter changes value, no event is ahead and the state shows one
 // frame, already on the renderer (or has played to its end). A level's stones and bushes stand so for
 // most of a level. Meanwhile its time in the state is counted from the frame clock, not frame by frame,

@@ -14,6 +14,16 @@ Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();
 }
 
+void Component::SetIdle(bool idle) {
+    if (_idle == idle) {
+        return;
+    }
+    _idle = idle;
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        engine->SetIdle(*this, idle);
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;
@@ -36,14 +46,6 @@ async::RoutineHandle Component::StartRoutine(async::Routine routine) {
         return {};
     }
     return _routines.Start(std::move(routine));
-}
-
-void Component::Sleep() {
-    Engine::Current().SetSleeping(*this, true);
-}
-
-void Component::Wake() {
-    Engine::Current().SetSleeping(*this, false);
 }
 
 void Component::Activate() {

@@ -38,6 +38,13 @@ public:
     bool IsActiveAndEnabled() const { return _enableCalled; }
     bool IsDestroyed() const { return _destroyed; }
 
+    // An idle component is passed over by FixedUpdate, Update and LateUpdate, at the cost of a flag
+    // test, until it is set busy again; it stays enabled and started and keeps its routines. Set
+    // busy during a pass, it is reached in that pass if its turn is still ahead, as if it had never
+    // been idle. For the many objects of a level that have nothing to do most frames.
+    void SetIdle(bool idle);
+    bool Idle() const { return _idle; }
+
     template <class T> T* GetComponent() const;
 
     async::RoutineHandle StartRoutine(async::Routine routine);
@@ -47,17 +54,7 @@ public:
 
     const std::shared_ptr<const void>& LifeToken() const { return _life; }
 
-    // Whether the component is out of the frame's update hooks (see Sleep).
-    bool Sleeping() const { return _sleeping; }
-
 protected:
-    // Takes the component out of the frame's FixedUpdate, Update and LateUpdate until Wake, for a
-    // component that has nothing to do until it is told: the frame then does not visit it at all.
-    // Everything else (enabling, routines, trigger contacts) goes on as before. A component woken
-    // during a pass runs in it if its place in the pass is still ahead.
-    void Sleep();
-    void Wake();
-
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -98,7 +95,7 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     bool _destroyed = false;
-    bool _sleeping = false;
+    bool _idle = false;
 };
 
 } // namespace engine::core

@@ -76,11 +76,15 @@ template <class Systems, class F> void ForEachSystem(Systems& systems, F call) {
 
 template <class F> void Engine::ForEachLive(int hook, F call) {
     // Components added during the pass have not started; they join next time.
-    std::vector<Component*>& components = _hooked[hook];
+    std::vector<HookEntry>& components = _hooked[hook];
     const size_t count = components.size();
     _pass = hook;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
+        const HookEntry entry = components[i];
+        if (entry.idle) {
+            continue;
+        }
+        Component* component = entry.component;
         if (component != nullptr && component->_started && component->_enableCalled &&
             !component->_destroyed) {
             _passCursor = i;
@@ -96,28 +100,9 @@ bool Engine::LateUpdatePassed(const Component& component) const {
     if (_passDone[late] == _time.frameCount) {
         return true;
     }
-    return _pass == late && (component._hooks & Component::kLateUpdateHook) != 0 && IsRegistered(component) &&
-           component._hookIndex[late] < _passCursor;
-}
-
-bool Engine::IsRegistered(const Component& component) const {
-    return component._registryIndex < _components.size() &&
-           _components[component._registryIndex] == &component;
-}
-
-void Engine::SetSleeping(Component& component, bool sleeping) {
-    if (component._sleeping == sleeping) {
-        return;
-    }
-    component._sleeping = sleeping;
-    if (!IsRegistered(component)) {
-        return; // Register and Unregister read the flag
-    }
-    for (int hook = 0; hook < Component::kHookCount; ++hook) {
-        if ((component._hooks & (1 << hook)) != 0) {
-            _hooked[hook][component._hookIndex[hook]] = sleeping ? nullptr : &component;
-        }
-    }
+    return _pass == late && (component._hooks & Component::kLateUpdateHook) != 0 &&
+           component._registryIndex < _components.size() &&
+           _components[component._registryIndex] == &component && component._hookIndex[late] < _passCursor;
 }
 
 void Engine::Tick(double realDelta) {
@@ -209,8 +194,7 @@ void Engine::Register(Component& component) {
     for (int hook = 0; hook < Component::kHookCount; ++hook) {
         if ((component._hooks & (1 << hook)) != 0) {
             component._hookIndex[hook] = _hooked[hook].size();
-            _hookMembers[hook].push_back(&component);
-            _hooked[hook].push_back(component._sleeping ? nullptr : &component);
+            _hooked[hook].push_back({&component, component._idle});
         }
     }
     for (TypeMatches& entry : _typeMatches) {
@@ -220,6 +204,18 @@ void Engine::Register(Component& component) {
     }
     ++_structureGeneration;
     component._gameObject->StampUp(_structureGeneration);
+}
+
+void Engine::SetIdle(Component& component, bool idle) {
+    if (component._registryIndex >= _components.size() ||
+        _components[component._registryIndex] != &component) {
+        return; // not registered yet, or gone: Register reads the flag
+    }
+    for (int hook = 0; hook < Component::kHookCount; ++hook) {
+        if ((component._hooks & (1 << hook)) != 0) {
+            _hooked[hook][component._hookIndex[hook]].idle = idle;
+        }
+    }
 }
 
 void Engine::QueueStart(Component& component) {
@@ -282,19 +278,10 @@ void Engine::CommitDestruction() {
             }
         }
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
-            std::vector<Component*>& members = _hookMembers[hook];
-            std::vector<Component*>& hooked = _hooked[hook];
-            size_t kept = 0;
-            for (size_t i = 0; i < members.size(); ++i) {
-                if (Component* member = members[i]) {
-                    members[kept] = member;
-                    hooked[kept] = hooked[i];
-                    member->_hookIndex[hook] = kept;
-                    ++kept;
-                }
+            std::erase_if(_hooked[hook], [](const HookEntry& entry) { return entry.component == nullptr; });
+            for (size_t i = 0; i < _hooked[hook].size(); ++i) {
+                _hooked[hook][i].component->_hookIndex[hook] = i;
             }
-            members.resize(kept);
-            hooked.resize(kept);
         }
         _compactNeeded = false;
     }
@@ -347,12 +334,12 @@ void Engine::DestroyComponentNow(Component& component) {
 }
 
 void Engine::Unregister(Component& component) {
-    if (IsRegistered(component)) {
+    if (component._registryIndex < _components.size() &&
+        _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
             if ((component._hooks & (1 << hook)) != 0) {
-                _hookMembers[hook][component._hookIndex[hook]] = nullptr;
-                _hooked[hook][component._hookIndex[hook]] = nullptr;
+                _hooked[hook][component._hookIndex[hook]].component = nullptr;
             }
         }
         _compactNeeded = true;

@@ -98,7 +98,7 @@ public:
     uint64_t StructureGeneration() const { return _structureGeneration; }
 
     // Whether this frame's LateUpdate pass has gone past the component's place in it: its LateUpdate
-    // of this frame has run, or would have, had it been awake and enabled.
+    // of this frame has run, or would have, had it been busy and enabled.
     bool LateUpdatePassed(const Component& component) const;
 
     size_t ComponentCount() const;
@@ -113,6 +113,7 @@ private:
 
     void Register(Component& component);
     void QueueStart(Component& component);
+    void SetIdle(Component& component, bool idle);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void RunPendingStarts();
@@ -120,8 +121,6 @@ private:
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void Unregister(Component& component);
-    void SetSleeping(Component& component, bool sleeping);
-    bool IsRegistered(const Component& component) const;
     void NoteHierarchyChanged() { ++_structureGeneration; }
     void DropUnloadedScenes();
     void ClearEverything();
@@ -186,10 +185,13 @@ private:
     Scene* _persistentScene = nullptr;
     Scene* _activeScene = nullptr;
     std::vector<Component*> _components;
-    // The registered components that declare each frame hook, in creation order, and the same list as
-    // the passes walk it: there a sleeping component's place holds null, so that waking it is one store.
-    std::vector<Component*> _hookMembers[3];
-    std::vector<Component*> _hooked[3];
+    // The registered components that declare each frame hook, in creation order. Idle ones keep their
+    // place, so that waking one mid-pass lets the pass reach it if its turn is still ahead.
+    struct HookEntry {
+        Component* component;
+        bool idle;
+    };
+    std::vector<HookEntry> _hooked[3];
     int _pass = -1;             // the hook whose pass is under way
     size_t _passCursor = 0;     // the place it is calling
     uint64_t _passDone[3] = {}; // the frame each hook's pass last ended in

@@ -239,7 +239,7 @@ TEST_F(AnimatorTest, AnimatorsWithNothingDueSleepUntilTheyAreTold) {
         animator.Play(c.state);
         for (size_t frame = 0; frame < c.asleep.size(); ++frame) {
             Frames(1);
-            EXPECT_EQ(animator.Sleeping(), c.asleep[frame]) << "frame " << frame;
+            EXPECT_EQ(animator.Idle(), c.asleep[frame]) << "frame " << frame;
         }
         EXPECT_EQ(StateOf(animator), c.state);
         if (renderer != nullptr) {
@@ -255,9 +255,9 @@ TEST_F(AnimatorTest, AnimatorsWithNothingDueSleepUntilTheyAreTold) {
     Animator& animator = object.AddComponent<Animator>();
     animator.SetController(controller);
     Frames(2);
-    ASSERT_TRUE(animator.Sleeping());
+    ASSERT_TRUE(animator.Idle());
     animator.SetBool("go", false); // the value it has
-    EXPECT_TRUE(animator.Sleeping());
+    EXPECT_TRUE(animator.Idle());
     // Its clock goes on while it sleeps, stops while it is switched off, and follows its speed.
     Frames(4);
     EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 1.5, 1e-6);
@@ -266,13 +266,13 @@ TEST_F(AnimatorTest, AnimatorsWithNothingDueSleepUntilTheyAreTold) {
     animator.SetEnabled(true);
     EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 1.5, 1e-6);
     Frames(2);
-    ASSERT_TRUE(animator.Sleeping());
+    ASSERT_TRUE(animator.Idle());
     animator.SetSpeed(2.0f);
     Frames(2);
     EXPECT_NEAR(animator.GetCurrentStateInfo().normalizedTime, 3.0, 1e-6);
     // Told something new, it takes the transition in the same frame, as if it had been awake.
     animator.SetBool("go", true);
-    EXPECT_FALSE(animator.Sleeping());
+    EXPECT_FALSE(animator.Idle());
     Frames(1);
     EXPECT_EQ(StateOf(animator), "Frame");
     EXPECT_EQ(renderer.sprite, frame0);

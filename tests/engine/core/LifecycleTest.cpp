@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Random.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,45 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(journal, (Journal{"b.Start", "s.Update", "b.Update", "s.LateUpdate", "b.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, IdleComponentsMissTheirHooksAndWakeInTheirOwnTurn) {
+    auto& a = GameObject::Create("a").AddComponent<Recorder>(journal, "a");
+    auto& b = GameObject::Create("b").AddComponent<Recorder>(journal, "b");
+    auto& c = GameObject::Create("c").AddComponent<Recorder>(journal, "c");
+    engine.Tick(0.0);
+    b.SetIdle(true);
+    c.SetIdle(true);
+    journal.clear();
+    engine.Tick(0.02);
+    EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+
+    // Woken by one earlier in the pass, c is still reached in it; a, woken by c, waits for the next.
+    a.onUpdate = [&] { c.SetIdle(false); };
+    c.onUpdate = [&] {
+        a.SetIdle(true);
+        a.SetIdle(false);
+        b.SetIdle(false);
+        a.onUpdate = nullptr;
+        c.onUpdate = nullptr;
+    };
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+
+    // Idle stays through switching off and on, and through others leaving the lists.
+    b.SetIdle(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    GameObject::Destroy(&a.GetGameObject());
+    engine.Tick(0.0);
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"c.Update", "c.LateUpdate"}));
+    b.SetIdle(false);
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, SurvivorsOutliveTheirSceneUnload) {
     engine::core::Scene& first = engine.CreateScene("MainMenu");
     engine.SetActiveScene(first);
@@ -328,88 +370,43 @@ TEST_F(LifecycleTest, FrameHooksReachWhicheverClassInTheChainDeclaresThem) {
 }
 
 namespace {
-// Notes its frame hooks as "<tag>.F", ".U", ".L"; `onLate` runs in its LateUpdate.
-class Sleeper : public Component {
+class LateHook : public Component {
 public:
-    Sleeper(Journal& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
     std::function<void()> onLate;
-    using Component::Sleep;
-    using Component::Wake;
 
 protected:
-    void FixedUpdate() override { _journal.push_back(_tag + ".F"); }
-    void Update() override { _journal.push_back(_tag + ".U"); }
     void LateUpdate() override {
-        _journal.push_back(_tag + ".L");
         if (onLate) {
             onLate();
         }
     }
-
-private:
-    Journal& _journal;
-    std::string _tag;
 };
 } // namespace
 
-TEST_F(LifecycleTest, SleepersMissTheFrameHooksAndRejoinThemInTheirPlace) {
-    GameObject& object = GameObject::Create("sleepers");
-    auto& a = object.AddComponent<Sleeper>(journal, "a");
-    auto& b = object.AddComponent<Sleeper>(journal, "b");
-    auto& c = object.AddComponent<Sleeper>(journal, "c");
-    auto& d = object.AddComponent<Sleeper>(journal, "d");
-    engine.Tick(0.02);
-    journal.clear();
-
-    a.Sleep();
-    c.Sleep();
-    engine.Tick(0.02);
-    EXPECT_EQ(journal, (Journal{"b.F", "d.F", "b.U", "d.U", "b.L", "d.L"}));
-    EXPECT_TRUE(a.Sleeping());
-    EXPECT_TRUE(a.IsActiveAndEnabled()) << "asleep is not switched off";
-
-    // Woken in the middle of a pass: a place still ahead gets its turn, one behind waits for the next.
-    std::vector<bool> passed;
+// An idle animator counts the time it missed up to its last turn: this frame's only once the pass
+// has been past its place, idle or not.
+TEST_F(LifecycleTest, LateUpdatePassedTellsWhetherThePassHasBeenPastAPlace) {
+    GameObject& object = GameObject::Create("late");
+    auto& a = object.AddComponent<LateHook>();
+    auto& b = object.AddComponent<LateHook>();
+    auto& c = object.AddComponent<LateHook>();
+    auto& d = object.AddComponent<LateHook>();
+    engine.Tick(0.0);
+    a.SetIdle(true);
+    c.SetIdle(true);
+    std::vector<bool> inUpdate;
+    std::vector<bool> inLate;
     b.onLate = [&] {
-        passed = {engine.LateUpdatePassed(a), engine.LateUpdatePassed(b), engine.LateUpdatePassed(c)};
-        a.Wake();
-        c.Wake();
+        inLate = {engine.LateUpdatePassed(a), engine.LateUpdatePassed(b), engine.LateUpdatePassed(c),
+                  engine.LateUpdatePassed(d)};
     };
-    journal.clear();
+    a.onLate = [&] { ADD_FAILURE() << "idle"; };
+    auto& updater = GameObject::Create("updater").AddComponent<Recorder>(journal, "u");
+    updater.onUpdate = [&] { inUpdate = {engine.LateUpdatePassed(a), engine.LateUpdatePassed(d)}; };
     engine.Tick(0.0);
-    EXPECT_EQ(journal, (Journal{"b.U", "d.U", "b.L", "c.L", "d.L"}));
-    EXPECT_EQ(passed, (std::vector<bool>{true, false, false}));
-    EXPECT_TRUE(engine.LateUpdatePassed(d)) << "after the pass";
-    b.onLate = nullptr;
-
-    // The lists close up behind components that go; sleepers keep their places through it.
-    c.Sleep();
-    d.Sleep();
-    GameObject::Destroy(&b);
-    engine.Tick(0.0);
-    object.AddComponent<Sleeper>(journal, "e");
-    GameObject::Destroy(&d); // gone while asleep
-    engine.Tick(0.0);
-    journal.clear();
-    c.Wake();
-    engine.Tick(0.0);
-    EXPECT_EQ(journal, (Journal{"a.U", "c.U", "e.U", "a.L", "c.L", "e.L"}));
-
-    // Switched off and on again, still asleep; woken while off, it waits for being switched on.
-    a.Sleep();
-    a.SetEnabled(false);
-    a.SetEnabled(true);
-    c.SetEnabled(false);
-    c.Sleep();
-    c.Wake();
-    journal.clear();
-    engine.Tick(0.0);
-    EXPECT_EQ(journal, (Journal{"e.U", "e.L"}));
-    c.SetEnabled(true);
-    a.Wake();
-    journal.clear();
-    engine.Tick(0.0);
-    EXPECT_EQ(journal, (Journal{"a.U", "c.U", "e.U", "a.L", "c.L", "e.L"}));
+    EXPECT_EQ(inUpdate, (std::vector<bool>{false, false}));
+    EXPECT_EQ(inLate, (std::vector<bool>{true, false, false, false}));
+    EXPECT_TRUE(engine.LateUpdatePassed(c)) << "after the pass";
 }
 
 // A layout plan kept per canvas trusts its root's stamp: it must move for every change in the tree
@@ -474,6 +471,88 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPosition) {
     const auto world = bomb.GetTransform().Position();
     EXPECT_NEAR(world.x, 10.0f, 1e-5f);
     EXPECT_NEAR(world.y, 2.0f, 1e-5f);
+}
+
+namespace {
+// The world values from the local ones, walking the chain the way the transform always has.
+engine::math::Vector3 WorldPoint(const GameObject* object, engine::math::Vector3 local) {
+    for (; object != nullptr; object = object->Parent()) {
+        const engine::core::Transform& t = object->GetTransform();
+        const engine::math::Vector3 scaled = engine::math::Vector3::Scale(local, t.LocalScale());
+        const float radians = t.LocalRotation() * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        local = {scaled.x * c - scaled.y * s + t.LocalPosition().x,
+                 scaled.x * s + scaled.y * c + t.LocalPosition().y, scaled.z + t.LocalPosition().z};
+    }
+    return local;
+}
+} // namespace
+
+TEST_F(LifecycleTest, WorldValuesFollowEveryChangeAboveThemAndNothingElse) {
+    // A tree whose nodes are moved, turned, scaled and re-parented at random, read only in part
+    // between changes, so that kept and unasked values sit under each other in every mix.
+    engine::platform::Random random(7);
+    std::vector<GameObject*> nodes;
+    for (int i = 0; i < 24; ++i) {
+        GameObject* parent = i < 3 ? nullptr : nodes[static_cast<size_t>(random.Range(0, i))];
+        nodes.push_back(&GameObject::Create("n" + std::to_string(i), parent));
+        nodes.back()->GetTransform().SetLocalPosition(
+            {random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 0.0f});
+    }
+    const auto pick = [&] {
+        return nodes[static_cast<size_t>(random.Range(0, static_cast<int>(nodes.size())))];
+    };
+    for (int round = 0; round < 400; ++round) {
+        GameObject* node = pick();
+        engine::core::Transform& transform = node->GetTransform();
+        switch (random.Range(0, 6)) {
+        case 0:
+            transform.SetLocalPosition({random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 1.0f});
+            break;
+        case 1:
+            transform.SetLocalRotation(random.Range(-180.0f, 180.0f));
+            break;
+        case 2:
+            transform.SetLocalScale({random.Range(0.5f, 2.0f), random.Range(-2.0f, 2.0f), 1.0f});
+            break;
+        case 3:
+            transform.SetPosition({random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 0.0f});
+            break;
+        case 4: {
+            GameObject* parent = random.Range(0, 4) == 0 ? nullptr : pick();
+            bool below = false;
+            for (GameObject* p = parent; p != nullptr; p = p->Parent()) {
+                below = below || p == node;
+            }
+            if (!below) {
+                node->SetParent(parent, random.Range(0, 2) == 0);
+            }
+            break;
+        }
+        default:
+            nodes.push_back(&GameObject::Create("late", node));
+            break;
+        }
+        for (GameObject* read : nodes) {
+            if (random.Range(0, 3) != 0) {
+                continue;
+            }
+            const engine::core::Transform& t = read->GetTransform();
+            float rotation = 0.0f;
+            engine::math::Vector3 scale = engine::math::Vector3::One();
+            for (const GameObject* o = read; o != nullptr; o = o->Parent()) {
+                rotation += o->GetTransform().LocalRotation();
+                scale = engine::math::Vector3::Scale(scale, o->GetTransform().LocalScale());
+            }
+            const engine::math::Vector3 position = WorldPoint(read->Parent(), t.LocalPosition());
+            ASSERT_EQ(t.Position().x, position.x) << "round " << round << " " << read->Name();
+            ASSERT_EQ(t.Position().y, position.y) << "round " << round << " " << read->Name();
+            ASSERT_FLOAT_EQ(t.Rotation(), rotation) << "round " << round;
+            ASSERT_FLOAT_EQ(t.LossyScale().x, scale.x) << "round " << round;
+            ASSERT_FLOAT_EQ(t.LossyScale().y, scale.y) << "round " << round;
+        }
+    }
 }
 
 namespace {
