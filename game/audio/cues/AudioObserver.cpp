@@ -45,6 +45,8 @@ void AudioObserverBase::Start() {
     pig = PigController::Instance();
     BindObservable();
     StartObserving();
+    // Most observers (every bush and button) only answer events; their frames need not be visited.
+    SetIdle(!recalculateDistanceEveryFrame);
 }
 
 void AudioObserverBase::Update() {

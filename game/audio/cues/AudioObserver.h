@@ -14,6 +14,7 @@ class PigController;
 // What does not depend on T, compiled once.
 class AudioObserverBase : public engine::core::Component {
 public:
+    // Read when the observer starts (its template, or its own StartObserving, sets it).
     bool recalculateDistanceEveryFrame = false;
 
     template <class V> void Describe(V& v) {
