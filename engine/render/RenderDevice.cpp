@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -331,6 +332,26 @@ void FillBlended(SDL_Surface* surface, const Box& box, std::array<uint8_t, 4> fi
             }
         }
     }
+}
+
+// Whether the renderer's OpenGL is rasterised on the processor (no graphics card: Mesa's llvmpipe and
+// its kin). Its current context is the renderer's.
+bool RasterisedOnTheProcessor(const SDL_RendererInfo& info) {
+    if (info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kRendererName = 0x1F01;
+    const auto* name =
+        getString != nullptr ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view renderer(name);
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("swrast") != std::string_view::npos;
 }
 
 // Past this many pixels a copy costs more memory than its scaling costs time.
@@ -1068,10 +1089,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         throw RenderError(std::string("Could not create a renderer: ") + SDL_GetError());
     }
     SDL_RendererInfo info;
-    impl->software =
-        SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    impl->software = SDL_GetRendererInfo(impl->renderer, &info) == 0 &&
+                     ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || RasterisedOnTheProcessor(info));
     if (impl->software) {
-        // SDL's software renderer would blend every copy of every frame itself.
+        // SDL's software renderer, or a rasteriser running on the processor, would blend every copy of
+        // every frame itself.
         impl->presenter = std::exchange(impl->renderer, nullptr);
         impl->FollowOwnFrameSize();
         if (impl->surface == nullptr) {
