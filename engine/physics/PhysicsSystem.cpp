@@ -370,10 +370,14 @@ struct PhysicsSystem::World final : public b2ContactFilter {
                 continue;
             }
             SyncCollider(slot);
+            // Not built: switched off or going, and only switching on (a full pass) brings it back.
+            if (!record.built) {
+                continue;
+            }
             if (record.owner->IsTrigger()) {
                 triggerSlots.push_back(slot);
             }
-            if (record.ownBody == nullptr || !record.built) {
+            if (record.ownBody == nullptr) {
                 eachStep.push_back(slot);
                 continue;
             }
@@ -582,7 +586,7 @@ struct PhysicsSystem::World final : public b2ContactFilter {
     std::vector<Candidate> onBodies;         // this step's fixtures on rigidbodies, for the trigger test
     uint64_t nextInstanceId = 0;
     bool attachAllDirty = false;
-    // Between full passes only these slots are visited: colliders on rigidbodies and those not built.
+    // Between full passes only these slots are visited: the built colliders on rigidbodies.
     std::vector<size_t> eachStep;
     std::vector<size_t> triggerSlots; // every trigger at the last full pass; switching one calls in
     uint64_t stillGeneration = 1;     // moves when a fixture of a still collider may have changed
