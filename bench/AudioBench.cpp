@@ -112,7 +112,7 @@ void LoadBankAndSounds(benchmark::State& state) {
         for (const std::string& name : bank.SoundNames()) {
             const SoundClip clip = SoundClip::ReadWav(
                 engine::assets::ContentPaths::ResolveAuthoredOrGenerated("audio/sounds/" + name, ".wav"));
-            bytes += clip.samples.size() * sizeof(float);
+            bytes += clip.samples.size() * sizeof(float) + clip.pcm.size() * sizeof(int16_t);
         }
         benchmark::DoNotOptimize(bytes);
     }

@@ -4,6 +4,48 @@
 #include <cmath>
 
 namespace engine::audio {
+namespace {
+
+struct Block {
+    float stepLeft = 0.0f;
+    float stepRight = 0.0f;
+    bool stereo = false;
+    size_t length = 0;
+};
+
+float ToFloat(float sample) {
+    return sample;
+}
+float ToFloat(int16_t sample) {
+    return SoundClip::FromPcm(sample);
+}
+
+// The voice's samples over the block, its gains gliding from where the last block left them.
+template <typename Sample>
+void AddVoice(const MixerVoice& voice, const Block& block, const Sample* data, float* out, size_t frames) {
+    float gainLeft = voice.left;
+    float gainRight = voice.right;
+    float envelope = voice.envelope;
+    size_t position = voice.position;
+    for (size_t i = 0; i < frames; ++i) {
+        if (position >= block.length) {
+            if (!voice.loop) {
+                break;
+            }
+            position = 0;
+        }
+        const float l = ToFloat(block.stereo ? data[2 * position] : data[position]);
+        const float r = block.stereo ? ToFloat(data[2 * position + 1]) : l;
+        out[2 * i] += l * gainLeft * envelope;
+        out[2 * i + 1] += r * gainRight * envelope;
+        gainLeft += block.stepLeft;
+        gainRight += block.stepRight;
+        envelope = std::clamp(envelope + voice.envelopeStep, 0.0f, 1.0f);
+        ++position;
+    }
+}
+
+} // namespace
 
 MixerVoice& Mixer::Add(std::shared_ptr<const SoundClip> clip, bool loop) {
     MixerVoice voice;
@@ -91,29 +133,15 @@ void Mixer::Render(float* out, size_t frames) {
             voice.left = voice.targetLeft;
             voice.right = voice.targetRight;
         }
-        const float stepLeft = (voice.targetLeft - voice.left) * invFrames;
-        const float stepRight = (voice.targetRight - voice.right) * invFrames;
-        float gainLeft = voice.left;
-        float gainRight = voice.right;
-        float envelope = voice.envelope;
-        const float* data = clip.samples.data();
-        const bool stereo = clip.channels == 2;
-        size_t position = voice.position;
-        for (size_t i = 0; i < frames; ++i) {
-            if (position >= length) {
-                if (!voice.loop) {
-                    break;
-                }
-                position = 0;
-            }
-            const float l = stereo ? data[2 * position] : data[position];
-            const float r = stereo ? data[2 * position + 1] : l;
-            out[2 * i] += l * gainLeft * envelope;
-            out[2 * i + 1] += r * gainRight * envelope;
-            gainLeft += stepLeft;
-            gainRight += stepRight;
-            envelope = std::clamp(envelope + voice.envelopeStep, 0.0f, 1.0f);
-            ++position;
+        Block block;
+        block.stepLeft = (voice.targetLeft - voice.left) * invFrames;
+        block.stepRight = (voice.targetRight - voice.right) * invFrames;
+        block.stereo = clip.channels == 2;
+        block.length = length;
+        if (clip.samples.empty()) {
+            AddVoice(voice, block, clip.pcm.data(), out, frames);
+        } else {
+            AddVoice(voice, block, clip.samples.data(), out, frames);
         }
         voice.position += frames;
         EndBlock(voice, frames);

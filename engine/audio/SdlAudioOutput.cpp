@@ -1,6 +1,7 @@
 #include "engine/audio/SdlAudioOutput.h"
 
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundFontSubset.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -10,6 +11,10 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <system_error>
 
 namespace engine::audio {
 namespace {
@@ -38,6 +43,27 @@ float SoftClip(float x) {
     }
     const float bent = 0.8f + 0.2f * std::tanh((magnitude - 0.8f) / 0.2f);
     return std::copysign(bent, x);
+}
+
+// The synthesizer keeps every sample of its soundfont: it is given one cut to the presets the piece
+// plays, for as long as it loads. Any piece or font that cannot be cut gets the whole font.
+Mix_Music* LoadMusic(const std::string& file) {
+    const char* const fonts = Mix_GetSoundFonts();
+    const std::string font = fonts != nullptr ? fonts : "";
+    const std::optional<std::set<SoundFontSubset::Preset>> presets =
+        font.empty() || font.find(';') != std::string::npos ? std::nullopt : SoundFontSubset::PresetsOf(file);
+    std::error_code error;
+    const std::filesystem::path cut = std::filesystem::temp_directory_path(error) /
+                                      ("bristle-dash-music-" + std::to_string(std::random_device{}()) + "-" +
+                                       std::to_string(SDL_GetTicks64()) + ".sf2");
+    if (!presets || error || !SoundFontSubset::Write(font, *presets, cut)) {
+        return Mix_LoadMUS(file.c_str());
+    }
+    Mix_SetSoundFonts(cut.string().c_str());
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    Mix_SetSoundFonts(font.c_str());
+    std::filesystem::remove(cut, error);
+    return music;
 }
 
 } // namespace
@@ -263,7 +289,7 @@ void SdlAudioOutput::Pump(std::vector<Command>& commands) {
     }
     Mix_Music*& slot = music.loaded[next.file];
     if (slot == nullptr) {
-        slot = Mix_LoadMUS(next.file.c_str());
+        slot = LoadMusic(next.file);
     }
     if (slot == nullptr) {
         // Told on the main thread: in lockstep this runs on the device's.

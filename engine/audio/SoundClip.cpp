@@ -74,13 +74,16 @@ SoundClip SoundClip::ParseWav(const std::string& bytes, const std::string& displ
     SoundClip clip;
     clip.channels = channels;
     const size_t count = dataSize / 2;
+    if (rate == static_cast<uint32_t>(kSampleRate)) {
+        clip.pcm.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            clip.pcm[i] = static_cast<int16_t>(U16(bytes, dataAt + 2 * i));
+        }
+        return clip;
+    }
     std::vector<float> raw(count);
     for (size_t i = 0; i < count; ++i) {
-        raw[i] = static_cast<float>(static_cast<int16_t>(U16(bytes, dataAt + 2 * i))) / 32768.0f;
-    }
-    if (rate == static_cast<uint32_t>(kSampleRate)) {
-        clip.samples = std::move(raw);
-        return clip;
+        raw[i] = FromPcm(static_cast<int16_t>(U16(bytes, dataAt + 2 * i)));
     }
     // Linear resampling is enough for the short effects a bank holds.
     const size_t frames = count / static_cast<size_t>(channels);
@@ -112,7 +115,8 @@ SoundClip SoundClip::ReadWav(const std::filesystem::path& file) {
 }
 
 std::string SoundClip::ToWavBytes() const {
-    const auto dataSize = static_cast<uint32_t>(samples.size() * 2);
+    const size_t count = samples.empty() ? pcm.size() : samples.size();
+    const auto dataSize = static_cast<uint32_t>(count * 2);
     std::string b;
     b.reserve(44 + dataSize);
     b += "RIFF";
@@ -127,7 +131,8 @@ std::string SoundClip::ToWavBytes() const {
     Put16(b, 16);
     b += "data";
     Put32(b, dataSize);
-    for (const float sample : samples) {
+    for (size_t i = 0; i < count; ++i) {
+        const float sample = samples.empty() ? FromPcm(pcm[i]) : samples[i];
         const float clamped = std::clamp(sample, -1.0f, 1.0f);
         Put16(b, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
     }

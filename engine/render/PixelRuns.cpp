@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 namespace {
 
@@ -41,6 +45,32 @@ inline uint32_t Blend(uint32_t source, uint32_t target) {
     const uint32_t opacity = ((alpha * 255) >> 8) + (((target >> 24) * keep) >> 8);
     return redBlue | green << 8 | opacity << 24;
 }
+
+#if defined(__SSE2__)
+// Blend() on four partly see-through pixels at once, the same arithmetic in 16-bit lanes: a product of
+// bytes fits one, and the shifts are logical.
+inline void BlendFour(const uint8_t* source, uint8_t* target) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target));
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const auto half = [&](__m128i sourceHalf, __m128i targetHalf, __m128i alphaHalf) {
+        const __m128i sourceFactor =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, alphaHalf), _mm_and_si128(alphaLanes, full));
+        const __m128i targetFactor = _mm_sub_epi16(full, alphaHalf);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sourceHalf, sourceFactor), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(targetHalf, targetFactor), 8));
+    };
+    const __m128i low =
+        half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(alpha, alpha));
+    const __m128i high =
+        half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(alpha, alpha));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_packus_epi16(low, high));
+}
+#endif
 
 // SDL's blend of a tinted pixel: the tint and then the alpha multiplied in, dividing by 255 each time,
 // and the rest of the target kept.
@@ -115,7 +145,13 @@ void PixelRuns::Draw(const uint8_t* rgba, int sourceX, int sourceY, int width, i
                              from + static_cast<size_t>(begin) * 4, static_cast<size_t>(end - begin) * 4);
                  return;
              }
-             for (int x = begin; x < end; ++x) {
+             int x = begin;
+#if defined(__SSE2__)
+             for (; x + 4 <= end; x += 4) {
+                 BlendFour(from + static_cast<size_t>(x) * 4, to + static_cast<std::ptrdiff_t>(x) * 4);
+             }
+#endif
+             for (; x < end; ++x) {
                  uint8_t* pixel = to + static_cast<std::ptrdiff_t>(x) * 4;
                  Store(pixel, Blend(Load(from + static_cast<size_t>(x) * 4), Load(pixel)));
              }

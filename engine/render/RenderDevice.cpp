@@ -6,6 +6,9 @@
 #include "engine/render/RenderError.h"
 
 #include <SDL.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -238,11 +241,64 @@ Box SdlBounds(const SDL_FRect& to, float angle, SDL_FPoint pivot, bool hasCentre
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Solid pixels of one colour over `box` of a frame, as SDL clears: its fill, which ignores no clip.
+// Solid pixels of one colour over `box` of a frame (inside it), the bytes SDL's clear and fill write.
 void FillSolid(SDL_Surface* surface, const Box& box, std::array<uint8_t, 4> colour) {
-    SDL_SetClipRect(surface, nullptr);
-    const SDL_Rect rect{box.x, box.y, box.w, box.h};
-    SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, colour[0], colour[1], colour[2], colour[3]));
+    const auto word = std::bit_cast<uint32_t>(colour);
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                    box.x;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+        for (; x + 4 <= box.w; x += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        }
+#endif
+        std::fill(row + x, row + box.w, word);
+    }
+}
+
+// A see-through colour over `box` of a frame (inside it), as SDL's software fill blends it: a
+// premultiplied colour, (colour x alpha) / 255 + (target x (255 - alpha)) / 255, alpha likewise.
+void FillBlended(SDL_Surface* surface, const Box& box, std::array<uint8_t, 4> fill) {
+    const uint32_t keep = 255u - fill[3];
+    std::array<uint8_t, 4> premultiplied{};
+    for (size_t channel = 0; channel < 4; ++channel) {
+        premultiplied[channel] =
+            static_cast<uint8_t>(channel == 3 ? fill[3] : fill[channel] * fill[3] / 255u);
+    }
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(surface->pixels) +
+                       static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(box.x) * 4;
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, the same arithmetic: for a product of two bytes, x / 255 is
+        // (x + 1 + x / 256) / 256.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i times = _mm_set1_epi16(static_cast<int16_t>(keep));
+        const __m128i one = _mm_set1_epi16(1);
+        const __m128i add = _mm_set1_epi32(static_cast<int>(std::bit_cast<uint32_t>(premultiplied)));
+        const auto divided = [&](__m128i half) {
+            const __m128i product = _mm_mullo_epi16(half, times);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+        };
+        for (; x + 4 <= box.w; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + static_cast<std::ptrdiff_t>(x) * 4);
+            const __m128i pixels = _mm_loadu_si128(at);
+            const __m128i kept = _mm_packus_epi16(divided(_mm_unpacklo_epi8(pixels, zero)),
+                                                  divided(_mm_unpackhi_epi8(pixels, zero)));
+            _mm_storeu_si128(at, _mm_add_epi8(kept, add));
+        }
+#endif
+        for (; x < box.w; ++x) {
+            uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * 4;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                pixel[channel] = static_cast<uint8_t>(keep * pixel[channel] / 255u + premultiplied[channel]);
+            }
+        }
+    }
 }
 
 // Past this many pixels a copy costs more memory than its scaling costs time.
@@ -254,9 +310,6 @@ struct RenderDevice::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // the device's own frame: offscreen, or a window's drawn in software
     SDL_Renderer* renderer = nullptr;
-    // A window draws into this target and copies it to the screen on Present, so the last frame can
-    // still be read back afterwards (a presented back buffer is undefined).
-    SDL_Texture* frame = nullptr;
     // A window drawing in software draws into a frame of its own, as offscreen, so that only what
     // changed is drawn; this renderer only shows that frame in the window.
     SDL_Renderer* presenter = nullptr;
@@ -298,9 +351,6 @@ struct RenderDevice::Impl {
 
     ~Impl() {
         DropTextures();
-        if (frame != nullptr) {
-            SDL_DestroyTexture(frame);
-        }
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
         }
@@ -398,25 +448,15 @@ struct RenderDevice::Impl {
         SDL_RenderPresent(presenter);
     }
 
+    // A window on a graphics card draws straight into its back buffer: a frame target of its own
+    // would be a second frame in the card's memory and one more full-frame copy on every present.
     void FollowWindowSize() {
         int outputWidth = 0;
         int outputHeight = 0;
-        if (!ReadOutputSize(renderer, outputWidth, outputHeight)) {
-            return;
+        if (ReadOutputSize(renderer, outputWidth, outputHeight)) {
+            width = outputWidth;
+            height = outputHeight;
         }
-        if (frame != nullptr && outputWidth == width && outputHeight == height) {
-            return;
-        }
-        if (frame != nullptr) {
-            SDL_DestroyTexture(frame);
-        }
-        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outputWidth,
-                                  outputHeight);
-        if (frame == nullptr) {
-            core::Log::Error(std::string("Could not make the frame target: ") + SDL_GetError());
-        }
-        width = outputWidth;
-        height = outputHeight;
     }
 
     // Draws the copies held back, after what SDL still has queued, leaving out what later solid ones hide.
@@ -468,26 +508,12 @@ struct RenderDevice::Impl {
         pending.clear();
     }
 
-    // SDL's fill of `box`, done here: a premultiplied colour, (colour x alpha) / 255 + (target x (255 -
-    // alpha)) / 255.
+    // SDL's fill of `box`, done here.
     void Fill(const Box& box, std::array<uint8_t, 4> fill) {
-        auto* pixels = static_cast<uint8_t*>(surface->pixels);
         if (fill[3] == 255) {
             FillSolid(surface, box, fill);
-            return;
-        }
-        const uint32_t keep = 255u - fill[3];
-        const std::array<uint32_t, 4> premultiplied{fill[0] * fill[3] / 255u, fill[1] * fill[3] / 255u,
-                                                    fill[2] * fill[3] / 255u, fill[3]};
-        for (int y = box.y; y < box.y + box.h; ++y) {
-            uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                             static_cast<std::ptrdiff_t>(box.x) * 4;
-            for (int x = 0; x < box.w; ++x, pixel += 4) {
-                for (size_t channel = 0; channel < 4; ++channel) {
-                    pixel[channel] =
-                        static_cast<uint8_t>(keep * pixel[channel] / 255u + premultiplied[channel]);
-                }
-            }
+        } else {
+            FillBlended(surface, box, fill);
         }
     }
 
@@ -914,10 +940,9 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         }
         return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
     }
+    impl->width = width;
+    impl->height = height;
     impl->FollowWindowSize();
-    if (impl->frame == nullptr) {
-        throw RenderError(std::string("The renderer can't draw offscreen: ") + SDL_GetError());
-    }
     return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
 }
 
@@ -1049,7 +1074,6 @@ void RenderDevice::BeginFrame(math::Color background) {
     }
     if (!IsHeadless()) {
         _impl->FollowWindowSize();
-        SDL_SetRenderTarget(_impl->renderer, _impl->frame);
     }
     SDL_SetRenderDrawColor(_impl->renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            ToByte(background.a));
@@ -1283,17 +1307,12 @@ void RenderDevice::Present() {
         SDL_RenderFlush(_impl->renderer);
         return;
     }
-    SDL_SetRenderTarget(_impl->renderer, nullptr);
-    SDL_RenderCopy(_impl->renderer, _impl->frame, nullptr, nullptr);
     SDL_RenderPresent(_impl->renderer);
 }
 
 PixelBuffer RenderDevice::ReadPixels() {
     _impl->Finish();
     PixelBuffer pixels;
-    if (_impl->surface == nullptr) {
-        SDL_SetRenderTarget(_impl->renderer, _impl->frame);
-    }
     pixels.width = _impl->width;
     pixels.height = _impl->height;
     pixels.rgba.resize(static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height) * 4);

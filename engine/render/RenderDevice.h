@@ -83,6 +83,8 @@ public:
     void* NativeWindow() const;
     // Shows the frame in the window; nothing to do offscreen.
     void Present();
+    // The frame drawn so far. A window draws into its back buffer, which a Present leaves undefined:
+    // read it before presenting.
     PixelBuffer ReadPixels();
 
     // Frees the uploads of textures nobody holds any more, and scaled copies not drawn for a while.

@@ -279,7 +279,8 @@ bool MainLoop::Run() {
     if (!screenshot) {
         return true;
     }
-    if (!_lastFrameDrawn) {
+    // A window's last frame was presented, which leaves its back buffer undefined: drawn again.
+    if (!_lastFrameDrawn || !_headless) {
         _render->DrawFrame();
     }
     return _render->SaveScreenshot(_options.screenshot);

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -64,4 +65,63 @@ TEST(MixerTest, GainsAndBalanceReachTheirSide) {
     }
     EXPECT_NEAR(block[1], 0.5f, 0.01f);
     EXPECT_NEAR(block.back(), 0.0f, 0.01f);
+}
+
+// A WAV file's clip keeps its 16-bit samples; mixed, it must be exactly the clip of their floats.
+TEST(MixerTest, AClipKeptIn16BitsMixesExactlyAsItsFloats) {
+    for (const int channels : {1, 2}) {
+        SoundClip wav;
+        wav.channels = channels;
+        uint32_t seed = 7;
+        for (int i = 0; i < 3000 * channels; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            wav.pcm.push_back(static_cast<int16_t>(seed >> 16));
+        }
+        wav.pcm.front() = -32768;
+        wav.pcm.back() = 32767;
+        SoundClip floats;
+        floats.channels = channels;
+        for (const int16_t sample : wav.pcm) {
+            floats.samples.push_back(SoundClip::FromPcm(sample));
+        }
+        ASSERT_EQ(wav.Frames(), floats.Frames());
+        // Read from a file, the clip holds the file's samples as they are, and writes what their
+        // floats would write.
+        const std::string file = floats.ToWavBytes();
+        const SoundClip read = SoundClip::ParseWav(file, "test.wav");
+        EXPECT_TRUE(read.samples.empty());
+        EXPECT_EQ(read.channels, channels);
+        ASSERT_EQ(read.pcm.size(), wav.pcm.size());
+        EXPECT_EQ(std::memcmp(read.pcm.data(), file.data() + 44, 2 * read.pcm.size()), 0);
+        SoundClip readFloats = read;
+        for (const int16_t sample : read.pcm) {
+            readFloats.samples.push_back(SoundClip::FromPcm(sample));
+        }
+        EXPECT_TRUE(read.ToWavBytes() == readFloats.ToWavBytes());
+
+        std::vector<float> mixed[2];
+        const std::shared_ptr<const SoundClip> clips[2] = {std::make_shared<SoundClip>(wav),
+                                                           std::make_shared<SoundClip>(floats)};
+        for (int which = 0; which < 2; ++which) {
+            Mixer mixer;
+            auto& once = mixer.Add(clips[which], false);
+            once.targetLeft = 0.7f;
+            once.targetRight = 0.3f;
+            auto& looped = mixer.Add(clips[which], true);
+            looped.targetLeft = 0.4f;
+            looped.targetRight = 0.9f;
+            const uint32_t loopedId = looped.id; // the vector moves when the first voice ends
+            mixer.FadeIn(loopedId, 0.02f);
+            std::vector<float> block(2 * 735);
+            for (int frame = 0; frame < 8; ++frame) {
+                std::fill(block.begin(), block.end(), 0.0f);
+                mixer.Render(block.data(), 735);
+                mixed[which].insert(mixed[which].end(), block.begin(), block.end());
+                if (auto* voice = mixer.Find(loopedId)) {
+                    voice->targetLeft = 0.1f * static_cast<float>(frame);
+                }
+            }
+        }
+        EXPECT_EQ(mixed[0], mixed[1]) << channels << " channel(s)";
+    }
 }

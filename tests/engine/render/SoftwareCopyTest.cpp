@@ -22,15 +22,15 @@ constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 const Color kClear(0.2f, 0.4f, 0.6f, 1.0f);
 
-// Noise whose alpha is clear, solid or in between, in runs of a few pixels as a sprite's edges are.
-std::vector<uint8_t> Noise(int width, int height, uint32_t seed, bool allSolid = false) {
+// Noise whose alpha is clear, solid or in between, in runs of a few pixels as a sprite's edges are; or
+// all solid, or all partly see-through (a shadow, a haze).
+enum class Alpha { Mixed, Solid, SeeThrough };
+std::vector<uint8_t> Noise(int width, int height, uint32_t seed, Alpha alphas = Alpha::Mixed) {
     std::vector<uint8_t> rgba;
     for (int i = 0; i < width * height; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        const uint32_t kind = (seed >> 28) % 3;
-        const auto alpha = static_cast<uint8_t>(allSolid || kind == 1 ? 255
-                                                : kind == 0           ? 0
-                                                                      : (seed >> 8) % 254 + 1);
+        const uint32_t kind = alphas == Alpha::Solid ? 1 : alphas == Alpha::SeeThrough ? 2 : (seed >> 28) % 3;
+        const auto alpha = static_cast<uint8_t>(kind == 1 ? 255 : kind == 0 ? 0 : (seed >> 8) % 254 + 1);
         rgba.insert(rgba.end(), {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
                                  static_cast<uint8_t>(seed >> 4), alpha});
     }
@@ -117,7 +117,8 @@ TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
     // Under the picture: see-through noise over the clear colour, so the frame's alpha varies as well.
     const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 7), "below");
     const auto picture = Texture::Create(23, 17, Noise(23, 17, 11), "picture");
-    const auto solid = Texture::Create(23, 17, Noise(23, 17, 13, true), "solid");
+    const auto solid = Texture::Create(23, 17, Noise(23, 17, 13, Alpha::Solid), "solid");
+    const auto haze = Texture::Create(23, 17, Noise(23, 17, 17, Alpha::SeeThrough), "haze");
     const Rect whole(0, 0, 23, 17);
     struct Case {
         const char* name;
@@ -133,6 +134,7 @@ TEST(SoftwareCopyTest, CopiesLandAndBlendAsSdlsSoftwareRendererDoes) {
         {"part of the picture", picture, {3, 2, 10, 9}, {20.2f, 20.8f, 10, 9}},
         {"all solid, across the left edge", solid, whole, {-11.4f, 30.0f, 23, 17}},
         {"a size a fraction over the picture's", picture, whole, {4.0f, 4.0f, 23.6f, 17.3f}},
+        {"see-through everywhere, across the right edge", haze, whole, {45.1f, 2.6f, 23, 17}},
         {"tinted", picture, whole, {8.3f, 9.9f, 23, 17}, Color(0.85f, 0.8f, 0.75f, 1.0f)},
         {"tinted and faded, across the top-left corner",
          solid,
@@ -165,7 +167,7 @@ TEST(SoftwareCopyTest, AScaledPictureCopiedAtItsDrawnSizeLooksAsSdlScalingItDoes
 
 TEST(SoftwareCopyTest, WhatLaterSolidCopiesHideIsLeftOutAndTheFrameStaysTheSame) {
     const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 21), "below");
-    const auto solid = Texture::Create(40, 30, Noise(40, 30, 22, true), "solid");
+    const auto solid = Texture::Create(40, 30, Noise(40, 30, 22, Alpha::Solid), "solid");
     const auto partial = Texture::Create(30, 20, Noise(30, 20, 23), "partial");
     const Rect big(0, 0, 40, 30);
     const Rect small(0, 0, 30, 20);
@@ -215,9 +217,9 @@ TEST(SoftwareCopyTest, AFrameDrawnOnlyWhereItDiffersFromTheLastIsTheFrameDrawnWh
     // A scene of sprites changing a little from frame to frame, as a level does: each frame is drawn on
     // one device, which draws only what changed, and on a new one, which draws it all.
     const std::shared_ptr<Texture> pictures[] = {
-        Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 31, true), "ground"),
+        Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 31, Alpha::Solid), "ground"),
         Texture::Create(23, 17, Noise(23, 17, 32), "see-through"),
-        Texture::Create(15, 11, Noise(15, 11, 33, true), "solid"),
+        Texture::Create(15, 11, Noise(15, 11, 33, Alpha::Solid), "solid"),
         Texture::Create(12, 9, Noise(12, 9, 34), "small"),
     };
     uint32_t seed = 99;
@@ -307,8 +309,8 @@ TEST(SoftwareCopyTest, AFrameScrolledFromTheLastIsTheFrameDrawnWhole) {
     // frame moved with the view, and on one that is made to draw every pixel (as in the test above, over
     // a picture of the clear colour hiding its own, which changes every frame).
     const std::shared_ptr<Texture> pictures[] = {
-        Texture::Create(16, 12, Noise(16, 12, 51, true), "light tile"),
-        Texture::Create(16, 12, Noise(16, 12, 52, true), "dark tile"),
+        Texture::Create(16, 12, Noise(16, 12, 51, Alpha::Solid), "light tile"),
+        Texture::Create(16, 12, Noise(16, 12, 52, Alpha::Solid), "dark tile"),
         Texture::Create(90, 70, Noise(90, 70, 53), "background"),
         Texture::Create(13, 9, Noise(13, 9, 54), "sprite"),
         Texture::Create(20, 10, Noise(20, 10, 55), "button"),
