@@ -463,6 +463,19 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         return const_cast<b2Fixture&>(fixture).GetUserData().pointer - 1;
     }
 
+    // Two circles farther apart than the box margin: most boxes that meet are of circles that do not.
+    static bool CirclesApart(const b2Fixture& a, const b2Fixture& b) {
+        if (a.GetType() != b2Shape::e_circle || b.GetType() != b2Shape::e_circle) {
+            return false;
+        }
+        const auto& circleA = static_cast<const b2CircleShape&>(*a.GetShape());
+        const auto& circleB = static_cast<const b2CircleShape&>(*b.GetShape());
+        const b2Vec2 between =
+            b2Mul(b.GetBody()->GetTransform(), circleB.m_p) - b2Mul(a.GetBody()->GetTransform(), circleA.m_p);
+        const float reach = circleA.m_radius + circleB.m_radius + kTouchMargin;
+        return b2Dot(between, between) > reach * reach;
+    }
+
     // Whether the trigger's child and the candidate touch as a broad-phase query and the exact test find
     // it. The box test only skips pairs the exact test would refuse.
     bool Touches(const ColliderRecord& trigger, const b2Fixture& fixture, int child, const b2AABB& around,
@@ -476,7 +489,7 @@ struct PhysicsSystem::World final : public b2ContactFilter {
                !(fixture.GetBody()->GetType() == b2_staticBody &&
                  other.GetBody()->GetType() == b2_staticBody) &&
                TakesPart(record) && system.LayersCollide(trigger.owner->Layer(), record.owner->Layer()) &&
-               ShapesOverlap(fixture, child, other);
+               !CirclesApart(fixture, other) && ShapesOverlap(fixture, child, other);
     }
 
     // Refreshes a moving trigger's neighbourhood when it left its box or a still fixture came, went or moved.
