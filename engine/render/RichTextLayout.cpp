@@ -265,10 +265,9 @@ RichTextLayout RichTextLayout::Build(const RichText& text, RichTextFont& font, c
     return layout;
 }
 
-std::shared_ptr<Texture> RichTextLayout::Render(const std::shared_ptr<RichTextFont>& font,
-                                                math::Vector2Int& offset) const {
+std::shared_ptr<Texture> RichTextLayout::Render(RichTextFont& font, math::Vector2Int& offset) const {
     offset = {0, 0};
-    if (_segments.empty() || font == nullptr) {
+    if (_segments.empty()) {
         return nullptr;
     }
     // The glyphs' boxes only: a wrapped text's box is as wide as its frame, and the rest would be clear
@@ -283,24 +282,19 @@ std::shared_ptr<Texture> RichTextLayout::Render(const std::shared_ptr<RichTextFo
         maxX = std::max(maxX, segment.x + segment.width);
         maxY = std::max(maxY, segment.y + segment.height);
     }
-    const int width = std::min(maxX - minX, kMaxTexturePixels);
-    const int height = std::min(maxY - minY, kMaxTexturePixels);
-    if (width <= 0 || height <= 0) {
+    PixelBuffer buffer;
+    buffer.width = std::min(maxX - minX, kMaxTexturePixels);
+    buffer.height = std::min(maxY - minY, kMaxTexturePixels);
+    if (buffer.width <= 0 || buffer.height <= 0) {
         return nullptr;
     }
+    buffer.rgba.assign(static_cast<size_t>(buffer.width) * static_cast<size_t>(buffer.height) * 4, 0);
+    for (const Segment& segment : _segments) {
+        font.DrawInto(buffer, segment.face, segment.text, segment.pixelSize, segment.x - minX,
+                      segment.y - minY);
+    }
     offset = {minX, minY};
-    auto draw = [segments = _segments, font, minX, minY](int w, int h) {
-        PixelBuffer buffer;
-        buffer.width = w;
-        buffer.height = h;
-        buffer.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-        for (const Segment& segment : segments) {
-            font->DrawInto(buffer, segment.face, segment.text, segment.pixelSize, segment.x - minX,
-                           segment.y - minY);
-        }
-        return std::move(buffer.rgba);
-    };
-    return Texture::Deferred(width, height, std::move(draw), "rich text", false);
+    return Texture::Create(buffer.width, buffer.height, std::move(buffer.rgba), "rich text");
 }
 
 } // namespace engine::render

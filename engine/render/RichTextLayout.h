@@ -49,10 +49,8 @@ public:
 
     // White glyphs on transparent (tint when drawing), covering the glyphs' boxes, inside the layout's
     // box or raised or lowered out of it; `offset` receives where the texture's top-left lies from the
-    // box's. Null when there is nothing to draw. The picture can be let go and drawn again (a window
-    // keeps only the graphics card's copy of it), so it keeps the glyphs and the font with it.
-    std::shared_ptr<Texture> Render(const std::shared_ptr<RichTextFont>& font,
-                                    math::Vector2Int& offset) const;
+    // box's. Null when there is nothing to draw.
+    std::shared_ptr<Texture> Render(RichTextFont& font, math::Vector2Int& offset) const;
 
 private:
     std::vector<Segment> _segments;

@@ -170,19 +170,13 @@ TEST_F(RichTextLayoutTest, ChineseFallsBackToTheSecondFaceAndBreaksBetweenCharac
     EXPECT_EQ(Lay(chinese, 20, static_cast<float>(oneWidth * 2)).LineCount(), 2u);
 
     engine::math::Vector2Int offset;
-    auto texture = mixed.Render(font, offset);
+    auto texture = mixed.Render(*font, offset);
     ASSERT_NE(texture, nullptr);
     int lit = 0;
     for (size_t i = 3; i < texture->Pixels().size(); i += 4) {
         lit += texture->Pixels()[i] > 0 ? 1 : 0;
     }
     EXPECT_GT(lit, 100);
-    // Let go (as a window does once the card has it) and drawn again: the same pixels.
-    const std::vector<uint8_t> drawn = texture->Pixels();
-    ASSERT_TRUE(texture->Remakes());
-    texture->ReleasePixels();
-    EXPECT_FALSE(texture->HasPixels());
-    EXPECT_TRUE(texture->Pixels() == drawn);
 }
 
 // A short text centred in a wide frame keeps only its glyphs' pixels, placed where the glyphs stand.
@@ -192,7 +186,7 @@ TEST_F(RichTextLayoutTest, ATextsPictureCoversItsGlyphsNotItsFrame) {
     ASSERT_EQ(layout.Segments().size(), 1u);
     const auto& glyphs = layout.Segments()[0];
     engine::math::Vector2Int offset;
-    const auto texture = layout.Render(font, offset);
+    const auto texture = layout.Render(*font, offset);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(offset, (engine::math::Vector2Int{glyphs.x, glyphs.y}));
     EXPECT_EQ(texture->Width(), glyphs.width);
@@ -202,12 +196,12 @@ TEST_F(RichTextLayoutTest, ATextsPictureCoversItsGlyphsNotItsFrame) {
 
 TEST_F(RichTextLayoutTest, EmptyAndHugeTextsAreHarmless) {
     engine::math::Vector2Int offset;
-    EXPECT_EQ(Lay("", 20).Render(font, offset), nullptr);
-    EXPECT_EQ(Lay("<size=10></size>", 20).Render(font, offset), nullptr);
+    EXPECT_EQ(Lay("", 20).Render(*font, offset), nullptr);
+    EXPECT_EQ(Lay("<size=10></size>", 20).Render(*font, offset), nullptr);
     const auto huge = Lay("<size=100000>W</size>", 20);
     ASSERT_EQ(huge.Segments().size(), 1u);
     EXPECT_EQ(huge.Segments()[0].pixelSize, RichTextFont::kMaxPixelSize);
-    EXPECT_NE(Lay("\xff ok \xc3", 20).Render(font, offset), nullptr);
+    EXPECT_NE(Lay("\xff ok \xc3", 20).Render(*font, offset), nullptr);
 }
 
 TEST(RichTextFontTest, MissingFontFilesGiveAClearError) {
