@@ -37,11 +37,27 @@ CanvasGroup::Effect CanvasGroup::Chain::Resolve(const core::GameObject& object) 
     if (engine == nullptr) {
         return CanvasGroup::Resolve(object);
     }
-    if (_object != &object || _generation != engine->StructureGeneration()) {
+    // Nothing came, went or moved anywhere since the links were checked; else the walk up to the root
+    // tells. Everything the links depend on (the objects up to the root and their components) stamps
+    // the root when it changes; a root made later at an old root's address starts at a later stamp.
+    const uint64_t generation = engine->StructureGeneration();
+    if (_object == &object && _generation == generation) {
+        return Follow();
+    }
+    _generation = generation;
+    const core::GameObject* root = &object;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    if (_object != &object || _root != root || _rootStamp != root->SubtreeStamp()) {
         _object = &object;
-        _generation = engine->StructureGeneration();
+        _root = root;
+        _rootStamp = root->SubtreeStamp();
         _links.clear();
         for (const core::GameObject* current = &object; current != nullptr; current = current->Parent()) {
+            if (current->GetComponent<CanvasGroup>() == nullptr) {
+                continue;
+            }
             // Groups destroyed in this frame are left out, as later asks would leave them out.
             const std::vector<CanvasGroup*> groups = current->GetComponents<CanvasGroup>();
             for (size_t i = 0; i < groups.size(); ++i) {
@@ -49,6 +65,10 @@ CanvasGroup::Effect CanvasGroup::Chain::Resolve(const core::GameObject& object) 
             }
         }
     }
+    return Follow();
+}
+
+CanvasGroup::Effect CanvasGroup::Chain::Follow() const {
     // An object without groups changes nothing, so only the ones with groups are walked.
     Effect effect;
     Effect own;

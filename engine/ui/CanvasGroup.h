@@ -36,19 +36,24 @@ public:
     static Effect OwnEffect(const core::GameObject& object);
 
     // Resolve for what asks every frame (each control's tint): the groups above the object are found
-    // again only when the engine's structure moves (a component or an object comes, goes or moves);
-    // their settings are read at each ask.
+    // again only when something comes, goes or moves in its root's tree (the root's subtree stamp), or
+    // the object has another root, so spawns elsewhere leave them alone; their settings are read at
+    // each ask.
     class Chain {
     public:
         Effect Resolve(const core::GameObject& object);
 
     private:
+        Effect Follow() const;
+
         struct Link {
             const CanvasGroup* group;
             bool lastOnObject;
         };
         std::vector<Link> _links;
         const core::GameObject* _object = nullptr;
+        const core::GameObject* _root = nullptr;
+        uint64_t _rootStamp = 0;
         uint64_t _generation = 0;
     };
 };

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 using engine::math::Vector2Int;
 
@@ -69,12 +68,14 @@ void AutoplayDriver::Update() {
     }
 
     const double now = engine::core::Time::TimeSinceStart();
-    std::set<const engine::core::GameObject*> seen;
-    const PlanGrid grid = PlanGridReader::Read(*level, *pig, [&](const engine::core::GameObject& bomb) {
-        seen.insert(&bomb);
+    _bombsNow.clear();
+    const PlanGrid& grid = _reader.Refresh(*level, *pig, [&](const engine::core::GameObject& bomb) {
+        _bombsNow.push_back(&bomb);
         return now - _bombsSeen.emplace(&bomb, now).first->second;
     });
-    std::erase_if(_bombsSeen, [&](const auto& entry) { return !seen.contains(entry.first); });
+    std::erase_if(_bombsSeen, [&](const auto& entry) {
+        return std::find(_bombsNow.begin(), _bombsNow.end(), entry.first) == _bombsNow.end();
+    });
 
     _decision = AutoplayPlanner::Plan(grid, _planMemory);
     ++_decisions;
@@ -92,7 +93,8 @@ void AutoplayDriver::Update() {
 }
 
 void AutoplayDriver::CountDodge(const PlanGrid& grid) {
-    std::vector<Vector2Int> still;
+    std::vector<Vector2Int>& still = _stillNow;
+    still.clear();
     for (const PlanBomb& bomb : grid.bombs) {
         still.push_back(bomb.tile);
     }
@@ -111,7 +113,7 @@ void AutoplayDriver::CountDodge(const PlanGrid& grid) {
     }
     _route = route;
     _lastTiles = grid.tiles;
-    _lastBombsAndKeys = std::move(still);
+    std::swap(_lastBombsAndKeys, still);
 }
 
 void AutoplayDriver::Steer(const GridManager& grid, const PigController& pig, Vector2Int target) {

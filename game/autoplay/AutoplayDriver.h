@@ -14,6 +14,7 @@
 #include "game/autoplay/AutoplayDecision.h"
 #include "game/autoplay/AutoplayPlanner.h"
 #include "game/autoplay/PlanGrid.h"
+#include "game/autoplay/PlanGridReader.h"
 
 #include <map>
 #include <string>
@@ -82,4 +83,7 @@ private:
     std::string _lastIntent;
     // When each bomb on the grid was first seen, game seconds; forgotten once it is gone.
     std::map<const engine::core::GameObject*, double> _bombsSeen;
+    std::vector<const engine::core::GameObject*> _bombsNow;
+    PlanGridReader _reader;
+    std::vector<engine::math::Vector2Int> _stillNow;
 };

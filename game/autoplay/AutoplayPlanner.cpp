@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <optional>
-#include <queue>
 
 using engine::math::Vector2Int;
 
@@ -34,8 +33,8 @@ bool Walkable(const PlanGrid& grid, Vector2Int tile) {
 }
 
 // Extra cost of standing on each tile: close to a dog, under a farmer's eyes.
-std::vector<int> Penalties(const PlanGrid& grid) {
-    std::vector<int> penalty(grid.tiles.size(), 0);
+void Penalties(const PlanGrid& grid, std::vector<int>& penalty) {
+    penalty.assign(grid.tiles.size(), 0);
     auto add = [&](Vector2Int tile, int amount) {
         if (grid.Inside(tile)) {
             penalty[grid.Index(tile)] += amount;
@@ -75,66 +74,120 @@ std::vector<int> Penalties(const PlanGrid& grid) {
             }
         }
     }
-    return penalty;
 }
+
+using OpenEntry = std::pair<int, size_t>;
 
 struct Search {
     std::vector<int> cost;
     std::vector<int> steps;
     std::vector<int> parent;
+    // Only for a search that goes as far as it is asked (Begin, Reach).
+    std::vector<OpenEntry> open;
+    std::vector<uint8_t> settled;
+};
+
+// What a plan's searches write into; kept between plans so that a search allocates nothing.
+struct Scratch {
+    std::vector<OpenEntry> open;
+    Search shelter;
+    std::vector<float> danger;
+    std::vector<float> escapeDanger;
 };
 
 struct NeverStop {
     bool operator()(Vector2Int /*tile*/) const { return false; }
 };
 
-// Cheapest ways from `start`. `enter(tile, steps to it)` says whether a tile may be stepped on. The
-// callables are template parameters: the planner runs several searches every frame.
-template <class Enter, class Cost, class Stop = NeverStop>
-Search Explore(const PlanGrid& grid, Vector2Int start, const Enter& enter, const Cost& cost,
-               const Stop& stop = {}) {
-    Search search{std::vector<int>(grid.tiles.size(), kUnreached), std::vector<int>(grid.tiles.size(), 0),
-                  std::vector<int>(grid.tiles.size(), -1)};
-    if (!grid.Inside(start)) {
-        return search;
+// The open list is a min-heap on (cost, tile index), so ties go the same way whatever its storage.
+constexpr std::greater<> kLater;
+
+void Begin(const PlanGrid& grid, Vector2Int start, Search& search, std::vector<OpenEntry>& open) {
+    search.cost.assign(grid.tiles.size(), kUnreached);
+    search.steps.assign(grid.tiles.size(), 0);
+    search.parent.assign(grid.tiles.size(), -1);
+    open.clear();
+    if (grid.Inside(start)) {
+        search.cost[grid.Index(start)] = 0;
+        open.push_back({0, grid.Index(start)});
     }
-    using Entry = std::pair<int, size_t>;
-    std::vector<Entry> storage;
-    storage.reserve(grid.tiles.size());
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open(std::greater<>{}, std::move(storage));
-    search.cost[grid.Index(start)] = 0;
-    open.push({0, grid.Index(start)});
+}
+
+// The next tile whose cost is final, taken off the open list; false once nothing is open.
+bool Settle(Search& search, std::vector<OpenEntry>& open, OpenEntry& settled) {
     while (!open.empty()) {
-        const auto [reached, index] = open.top();
-        open.pop();
-        if (reached != search.cost[index]) {
+        std::pop_heap(open.begin(), open.end(), kLater);
+        settled = open.back();
+        open.pop_back();
+        if (settled.first == search.cost[settled.second]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Enter, class Cost>
+void ReachOn(const PlanGrid& grid, Search& search, std::vector<OpenEntry>& open, OpenEntry from,
+             const Enter& enter, const Cost& cost) {
+    const auto [reached, index] = from;
+    const Vector2Int tile{static_cast<int>(index / static_cast<size_t>(grid.size.y)),
+                          static_cast<int>(index % static_cast<size_t>(grid.size.y))};
+    for (const Vector2Int direction : kDirections) {
+        const Vector2Int next = tile + direction;
+        if (!grid.Inside(next)) {
             continue;
         }
-        const Vector2Int tile{static_cast<int>(index / static_cast<size_t>(grid.size.y)),
-                              static_cast<int>(index % static_cast<size_t>(grid.size.y))};
-        if (stop(tile)) {
-            break;
+        const size_t nextIndex = grid.Index(next);
+        const int steps = search.steps[index] + 1;
+        if (!enter(next, steps)) {
+            continue;
         }
-        for (const Vector2Int direction : kDirections) {
-            const Vector2Int next = tile + direction;
-            if (!grid.Inside(next)) {
-                continue;
-            }
-            const size_t nextIndex = grid.Index(next);
-            const int steps = search.steps[index] + 1;
-            if (!enter(next, steps)) {
-                continue;
-            }
-            const int total = reached + cost(next);
-            if (total < search.cost[nextIndex]) {
-                search.cost[nextIndex] = total;
-                search.steps[nextIndex] = steps;
-                search.parent[nextIndex] = static_cast<int>(index);
-                open.push({total, nextIndex});
-            }
+        const int total = reached + cost(next);
+        if (total < search.cost[nextIndex]) {
+            search.cost[nextIndex] = total;
+            search.steps[nextIndex] = steps;
+            search.parent[nextIndex] = static_cast<int>(index);
+            open.push_back({total, nextIndex});
+            std::push_heap(open.begin(), open.end(), kLater);
         }
     }
-    return search;
+}
+
+// Cheapest ways from `start` into `search`. `enter(tile, steps to it)` says whether a tile may be stepped
+// on. The callables are template parameters: the planner runs several searches every frame.
+template <class Enter, class Cost, class Stop = NeverStop>
+void Explore(const PlanGrid& grid, Vector2Int start, const Enter& enter, const Cost& cost, Search& search,
+             std::vector<OpenEntry>& open, const Stop& stop = {}) {
+    Begin(grid, start, search, open);
+    OpenEntry next;
+    while (Settle(search, open, next)) {
+        if (stop(Vector2Int{static_cast<int>(next.second / static_cast<size_t>(grid.size.y)),
+                            static_cast<int>(next.second % static_cast<size_t>(grid.size.y))})) {
+            break;
+        }
+        ReachOn(grid, search, open, next, enter, cost);
+    }
+}
+
+// A search that goes only as far as it is asked: Reach runs it on until `tile` is settled or nothing is
+// left open. Tiles settle in the order of a search run to its end, and a settled tile's cost and way
+// (all of it settled before it) are final, so what it answers of settled tiles is the whole search's.
+void BeginLazy(const PlanGrid& grid, Vector2Int start, Search& search) {
+    Begin(grid, start, search, search.open);
+    search.settled.assign(grid.tiles.size(), 0);
+}
+
+template <class Enter, class Cost>
+void Reach(const PlanGrid& grid, Search& search, Vector2Int tile, const Enter& enter, const Cost& cost) {
+    if (!grid.Inside(tile)) {
+        return;
+    }
+    const size_t target = grid.Index(tile);
+    OpenEntry next;
+    while (search.settled[target] == 0 && Settle(search, search.open, next)) {
+        search.settled[next.second] = 1;
+        ReachOn(grid, search, search.open, next, enter, cost);
+    }
 }
 
 // From the start to `goal`, both included; empty when it was not reached.
@@ -167,6 +220,8 @@ AutoplayDecision Step(const std::vector<Vector2Int>& path, Vector2Int pig, std::
     return {path.size() > 1 ? path[1] : pig, false, intent, path};
 }
 
+void FillDanger(const PlanGrid& grid, std::vector<float>& danger);
+
 // Everything but the bombs' time left, which only the races against a fuse read: while every bomb has
 // some finite time, the tiles in danger are the tiles their blasts reach.
 bool SameLayout(const PlanGrid& a, const PlanGrid& b) {
@@ -189,11 +244,15 @@ struct AutoplayPlanner::Memory::Kept {
     PlanGrid layout;
     bool valid = false;
     std::vector<int> penalty;
-    std::optional<Search> walk;
-    std::optional<Search> dig;
+    Search walk;
+    Search dig;
+    bool walked = false;
+    bool dug = false;
+    Scratch scratch;
     // The last decision, given again for the very same grid.
     PlanGrid lastGrid;
-    std::optional<AutoplayDecision> lastDecision;
+    AutoplayDecision lastDecision;
+    bool decided = false;
 };
 
 AutoplayPlanner::Memory::Memory() : _kept(std::make_unique<Kept>()) {}
@@ -205,14 +264,14 @@ using Kept = AutoplayPlanner::Memory::Kept;
 
 class Planner {
 public:
-    Planner(const PlanGrid& grid, Kept& kept)
-        : _grid(grid), _danger(AutoplayPlanner::Danger(grid)), _kept(kept) {
+    Planner(const PlanGrid& grid, Kept& kept) : _grid(grid), _danger(kept.scratch.danger), _kept(kept) {
+        FillDanger(grid, _danger);
         if (!_kept.valid || !SameLayout(_kept.layout, grid)) {
             _kept.layout = grid;
             _kept.valid = true;
-            _kept.penalty = Penalties(grid);
-            _kept.walk.reset();
-            _kept.dig.reset();
+            Penalties(grid, _kept.penalty);
+            _kept.walked = false;
+            _kept.dug = false;
         }
     }
 
@@ -243,7 +302,7 @@ private:
     }
 
     // The nearest tile no blast reaches, through tiles left before their blast comes.
-    Search Shelter(Vector2Int from, const std::vector<float>& danger, Vector2Int& found) const {
+    const Search& Shelter(Vector2Int from, const std::vector<float>& danger, Vector2Int& found) const {
         found = {-1, -1};
         auto enter = [&](Vector2Int tile, int steps) {
             const float hit = danger[_grid.Index(tile)];
@@ -257,21 +316,25 @@ private:
             }
             return false;
         };
-        return Explore(
-            _grid, from, enter, [this](Vector2Int tile) { return Cost(tile); }, stop);
+        Search& search = _kept.scratch.shelter;
+        Explore(
+            _grid, from, enter, [this](Vector2Int tile) { return Cost(tile); }, search, _kept.scratch.open,
+            stop);
+        return search;
     }
 
     AutoplayDecision TakeCover() const {
         Vector2Int shelter;
-        const Search search = Shelter(_grid.pig, _danger, shelter);
+        const Search& search = Shelter(_grid.pig, _danger, shelter);
         if (_grid.Inside(shelter)) {
             return Step(PathTo(_grid, search, shelter), _grid.pig, "take cover");
         }
         // Too late to be sure: run for the nearest cover all the same, a hit beats standing in the blast.
         Vector2Int anyShelter{-1, -1};
-        const Search late = Explore(
+        Search& late = _kept.scratch.shelter;
+        Explore(
             _grid, _grid.pig, [this](Vector2Int tile, int) { return Walkable(_grid, tile); },
-            [this](Vector2Int tile) { return Cost(tile); },
+            [this](Vector2Int tile) { return Cost(tile); }, late, _kept.scratch.open,
             [&](Vector2Int tile) {
                 if (Danger(tile) == kNever) {
                     anyShelter = tile;
@@ -287,13 +350,14 @@ private:
 
     // Steps from `from` to shelter if a bomb went off there now; -1 without one.
     int EscapeSteps(Vector2Int from) const {
-        std::vector<float> danger = _danger;
+        std::vector<float>& danger = _kept.scratch.escapeDanger;
+        danger = _danger;
         const float fuse = std::min(_grid.fuseSeconds, Danger(from));
         for (const Vector2Int tile : AutoplayPlanner::Blast(_grid, from, _grid.bombRadius)) {
             danger[_grid.Index(tile)] = std::min(danger[_grid.Index(tile)], fuse);
         }
         Vector2Int shelter;
-        const Search search = Shelter(from, danger, shelter);
+        const Search& search = Shelter(from, danger, shelter);
         if (!_grid.Inside(shelter)) {
             return -1;
         }
@@ -322,21 +386,22 @@ private:
         if (goals.empty()) {
             return {_grid.pig, false, "no key left", {}};
         }
-        if (!_kept.walk) {
-            _kept.walk = Explore(
-                _grid, _grid.pig,
-                [this](Vector2Int tile, int) { return Walkable(_grid, tile) && Danger(tile) == kNever; },
-                [this](Vector2Int tile) { return Cost(tile); });
+        for (const Vector2Int goal : goals) {
+            ReachWalking(goal);
         }
-        const Search& walk = *_kept.walk;
+        const Search& walk = _kept.walk;
         if (const Vector2Int* goal = Cheapest(_grid, walk, goals)) {
             _path = PathTo(_grid, walk, *goal);
             return Step(_path, _grid.pig, _grid.hasKey ? "to the exit" : "to the key");
         }
         // No open way: find the cheapest way that goes through destroyable obstacles, and clear the first.
-        if (!_kept.dig) {
-            _kept.dig = Explore(
-                _grid, _grid.pig,
+        if (!_kept.dug) {
+            BeginLazy(_grid, _grid.pig, _kept.dig);
+            _kept.dug = true;
+        }
+        for (const Vector2Int goal : goals) {
+            Reach(
+                _grid, _kept.dig, goal,
                 [this](Vector2Int tile, int) {
                     return _grid.At(tile) != PlanTile::Hard && (tile == _grid.pig || !_grid.HasBomb(tile));
                 },
@@ -344,7 +409,7 @@ private:
                     return _grid.At(tile) == PlanTile::Soft ? kSoftCost : Cost(tile);
                 });
         }
-        const Search& dig = *_kept.dig;
+        const Search& dig = _kept.dig;
         const Vector2Int* goal = Cheapest(_grid, dig, goals);
         if (goal == nullptr) {
             return {_grid.pig, false, "stuck", {}};
@@ -358,6 +423,23 @@ private:
         return ClearObstacle(*wall, walk);
     }
 
+    bool WalksOnto(Vector2Int tile) const { return Walkable(_grid, tile) && Danger(tile) == kNever; }
+
+    // The walk to the key or the bomb spot, as far as `tile`. A tile it may not step on is never
+    // reached: asking for one would run the search to its end for nothing.
+    void ReachWalking(Vector2Int tile) {
+        if (!_kept.walked) {
+            BeginLazy(_grid, _grid.pig, _kept.walk);
+            _kept.walked = true;
+        }
+        if (tile != _grid.pig && !WalksOnto(tile)) {
+            return;
+        }
+        Reach(
+            _grid, _kept.walk, tile, [this](Vector2Int next, int) { return WalksOnto(next); },
+            [this](Vector2Int next) { return Cost(next); });
+    }
+
     // The bomb spot in line with the obstacle that is cheapest to reach and leave.
     AutoplayDecision ClearObstacle(Vector2Int obstacle, const Search& walk) {
         Vector2Int best{-1, -1};
@@ -365,6 +447,7 @@ private:
         for (const Vector2Int direction : kDirections) {
             for (int d = 1; d < _grid.bombRadius; ++d) {
                 const Vector2Int spot = obstacle + direction * d;
+                ReachWalking(spot);
                 if (!_grid.Inside(spot) || walk.cost[_grid.Index(spot)] == kUnreached) {
                     if (_grid.At(spot) != PlanTile::Free) {
                         break;
@@ -421,7 +504,7 @@ private:
     }
 
     const PlanGrid& _grid;
-    std::vector<float> _danger;
+    std::vector<float>& _danger;
     Kept& _kept;
     std::vector<Vector2Int> _path;
 };
@@ -446,12 +529,20 @@ std::vector<Vector2Int> AutoplayPlanner::Blast(const PlanGrid& grid, Vector2Int 
 }
 
 std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
-    std::vector<float> danger(grid.tiles.size(), kNever);
+    std::vector<float> danger;
+    FillDanger(grid, danger);
+    return danger;
+}
+
+namespace {
+
+void FillDanger(const PlanGrid& grid, std::vector<float>& danger) {
+    danger.assign(grid.tiles.size(), kNever);
     std::vector<float> goesOff;
     std::vector<std::vector<Vector2Int>> blasts;
     for (const PlanBomb& bomb : grid.bombs) {
         goesOff.push_back(bomb.secondsLeft);
-        blasts.push_back(Blast(grid, bomb.tile, bomb.radius));
+        blasts.push_back(AutoplayPlanner::Blast(grid, bomb.tile, bomb.radius));
     }
     // A bomb caught in another's blast goes with it; a chain is never longer than the bombs lying.
     for (size_t round = 0; round < grid.bombs.size(); ++round) {
@@ -471,20 +562,22 @@ std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
             }
         }
     }
-    return danger;
 }
+
+} // namespace
 
 AutoplayDecision AutoplayPlanner::Plan(const PlanGrid& grid) {
     Kept kept;
     return Planner(grid, kept).Plan();
 }
 
-AutoplayDecision AutoplayPlanner::Plan(const PlanGrid& grid, Memory& memory) {
+const AutoplayDecision& AutoplayPlanner::Plan(const PlanGrid& grid, Memory& memory) {
     Kept& kept = *memory._kept;
-    if (kept.lastDecision && kept.lastGrid == grid) {
-        return *kept.lastDecision;
+    if (kept.decided && kept.lastGrid == grid) {
+        return kept.lastDecision;
     }
     kept.lastDecision = Planner(grid, kept).Plan();
+    kept.decided = true;
     kept.lastGrid = grid;
-    return *kept.lastDecision;
+    return kept.lastDecision;
 }

@@ -37,7 +37,8 @@ public:
     };
 
     static AutoplayDecision Plan(const PlanGrid& grid);
-    static AutoplayDecision Plan(const PlanGrid& grid, Memory& memory);
+    // The decision stays in the memory until its next plan.
+    static const AutoplayDecision& Plan(const PlanGrid& grid, Memory& memory);
     // The tiles a bomb on `tile` reaches, its own first: each arm stops on the first obstacle (which it
     // still hits) and at the grid's edge.
     static std::vector<engine::math::Vector2Int> Blast(const PlanGrid& grid, engine::math::Vector2Int tile,

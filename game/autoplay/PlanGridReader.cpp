@@ -1,5 +1,6 @@
 #include "game/autoplay/PlanGridReader.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/bombs/BombController.h"
 #include "game/characters/enemies/Enemy.h"
@@ -22,64 +23,74 @@ using engine::math::Vector2Int;
 
 namespace {
 
-// The object's first obstacle that is still there, as GetComponent has it; the grid's own list answers
-// for the stones without asking each object, and anything it does not list is asked.
-const TileBlocker* LiveBlocker(const std::vector<GridManager::ListedObstacle>& listed,
-                               const engine::core::GameObject& object) {
+using engine::core::GameObject;
+
+// The object's first obstacle that is still there among those the grid lists for the tile.
+const TileBlocker* ListedBlocker(const std::vector<GridManager::ListedObstacle>& listed,
+                                 const GameObject& object) {
     for (const GridManager::ListedObstacle& entry : listed) {
         if (entry.object == &object && !entry.obstacle->IsDestroyed()) {
             return entry.blocker;
         }
     }
-    return object.GetComponent<Obstacle>();
+    return nullptr;
 }
 
-} // namespace
+Vector2Int TileOf(const PlanGrid& grid, size_t index) {
+    return {static_cast<int>(index / static_cast<size_t>(grid.size.y)),
+            static_cast<int>(index % static_cast<size_t>(grid.size.y))};
+}
 
-PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
-                              const std::function<double(const engine::core::GameObject&)>& bombAge) {
-    const GridManager& gridManager = *level.GetGridManager();
-    const LevelConfig& config = level.Config();
-    const Vector2Int size = gridManager.GridSize();
-    PlanGrid grid = PlanGrid::Open(size.x, size.y, gridManager.PassagePositionY());
-
-    // A grid whose set-up failed has no table: every tile reads as empty.
-    const std::vector<GridManager::ObjectList>& table = gridManager.ObjectsGrid();
-    for (int x = 0; x < size.x && !table.empty(); ++x) {
-        for (int y = 0; y < size.y; ++y) {
-            const Vector2Int tile{x, y};
-            const size_t index = grid.Index(tile);
-            const GridManager::ObjectList& objects = table[index];
-            if (objects.empty()) {
-                continue;
+// Reads one tile's kind into the grid, and with `bombAge` its bombs and keys too. Answers whether the
+// reading may move without the grid noting it: anything on the tile but live obstacles that the grid
+// lists (an obstacle destroyed this frame, a bomb, a key, a walker) is asked each time.
+bool ReadTile(const GridManager& gridManager, size_t index, PlanGrid& grid,
+              const PlanGridReader::BombAge* bombAge) {
+    const GridManager::ObjectList& objects = gridManager.ObjectsGrid()[index];
+    const std::vector<GridManager::ListedObstacle>& listed = gridManager.ListedObstacles(index);
+    bool unsettled = std::any_of(listed.begin(), listed.end(), [](const GridManager::ListedObstacle& entry) {
+        return entry.obstacle->IsDestroyed();
+    });
+    PlanTile kind = PlanTile::Free;
+    for (GameObject* object : objects) {
+        const TileBlocker* obstacle = ListedBlocker(listed, *object);
+        if (obstacle == nullptr) {
+            unsettled = true;
+            obstacle = object->GetComponent<Obstacle>();
+        }
+        if (obstacle != nullptr) {
+            // A hard obstacle wins over anything else listed on the tile.
+            if (kind != PlanTile::Hard) {
+                kind = !obstacle->Destroyable() ? PlanTile::Hard
+                       : obstacle->Breaking()   ? PlanTile::Breaking
+                                                : PlanTile::Soft;
             }
-            const std::vector<GridManager::ListedObstacle>& listed = gridManager.ListedObstacles(index);
-            for (engine::core::GameObject* object : objects) {
-                if (const TileBlocker* obstacle = LiveBlocker(listed, *object)) {
-                    const PlanTile kind = !obstacle->Destroyable() ? PlanTile::Hard
-                                          : obstacle->Breaking()   ? PlanTile::Breaking
-                                                                   : PlanTile::Soft;
-                    // A hard obstacle wins over anything else listed on the tile.
-                    if (grid.tiles[index] != PlanTile::Hard) {
-                        grid.tiles[index] = kind;
-                    }
-                } else if (const BombController* bomb = object->GetComponent<BombController>()) {
-                    if (!bomb->HasExploded()) {
-                        const double fuse = static_cast<double>(bomb->firstPhaseTime + bomb->secondPhaseTime);
-                        grid.bombs.push_back({tile, bomb->explosionRadius,
-                                              static_cast<float>(std::max(0.0, fuse - bombAge(*object)))});
-                    }
-                } else if (object->GetComponent<Key>() != nullptr && object->ActiveInHierarchy()) {
-                    grid.keys.push_back(tile);
-                }
+        } else if (const BombController* bomb = object->GetComponent<BombController>()) {
+            if (bombAge != nullptr && !bomb->HasExploded()) {
+                const double fuse = static_cast<double>(bomb->firstPhaseTime + bomb->secondPhaseTime);
+                grid.bombs.push_back({TileOf(grid, index), bomb->explosionRadius,
+                                      static_cast<float>(std::max(0.0, fuse - (*bombAge)(*object)))});
             }
+        } else if (bombAge != nullptr && object->GetComponent<Key>() != nullptr &&
+                   object->ActiveInHierarchy()) {
+            grid.keys.push_back(TileOf(grid, index));
         }
     }
+    grid.tiles[index] = kind;
+    return unsettled;
+}
+
+// Everything but the tiles, bombs and keys.
+void ReadTheRest(Level& level, const PigController& pig, PlanGrid& grid) {
+    const GridManager& gridManager = *level.GetGridManager();
+    const LevelConfig& config = level.Config();
+    grid.hiddenKeys.clear();
     for (const Vector2Int point : config.spawnConfig.keyConfig.points) {
         if (grid.At(point) == PlanTile::Soft || grid.At(point) == PlanTile::Breaking) {
             grid.hiddenKeys.push_back(point);
         }
     }
+    grid.enemies.clear();
     for (const Enemy* enemy : level.GetSpawnManager()->Enemies()) {
         if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy() ||
             enemy->GetPositionInGridController() == nullptr) {
@@ -114,5 +125,99 @@ PlanGrid PlanGridReader::Read(Level& level, const PigController& pig,
     const float column = std::hypot(gridManager.ColumnOffset(), tileSize.y);
     const float longest = std::max({tileSize.x, column, 0.01f});
     grid.tilesPerSecond = config.pigConfig.movementConfig.baseSpeed / longest;
-    return grid;
+}
+
+} // namespace
+
+PlanGrid PlanGridReader::Read(Level& level, const PigController& pig, const BombAge& bombAge) {
+    PlanGridReader reader;
+    return reader.Refresh(level, pig, bombAge);
+}
+
+const PlanGrid& PlanGridReader::Refresh(Level& level, const PigController& pig, const BombAge& bombAge) {
+    const GridManager& gridManager = *level.GetGridManager();
+    const Vector2Int size = gridManager.GridSize();
+    const size_t tiles =
+        size.x > 0 && size.y > 0 ? static_cast<size_t>(size.x) * static_cast<size_t>(size.y) : 0;
+    const GridManager::ChangeLog& changes = gridManager.TileChanges();
+    // A grid whose set-up failed has no table: every tile reads as empty.
+    const bool hasTable = tiles > 0 && gridManager.ObjectsGrid().size() == tiles;
+    if (!hasTable || &gridManager != _gridManager || changes.epoch != _epoch || _grid.size != size ||
+        _grid.passageY != gridManager.PassagePositionY()) {
+        _grid = PlanGrid::Open(size.x, size.y, gridManager.PassagePositionY());
+        _unsettled.clear();
+        _isUnsettled.assign(_grid.tiles.size(), 0);
+        _gridManager = hasTable ? &gridManager : nullptr;
+        _epoch = changes.epoch;
+        _logRead = changes.tiles.size();
+        if (hasTable) {
+            ReadAll(gridManager);
+        }
+    } else {
+        ReadNoted(gridManager);
+    }
+    _grid.bombs.clear();
+    _grid.keys.clear();
+    if (hasTable) {
+        ReadUnsettled(gridManager, bombAge);
+    }
+    ReadTheRest(level, pig, _grid);
+    return _grid;
+}
+
+void PlanGridReader::ReadAll(const GridManager& gridManager) {
+    for (size_t index = 0; index < _grid.tiles.size(); ++index) {
+        if (!gridManager.ObjectsGrid()[index].empty()) {
+            SetUnsettled(index, ReadTile(gridManager, index, _grid, nullptr));
+        }
+    }
+}
+
+void PlanGridReader::ReadNoted(const GridManager& gridManager) {
+    const std::vector<uint32_t>& noted = gridManager.TileChanges().tiles;
+    for (; _logRead < noted.size(); ++_logRead) {
+        const size_t index = noted[_logRead];
+        SetUnsettled(index, ReadTile(gridManager, index, _grid, nullptr));
+    }
+    // An obstacle destroyed this frame is gone at once but leaves its tile only at the end of the frame.
+    const engine::core::Engine* engine = engine::core::Engine::CurrentOrNull();
+    if (engine == nullptr || engine->PendingDestroyCount() == 0) {
+        return;
+    }
+    for (size_t index = 0; index < _grid.tiles.size(); ++index) {
+        if (_isUnsettled[index] == 0) {
+            const std::vector<GridManager::ListedObstacle>& listed = gridManager.ListedObstacles(index);
+            if (std::any_of(listed.begin(), listed.end(), [](const GridManager::ListedObstacle& entry) {
+                    return entry.obstacle->IsDestroyed();
+                })) {
+                SetUnsettled(index, true);
+            }
+        }
+    }
+}
+
+void PlanGridReader::ReadUnsettled(const GridManager& gridManager, const BombAge& bombAge) {
+    bool settled = false;
+    for (const uint32_t index : _unsettled) {
+        if (!ReadTile(gridManager, index, _grid, &bombAge)) {
+            _isUnsettled[index] = 0;
+            settled = true;
+        }
+    }
+    if (settled) {
+        std::erase_if(_unsettled, [this](uint32_t index) { return _isUnsettled[index] == 0; });
+    }
+}
+
+void PlanGridReader::SetUnsettled(size_t index, bool unsettled) {
+    if ((_isUnsettled[index] != 0) == unsettled) {
+        return;
+    }
+    _isUnsettled[index] = unsettled ? 1 : 0;
+    const auto at = std::lower_bound(_unsettled.begin(), _unsettled.end(), static_cast<uint32_t>(index));
+    if (unsettled) {
+        _unsettled.insert(at, static_cast<uint32_t>(index));
+    } else {
+        _unsettled.erase(at);
+    }
 }

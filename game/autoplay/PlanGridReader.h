@@ -4,18 +4,41 @@
 
 #include "game/autoplay/PlanGrid.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine::core {
 class GameObject;
 }
+class GridManager;
 class Level;
 class PigController;
 
 class PlanGridReader final {
 public:
-    PlanGridReader() = delete;
-    // `bombAge` gives the seconds a bomb has been lying.
-    static PlanGrid Read(Level& level, const PigController& pig,
-                         const std::function<double(const engine::core::GameObject&)>& bombAge);
+    // The seconds a bomb has been lying.
+    using BombAge = std::function<double(const engine::core::GameObject&)>;
+
+    // The whole grid, read afresh.
+    static PlanGrid Read(Level& level, const PigController& pig, const BombAge& bombAge);
+
+    // What Read gives, reading again only the tiles the grid noted as changed since the last call and
+    // those whose reading moves without a note (bombs burning down, keys, walkers, anything unlisted).
+    const PlanGrid& Refresh(Level& level, const PigController& pig, const BombAge& bombAge);
+
+private:
+    void ReadAll(const GridManager& gridManager);
+    void ReadNoted(const GridManager& gridManager);
+    void ReadUnsettled(const GridManager& gridManager, const BombAge& bombAge);
+    void SetUnsettled(size_t index, bool unsettled);
+
+    PlanGrid _grid;
+    // The table followed: its change log's epoch and how far into it the grid is read.
+    const GridManager* _gridManager = nullptr;
+    uint64_t _epoch = 0;
+    size_t _logRead = 0;
+    // Tiles read every time, ascending (the full read's order of bombs and keys), with a flag per tile.
+    std::vector<uint32_t> _unsettled;
+    std::vector<uint8_t> _isUnsettled;
 };

@@ -3,13 +3,23 @@
 #include "engine/anim/Animator.h"
 #include "engine/async/WaitForSeconds.h"
 #include "engine/physics/Collider2D.h"
+#include "game/level/contents/Level.h"
+#include "game/level/grid/GridManager.h"
 
 void Obstacle::Explode() {
     if (_exploded || !isDestroyable) {
         return;
     }
     _exploded = true;
+    NoteTileChanged(); // breaking, it no longer blocks walkers
     StartRoutine(DestroySequence());
+}
+
+// Readers of the grid follow its notes rather than asking every obstacle every frame.
+void Obstacle::NoteTileChanged() {
+    if (Level* level = GetLevel(); level != nullptr && level->GetGridManager() != nullptr) {
+        level->GetGridManager()->NoteTileChanged(Position());
+    }
 }
 
 engine::async::Routine Obstacle::DestroySequence() {
@@ -26,4 +36,5 @@ engine::async::Routine Obstacle::DestroySequence() {
     }
     co_await engine::async::WaitForSeconds(destroyTime);
     engine::core::GameObject::Destroy(&GetGameObject());
+    NoteTileChanged(); // gone from now on, though it leaves its tile only at the end of the frame
 }

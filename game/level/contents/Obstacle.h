@@ -30,6 +30,7 @@ public:
 
 private:
     engine::async::Routine DestroySequence();
+    void NoteTileChanged();
 
     bool _exploded = false;
 };

@@ -75,6 +75,21 @@ void GridManager::CreateObjectsGrid() {
         _obstacles.resize(tiles);
         _obstacleCounts.resize(tiles, 0);
     }
+    _changes = {_nextEpoch++, {}};
+}
+
+void GridManager::NoteChanged(size_t index) {
+    // Readers that fell this far behind read the whole table again anyway.
+    if (_changes.tiles.size() >= 4 * _objectsGrid.size() + 256) {
+        _changes = {_nextEpoch++, {}};
+    }
+    _changes.tiles.push_back(static_cast<uint32_t>(index));
+}
+
+void GridManager::NoteTileChanged(Vector2Int tile) {
+    if (!TileOutOfGrid(tile) && HasTable()) {
+        NoteChanged(IndexOf(tile));
+    }
 }
 
 bool GridManager::AnyObstacleLeft(size_t index) const {
@@ -132,6 +147,7 @@ void GridManager::AddObjectToGrid(Vector2Int tile, GameObject* object) {
     if (ObjectList* objects = GetObjectsFromTile(tile)) {
         objects->push_back(object);
         NoteObstacles(IndexOf(tile), object);
+        NoteChanged(IndexOf(tile));
     }
 }
 
@@ -139,6 +155,7 @@ void GridManager::RemoveObjectFromGrid(Vector2Int tile, GameObject* object) {
     if (ObjectList* objects = GetObjectsFromTile(tile)) {
         std::erase(*objects, object);
         ForgetObstacles(IndexOf(tile), object);
+        NoteChanged(IndexOf(tile));
     }
 }
 

@@ -85,6 +85,15 @@ public:
         const TileBlocker* blocker;
     };
     const std::vector<ListedObstacle>& ListedObstacles(size_t index) const { return _obstacles[index]; }
+    // Tiles whose contents changed, by table index, in the order they changed: objects came or went, or
+    // an obstacle on it was blown up. A reader keeps its place in the log; a new log (another grid, a new
+    // table, or an old log dropped when it grew long) has a new epoch, and then everything may differ.
+    struct ChangeLog {
+        uint64_t epoch = 0;
+        std::vector<uint32_t> tiles;
+    };
+    const ChangeLog& TileChanges() const { return _changes; }
+    void NoteTileChanged(engine::math::Vector2Int tile);
     bool TileHasAnyObject(engine::math::Vector2Int tile) const;
     bool TileIsOccupied(engine::math::Vector2Int tile) const;
     bool TileHasObstacle(engine::math::Vector2Int tile) const;
@@ -154,6 +163,7 @@ private:
     void NoteObstacles(size_t index, engine::core::GameObject* object);
     void ForgetObstacles(size_t index, engine::core::GameObject* object);
     size_t IndexOf(engine::math::Vector2Int tile) const;
+    void NoteChanged(size_t index);
     static void WarnUnexistingTile(engine::math::Vector2Int tile);
 
     float _angleOfSlopeTangent = 0.0f;
@@ -163,6 +173,8 @@ private:
     // say which tiles have any, so most tiles cost one byte.
     std::vector<std::vector<ListedObstacle>> _obstacles;
     std::vector<uint8_t> _obstacleCounts;
+    ChangeLog _changes;
+    static inline uint64_t _nextEpoch = 1;
     bool (*_exitTaker)(const engine::core::GameObject& object) = nullptr;
     engine::math::Vector3 _gridLeftBottomCorner{};
     engine::math::Vector3 _gridLeftUpperCorner{};

@@ -224,6 +224,7 @@ TEST(PointerRoutingTest, AKeptChainOfGroupsAnswersAsAFreshWalkWhileTheGroupsChan
     auto& inner = Place("Inner", outer, {0, 0}, {100, 100});
     auto& leaf = Place("Leaf", inner, {0, 0}, {10, 10});
     auto& elsewhere = Place("Elsewhere", *scene.canvasObject, {0, 0}, {100, 100});
+    GameObject& elsewhereRoot = GameObject::Create("ElsewhereRoot");
     CanvasGroup* innerGroup = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"no groups", [] {}},
@@ -256,6 +257,10 @@ TEST(PointerRoutingTest, AKeptChainOfGroupsAnswersAsAFreshWalkWhileTheGroupsChan
                  group->blocksRaycasts = true;
              }
          }},
+        {"a closed group on another root",
+         [&] { elsewhereRoot.AddComponent<CanvasGroup>().interactable = false; }},
+        {"the canvas goes under that root", [&] { scene.canvasObject->SetParent(&elsewhereRoot); }},
+        {"and is a root again", [&] { scene.canvasObject->SetParent(nullptr); }},
     };
     CanvasGroup::Chain chain;
     for (const auto& [name, step] : steps) {
