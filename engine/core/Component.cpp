@@ -14,6 +14,16 @@ Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();
 }
 
+void Component::SetIdle(bool idle) {
+    if (_idle == idle) {
+        return;
+    }
+    _idle = idle;
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        engine->SetIdle(*this, idle);
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

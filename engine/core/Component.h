@@ -38,6 +38,13 @@ public:
     bool IsActiveAndEnabled() const { return _enableCalled; }
     bool IsDestroyed() const { return _destroyed; }
 
+    // An idle component is passed over by FixedUpdate, Update and LateUpdate, at the cost of a flag
+    // test, until it is set busy again; it stays enabled and started and keeps its routines. Set
+    // busy during a pass, it is reached in that pass if its turn is still ahead, as if it had never
+    // been idle. For the many objects of a level that have nothing to do most frames.
+    void SetIdle(bool idle);
+    bool Idle() const { return _idle; }
+
     template <class T> T* GetComponent() const;
 
     async::RoutineHandle StartRoutine(async::Routine routine);
@@ -88,6 +95,7 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     bool _destroyed = false;
+    bool _idle = false;
 };
 
 } // namespace engine::core

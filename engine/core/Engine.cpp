@@ -76,10 +76,14 @@ template <class Systems, class F> void ForEachSystem(Systems& systems, F call) {
 
 template <class F> void Engine::ForEachLive(int hook, F call) {
     // Components added during the pass have not started; they join next time.
-    std::vector<Component*>& components = _hooked[hook];
+    std::vector<HookEntry>& components = _hooked[hook];
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
+        const HookEntry entry = components[i];
+        if (entry.idle) {
+            continue;
+        }
+        Component* component = entry.component;
         if (component != nullptr && component->_started && component->_enableCalled &&
             !component->_destroyed) {
             call(*component);
@@ -176,7 +180,7 @@ void Engine::Register(Component& component) {
     for (int hook = 0; hook < Component::kHookCount; ++hook) {
         if ((component._hooks & (1 << hook)) != 0) {
             component._hookIndex[hook] = _hooked[hook].size();
-            _hooked[hook].push_back(&component);
+            _hooked[hook].push_back({&component, component._idle});
         }
     }
     for (TypeMatches& entry : _typeMatches) {
@@ -186,6 +190,18 @@ void Engine::Register(Component& component) {
     }
     ++_structureGeneration;
     component._gameObject->StampUp(_structureGeneration);
+}
+
+void Engine::SetIdle(Component& component, bool idle) {
+    if (component._registryIndex >= _components.size() ||
+        _components[component._registryIndex] != &component) {
+        return; // not registered yet, or gone: Register reads the flag
+    }
+    for (int hook = 0; hook < Component::kHookCount; ++hook) {
+        if ((component._hooks & (1 << hook)) != 0) {
+            _hooked[hook][component._hookIndex[hook]].idle = idle;
+        }
+    }
 }
 
 void Engine::QueueStart(Component& component) {
@@ -248,9 +264,9 @@ void Engine::CommitDestruction() {
             }
         }
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
-            std::erase(_hooked[hook], nullptr);
+            std::erase_if(_hooked[hook], [](const HookEntry& entry) { return entry.component == nullptr; });
             for (size_t i = 0; i < _hooked[hook].size(); ++i) {
-                _hooked[hook][i]->_hookIndex[hook] = i;
+                _hooked[hook][i].component->_hookIndex[hook] = i;
             }
         }
         _compactNeeded = false;
@@ -309,7 +325,7 @@ void Engine::Unregister(Component& component) {
         _components[component._registryIndex] = nullptr;
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
             if ((component._hooks & (1 << hook)) != 0) {
-                _hooked[hook][component._hookIndex[hook]] = nullptr;
+                _hooked[hook][component._hookIndex[hook]].component = nullptr;
             }
         }
         _compactNeeded = true;

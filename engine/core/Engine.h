@@ -109,6 +109,7 @@ private:
 
     void Register(Component& component);
     void QueueStart(Component& component);
+    void SetIdle(Component& component, bool idle);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void RunPendingStarts();
@@ -180,8 +181,13 @@ private:
     Scene* _persistentScene = nullptr;
     Scene* _activeScene = nullptr;
     std::vector<Component*> _components;
-    // The registered components that declare each frame hook, in creation order.
-    std::vector<Component*> _hooked[3];
+    // The registered components that declare each frame hook, in creation order. Idle ones keep their
+    // place, so that waking one mid-pass lets the pass reach it if its turn is still ahead.
+    struct HookEntry {
+        Component* component;
+        bool idle;
+    };
+    std::vector<HookEntry> _hooked[3];
     std::vector<WeakRef<Component>> _pendingStart;
     std::vector<WeakRef<GameObject>> _objectsToDestroy;
     std::vector<WeakRef<Component>> _componentsToDestroy;

@@ -196,6 +196,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     // Leaving noted the old ancestors; the new ones learn of it here.
     NoteHierarchyChanged();
+    _transform.Forget();
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);

@@ -56,9 +56,31 @@ math::Vector3 Transform::InverseTransformPoint(math::Vector3 world) const {
             divide(offset.z, _localScale.z)};
 }
 
+void Transform::ForgetSubtree() {
+    _known = 0;
+    if (_knownBelow) {
+        _knownBelow = false;
+        for (size_t i = 0; i < _owner.ChildCount(); ++i) {
+            _owner.Child(i).GetTransform().Forget();
+        }
+    }
+}
+
+void Transform::Keep(Known value) const {
+    _known |= value;
+    for (const Transform* above = Parent(); above != nullptr && !above->_knownBelow;
+         above = above->Parent()) {
+        above->_knownBelow = true;
+    }
+}
+
 math::Vector3 Transform::Position() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+    if ((_known & kPosition) == 0) {
+        const Transform* parent = Parent();
+        _worldPosition = parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+        Keep(kPosition);
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(math::Vector3 position) {
@@ -67,8 +89,12 @@ void Transform::SetPosition(math::Vector3 position) {
 }
 
 float Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->Rotation() + _localRotation : _localRotation;
+    if ((_known & kRotation) == 0) {
+        const Transform* parent = Parent();
+        _worldRotation = parent != nullptr ? parent->Rotation() + _localRotation : _localRotation;
+        Keep(kRotation);
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(float degrees) {
@@ -77,8 +103,13 @@ void Transform::SetRotation(float degrees) {
 }
 
 math::Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? math::Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+    if ((_known & kScale) == 0) {
+        const Transform* parent = Parent();
+        _worldScale =
+            parent != nullptr ? math::Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+        Keep(kScale);
+    }
+    return _worldScale;
 }
 
 } // namespace engine::core

@@ -1,5 +1,8 @@
 #pragma once
 // Position, rotation about z (degrees, counter-clockwise) and scale, relative to the parent object.
+// The world values are kept once asked for, until this transform or one above it changes or the
+// object moves to another parent: most objects of a level never move, and their chains are read
+// every frame.
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -48,12 +51,25 @@ public:
     static uint64_t WatchedWrites() { return s_watchedWrites; }
 
 private:
+    friend class GameObject;
+
+    enum Known : uint8_t { kPosition = 1, kRotation = 2, kScale = 4 };
+
     void Changed() {
         ++_version;
         if (_watched) {
             ++s_watchedWrites;
         }
+        Forget();
     }
+    // Drops the kept world values here and below (the object got a new parent, or changed).
+    void Forget() {
+        if (_known != 0 || _knownBelow) {
+            ForgetSubtree();
+        }
+    }
+    void ForgetSubtree();
+    void Keep(Known value) const;
 
     GameObject& _owner;
     math::Vector3 _localPosition{};
@@ -61,6 +77,14 @@ private:
     math::Vector3 _localScale = math::Vector3::One();
     uint64_t _version = 0;
     bool _watched = false;
+    // World values computed by the same chain walk as before, so they are the same to the bit.
+    mutable math::Vector3 _worldPosition{};
+    mutable math::Vector3 _worldScale{};
+    mutable float _worldRotation = 0.0f;
+    mutable uint8_t _known = 0;
+    // Some transform below keeps a value (set on the way up when one is kept; a walk that forgets
+    // stops where it is clear, so a moving object costs nothing for the unasked ones under it).
+    mutable bool _knownBelow = false;
     inline static uint64_t s_watchedWrites = 0;
 };
 

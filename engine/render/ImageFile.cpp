@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -93,6 +95,8 @@ struct SvgRoot {
     int width = 0; // as the rasteriser rounds them: up
     int height = 0;
     bool hasViewBox = false;
+    float view[4] = {}; // the view's x, y, width, height; the picture's own size when it has none
+    std::pair<size_t, size_t> viewBoxSpan{0, 0};
     // Where the width and height attributes stand, left out of a copy asking for another size.
     std::vector<std::pair<size_t, size_t>> sizeSpans;
     // Whether a copy drawn at another size can be rasterised at that size: the view fills the
@@ -174,6 +178,7 @@ struct SvgRoot {
                 root.sizeSpans.emplace_back(nameBegin, i);
             } else if (name == "viewBox") {
                 viewBox = value;
+                root.viewBoxSpan = {nameBegin, i};
             } else if (name == "preserveAspectRatio") {
                 aligned = true;
             }
@@ -187,6 +192,8 @@ struct SvgRoot {
         root.height = static_cast<int>(std::ceil(*height));
         root.hasViewBox = viewBox.has_value();
         root.scales = !aligned;
+        root.view[2] = *width;
+        root.view[3] = *height;
         if (viewBox) {
             // A view of another shape than the picture is fitted inside it with margins, which
             // stretching would not keep.
@@ -202,31 +209,55 @@ struct SvgRoot {
                 }
                 cursor = end;
             }
+            std::copy(std::begin(box), std::end(box), std::begin(root.view));
             root.scales = root.scales && box[2] > 0.0f && box[3] > 0.0f &&
                           std::fabs(box[2] / box[3] - *width / *height) <= 1e-4f * (*width / *height);
         }
         return root;
     }
 
-    // The picture with its outer element asking for `width` x `height`, the view stretched to fill it.
-    std::string SizedTo(const std::string& svg, int toWidth, int toHeight) const {
-        std::string attributes = " width=\"" + std::to_string(toWidth) + "\" height=\"" +
-                                 std::to_string(toHeight) + "\" preserveAspectRatio=\"none\"";
-        if (!hasViewBox) {
+    // The picture with its outer element asking for `width` x `height`, the view stretched to fill it;
+    // or only `region` of that, the view cut down to what lands there.
+    std::string SizedTo(const std::string& svg, int toWidth, int toHeight, Texture::Region region) const {
+        const bool whole =
+            region.x == 0 && region.y == 0 && region.width == toWidth && region.height == toHeight;
+        std::string attributes = " width=\"" + std::to_string(region.width) + "\" height=\"" +
+                                 std::to_string(region.height) + "\" preserveAspectRatio=\"none\"";
+        std::vector<std::pair<size_t, size_t>> leftOut = sizeSpans;
+        if (whole && !hasViewBox) {
             attributes +=
                 " viewBox=\"0 0 " + std::to_string(widthValue) + " " + std::to_string(heightValue) + "\"";
+        } else if (!whole) {
+            const double perX = static_cast<double>(view[2]) / toWidth;
+            const double perY = static_cast<double>(view[3]) / toHeight;
+            attributes += " viewBox=\"" + Number(view[0] + region.x * perX) + " " +
+                          Number(view[1] + region.y * perY) + " " + Number(region.width * perX) + " " +
+                          Number(region.height * perY) + "\"";
+            if (hasViewBox) {
+                leftOut.push_back(viewBoxSpan);
+                std::sort(leftOut.begin(), leftOut.end());
+            }
         }
-        // The reader takes the last of two attributes of one name: the old size is left out.
+        // The reader takes the last of two attributes of one name: the old ones are left out.
         std::string tag;
         size_t from = attributesBegin;
-        for (const auto& [begin, end] : sizeSpans) {
+        for (const auto& [begin, end] : leftOut) {
             tag += svg.substr(from, begin - from);
             from = end;
         }
         tag += svg.substr(from, attributesEnd - from);
         return svg.substr(0, attributesBegin) + attributes + tag + svg.substr(attributesEnd);
     }
+
+    // As many digits as a float holds, so that a view cut into parts scales as the whole does.
+    static std::string Number(double value) {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.9g", value);
+        return text.data();
+    }
 };
+
+constexpr int kPartMargin = 2;
 
 // The SVG rasterised at `width` x `height` as RGBA bytes; throws RenderError.
 std::vector<uint8_t> Rasterise(const std::string& svg, const std::string& what, int width, int height) {
@@ -263,11 +294,37 @@ std::shared_ptr<Texture> ImageFile::Load(const std::filesystem::path& file) {
             const std::string what = file.string();
             return Texture::Deferred(
                 root->width, root->height,
-                [text, root = *root, what](int width, int height) {
-                    if (width == root.width && height == root.height) {
+                [text, root = *root, what](int width, int height, Texture::Region region) {
+                    if (width == root.width && height == root.height && region.x == 0 && region.y == 0 &&
+                        region.width == width && region.height == height) {
                         return Rasterise(*text, what, width, height);
                     }
-                    return Rasterise(root.SizedTo(*text, width, height), what, width, height);
+                    // The rasteriser leaves out what reaches past a picture's right and bottom edges, so a
+                    // part is made with a margin that it then drops.
+                    const Texture::Region made{std::max(region.x - kPartMargin, 0),
+                                               std::max(region.y - kPartMargin, 0),
+                                               std::min(region.x + region.width + kPartMargin, width) -
+                                                   std::max(region.x - kPartMargin, 0),
+                                               std::min(region.y + region.height + kPartMargin, height) -
+                                                   std::max(region.y - kPartMargin, 0)};
+                    std::vector<uint8_t> rgba =
+                        Rasterise(root.SizedTo(*text, width, height, made), what, made.width, made.height);
+                    if (made.x == region.x && made.y == region.y && made.width == region.width &&
+                        made.height == region.height) {
+                        return rgba;
+                    }
+                    std::vector<uint8_t> part(static_cast<size_t>(region.width) *
+                                              static_cast<size_t>(region.height) * 4);
+                    for (int y = 0; y < region.height; ++y) {
+                        std::memcpy(part.data() +
+                                        static_cast<size_t>(y) * static_cast<size_t>(region.width) * 4,
+                                    rgba.data() + (static_cast<size_t>(y + region.y - made.y) *
+                                                       static_cast<size_t>(made.width) +
+                                                   static_cast<size_t>(region.x - made.x)) *
+                                                      4,
+                                    static_cast<size_t>(region.width) * 4);
+                    }
+                    return part;
                 },
                 file.filename().string(), root->scales);
         }

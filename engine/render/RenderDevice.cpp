@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -100,6 +101,12 @@ struct ScaledKeyHash {
             (static_cast<uint64_t>(key.width) << 32 | static_cast<uint32_t>(key.height)));
     }
 };
+// A square of a tiled copy, made the first time any of it is drawn.
+struct Tile {
+    std::vector<uint8_t> rgba;
+    std::unique_ptr<PixelRuns> runs;
+    uint64_t lastFrame = 0;
+};
 struct Scaled {
     std::weak_ptr<const Texture> owner;
     std::vector<uint8_t> rgba; // empty until made
@@ -108,8 +115,22 @@ struct Scaled {
     SDL_Texture* texture = nullptr;
     uint64_t firstFrame = 0;
     uint64_t lastFrame = 0;
+    // A picture that rasterises, drawn far larger than a tile: kept as tiles of this size instead,
+    // rows from the top, each made only where the frame shows it and let go when it is not drawn for a
+    // while, so that it costs what is seen of it, not its size.
+    int width = 0;
+    int height = 0;
+    int columns = 0;
+    std::vector<Tile> tiles;
+    bool Tiled() const { return !tiles.empty(); }
 };
 constexpr uint64_t kScaledKeptFrames = 120;
+constexpr int kTileSize = 256;
+// Past this many pixels, a copy of a picture that rasterises is made in tiles.
+constexpr int64_t kTiledMinPixels = int64_t{1024} * 1024;
+constexpr uint64_t kTileKeptFrames = 30;
+// A picture this large that SDL draws scaled is not kept twice, as its upload and as our pixels.
+constexpr int64_t kKeptOnceMinPixels = int64_t{512} * 512;
 
 using Box = DamageRegion::Box;
 
@@ -121,12 +142,21 @@ Box ToBox(const SDL_Rect& rect) {
 // hides what lies under it, and those parts of the earlier copies are never drawn (a level's
 // background is mostly under the next one's).
 struct PendingCopy {
-    const PixelRuns* runs;
+    const PixelRuns* runs; // null when tiled
     const uint8_t* rgba;
     SDL_Rect source; // what of the picture lands on the frame
     int x;
     int y;
     std::array<uint8_t, 4> tint;
+    Scaled* tiled = nullptr;
+};
+// Where a piece of a held-back copy reads its pixels: the copy's picture, or one of its tiles, whose
+// top-left corner lies at (`x`, `y`) in the picture.
+struct PieceSource {
+    const PixelRuns* runs;
+    const uint8_t* rgba;
+    int x;
+    int y;
 };
 // Past these, a copy's visible parts are drawn as they are: cutting further costs more than it saves.
 constexpr size_t kMaxPieces = 8;
@@ -178,6 +208,7 @@ struct FrameOp {
     std::array<uint8_t, 4> tint{};
     const PixelRuns* runs = nullptr;
     const uint8_t* rgba = nullptr;
+    Scaled* tiled = nullptr; // copies of a tiled picture: `source` is in the whole picture
     SDL_Texture* upload = nullptr;
     SDL_FRect to{};
     float angle = 0.0f;
@@ -301,6 +332,26 @@ void FillBlended(SDL_Surface* surface, const Box& box, std::array<uint8_t, 4> fi
     }
 }
 
+// Whether the renderer's OpenGL is rasterised on the processor (no graphics card: Mesa's llvmpipe and
+// its kin). Its current context is the renderer's.
+bool RasterisedOnTheProcessor(const SDL_RendererInfo& info) {
+    if (info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kRendererName = 0x1F01;
+    const auto* name =
+        getString != nullptr ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view renderer(name);
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("swrast") != std::string_view::npos;
+}
+
 // Past this many pixels a copy costs more memory than its scaling costs time.
 constexpr int kScaledMaxPixels = 2048 * 2048;
 
@@ -330,7 +381,8 @@ struct RenderDevice::Impl {
     std::vector<Box> hiders;
     std::vector<Box> pieces;
     std::vector<Box> cut;
-    std::vector<size_t> piecesEnd; // per pending copy, from the last
+    std::vector<size_t> piecesEnd;         // per pending copy, from the last
+    std::vector<PieceSource> pieceSources; // one a piece
 
     // A software frame is drawn once it is finished, and only where it differs from the frame before:
     // its calls are compared with the last frame's, and what differs is drawn again over the old pixels.
@@ -468,6 +520,7 @@ struct RenderDevice::Impl {
         hiders.clear();
         pieces.clear();
         piecesEnd.clear();
+        pieceSources.clear();
         for (auto copy = pending.rbegin(); copy != pending.rend(); ++copy) {
             const size_t first = pieces.size();
             pieces.push_back({copy->x, copy->y, copy->source.w, copy->source.h});
@@ -482,8 +535,17 @@ struct RenderDevice::Impl {
                 pieces.resize(first);
                 pieces.insert(pieces.end(), cut.begin(), cut.end());
             }
+            bool solid = copy->tint[3] == 255;
+            if (copy->tiled != nullptr) {
+                // Only the tiles under what shows are made; what is hidden is hidden by solid copies
+                // drawn later, so the copy hides what lies under it wherever those tiles are solid.
+                solid = SplitIntoTiles(*copy, first) && solid;
+            } else {
+                pieceSources.resize(pieces.size(), {copy->runs, copy->rgba, 0, 0});
+                solid = copy->runs->Solid() && solid;
+            }
             piecesEnd.push_back(pieces.size());
-            if (copy->runs->Solid() && copy->tint[3] == 255 && hiders.size() < kMaxHiders) {
+            if (solid && hiders.size() < kMaxHiders) {
                 hiders.push_back({copy->x, copy->y, copy->source.w, copy->source.h});
             }
         }
@@ -494,18 +556,72 @@ struct RenderDevice::Impl {
             const size_t begin = from == 0 ? 0 : piecesEnd[from - 1];
             for (size_t p = begin; p < piecesEnd[from]; ++p) {
                 const Box& piece = pieces[p];
-                const int sourceX = copy.source.x + piece.x - copy.x;
-                const int sourceY = copy.source.y + piece.y - copy.y;
+                const PieceSource& read = pieceSources[p];
+                const int sourceX = copy.source.x + piece.x - copy.x - read.x;
+                const int sourceY = copy.source.y + piece.y - copy.y - read.y;
                 if (copy.tint == std::array<uint8_t, 4>{255, 255, 255, 255}) {
-                    copy.runs->Draw(copy.rgba, sourceX, sourceY, piece.w, piece.h, pixels, surface->pitch,
+                    read.runs->Draw(read.rgba, sourceX, sourceY, piece.w, piece.h, pixels, surface->pitch,
                                     piece.x, piece.y);
                 } else {
-                    copy.runs->DrawTinted(copy.rgba, sourceX, sourceY, piece.w, piece.h, pixels,
+                    read.runs->DrawTinted(read.rgba, sourceX, sourceY, piece.w, piece.h, pixels,
                                           surface->pitch, piece.x, piece.y, copy.tint.data());
                 }
             }
         }
         pending.clear();
+    }
+
+    // Cuts the pieces of a tiled copy from `first` on along its tiles, making the tiles they need.
+    // Whether every tile they touch is solid.
+    bool SplitIntoTiles(const PendingCopy& copy, size_t first) {
+        Scaled& tiled = *copy.tiled;
+        cut.assign(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end());
+        pieces.resize(first);
+        bool solid = true;
+        // Screen minus picture coordinates.
+        const int offsetX = copy.x - copy.source.x;
+        const int offsetY = copy.y - copy.source.y;
+        for (const Box& piece : cut) {
+            const int left = piece.x - offsetX;
+            const int top = piece.y - offsetY;
+            for (int row = top / kTileSize; row * kTileSize < top + piece.h; ++row) {
+                for (int column = left / kTileSize; column * kTileSize < left + piece.w; ++column) {
+                    const Box tileBox{column * kTileSize + offsetX, row * kTileSize + offsetY, kTileSize,
+                                      kTileSize};
+                    const Box part = DamageRegion::Intersection(piece, tileBox);
+                    if (part.Empty()) {
+                        continue;
+                    }
+                    const Tile& tile = MadeTile(tiled, column, row);
+                    solid = solid && tile.runs->Solid();
+                    pieces.push_back(part);
+                    pieceSources.push_back(
+                        {tile.runs.get(), tile.rgba.data(), column * kTileSize, row * kTileSize});
+                }
+            }
+        }
+        return solid;
+    }
+
+    // The tile at `column`, `row`, rasterised at the copy's size where it is missing; a picture that
+    // fails to rasterise (logged) draws as nothing there.
+    Tile& MadeTile(Scaled& tiled, int column, int row) {
+        Tile& tile = tiled.tiles[static_cast<size_t>(row) * static_cast<size_t>(tiled.columns) +
+                                 static_cast<size_t>(column)];
+        tile.lastFrame = frameNumber;
+        if (tile.runs != nullptr) {
+            return tile;
+        }
+        const Texture::Region region{column * kTileSize, row * kTileSize,
+                                     std::min(kTileSize, tiled.width - column * kTileSize),
+                                     std::min(kTileSize, tiled.height - row * kTileSize)};
+        const std::shared_ptr<const Texture> texture = tiled.owner.lock();
+        if (texture != nullptr) {
+            tile.rgba = texture->RasteriseRegion(tiled.width, tiled.height, region);
+        }
+        tile.rgba.resize(static_cast<size_t>(region.width) * static_cast<size_t>(region.height) * 4);
+        tile.runs = std::make_unique<PixelRuns>(tile.rgba.data(), region.width, region.height);
+        return tile;
     }
 
     // SDL's fill of `box`, done here.
@@ -636,7 +752,8 @@ struct RenderDevice::Impl {
                                             op.source.y + piece.y - op.bounds.y, piece.w, piece.h},
                                            piece.x,
                                            piece.y,
-                                           op.tint});
+                                           op.tint,
+                                           op.tiled});
                     }
                 }
                 break;
@@ -747,8 +864,11 @@ struct RenderDevice::Impl {
         SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload, SDL_ScaleModeLinear);
         entry.texture = upload;
-        if (!software) {
-            texture.ReleasePixels(); // the graphics card keeps them; only software drawing reads ours
+        // The upload keeps them. Drawing in software, the device's own copies read ours; a large picture
+        // never copied pixel for pixel (no runs made) makes them again if it ever is.
+        if (!software || (entry.runs == nullptr && texture.Remakes() &&
+                          static_cast<int64_t>(texture.Width()) * texture.Height() >= kKeptOnceMinPixels)) {
+            texture.ReleasePixels();
         }
         return upload;
     }
@@ -779,7 +899,7 @@ struct RenderDevice::Impl {
     SDL_Texture* SizedUpload(const Texture& texture, Upload& whole, int scaledWidth, int scaledHeight) {
         auto [entry, added] = scaled.try_emplace(
             ScaledKey{texture.Id(), scaledWidth, scaledHeight},
-            Scaled{texture.weak_from_this(), {}, nullptr, nullptr, frameNumber, frameNumber});
+            Scaled{texture.weak_from_this(), {}, nullptr, nullptr, frameNumber, frameNumber, 0, 0, 0, {}});
         Scaled& copy = entry->second;
         copy.lastFrame = frameNumber;
         if (copy.texture != nullptr) {
@@ -812,13 +932,26 @@ struct RenderDevice::Impl {
     Scaled* ScaledCopy(const Texture& texture, Upload& whole, int scaledWidth, int scaledHeight) {
         auto [entry, added] = scaled.try_emplace(
             ScaledKey{texture.Id(), scaledWidth, scaledHeight},
-            Scaled{texture.weak_from_this(), {}, nullptr, nullptr, frameNumber, frameNumber});
+            Scaled{texture.weak_from_this(), {}, nullptr, nullptr, frameNumber, frameNumber, 0, 0, 0, {}});
         Scaled& copy = entry->second;
         copy.lastFrame = frameNumber;
-        if (copy.runs != nullptr) {
+        if (copy.runs != nullptr || copy.Tiled()) {
             return &copy;
         }
         const bool settled = Settled(whole, copy, added);
+        if (texture.Rasterises() &&
+            static_cast<int64_t>(scaledWidth) * static_cast<int64_t>(scaledHeight) > kTiledMinPixels) {
+            if (!(settled && Smaller(texture, scaledWidth, scaledHeight)) && copy.firstFrame == frameNumber) {
+                return nullptr;
+            }
+            copy.width = scaledWidth;
+            copy.height = scaledHeight;
+            copy.columns = (scaledWidth + kTileSize - 1) / kTileSize;
+            copy.tiles.resize(static_cast<size_t>(copy.columns) *
+                              static_cast<size_t>((scaledHeight + kTileSize - 1) / kTileSize));
+            LetWholeGo(texture, whole);
+            return &copy;
+        }
         std::vector<uint8_t> rgba;
         if (settled && Smaller(texture, scaledWidth, scaledHeight)) {
             rgba = texture.RasteriseAt(scaledWidth, scaledHeight);
@@ -870,6 +1003,31 @@ struct RenderDevice::Impl {
             SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
         }
         return copy.texture;
+    }
+
+    // The whole picture's upload and pixels, unless this frame draws them; made again if drawn again.
+    void LetWholeGo(const Texture& texture, Upload& whole) const {
+        if (whole.lastWhole == frameNumber || !texture.Remakes()) {
+            return;
+        }
+        if (whole.texture != nullptr) {
+            SDL_DestroyTexture(whole.texture);
+            whole.texture = nullptr;
+        }
+        whole.runs.reset();
+        texture.ReleasePixels();
+    }
+
+    // Tiles not drawn for a while: the frame has moved away from them, or holds still over them.
+    void DropStaleTiles() {
+        for (auto& [key, copy] : scaled) {
+            for (Tile& tile : copy.tiles) {
+                if (tile.runs != nullptr && tile.lastFrame + kTileKeptFrames < frameNumber) {
+                    tile.runs.reset();
+                    std::vector<uint8_t>().swap(tile.rgba);
+                }
+            }
+        }
     }
 
     void DropStaleScaledCopies() {
@@ -929,10 +1087,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& ti
         throw RenderError(std::string("Could not create a renderer: ") + SDL_GetError());
     }
     SDL_RendererInfo info;
-    impl->software =
-        SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    impl->software = SDL_GetRendererInfo(impl->renderer, &info) == 0 &&
+                     ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || RasterisedOnTheProcessor(info));
     if (impl->software) {
-        // SDL's software renderer would blend every copy of every frame itself.
+        // SDL's software renderer, or a rasteriser running on the processor, would blend every copy of
+        // every frame itself.
         impl->presenter = std::exchange(impl->renderer, nullptr);
         impl->FollowOwnFrameSize();
         if (impl->surface == nullptr) {
@@ -1063,6 +1222,9 @@ void RenderDevice::BeginFrame(math::Color background) {
     if (_impl->frameNumber % kScaledKeptFrames == 0) {
         _impl->DropStaleScaledCopies();
     }
+    if (_impl->frameNumber % kTileKeptFrames == 0) {
+        _impl->DropStaleTiles();
+    }
     if (_impl->presenter != nullptr) {
         _impl->FollowOwnFrameSize();
     }
@@ -1130,18 +1292,26 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     const uint8_t* pixels = nullptr;
     const PixelRuns* runs = nullptr;
     Scaled* copied = nullptr;
+    Scaled* tiled = nullptr;
     // Whole pixels as the software renderer cuts them, so the copy is the picture it would have scaled.
     const int scaledWidth = static_cast<int>(dest.width);
     const int scaledHeight = static_cast<int>(dest.height);
     if (_impl->software && from.x == 0 && from.y == 0 && from.w == texture.Width() &&
         from.h == texture.Height() && (scaledWidth != from.w || scaledHeight != from.h) && scaledWidth > 0 &&
-        scaledHeight > 0 && scaledWidth * scaledHeight <= kScaledMaxPixels) {
-        if (Scaled* copy = _impl->ScaledCopy(texture, *found, scaledWidth, scaledHeight)) {
+        scaledHeight > 0 &&
+        (static_cast<int64_t>(scaledWidth) * scaledHeight <= kScaledMaxPixels || texture.Rasterises())) {
+        Scaled* copy = _impl->ScaledCopy(texture, *found, scaledWidth, scaledHeight);
+        if (copy != nullptr && copy->Tiled() && !plain) {
+            copy = nullptr; // SDL draws it turned or mirrored from the whole picture
+        }
+        if (copy != nullptr) {
             copied = copy;
             from = {0, 0, scaledWidth, scaledHeight};
             to.w = static_cast<float>(scaledWidth);
             to.h = static_cast<float>(scaledHeight);
-            if (plain) {
+            if (copy->Tiled()) {
+                tiled = copy;
+            } else if (plain) {
                 pixels = copy->rgba.data();
                 runs = copy->runs.get();
             } else if (SDL_Texture* made = _impl->ScaledTexture(*copy)) {
@@ -1172,7 +1342,10 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
     if (!turned && !ClipToFrame(from, to, flipX, flipY, _impl->width, _impl->height)) {
         return;
     }
-    if (runs != nullptr && static_cast<int>(to.w) == from.w && static_cast<int>(to.h) == from.h) {
+    if ((runs != nullptr || tiled != nullptr) && static_cast<int>(to.w) == from.w &&
+        static_cast<int>(to.h) == from.h) {
+        const int sourceWidth = tiled != nullptr ? tiled->width : runs->Width();
+        const int sourceHeight = tiled != nullptr ? tiled->height : runs->Height();
         // Where SDL's copy would land: it truncates the position, and cuts what is off the frame.
         int x = static_cast<int>(to.x);
         int y = static_cast<int>(to.y);
@@ -1186,8 +1359,8 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
             from.h += y;
             y = 0;
         }
-        from.w = std::min({from.w, _impl->width - x, runs->Width() - from.x});
-        from.h = std::min({from.h, _impl->height - y, runs->Height() - from.y});
+        from.w = std::min({from.w, _impl->width - x, sourceWidth - from.x});
+        from.h = std::min({from.h, _impl->height - y, sourceHeight - from.y});
         if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0) {
             return;
         }
@@ -1209,9 +1382,13 @@ void RenderDevice::DrawTexture(const Texture& texture, const math::Rect& source,
         op.owner = texture.shared_from_this();
         op.runs = runs;
         op.rgba = pixels;
+        op.tiled = tiled;
         op.source = from;
         _impl->ops.push_back(std::move(op));
         return;
+    }
+    if (tiled != nullptr) {
+        return; // a copy at its own size always lands whole pixels for whole pixels
     }
     if (copied != nullptr && runs != nullptr) {
         upload = _impl->ScaledTexture(*copied); // a copy SDL draws after all
@@ -1345,8 +1522,17 @@ size_t RenderDevice::UploadedTextureCount() const {
 size_t RenderDevice::ScaledCopyCount() const {
     return static_cast<size_t>(
         std::count_if(_impl->scaled.begin(), _impl->scaled.end(), [](const auto& item) {
-            return item.second.runs != nullptr || item.second.texture != nullptr;
+            return item.second.runs != nullptr || item.second.texture != nullptr || item.second.Tiled();
         }));
+}
+
+size_t RenderDevice::TileCount() const {
+    size_t count = 0;
+    for (const auto& [key, copy] : _impl->scaled) {
+        count += static_cast<size_t>(std::count_if(copy.tiles.begin(), copy.tiles.end(),
+                                                   [](const Tile& tile) { return tile.runs != nullptr; }));
+    }
+    return count;
 }
 
 } // namespace engine::render

@@ -93,6 +93,9 @@ public:
     // Drawing in software, a whole texture drawn at the same size in two frames running is scaled to
     // that size once and copied pixel for pixel from then on.
     size_t ScaledCopyCount() const;
+    // A picture that rasterises drawn far larger than that is kept as tiles at its drawn size, made as
+    // they come on screen and let go a while after they are last drawn: the tiles held now.
+    size_t TileCount() const;
 
 private:
     struct Impl;

@@ -106,7 +106,7 @@ void RenderSystem::DrawFrame() {
         };
         std::vector<Item> items;
         for (Renderer* renderer : core::Engine::Current().FindObjectsOfType<Renderer>()) {
-            if (renderer->IsActiveAndEnabled()) {
+            if (renderer->IsActiveAndEnabled() && renderer->MayDraw(*_context, *camera)) {
                 items.push_back({renderer, renderer->GetTransform().Position().y});
             }
         }

@@ -52,7 +52,7 @@ public:
     // Frames drawn so far.
     uint64_t FramesDrawn() const { return _framesDrawn; }
 
-    // Renderers handed the camera in the last frame drawn: enabled, on active objects.
+    // Renderers handed the camera in the last frame drawn: enabled, on active objects, reaching the frame.
     size_t LastDrawCount() const { return _lastDrawCount; }
 
     void Render() override;

@@ -17,6 +17,9 @@ public:
 
     // Called by the render system with the camera the frame is seen through.
     virtual void Draw(RenderContext& context, const Camera& camera) = 0;
+    // False when Draw would put nothing on this frame: the render system leaves such renderers out
+    // before it sorts, which on a large level is most of them.
+    virtual bool MayDraw(const RenderContext& /*context*/, const Camera& /*camera*/) const { return true; }
 };
 
 } // namespace engine::render

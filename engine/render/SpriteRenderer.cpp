@@ -51,33 +51,44 @@ math::Vector2 SpriteRenderer::WorldSize() const {
     return {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
 }
 
-void SpriteRenderer::Draw(RenderContext& context, const Camera& camera) {
+bool SpriteRenderer::Place(const RenderContext& context, const Camera& camera, Placement& placement) const {
     if (sprite == nullptr || color.a <= 0.0f) {
-        return;
+        return false;
     }
     const core::Transform& transform = GetTransform();
     const math::Vector3 scale = transform.LossyScale();
     const float pixelsPerUnit = camera.PixelsPerUnit();
     const math::Vector2 size = WorldSize() * pixelsPerUnit;
     if (size.x <= 0.0f || size.y <= 0.0f) {
-        return;
+        return false;
     }
     const math::Vector2 centre = camera.WorldToDrawn(transform.Position());
-    const bool mirrorX = flipX != (scale.x < 0.0f);
-    const bool mirrorY = flipY != (scale.y < 0.0f);
+    placement.mirrorX = flipX != (scale.x < 0.0f);
+    placement.mirrorY = flipY != (scale.y < 0.0f);
     const math::Vector2 pivot = sprite->Pivot();
     // The pivot counts from the bottom of the sprite, the screen from the top; mirroring moves it.
-    const float pivotX = (mirrorX ? 1.0f - pivot.x : pivot.x) * size.x;
-    const float pivotY = (mirrorY ? pivot.y : 1.0f - pivot.y) * size.y;
-    const math::Rect dest(centre.x - pivotX, centre.y - pivotY, size.x, size.y);
+    const float pivotX = (placement.mirrorX ? 1.0f - pivot.x : pivot.x) * size.x;
+    const float pivotY = (placement.mirrorY ? pivot.y : 1.0f - pivot.y) * size.y;
+    placement.pivot = {pivotX, pivotY};
+    placement.dest = math::Rect(centre.x - pivotX, centre.y - pivotY, size.x, size.y);
     // World rotation is counter-clockwise with y up, which on a y-down screen is clockwise negative.
-    const float angle = -transform.Rotation();
-    if (!OnScreen(dest, angle, {pivotX, pivotY}, static_cast<float>(context.Width()),
-                  static_cast<float>(context.Height()))) {
+    placement.angle = -transform.Rotation();
+    return OnScreen(placement.dest, placement.angle, placement.pivot, static_cast<float>(context.Width()),
+                    static_cast<float>(context.Height()));
+}
+
+bool SpriteRenderer::MayDraw(const RenderContext& context, const Camera& camera) const {
+    Placement placement;
+    return Place(context, camera, placement);
+}
+
+void SpriteRenderer::Draw(RenderContext& context, const Camera& camera) {
+    Placement placement;
+    if (!Place(context, camera, placement)) {
         return;
     }
-    context.Device().DrawTexture(sprite->GetTexture(), sprite->Region(), dest, color, angle, {pivotX, pivotY},
-                                 mirrorX, mirrorY);
+    context.Device().DrawTexture(sprite->GetTexture(), sprite->Region(), placement.dest, color,
+                                 placement.angle, placement.pivot, placement.mirrorX, placement.mirrorY);
 }
 
 } // namespace engine::render

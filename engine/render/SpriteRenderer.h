@@ -21,6 +21,18 @@ public:
     math::Vector2 WorldSize() const;
 
     void Draw(RenderContext& context, const Camera& camera) override;
+    bool MayDraw(const RenderContext& context, const Camera& camera) const override;
+
+private:
+    struct Placement {
+        math::Rect dest;
+        float angle;
+        math::Vector2 pivot;
+        bool mirrorX;
+        bool mirrorY;
+    };
+    // Where the sprite lands on the frame; false when it lands nowhere on it.
+    bool Place(const RenderContext& context, const Camera& camera, Placement& placement) const;
 };
 
 } // namespace engine::render

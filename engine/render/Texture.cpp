@@ -66,16 +66,25 @@ const std::vector<uint8_t>& Texture::Pixels() const {
 }
 
 std::vector<uint8_t> Texture::RasteriseAt(int width, int height) const {
-    if (!_rasterise || width <= 0 || height <= 0 || (!_anySize && (width != _width || height != _height))) {
+    return RasteriseRegion(width, height, {0, 0, width, height});
+}
+
+std::vector<uint8_t> Texture::RasteriseRegion(int width, int height, Region region) const {
+    if (!_rasterise || width <= 0 || height <= 0 ||
+        (!_anySize &&
+         (width != _width || height != _height || region.width != width || region.height != height)) ||
+        region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
+        region.x + region.width > width || region.y + region.height > height) {
         return {};
     }
     try {
-        std::vector<uint8_t> rgba = _rasterise(width, height);
-        if (rgba.size() == ByteCount(width, height)) {
+        std::vector<uint8_t> rgba = _rasterise(width, height, region);
+        if (rgba.size() == ByteCount(region.width, region.height)) {
             return rgba;
         }
         core::Log::Error("Texture '" + _name + "' came out " + std::to_string(rgba.size()) + " bytes at " +
-                         std::to_string(width) + "x" + std::to_string(height) + ".");
+                         std::to_string(width) + "x" + std::to_string(height) + " (a part " +
+                         std::to_string(region.width) + "x" + std::to_string(region.height) + ").");
     } catch (const RenderError& error) {
         core::Log::Error(error.what());
     }

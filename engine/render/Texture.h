@@ -17,8 +17,16 @@ namespace engine::render {
 
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
-    // Gives the picture at `width` x `height`, width * height * 4 bytes; throws RenderError.
-    using Rasteriser = std::function<std::vector<uint8_t>(int width, int height)>;
+    // A rectangle of a picture, in the pixels of the size it is made at.
+    struct Region {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Gives `region` of the picture made at `width` x `height`, region.width * region.height * 4 bytes;
+    // throws RenderError.
+    using Rasteriser = std::function<std::vector<uint8_t>(int width, int height, Region region)>;
 
     // `rgba` holds width * height * 4 bytes; shorter or longer data is an error.
     static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba,
@@ -50,6 +58,9 @@ public:
     // The picture made at `width` x `height` (both above 0) when it can be made at that size; else
     // empty (a failure is logged).
     std::vector<uint8_t> RasteriseAt(int width, int height) const;
+    // Only `region` (inside `width` x `height`) of the picture made at that size, so that a picture
+    // drawn much larger than the frame is never made whole; empty when it can't be.
+    std::vector<uint8_t> RasteriseRegion(int width, int height, Region region) const;
     // Lets the pixels of a texture that remakes them go until they are asked for again; the others keep
     // theirs. Nothing may still point into them.
     void ReleasePixels() const;

@@ -16,11 +16,18 @@ void BushAnimatorController::Init(Level* bushLevel) {
         bushTile = grid->GetTileFromWorldPosition(GetTransform().Position());
     }
     const PigController* pig = PigController::Instance();
-    pigPosition = pig != nullptr ? pig->GetPositionController() : nullptr;
-    initialised = pigPosition.Get() != nullptr;
+    PositionInGridController* position = pig != nullptr ? pig->GetPositionController() : nullptr;
+    pigPosition = position;
+    initialised = position != nullptr;
+    pigMoved = initialised ? position->PositionInGridChanged.Subscribe([this] { SetIdle(false); })
+                           : engine::core::Connection();
+    SetIdle(false);
 }
 
 void BushAnimatorController::Update() {
+    // What the bush reads below changes only when the pig's tile or grid does, which wakes it; the
+    // pig itself leaves only with its scene, and the bushes with it.
+    SetIdle(true);
     const PositionInGridController* position = pigPosition.Get();
     if (!initialised || animator == nullptr || position == nullptr) {
         return;

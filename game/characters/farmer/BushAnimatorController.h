@@ -3,6 +3,7 @@
 // grid, in the bush's own level.
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector2Int.h"
 
@@ -33,5 +34,6 @@ private:
     engine::math::Vector2Int bushTile{-1, -1};
     engine::core::WeakRef<Level> level;
     engine::core::WeakRef<PositionInGridController> pigPosition;
+    engine::core::ScopedConnection pigMoved;
     bool initialised = false;
 };

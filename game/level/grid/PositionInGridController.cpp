@@ -6,7 +6,12 @@ using engine::math::Vector2Int;
 
 void PositionInGridController::Init(GridManager* gridManager) {
     _gridManager = gridManager;
+    const Vector2Int before = _positionInGrid;
     ChangeCurrentPositionInGrid();
+    if (_positionInGrid == before) {
+        // The same tile of another grid is another place.
+        PositionInGridChanged.Raise();
+    }
 }
 
 void PositionInGridController::ChangeCurrentPositionInGrid(std::optional<Vector2Int> tile) {
@@ -18,13 +23,21 @@ void PositionInGridController::ChangeCurrentPositionInGrid(std::optional<Vector2
     if (next == _positionInGrid) {
         return;
     }
-    RemoveSelfFromGrid();
+    Unlist();
     _positionInGrid = next;
     grid->AddObjectToGrid(next, &GetGameObject());
     PositionInGridChanged.Raise();
 }
 
 void PositionInGridController::RemoveSelfFromGrid() {
+    const bool listed = _positionInGrid != kNoTile;
+    Unlist();
+    if (listed) {
+        PositionInGridChanged.Raise();
+    }
+}
+
+void PositionInGridController::Unlist() {
     if (GridManager* grid = _gridManager.Get()) {
         grid->RemoveObjectFromGrid(_positionInGrid, &GetGameObject());
     }

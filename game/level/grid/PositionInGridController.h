@@ -15,6 +15,7 @@ class PositionInGridController final : public engine::core::Component {
 public:
     static constexpr engine::math::Vector2Int kNoTile{-1, -1};
 
+    // Raised whenever PositionInGrid() or the grid it counts in changes (also when Init is called again).
     engine::core::Event<> PositionInGridChanged;
 
     void Init(GridManager* gridManager);
@@ -34,6 +35,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Unlist();
+
     engine::math::Vector2Int _positionInGrid = kNoTile;
     // The pig outlives the levels it crosses; a destroyed level's grid turns null here.
     engine::core::WeakRef<GridManager> _gridManager;

@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Random.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,45 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     journal.clear();
     engine.Tick(0.0);
     EXPECT_EQ(journal, (Journal{"b.Start", "s.Update", "b.Update", "s.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, IdleComponentsMissTheirHooksAndWakeInTheirOwnTurn) {
+    auto& a = GameObject::Create("a").AddComponent<Recorder>(journal, "a");
+    auto& b = GameObject::Create("b").AddComponent<Recorder>(journal, "b");
+    auto& c = GameObject::Create("c").AddComponent<Recorder>(journal, "c");
+    engine.Tick(0.0);
+    b.SetIdle(true);
+    c.SetIdle(true);
+    journal.clear();
+    engine.Tick(0.02);
+    EXPECT_EQ(journal, (Journal{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+
+    // Woken by one earlier in the pass, c is still reached in it; a, woken by c, waits for the next.
+    a.onUpdate = [&] { c.SetIdle(false); };
+    c.onUpdate = [&] {
+        a.SetIdle(true);
+        a.SetIdle(false);
+        b.SetIdle(false);
+        a.onUpdate = nullptr;
+        c.onUpdate = nullptr;
+    };
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+
+    // Idle stays through switching off and on, and through others leaving the lists.
+    b.SetIdle(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    GameObject::Destroy(&a.GetGameObject());
+    engine.Tick(0.0);
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"c.Update", "c.LateUpdate"}));
+    b.SetIdle(false);
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(journal, (Journal{"b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, SurvivorsOutliveTheirSceneUnload) {
@@ -389,6 +431,88 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPosition) {
     const auto world = bomb.GetTransform().Position();
     EXPECT_NEAR(world.x, 10.0f, 1e-5f);
     EXPECT_NEAR(world.y, 2.0f, 1e-5f);
+}
+
+namespace {
+// The world values from the local ones, walking the chain the way the transform always has.
+engine::math::Vector3 WorldPoint(const GameObject* object, engine::math::Vector3 local) {
+    for (; object != nullptr; object = object->Parent()) {
+        const engine::core::Transform& t = object->GetTransform();
+        const engine::math::Vector3 scaled = engine::math::Vector3::Scale(local, t.LocalScale());
+        const float radians = t.LocalRotation() * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        local = {scaled.x * c - scaled.y * s + t.LocalPosition().x,
+                 scaled.x * s + scaled.y * c + t.LocalPosition().y, scaled.z + t.LocalPosition().z};
+    }
+    return local;
+}
+} // namespace
+
+TEST_F(LifecycleTest, WorldValuesFollowEveryChangeAboveThemAndNothingElse) {
+    // A tree whose nodes are moved, turned, scaled and re-parented at random, read only in part
+    // between changes, so that kept and unasked values sit under each other in every mix.
+    engine::platform::Random random(7);
+    std::vector<GameObject*> nodes;
+    for (int i = 0; i < 24; ++i) {
+        GameObject* parent = i < 3 ? nullptr : nodes[static_cast<size_t>(random.Range(0, i))];
+        nodes.push_back(&GameObject::Create("n" + std::to_string(i), parent));
+        nodes.back()->GetTransform().SetLocalPosition(
+            {random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 0.0f});
+    }
+    const auto pick = [&] {
+        return nodes[static_cast<size_t>(random.Range(0, static_cast<int>(nodes.size())))];
+    };
+    for (int round = 0; round < 400; ++round) {
+        GameObject* node = pick();
+        engine::core::Transform& transform = node->GetTransform();
+        switch (random.Range(0, 6)) {
+        case 0:
+            transform.SetLocalPosition({random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 1.0f});
+            break;
+        case 1:
+            transform.SetLocalRotation(random.Range(-180.0f, 180.0f));
+            break;
+        case 2:
+            transform.SetLocalScale({random.Range(0.5f, 2.0f), random.Range(-2.0f, 2.0f), 1.0f});
+            break;
+        case 3:
+            transform.SetPosition({random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 0.0f});
+            break;
+        case 4: {
+            GameObject* parent = random.Range(0, 4) == 0 ? nullptr : pick();
+            bool below = false;
+            for (GameObject* p = parent; p != nullptr; p = p->Parent()) {
+                below = below || p == node;
+            }
+            if (!below) {
+                node->SetParent(parent, random.Range(0, 2) == 0);
+            }
+            break;
+        }
+        default:
+            nodes.push_back(&GameObject::Create("late", node));
+            break;
+        }
+        for (GameObject* read : nodes) {
+            if (random.Range(0, 3) != 0) {
+                continue;
+            }
+            const engine::core::Transform& t = read->GetTransform();
+            float rotation = 0.0f;
+            engine::math::Vector3 scale = engine::math::Vector3::One();
+            for (const GameObject* o = read; o != nullptr; o = o->Parent()) {
+                rotation += o->GetTransform().LocalRotation();
+                scale = engine::math::Vector3::Scale(scale, o->GetTransform().LocalScale());
+            }
+            const engine::math::Vector3 position = WorldPoint(read->Parent(), t.LocalPosition());
+            ASSERT_EQ(t.Position().x, position.x) << "round " << round << " " << read->Name();
+            ASSERT_EQ(t.Position().y, position.y) << "round " << round << " " << read->Name();
+            ASSERT_FLOAT_EQ(t.Rotation(), rotation) << "round " << round;
+            ASSERT_FLOAT_EQ(t.LossyScale().x, scale.x) << "round " << round;
+            ASSERT_FLOAT_EQ(t.LossyScale().y, scale.y) << "round " << round;
+        }
+    }
 }
 
 namespace {

@@ -178,6 +178,25 @@ TEST_F(RenderSystemTest, SpritesAreDrawnWhereTheCameraLooks) {
     EXPECT_EQ(Frame().At(0, 0), kBlue);
 }
 
+TEST_F(RenderSystemTest, OnlyRenderersThatReachTheFrameAreHandedTheCamera) {
+    // The view spans x -10..10: of unit squares at -12..12, those at -10..10 reach it.
+    for (int x = -12; x <= 12; ++x) {
+        AddSprite("square", {static_cast<float>(x), 0}, Color(0, 1, 0));
+    }
+    // 2 x 1 about its centre at x 10.8: it reaches the frame upright (9.8..11.8), not turned upright.
+    auto& halves = AddSprite("halves", {10.8f, 0}, Color::White(), 1, Halves());
+    (void)Frame();
+    EXPECT_EQ(render.LastDrawCount(), 22u);
+    halves.GetTransform().SetRotation(90.0f);
+    (void)Frame();
+    EXPECT_EQ(render.LastDrawCount(), 21u);
+    // Moving the camera brings other squares in: what was left out is asked again every frame.
+    camera->GetTransform().SetPosition({2, 0, -10});
+    const PixelBuffer frame = Frame();
+    EXPECT_EQ(render.LastDrawCount(), 22u); // squares -8..12 and the turned one
+    EXPECT_EQ(frame.At(197, 50), (Pixel{0, 255, 0, 255})) << Describe(frame.At(197, 50));
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawAfterTheWorldInOrderAndCanBeRemoved) {
     AddSprite("square", {0, 0}, Color(1, 0, 0));
     std::vector<std::string> calls;

@@ -186,6 +186,82 @@ TEST(SoftwareCopyTest, WhatLaterSolidCopiesHideIsLeftOutAndTheFrameStaysTheSame)
     EXPECT_EQ(Differing(DeviceFrame(*device, draws), SdlFrame(draws)), 0);
 }
 
+// A picture that rasterises, drawn far larger than the frame, is made only in the tiles the frame shows;
+// the frame is the one the whole picture made at that size draws, wherever the view lies.
+TEST(SoftwareCopyTest, APictureFarLargerThanTheFrameIsMadeInTilesAsTheyShow) {
+    constexpr int kFrameWidth = 600;
+    constexpr int kFrameHeight = 400;
+    constexpr int kDrawnWidth = 3000;
+    constexpr int kDrawnHeight = 1800;
+    // Solid in its top half, noise of every alpha below; the same pixel whatever part is asked for.
+    int largestAsked = 0;
+    const auto rasterise = [&largestAsked](int width, int height, Texture::Region region) {
+        largestAsked = std::max(largestAsked, region.width * region.height);
+        std::vector<uint8_t> rgba;
+        for (int y = region.y; y < region.y + region.height; ++y) {
+            for (int x = region.x; x < region.x + region.width; ++x) {
+                const auto seed = static_cast<uint32_t>((x * 7919 + y * 104729 + width) * 2654435761u);
+                const uint32_t kind = (seed >> 28) % 3;
+                const auto alpha = static_cast<uint8_t>(y < height / 2 || kind == 1 ? 255
+                                                        : kind == 0                 ? 0
+                                                                                    : (seed >> 8) % 254 + 1);
+                rgba.insert(rgba.end(), {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                                         static_cast<uint8_t>(x + y), alpha});
+            }
+        }
+        return rgba;
+    };
+    const auto big = Texture::Deferred(600, 360, rasterise, "big");
+    const auto whole = Texture::Create(kDrawnWidth, kDrawnHeight, big->RasteriseAt(kDrawnWidth, kDrawnHeight),
+                                       "whole at the drawn size");
+    const auto below = Texture::Create(kFrameWidth, kFrameHeight,
+                                       Noise(kFrameWidth, kFrameHeight, 31, Alpha::Solid), "below");
+    const auto sprite = Texture::Create(90, 70, Noise(90, 70, 32), "sprite");
+    const auto solid = Texture::Create(120, 80, Noise(120, 80, 33, Alpha::Solid), "solid");
+    // The device drawing the tiled picture, and one drawing the whole picture copied pixel for pixel.
+    auto tiled = RenderDevice::CreateHeadless(kFrameWidth, kFrameHeight);
+    auto reference = RenderDevice::CreateHeadless(kFrameWidth, kFrameHeight);
+    const auto frame = [&](RenderDevice& device, const Texture& picture, int step, bool withPicture) {
+        device.BeginFrame(kClear);
+        device.DrawTexture(*below, {0, 0, kFrameWidth, kFrameHeight}, {0, 0, kFrameWidth, kFrameHeight},
+                           Color::White());
+        const Rect source(0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+        // Two copies side by side, as neighbouring levels' backgrounds are, the later one partly over
+        // the earlier; the view slides by fractions of a pixel and by many.
+        const float x = -1200.0f + 37.3f * static_cast<float>(step);
+        const float y = -700.0f + 11.6f * static_cast<float>(step % 9);
+        if (withPicture) {
+            device.DrawTexture(picture, source, {x, y, kDrawnWidth, kDrawnHeight}, Color::White());
+        }
+        device.DrawTexture(*sprite, {0, 0, 90, 70}, {250.5f, 120.2f, 90, 70}, Color::White());
+        if (withPicture) {
+            device.DrawTexture(picture, source, {x + 2650.0f, y + 450.5f, kDrawnWidth, kDrawnHeight},
+                               step % 4 == 0 ? Color(0.8f, 0.9f, 0.6f, 0.7f) : Color::White());
+        }
+        device.DrawTexture(*solid, {0, 0, 120, 80},
+                           {400.0f - 3.0f * static_cast<float>(step), 300.0f, 120, 80}, Color::White());
+        return device.ReadPixels().rgba;
+    };
+    frame(*tiled, *big, 0, true); // a size's first frame is scaled as it is drawn, in case it changes
+    largestAsked = 0;
+    for (int step = 1; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(Differing(frame(*tiled, *big, step, true), frame(*reference, *whole, step, true)), 0);
+        if (step == 1) {
+            // 12 x 8 tiles of 256 pixels in all; the frame shows parts of 4 x 3 of each copy at most.
+            EXPECT_LE(tiled->TileCount(), 2u * 4u * 3u) << "only what the frame shows";
+        }
+    }
+    EXPECT_EQ(largestAsked, 256 * 256) << "made a tile at a time";
+    for (int step = 40; step < 110; ++step) {
+        frame(*tiled, *big, step, false);
+    }
+    EXPECT_EQ(tiled->TileCount(), 0u) << "tiles not drawn for a while are let go";
+    for (int step = 110; step < 113; ++step) {
+        ASSERT_EQ(Differing(frame(*tiled, *big, step, true), frame(*reference, *whole, step, true)), 0);
+    }
+}
+
 TEST(SoftwareCopyTest, FilledRectanglesAreSdlsToo) {
     const auto below = Texture::Create(kWidth, kHeight, Noise(kWidth, kHeight, 9), "below");
     struct Case {

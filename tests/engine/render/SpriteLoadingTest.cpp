@@ -5,6 +5,7 @@
 #include "engine/render/RenderError.h"
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -70,6 +71,12 @@ TEST_F(SpriteLoadingTest, EachFileIsReadOnceAndSharedBetweenImportSettings) {
     EXPECT_NE(bigger, first);
     EXPECT_EQ(&bigger->GetTexture(), &first->GetTexture());
     EXPECT_EQ(library.CachedFileCount(), 1u);
+    // Asked again under another content root, it is looked for there (the game's has no such file).
+    ContentPaths::ResetRoot();
+    std::string error;
+    EXPECT_EQ(library.TryLoad("Halves", error), nullptr);
+    ContentPaths::SetRoot(BRISTLE_TEST_DATA_DIR);
+    EXPECT_EQ(library.Load("Halves"), first);
 }
 
 TEST_F(SpriteLoadingTest, LoadedSpriteDraws) {
@@ -201,6 +208,76 @@ TEST(ImageFileTest, SvgPicturesAreRasterisedWhenAskedForAndAtTheSizeAsked) {
         EXPECT_TRUE(Near(pixel(4, 8), kBlue, 8)) << Describe(pixel(4, 8));
     }
     std::filesystem::remove_all(folder);
+}
+
+// A part of a picture made alone is that part of the picture made whole at the same size, so tiles of a
+// picture drawn large meet without seams. Not always bit for bit: the rasteriser steps a slanted edge
+// down from where the part starts, which can move the edge by a fraction of a level of coverage.
+TEST(ImageFileTest, APartOfAPictureIsThePartOfTheWholeMadeAtThatSize) {
+    const std::string shapes =
+        R"svg(<rect x="1.3" y="0.7" width="6.1" height="8.2" fill="#3080c0" fill-opacity="0.7"/>
+        <rect x="11.2" y="2.6" width="5.5" height="4.4" fill="#20a040" transform="rotate(17 14 5)"/>
+        <circle cx="15.3" cy="6.1" r="1.7" fill="#c03080"/>
+        <path d="M3.1 5.4 l0.2 -0.7 M3.4 5.4 l-0.1 -0.8 M12.2 8.3 l0.3 -0.6" stroke="#e0a020"
+              stroke-width="0.2" stroke-linecap="round"/>)svg";
+    const std::string ns = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    const std::string view = ns + R"(width="20" height="10" viewBox="0 0 20 10">)";
+    struct Case {
+        const char* name;
+        std::string svg;
+        int width;
+        int height;
+        Texture::Region region;
+    } cases[] = {
+        {"larger, a part inside", view + shapes + "</svg>", 290, 145, {37, 21, 128, 64}},
+        {"larger, at the bottom-right corner", view + shapes + "</svg>", 290, 145, {200, 100, 90, 45}},
+        {"smaller, no view of its own",
+         ns + R"svg(width="200" height="100"><g transform="scale(10)">)svg" + shapes + "</g></svg>",
+         90,
+         45,
+         {0, 13, 50, 20}},
+        {"a view that does not start at the origin",
+         ns + R"(width="20" height="10" viewBox="-3 2 20 10">)" + shapes + "</svg>",
+         333,
+         166,
+         {60, 17, 256, 128}},
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bristle-svg-part.svg";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.svg;
+        const auto texture = ImageFile::Load(file);
+        ASSERT_TRUE(texture->Rasterises());
+        const std::vector<uint8_t> whole = texture->RasteriseAt(c.width, c.height);
+        const std::vector<uint8_t> part = texture->RasteriseRegion(c.width, c.height, c.region);
+        ASSERT_EQ(part.size(), static_cast<size_t>(c.region.width * c.region.height * 4));
+        int largest = 0; // of the differences in alpha, and in colour where it shows
+        int visible = 0;
+        for (int y = 0; y < c.region.height; ++y) {
+            for (int x = 0; x < c.region.width; ++x) {
+                const uint8_t* made =
+                    part.data() +
+                    (static_cast<size_t>(y) * static_cast<size_t>(c.region.width) + static_cast<size_t>(x)) *
+                        4;
+                const uint8_t* expected =
+                    whole.data() + (static_cast<size_t>(y + c.region.y) * static_cast<size_t>(c.width) +
+                                    static_cast<size_t>(x + c.region.x)) *
+                                       4;
+                for (size_t channel = 0; channel < 4; ++channel) {
+                    if (channel == 3 || (made[3] > 16 && expected[3] > 16)) {
+                        largest = std::max(largest, std::abs(made[channel] - expected[channel]));
+                    }
+                }
+                visible += made[3] != 0 ? 1 : 0;
+            }
+        }
+        // A part a pixel off, or made at another scale, differs by whole colours along every edge.
+        EXPECT_LE(largest, 32);
+        EXPECT_GT(visible, c.region.width * c.region.height / 10) << "the part shows something";
+        EXPECT_TRUE(texture->RasteriseRegion(c.width, c.height, {c.width - 10, 0, 20, 10}).empty())
+            << "a part reaching past the picture";
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(SpriteTest, RegionsAreClippedToTheTextureAndMustHavePixels) {

@@ -33,6 +33,7 @@ TEST_F(FarmerTest, BushShakesWhileThePigIsNearInItsOwnLevel) {
         Teleport(pig, c.pig);
         harness.RunFrames(1);
         EXPECT_EQ(animation->GetBool("shacking"), c.shakes) << c.pig.x << "," << c.pig.y;
+        EXPECT_TRUE(shaking->Idle()) << "a bush waits for the pig's next step";
     }
 
     Teleport(pig, {3, 2});

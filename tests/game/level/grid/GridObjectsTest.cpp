@@ -85,20 +85,30 @@ TEST_F(GridTest, MovingCharacterIsRegisteredOnTheTileUnderIt) {
     EXPECT_TRUE(Listed(*g.GetObjectsFromTile({1, 2}), pig));
     EXPECT_EQ(changes, 2);
 
-    // Taken off and put back without moving: registered again, and told.
+    // Taken off and put back without moving: told both times, and registered again.
     controller.RemoveSelfFromGrid();
     EXPECT_EQ(controller.PositionInGrid(), PositionInGridController::kNoTile);
     EXPECT_FALSE(g.TileHasAnyObject({1, 2}));
+    EXPECT_EQ(changes, 3);
+    controller.RemoveSelfFromGrid();
+    EXPECT_EQ(changes, 3);
     controller.AddSelfToGrid();
     EXPECT_EQ(controller.PositionInGrid(), Vector2Int(1, 2));
     EXPECT_TRUE(Listed(*g.GetObjectsFromTile({1, 2}), pig));
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(changes, 4);
 
     // Off the grid (the open exit): the tile is kept, registered nowhere.
     controller.ChangeCurrentPositionInGrid(Vector2Int{5, 4});
     EXPECT_EQ(controller.PositionInGrid(), Vector2Int(5, 4));
     EXPECT_FALSE(g.TileHasAnyObject({1, 2}));
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(changes, 5);
+
+    // Init on the same tile of another grid is another place too.
+    GridManager& other = MakeLevel(ExampleConfig());
+    controller.ChangeCurrentPositionInGrid(Vector2Int{1, 2});
+    controller.Init(&other);
+    EXPECT_EQ(controller.PositionInGrid(), Vector2Int(1, 2));
+    EXPECT_EQ(changes, 7);
 }
 
 TEST_F(GridTest, DestroyedCharacterLeavesItsTile) {
