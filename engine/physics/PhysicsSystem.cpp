@@ -20,6 +20,9 @@ namespace {
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Shapes whose boxes are this far apart are farther apart than the overlap test's tolerance (10 epsilon),
+// with room for rounding at any coordinate a level reaches; a box's shape lies inside it.
+constexpr float kTouchMargin = b2_linearSlop;
 // How far a moving trigger may go before its neighbourhood of still colliders is looked up again.
 constexpr float kNeighbourhoodMargin = 0.5f;
 // Half the size of the box around a point query; the exact test follows.
@@ -78,6 +81,13 @@ struct BodyRecord {
     b2Vec2 restoreVelocity{0.0f, 0.0f};
 };
 
+// A fixture that may touch a trigger, with the box around all its children.
+struct Candidate {
+    b2AABB box;
+    const b2Fixture* fixture;
+    size_t slot;
+};
+
 struct ColliderRecord {
     Collider2D* owner = nullptr;
     b2Body* body = nullptr;    // where the fixtures hang: the rigidbody's or ownBody
@@ -93,7 +103,7 @@ struct ColliderRecord {
     // query found around it, good while no still fixture changed and the trigger stays in the box.
     b2AABB nearBox{};
     uint64_t nearGeneration = 0;
-    std::vector<const b2Fixture*> near;
+    std::vector<Candidate> near;
 };
 
 } // namespace
@@ -360,10 +370,14 @@ struct PhysicsSystem::World final : public b2ContactFilter {
                 continue;
             }
             SyncCollider(slot);
+            // Not built: switched off or going, and only switching on (a full pass) brings it back.
+            if (!record.built) {
+                continue;
+            }
             if (record.owner->IsTrigger()) {
                 triggerSlots.push_back(slot);
             }
-            if (record.ownBody == nullptr || !record.built) {
+            if (record.ownBody == nullptr) {
                 eachStep.push_back(slot);
                 continue;
             }
@@ -433,41 +447,58 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         return false;
     }
 
-    // The box test only skips pairs the exact test would refuse: shapes that touch are within its margin.
-    static bool Near(const b2AABB& around, const b2Fixture& candidate, int childB) {
-        return b2TestOverlap(around, candidate.GetAABB(childB));
-    }
     static b2AABB Grown(b2AABB box, float margin) {
         box.lowerBound -= b2Vec2(margin, margin);
         box.upperBound += b2Vec2(margin, margin);
         return box;
     }
+    static b2AABB BoxOf(const b2Fixture& fixture) {
+        b2AABB box = fixture.GetAABB(0);
+        for (int child = 1; child < fixture.GetShape()->GetChildCount(); ++child) {
+            box.Combine(fixture.GetAABB(child));
+        }
+        return box;
+    }
+    static size_t SlotOf(const b2Fixture& fixture) {
+        return const_cast<b2Fixture&>(fixture).GetUserData().pointer - 1;
+    }
 
-    // Whether the trigger's child overlaps the candidate as a broad-phase query and the exact test find it.
-    bool Touches(const ColliderRecord& trigger, const b2Fixture& fixture, int child, const b2AABB& around,
-                 const ColliderRecord& other, const b2Fixture& candidate) const {
-        if (candidate.GetBody() == fixture.GetBody() || (fixture.GetBody()->GetType() == b2_staticBody &&
-                                                         candidate.GetBody()->GetType() == b2_staticBody)) {
+    // Two circles farther apart than the box margin: most boxes that meet are of circles that do not.
+    static bool CirclesApart(const b2Fixture& a, const b2Fixture& b) {
+        if (a.GetType() != b2Shape::e_circle || b.GetType() != b2Shape::e_circle) {
             return false;
         }
-        bool near = false;
-        for (int childB = 0; childB < candidate.GetShape()->GetChildCount() && !near; ++childB) {
-            near = Near(around, candidate, childB);
+        const auto& circleA = static_cast<const b2CircleShape&>(*a.GetShape());
+        const auto& circleB = static_cast<const b2CircleShape&>(*b.GetShape());
+        const b2Vec2 between =
+            b2Mul(b.GetBody()->GetTransform(), circleB.m_p) - b2Mul(a.GetBody()->GetTransform(), circleA.m_p);
+        const float reach = circleA.m_radius + circleB.m_radius + kTouchMargin;
+        return b2Dot(between, between) > reach * reach;
+    }
+
+    // Whether the trigger's child and the candidate touch as a broad-phase query and the exact test find
+    // it. The box test only skips pairs the exact test would refuse.
+    bool Touches(const ColliderRecord& trigger, const b2Fixture& fixture, int child, const b2AABB& around,
+                 const Candidate& candidate) const {
+        if (!b2TestOverlap(around, candidate.box)) {
+            return false;
         }
-        return near && TakesPart(other) &&
-               system.LayersCollide(trigger.owner->Layer(), other.owner->Layer()) &&
-               ShapesOverlap(fixture, child, candidate);
+        const b2Fixture& other = *candidate.fixture;
+        const ColliderRecord& record = colliders[candidate.slot];
+        return other.GetBody() != fixture.GetBody() &&
+               !(fixture.GetBody()->GetType() == b2_staticBody &&
+                 other.GetBody()->GetType() == b2_staticBody) &&
+               TakesPart(record) && system.LayersCollide(trigger.owner->Layer(), record.owner->Layer()) &&
+               !CirclesApart(fixture, other) && ShapesOverlap(fixture, child, other);
     }
 
     // Refreshes a moving trigger's neighbourhood when it left its box or a still fixture came, went or moved.
     void Neighbourhood(ColliderRecord& trigger) {
-        b2AABB reach = trigger.fixtures.front()->GetAABB(0);
+        b2AABB reach = BoxOf(*trigger.fixtures.front());
         for (const b2Fixture* fixture : trigger.fixtures) {
-            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                reach.Combine(fixture->GetAABB(child));
-            }
+            reach.Combine(BoxOf(*fixture));
         }
-        reach = Grown(reach, b2_aabbExtension);
+        reach = Grown(reach, kTouchMargin);
         if (trigger.nearGeneration == stillGeneration && trigger.nearBox.Contains(reach)) {
             return;
         }
@@ -478,14 +509,11 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         FixtureCollector collector(found);
         world.QueryAABB(&collector, trigger.nearBox);
         for (const b2Fixture* fixture : found) {
-            if (colliders[SlotOf(*fixture)].ownBody != nullptr) {
-                trigger.near.push_back(fixture);
+            const size_t slot = SlotOf(*fixture);
+            if (colliders[slot].ownBody != nullptr) {
+                trigger.near.push_back({BoxOf(*fixture), fixture, slot});
             }
         }
-    }
-
-    static size_t SlotOf(const b2Fixture& fixture) {
-        return const_cast<b2Fixture&>(fixture).GetUserData().pointer - 1;
     }
 
     // Every pair is found as a box query around each trigger would find it, in fewer steps: still colliders
@@ -493,6 +521,15 @@ struct PhysicsSystem::World final : public b2ContactFilter {
     // one. A static trigger only meets the latter. The order does not matter: the pairs are sorted.
     const std::vector<TriggerTracker::Pair>& TouchingPairs() {
         pairs.clear();
+        onBodies.clear();
+        for (const size_t slot : eachStep) {
+            const ColliderRecord& record = colliders[slot];
+            if (record.ownBody == nullptr && TakesPart(record)) {
+                for (const b2Fixture* fixture : record.fixtures) {
+                    onBodies.push_back({BoxOf(*fixture), fixture, slot});
+                }
+            }
+        }
         for (const size_t slot : triggerSlots) {
             ColliderRecord& trigger = colliders[slot];
             if (!TakesPart(trigger) || !trigger.owner->IsTrigger()) {
@@ -504,24 +541,15 @@ struct PhysicsSystem::World final : public b2ContactFilter {
             }
             for (const b2Fixture* fixture : trigger.fixtures) {
                 for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                    const b2AABB around = Grown(fixture->GetAABB(child), b2_aabbExtension);
-                    for (const b2Fixture* candidate :
-                         still ? std::span<const b2Fixture* const>{} : trigger.near) {
-                        const ColliderRecord& other = colliders[SlotOf(*candidate)];
-                        if (Touches(trigger, *fixture, child, around, other, *candidate)) {
-                            pairs.emplace_back(trigger.owner, other.owner);
+                    const b2AABB around = Grown(fixture->GetAABB(child), kTouchMargin);
+                    for (const Candidate& candidate : still ? std::span<const Candidate>{} : trigger.near) {
+                        if (Touches(trigger, *fixture, child, around, candidate)) {
+                            pairs.emplace_back(trigger.owner, colliders[candidate.slot].owner);
                         }
                     }
-                    for (const size_t otherSlot : eachStep) {
-                        const ColliderRecord& other = colliders[otherSlot];
-                        if (otherSlot == slot || other.ownBody != nullptr || other.owner == nullptr) {
-                            continue;
-                        }
-                        for (const b2Fixture* candidate : other.fixtures) {
-                            if (Touches(trigger, *fixture, child, around, other, *candidate)) {
-                                pairs.emplace_back(trigger.owner, other.owner);
-                                break;
-                            }
+                    for (const Candidate& candidate : onBodies) {
+                        if (candidate.slot != slot && Touches(trigger, *fixture, child, around, candidate)) {
+                            pairs.emplace_back(trigger.owner, colliders[candidate.slot].owner);
                         }
                     }
                 }
@@ -568,9 +596,10 @@ struct PhysicsSystem::World final : public b2ContactFilter {
     std::vector<int> freeColliders;
     std::vector<b2Fixture*> found;           // reused by queries
     std::vector<TriggerTracker::Pair> pairs; // reused by every step's trigger test
+    std::vector<Candidate> onBodies;         // this step's fixtures on rigidbodies, for the trigger test
     uint64_t nextInstanceId = 0;
     bool attachAllDirty = false;
-    // Between full passes only these slots are visited: colliders on rigidbodies and those not built.
+    // Between full passes only these slots are visited: the built colliders on rigidbodies.
     std::vector<size_t> eachStep;
     std::vector<size_t> triggerSlots; // every trigger at the last full pass; switching one calls in
     uint64_t stillGeneration = 1;     // moves when a fixture of a still collider may have changed

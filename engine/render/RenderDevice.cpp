@@ -128,7 +128,9 @@ constexpr uint64_t kScaledKeptFrames = 120;
 constexpr int kTileSize = 256;
 // Past this many pixels, a copy of a picture that rasterises is made in tiles.
 constexpr int64_t kTiledMinPixels = int64_t{1024} * 1024;
-constexpr uint64_t kTileKeptFrames = 30;
+// Long enough that a tile the view comes back to, or that only some frames redraw, is not made again
+// and again: making one reads the whole picture.
+constexpr uint64_t kTileKeptFrames = 120;
 // A picture this large that SDL draws scaled is not kept twice, as its upload and as our pixels.
 constexpr int64_t kKeptOnceMinPixels = int64_t{512} * 512;
 

@@ -265,7 +265,8 @@ RichTextLayout RichTextLayout::Build(const RichText& text, RichTextFont& font, c
     return layout;
 }
 
-std::shared_ptr<Texture> RichTextLayout::Render(RichTextFont& font, math::Vector2Int& offset) const {
+std::shared_ptr<Texture> RichTextLayout::Render(const std::shared_ptr<RichTextFont>& font,
+                                                math::Vector2Int& offset) const {
     offset = {0, 0};
     if (_segments.empty()) {
         return nullptr;
@@ -282,19 +283,27 @@ std::shared_ptr<Texture> RichTextLayout::Render(RichTextFont& font, math::Vector
         maxX = std::max(maxX, segment.x + segment.width);
         maxY = std::max(maxY, segment.y + segment.height);
     }
-    PixelBuffer buffer;
-    buffer.width = std::min(maxX - minX, kMaxTexturePixels);
-    buffer.height = std::min(maxY - minY, kMaxTexturePixels);
-    if (buffer.width <= 0 || buffer.height <= 0) {
+    const int width = std::min(maxX - minX, kMaxTexturePixels);
+    const int height = std::min(maxY - minY, kMaxTexturePixels);
+    if (width <= 0 || height <= 0 || font == nullptr) {
         return nullptr;
     }
-    buffer.rgba.assign(static_cast<size_t>(buffer.width) * static_cast<size_t>(buffer.height) * 4, 0);
-    for (const Segment& segment : _segments) {
-        font.DrawInto(buffer, segment.face, segment.text, segment.pixelSize, segment.x - minX,
-                      segment.y - minY);
-    }
     offset = {minX, minY};
-    return Texture::Create(buffer.width, buffer.height, std::move(buffer.rgba), "rich text");
+    auto segments = std::make_shared<const std::vector<Segment>>(_segments);
+    return Texture::Deferred(
+        width, height,
+        [font, segments, minX, minY](int pictureWidth, int pictureHeight, Texture::Region) {
+            PixelBuffer buffer;
+            buffer.width = pictureWidth;
+            buffer.height = pictureHeight;
+            buffer.rgba.assign(static_cast<size_t>(pictureWidth) * static_cast<size_t>(pictureHeight) * 4, 0);
+            for (const Segment& segment : *segments) {
+                font->DrawInto(buffer, segment.face, segment.text, segment.pixelSize, segment.x - minX,
+                               segment.y - minY);
+            }
+            return std::move(buffer.rgba);
+        },
+        "rich text", false);
 }
 
 } // namespace engine::render

@@ -49,8 +49,10 @@ public:
 
     // White glyphs on transparent (tint when drawing), covering the glyphs' boxes, inside the layout's
     // box or raised or lowered out of it; `offset` receives where the texture's top-left lies from the
-    // box's. Null when there is nothing to draw.
-    std::shared_ptr<Texture> Render(RichTextFont& font, math::Vector2Int& offset) const;
+    // box's. Null when there is nothing to draw. Its pixels are made when first drawn and can be let go
+    // and made again, the same, from `font`: a text not drawn for a while holds none.
+    std::shared_ptr<Texture> Render(const std::shared_ptr<RichTextFont>& font,
+                                    math::Vector2Int& offset) const;
 
 private:
     std::vector<Segment> _segments;

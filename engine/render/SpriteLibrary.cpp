@@ -61,6 +61,7 @@ void SpriteLibrary::Clear() {
     _textures.clear();
     _sprites.clear();
     _failed.clear();
+    _asked.clear();
 }
 
 std::shared_ptr<const Texture> SpriteLibrary::ReadTexture(const std::string& resourcePath,
@@ -97,15 +98,20 @@ std::shared_ptr<const Texture> SpriteLibrary::ReadTexture(const std::string& res
 std::shared_ptr<const Sprite> SpriteLibrary::TryLoad(const std::string& resourcePath, std::string& error,
                                                      float pixelsPerUnit, math::Vector2 pivot) {
     try {
+        auto asked = std::make_tuple(assets::ContentPaths::Root().native(), resourcePath, pixelsPerUnit,
+                                     pivot.x, pivot.y);
+        if (auto cached = _asked.find(asked); cached != _asked.end()) {
+            return cached->second;
+        }
         std::string file;
         auto texture = ReadTexture(resourcePath, file);
         const std::string key = SettingsKey(file, pixelsPerUnit, pivot);
-        if (auto cached = _sprites.find(key); cached != _sprites.end()) {
-            return cached->second;
+        auto found = _sprites.find(key);
+        if (found == _sprites.end()) {
+            found = _sprites.emplace(key, Sprite::Create(texture, pixelsPerUnit, pivot)).first;
         }
-        auto sprite = Sprite::Create(texture, pixelsPerUnit, pivot);
-        _sprites.emplace(key, sprite);
-        return sprite;
+        _asked.emplace(std::move(asked), found->second);
+        return found->second;
     } catch (const std::exception& failure) {
         // AssetError for a path that would leave the content folder, RenderError for the file itself.
         error = failure.what();

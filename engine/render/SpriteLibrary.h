@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace engine::render {
 
@@ -38,6 +39,9 @@ private:
     std::map<std::string, std::shared_ptr<const Texture>> _textures; // by file path
     std::map<std::string, std::shared_ptr<const Sprite>> _sprites;   // by file path and import settings
     std::map<std::string, std::shared_ptr<const Sprite>> _failed;    // by resource path; logged once
+    // By what was asked (content root, resource path, import settings): a level asks for the same few
+    // sprites once for every object it builds, and finding the file costs more than the object.
+    std::map<std::tuple<std::string, std::string, float, float, float>, std::shared_ptr<const Sprite>> _asked;
 };
 
 } // namespace engine::render

@@ -37,12 +37,18 @@ CanvasGroup::Effect CanvasGroup::Chain::Resolve(const core::GameObject& object) 
     if (engine == nullptr) {
         return CanvasGroup::Resolve(object);
     }
+    // Nothing came, went or moved anywhere since the links were checked; else the walk up to the root
+    // tells. Everything the links depend on (the objects up to the root and their components) stamps
+    // the root when it changes; a root made later at an old root's address starts at a later stamp.
+    const uint64_t generation = engine->StructureGeneration();
+    if (_object == &object && _generation == generation) {
+        return Follow();
+    }
+    _generation = generation;
     const core::GameObject* root = &object;
     while (root->Parent() != nullptr) {
         root = root->Parent();
     }
-    // Everything the links depend on (the objects up to the root and their components) stamps the root
-    // when it changes; a root made later at an old root's address starts at a later stamp.
     if (_object != &object || _root != root || _rootStamp != root->SubtreeStamp()) {
         _object = &object;
         _root = root;
@@ -59,6 +65,10 @@ CanvasGroup::Effect CanvasGroup::Chain::Resolve(const core::GameObject& object) 
             }
         }
     }
+    return Follow();
+}
+
+CanvasGroup::Effect CanvasGroup::Chain::Follow() const {
     // An object without groups changes nothing, so only the ones with groups are walked.
     Effect effect;
     Effect own;

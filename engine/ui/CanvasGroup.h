@@ -37,12 +37,15 @@ public:
 
     // Resolve for what asks every frame (each control's tint): the groups above the object are found
     // again only when something comes, goes or moves in its root's tree (the root's subtree stamp), or
-    // the object has another root; their settings are read at each ask.
+    // the object has another root, so spawns elsewhere leave them alone; their settings are read at
+    // each ask.
     class Chain {
     public:
         Effect Resolve(const core::GameObject& object);
 
     private:
+        Effect Follow() const;
+
         struct Link {
             const CanvasGroup* group;
             bool lastOnObject;
@@ -51,6 +54,7 @@ public:
         const core::GameObject* _object = nullptr;
         const core::GameObject* _root = nullptr;
         uint64_t _rootStamp = 0;
+        uint64_t _generation = 0;
     };
 };
 

@@ -174,7 +174,7 @@ void Text::Draw(render::RenderContext& context, const UIDrawState& state) {
     }
     if (!cached.rendered) {
         cached.rendered = true;
-        cached.texture = cached.layout.Render(*Font(), cached.offset);
+        cached.texture = cached.layout.Render(font, cached.offset);
     }
     if (cached.texture == nullptr) {
         return;

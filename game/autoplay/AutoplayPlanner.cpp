@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -75,13 +76,16 @@ void Penalties(const PlanGrid& grid, std::vector<int>& penalty) {
     }
 }
 
+using OpenEntry = std::pair<int, size_t>;
+
 struct Search {
     std::vector<int> cost;
     std::vector<int> steps;
     std::vector<int> parent;
+    // Only for a search that goes as far as it is asked (Begin, Reach).
+    std::vector<OpenEntry> open;
+    std::vector<uint8_t> settled;
 };
-
-using OpenEntry = std::pair<int, size_t>;
 
 // What a plan's searches write into; kept between plans so that a search allocates nothing.
 struct Scratch {
@@ -95,53 +99,94 @@ struct NeverStop {
     bool operator()(Vector2Int /*tile*/) const { return false; }
 };
 
-// Cheapest ways from `start` into `search`. `enter(tile, steps to it)` says whether a tile may be stepped
-// on. The callables are template parameters: the planner runs several searches every frame. The open
-// list is a min-heap on (cost, tile index), so ties go the same way whatever the list's storage.
-template <class Enter, class Cost, class Stop = NeverStop>
-void Explore(const PlanGrid& grid, Vector2Int start, const Enter& enter, const Cost& cost, Search& search,
-             std::vector<OpenEntry>& open, const Stop& stop = {}) {
+// The open list is a min-heap on (cost, tile index), so ties go the same way whatever its storage.
+constexpr std::greater<> kLater;
+
+void Begin(const PlanGrid& grid, Vector2Int start, Search& search, std::vector<OpenEntry>& open) {
     search.cost.assign(grid.tiles.size(), kUnreached);
     search.steps.assign(grid.tiles.size(), 0);
     search.parent.assign(grid.tiles.size(), -1);
-    if (!grid.Inside(start)) {
-        return;
-    }
-    constexpr std::greater<> later;
     open.clear();
-    search.cost[grid.Index(start)] = 0;
-    open.push_back({0, grid.Index(start)});
+    if (grid.Inside(start)) {
+        search.cost[grid.Index(start)] = 0;
+        open.push_back({0, grid.Index(start)});
+    }
+}
+
+// The next tile whose cost is final, taken off the open list; false once nothing is open.
+bool Settle(Search& search, std::vector<OpenEntry>& open, OpenEntry& settled) {
     while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), later);
-        const auto [reached, index] = open.back();
+        std::pop_heap(open.begin(), open.end(), kLater);
+        settled = open.back();
         open.pop_back();
-        if (reached != search.cost[index]) {
+        if (settled.first == search.cost[settled.second]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Enter, class Cost>
+void ReachOn(const PlanGrid& grid, Search& search, std::vector<OpenEntry>& open, OpenEntry from,
+             const Enter& enter, const Cost& cost) {
+    const auto [reached, index] = from;
+    const Vector2Int tile{static_cast<int>(index / static_cast<size_t>(grid.size.y)),
+                          static_cast<int>(index % static_cast<size_t>(grid.size.y))};
+    for (const Vector2Int direction : kDirections) {
+        const Vector2Int next = tile + direction;
+        if (!grid.Inside(next)) {
             continue;
         }
-        const Vector2Int tile{static_cast<int>(index / static_cast<size_t>(grid.size.y)),
-                              static_cast<int>(index % static_cast<size_t>(grid.size.y))};
-        if (stop(tile)) {
+        const size_t nextIndex = grid.Index(next);
+        const int steps = search.steps[index] + 1;
+        if (!enter(next, steps)) {
+            continue;
+        }
+        const int total = reached + cost(next);
+        if (total < search.cost[nextIndex]) {
+            search.cost[nextIndex] = total;
+            search.steps[nextIndex] = steps;
+            search.parent[nextIndex] = static_cast<int>(index);
+            open.push_back({total, nextIndex});
+            std::push_heap(open.begin(), open.end(), kLater);
+        }
+    }
+}
+
+// Cheapest ways from `start` into `search`. `enter(tile, steps to it)` says whether a tile may be stepped
+// on. The callables are template parameters: the planner runs several searches every frame.
+template <class Enter, class Cost, class Stop = NeverStop>
+void Explore(const PlanGrid& grid, Vector2Int start, const Enter& enter, const Cost& cost, Search& search,
+             std::vector<OpenEntry>& open, const Stop& stop = {}) {
+    Begin(grid, start, search, open);
+    OpenEntry next;
+    while (Settle(search, open, next)) {
+        if (stop(Vector2Int{static_cast<int>(next.second / static_cast<size_t>(grid.size.y)),
+                            static_cast<int>(next.second % static_cast<size_t>(grid.size.y))})) {
             break;
         }
-        for (const Vector2Int direction : kDirections) {
-            const Vector2Int next = tile + direction;
-            if (!grid.Inside(next)) {
-                continue;
-            }
-            const size_t nextIndex = grid.Index(next);
-            const int steps = search.steps[index] + 1;
-            if (!enter(next, steps)) {
-                continue;
-            }
-            const int total = reached + cost(next);
-            if (total < search.cost[nextIndex]) {
-                search.cost[nextIndex] = total;
-                search.steps[nextIndex] = steps;
-                search.parent[nextIndex] = static_cast<int>(index);
-                open.push_back({total, nextIndex});
-                std::push_heap(open.begin(), open.end(), later);
-            }
-        }
+        ReachOn(grid, search, open, next, enter, cost);
+    }
+}
+
+// A search that goes only as far as it is asked: Reach runs it on until `tile` is settled or nothing is
+// left open. Tiles settle in the order of a search run to its end, and a settled tile's cost and way
+// (all of it settled before it) are final, so what it answers of settled tiles is the whole search's.
+void BeginLazy(const PlanGrid& grid, Vector2Int start, Search& search) {
+    Begin(grid, start, search, search.open);
+    search.settled.assign(grid.tiles.size(), 0);
+}
+
+template <class Enter, class Cost>
+void Reach(const PlanGrid& grid, Search& search, Vector2Int tile, const Enter& enter, const Cost& cost) {
+    if (!grid.Inside(tile)) {
+        return;
+    }
+    const size_t target = grid.Index(tile);
+    OpenEntry next;
+    while (search.settled[target] == 0 && Settle(search, search.open, next)) {
+        search.settled[next.second] = 1;
+        ReachOn(grid, search, search.open, next, enter, cost);
     }
 }
 
@@ -341,12 +386,8 @@ private:
         if (goals.empty()) {
             return {_grid.pig, false, "no key left", {}};
         }
-        if (!_kept.walked) {
-            Explore(
-                _grid, _grid.pig,
-                [this](Vector2Int tile, int) { return Walkable(_grid, tile) && Danger(tile) == kNever; },
-                [this](Vector2Int tile) { return Cost(tile); }, _kept.walk, _kept.scratch.open);
-            _kept.walked = true;
+        for (const Vector2Int goal : goals) {
+            ReachWalking(goal);
         }
         const Search& walk = _kept.walk;
         if (const Vector2Int* goal = Cheapest(_grid, walk, goals)) {
@@ -355,14 +396,18 @@ private:
         }
         // No open way: find the cheapest way that goes through destroyable obstacles, and clear the first.
         if (!_kept.dug) {
-            Explore(
-                _grid, _grid.pig,
+            BeginLazy(_grid, _grid.pig, _kept.dig);
+            _kept.dug = true;
+        }
+        for (const Vector2Int goal : goals) {
+            Reach(
+                _grid, _kept.dig, goal,
                 [this](Vector2Int tile, int) {
                     return _grid.At(tile) != PlanTile::Hard && (tile == _grid.pig || !_grid.HasBomb(tile));
                 },
-                [this](Vector2Int tile) { return _grid.At(tile) == PlanTile::Soft ? kSoftCost : Cost(tile); },
-                _kept.dig, _kept.scratch.open);
-            _kept.dug = true;
+                [this](Vector2Int tile) {
+                    return _grid.At(tile) == PlanTile::Soft ? kSoftCost : Cost(tile);
+                });
         }
         const Search& dig = _kept.dig;
         const Vector2Int* goal = Cheapest(_grid, dig, goals);
@@ -378,6 +423,23 @@ private:
         return ClearObstacle(*wall, walk);
     }
 
+    bool WalksOnto(Vector2Int tile) const { return Walkable(_grid, tile) && Danger(tile) == kNever; }
+
+    // The walk to the key or the bomb spot, as far as `tile`. A tile it may not step on is never
+    // reached: asking for one would run the search to its end for nothing.
+    void ReachWalking(Vector2Int tile) {
+        if (!_kept.walked) {
+            BeginLazy(_grid, _grid.pig, _kept.walk);
+            _kept.walked = true;
+        }
+        if (tile != _grid.pig && !WalksOnto(tile)) {
+            return;
+        }
+        Reach(
+            _grid, _kept.walk, tile, [this](Vector2Int next, int) { return WalksOnto(next); },
+            [this](Vector2Int next) { return Cost(next); });
+    }
+
     // The bomb spot in line with the obstacle that is cheapest to reach and leave.
     AutoplayDecision ClearObstacle(Vector2Int obstacle, const Search& walk) {
         Vector2Int best{-1, -1};
@@ -385,6 +447,7 @@ private:
         for (const Vector2Int direction : kDirections) {
             for (int d = 1; d < _grid.bombRadius; ++d) {
                 const Vector2Int spot = obstacle + direction * d;
+                ReachWalking(spot);
                 if (!_grid.Inside(spot) || walk.cost[_grid.Index(spot)] == kUnreached) {
                     if (_grid.At(spot) != PlanTile::Free) {
                         break;

@@ -18,6 +18,11 @@ engine::ui::CanvasGroup& MenuWindow::Group() {
 }
 
 void MenuWindow::Start() {
+    // Hidden before its first frame is drawn too: else every closed window of a screen is drawn once,
+    // texts and all, under whatever shows first.
+    if (!_initialized && !startOpened) {
+        Group().alpha = 0.0f;
+    }
     _firstFrameEnd = engine::core::Engine::Current().FrameEnded.Subscribe([this] {
         _firstFrameEnd.Disconnect();
         if (!_initialized) {

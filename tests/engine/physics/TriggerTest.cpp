@@ -342,6 +342,11 @@ TEST_F(PhysicsTest, TouchingPairsAreThoseEveryPairTestedAloneGivesThroughRandomC
         dogs.back()->GetGameObject().AddComponent<Pusher>(
             Vector2{uniform(-4.0f, 4.0f), uniform(-4.0f, 4.0f)});
     }
+    // Creep along a row and a column of stones, so that every enter and exit comes at the edge.
+    CircleCollider2D& acrossRow = Circle("creeper", {-1.0f, 0.0f}, 0.3f, true, BodyType2D::Kinematic);
+    acrossRow.GetGameObject().AddComponent<Pusher>(Vector2{0.3f, 0.0f});
+    CircleCollider2D& upColumn = Circle("creeper", {7.0f, -1.0f}, 0.3f, true, BodyType2D::Dynamic);
+    upColumn.GetGameObject().AddComponent<Pusher>(Vector2{0.0f, 0.3f});
     CircleCollider2D& pig = Circle("pig", {3.5f, 2.5f}, 0.3f, false, BodyType2D::Dynamic);
     pig.GetGameObject().AddComponent<Pusher>(Vector2{2.0f, 1.0f});
     CircleCollider2D& exit = Circle("exit", {0.5f, 0.5f}, 0.45f, true);
@@ -406,8 +411,8 @@ TEST_F(PhysicsTest, TouchingPairsAreThoseEveryPairTestedAloneGivesThroughRandomC
         Step();
         journal.clear();
 
-        std::vector<const CircleCollider2D*> all = {&pig, &exit, &reachCircle,
-                                                    farmer.GetComponent<CircleCollider2D>()};
+        std::vector<const CircleCollider2D*> all = {
+            &pig, &exit, &reachCircle, &acrossRow, &upColumn, farmer.GetComponent<CircleCollider2D>()};
         all.insert(all.end(), dogs.begin(), dogs.end());
         for (const WeakRef<CircleCollider2D>& stone : stones) {
             all.push_back(stone.Get());

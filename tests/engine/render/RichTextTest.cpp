@@ -4,6 +4,7 @@
 #include "engine/render/RichTextFont.h"
 #include "engine/render/RichTextLayout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -170,7 +171,7 @@ TEST_F(RichTextLayoutTest, ChineseFallsBackToTheSecondFaceAndBreaksBetweenCharac
     EXPECT_EQ(Lay(chinese, 20, static_cast<float>(oneWidth * 2)).LineCount(), 2u);
 
     engine::math::Vector2Int offset;
-    auto texture = mixed.Render(*font, offset);
+    auto texture = mixed.Render(font, offset);
     ASSERT_NE(texture, nullptr);
     int lit = 0;
     for (size_t i = 3; i < texture->Pixels().size(); i += 4) {
@@ -186,7 +187,7 @@ TEST_F(RichTextLayoutTest, ATextsPictureCoversItsGlyphsNotItsFrame) {
     ASSERT_EQ(layout.Segments().size(), 1u);
     const auto& glyphs = layout.Segments()[0];
     engine::math::Vector2Int offset;
-    const auto texture = layout.Render(*font, offset);
+    const auto texture = layout.Render(font, offset);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(offset, (engine::math::Vector2Int{glyphs.x, glyphs.y}));
     EXPECT_EQ(texture->Width(), glyphs.width);
@@ -194,14 +195,30 @@ TEST_F(RichTextLayoutTest, ATextsPictureCoversItsGlyphsNotItsFrame) {
     EXPECT_GT(offset.x, 250) << "centred";
 }
 
+// A text's picture is made when it is first drawn; a renderer may let it go and have it made again,
+// the same, from the font.
+TEST_F(RichTextLayoutTest, ATextsPictureIsMadeWhenDrawnAndMadeAgainTheSame) {
+    engine::math::Vector2Int offset;
+    const auto texture =
+        Lay("Bonjour <size=30>\xd0\x9f\xd1\x80\xd0\xb8</size> \xe4\xbd\xa0", 20).Render(font, offset);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->HasPixels());
+    const std::vector<uint8_t> first = texture->Pixels();
+    EXPECT_GT(std::count_if(first.begin(), first.end(), [](uint8_t byte) { return byte != 0; }), 100);
+    ASSERT_TRUE(texture->Remakes());
+    texture->ReleasePixels();
+    EXPECT_FALSE(texture->HasPixels());
+    EXPECT_EQ(texture->Pixels(), first);
+}
+
 TEST_F(RichTextLayoutTest, EmptyAndHugeTextsAreHarmless) {
     engine::math::Vector2Int offset;
-    EXPECT_EQ(Lay("", 20).Render(*font, offset), nullptr);
-    EXPECT_EQ(Lay("<size=10></size>", 20).Render(*font, offset), nullptr);
+    EXPECT_EQ(Lay("", 20).Render(font, offset), nullptr);
+    EXPECT_EQ(Lay("<size=10></size>", 20).Render(font, offset), nullptr);
     const auto huge = Lay("<size=100000>W</size>", 20);
     ASSERT_EQ(huge.Segments().size(), 1u);
     EXPECT_EQ(huge.Segments()[0].pixelSize, RichTextFont::kMaxPixelSize);
-    EXPECT_NE(Lay("\xff ok \xc3", 20).Render(*font, offset), nullptr);
+    EXPECT_NE(Lay("\xff ok \xc3", 20).Render(font, offset), nullptr);
 }
 
 TEST(RichTextFontTest, MissingFontFilesGiveAClearError) {

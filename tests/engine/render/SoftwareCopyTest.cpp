@@ -253,11 +253,11 @@ TEST(SoftwareCopyTest, APictureFarLargerThanTheFrameIsMadeInTilesAsTheyShow) {
         }
     }
     EXPECT_EQ(largestAsked, 256 * 256) << "made a tile at a time";
-    for (int step = 40; step < 110; ++step) {
+    for (int step = 40; step < 300; ++step) {
         frame(*tiled, *big, step, false);
     }
     EXPECT_EQ(tiled->TileCount(), 0u) << "tiles not drawn for a while are let go";
-    for (int step = 110; step < 113; ++step) {
+    for (int step = 300; step < 303; ++step) {
         ASSERT_EQ(Differing(frame(*tiled, *big, step, true), frame(*reference, *whole, step, true)), 0);
     }
 }

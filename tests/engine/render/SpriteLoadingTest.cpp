@@ -71,6 +71,12 @@ TEST_F(SpriteLoadingTest, EachFileIsReadOnceAndSharedBetweenImportSettings) {
     EXPECT_NE(bigger, first);
     EXPECT_EQ(&bigger->GetTexture(), &first->GetTexture());
     EXPECT_EQ(library.CachedFileCount(), 1u);
+    // Asked again under another content root, it is looked for there (the game's has no such file).
+    ContentPaths::ResetRoot();
+    std::string error;
+    EXPECT_EQ(library.TryLoad("Halves", error), nullptr);
+    ContentPaths::SetRoot(BRISTLE_TEST_DATA_DIR);
+    EXPECT_EQ(library.Load("Halves"), first);
 }
 
 TEST_F(SpriteLoadingTest, LoadedSpriteDraws) {
