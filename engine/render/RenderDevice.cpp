@@ -828,6 +828,9 @@ struct RenderDevice::Impl {
         }
         for (const FrameOp& op : ops) {
             finishing.push_back({op.key, op.bounds});
+            if (op.tiled != nullptr) {
+                KeepShownTiles(op);
+            }
         }
         if (presenter != nullptr) {
             if (damage.Whole()) {
@@ -1018,6 +1021,25 @@ struct RenderDevice::Impl {
         }
         whole.runs.reset();
         texture.ReleasePixels();
+    }
+
+    // A tiled copy's tiles under what the frame shows of it count as drawn, though only the damage
+    // is: the next frame that moves may need any of them again, and making one costs far more than
+    // keeping it.
+    void KeepShownTiles(const FrameOp& op) {
+        Scaled& tiled = *op.tiled;
+        const int lastColumn = (op.source.x + op.bounds.w - 1) / kTileSize;
+        const int lastRow = (op.source.y + op.bounds.h - 1) / kTileSize;
+        for (int row = std::max(op.source.y, 0) / kTileSize; row <= lastRow; ++row) {
+            for (int column = std::max(op.source.x, 0) / kTileSize; column <= lastColumn; ++column) {
+                const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tiled.columns) +
+                                     static_cast<size_t>(column);
+                if (column < tiled.columns && index < tiled.tiles.size() &&
+                    tiled.tiles[index].runs != nullptr) {
+                    tiled.tiles[index].lastFrame = frameNumber;
+                }
+            }
+        }
     }
 
     // Tiles not drawn for a while: the frame has moved away from them, or holds still over them.
