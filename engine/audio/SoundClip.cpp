@@ -1,5 +1,7 @@
 #include "engine/audio/SoundClip.h"
 
+#include "engine/audio/LittleEndian.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,24 +12,7 @@
 namespace engine::audio {
 namespace {
 
-uint32_t U32(const std::string& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
-uint16_t U16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
-void Put32(std::string& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    }
-}
-void Put16(std::string& b, uint16_t v) {
-    b.push_back(static_cast<char>(v & 0xFF));
-    b.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
+using namespace little_endian;
 
 [[noreturn]] void Bad(const std::string& name, const std::string& why) {
     throw std::runtime_error(name + ": " + why);

@@ -1,5 +1,7 @@
 #include "engine/audio/SoundFontSubset.h"
 
+#include "engine/audio/LittleEndian.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -23,28 +25,7 @@ constexpr uint32_t kGuardPoints = 46;
 constexpr int kDrumChannel = 9;
 constexpr int kDrumBank = 128;
 
-uint32_t U32(const std::string& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
-uint16_t U16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
-void Set32(std::string& b, size_t at, uint32_t v) {
-    for (size_t i = 0; i < 4; ++i) {
-        b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
-}
-void Set16(std::string& b, size_t at, uint16_t v) {
-    b[at] = static_cast<char>(v & 0xFF);
-    b[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& b, uint32_t v) {
-    b.append(4, '\0');
-    Set32(b, b.size() - 4, v);
-}
+using namespace little_endian;
 
 // One table of the preset data: fixed-size records, the last one the format's terminal record.
 struct Table {
