@@ -573,6 +573,17 @@ struct RenderDevice::Impl {
         pending.clear();
     }
 
+    // Calls `f(column, row)` for every tile under the picture's `width` x `height` from (`left`, `top`).
+    template <typename F> static void ForEachTile(int left, int top, int width, int height, F&& f) {
+        const int lastColumn = (left + width - 1) / kTileSize;
+        const int lastRow = (top + height - 1) / kTileSize;
+        for (int row = std::max(top, 0) / kTileSize; row <= lastRow; ++row) {
+            for (int column = std::max(left, 0) / kTileSize; column <= lastColumn; ++column) {
+                f(column, row);
+            }
+        }
+    }
+
     // Cuts the pieces of a tiled copy from `first` on along its tiles, making the tiles they need.
     // Whether every tile they touch is solid.
     bool SplitIntoTiles(const PendingCopy& copy, size_t first) {
@@ -586,21 +597,19 @@ struct RenderDevice::Impl {
         for (const Box& piece : cut) {
             const int left = piece.x - offsetX;
             const int top = piece.y - offsetY;
-            for (int row = top / kTileSize; row * kTileSize < top + piece.h; ++row) {
-                for (int column = left / kTileSize; column * kTileSize < left + piece.w; ++column) {
-                    const Box tileBox{column * kTileSize + offsetX, row * kTileSize + offsetY, kTileSize,
-                                      kTileSize};
-                    const Box part = DamageRegion::Intersection(piece, tileBox);
-                    if (part.Empty()) {
-                        continue;
-                    }
-                    const Tile& tile = MadeTile(tiled, column, row);
-                    solid = solid && tile.runs->Solid();
-                    pieces.push_back(part);
-                    pieceSources.push_back(
-                        {tile.runs.get(), tile.rgba.data(), column * kTileSize, row * kTileSize});
+            ForEachTile(left, top, piece.w, piece.h, [&](int column, int row) {
+                const Box tileBox{column * kTileSize + offsetX, row * kTileSize + offsetY, kTileSize,
+                                  kTileSize};
+                const Box part = DamageRegion::Intersection(piece, tileBox);
+                if (part.Empty()) {
+                    return;
                 }
-            }
+                const Tile& tile = MadeTile(tiled, column, row);
+                solid = solid && tile.runs->Solid();
+                pieces.push_back(part);
+                pieceSources.push_back(
+                    {tile.runs.get(), tile.rgba.data(), column * kTileSize, row * kTileSize});
+            });
         }
         return solid;
     }
@@ -1028,18 +1037,13 @@ struct RenderDevice::Impl {
     // keeping it.
     void KeepShownTiles(const FrameOp& op) {
         Scaled& tiled = *op.tiled;
-        const int lastColumn = (op.source.x + op.bounds.w - 1) / kTileSize;
-        const int lastRow = (op.source.y + op.bounds.h - 1) / kTileSize;
-        for (int row = std::max(op.source.y, 0) / kTileSize; row <= lastRow; ++row) {
-            for (int column = std::max(op.source.x, 0) / kTileSize; column <= lastColumn; ++column) {
-                const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tiled.columns) +
-                                     static_cast<size_t>(column);
-                if (column < tiled.columns && index < tiled.tiles.size() &&
-                    tiled.tiles[index].runs != nullptr) {
-                    tiled.tiles[index].lastFrame = frameNumber;
-                }
+        ForEachTile(op.source.x, op.source.y, op.bounds.w, op.bounds.h, [&](int column, int row) {
+            const size_t index =
+                static_cast<size_t>(row) * static_cast<size_t>(tiled.columns) + static_cast<size_t>(column);
+            if (column < tiled.columns && index < tiled.tiles.size() && tiled.tiles[index].runs != nullptr) {
+                tiled.tiles[index].lastFrame = frameNumber;
             }
-        }
+        });
     }
 
     // Tiles not drawn for a while: the frame has moved away from them, or holds still over them.
