@@ -115,6 +115,9 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         world.SetContactFilter(this);
         // Few bodies, all driven every step: sleeping would only add cases.
         world.SetAllowSleeping(false);
+        // Nothing applies forces (bodies are moved by velocity), so clearing them after each step
+        // would only walk every body, one static body per stone, to zero what is zero.
+        world.SetAutoClearForces(false);
     }
     ~World() override = default;
     World(const World&) = delete;
