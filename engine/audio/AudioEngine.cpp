@@ -343,7 +343,11 @@ void AudioEngine::SetRtpcValue(const RtpcRef& parameter, float value) {
     auto [it, added] = _globals.try_emplace(parameter.name, value);
     if (added || std::fabs(it->second - value) > 1e-4f) {
         it->second = value;
-        _busGainsKnown = false;
+        // The level timer's layer follows the clock every frame; only volumes move the buses.
+        if (const BankParameter* known = _bank.FindParameter(parameter.name);
+            known != nullptr && known->drive == Drive::BusVolume) {
+            _busGainsKnown = false;
+        }
         if (!Logged.Empty()) {
             AudioLogEntry entry;
             entry.kind = AudioLogEntry::Kind::Parameter;
