@@ -101,8 +101,8 @@ void AutoplayDriver::CountDodge(const PlanGrid& grid) {
     still.push_back({-1, grid.hasKey ? 1 : 0});
     still.insert(still.end(), grid.keys.begin(), grid.keys.end());
     const std::vector<Vector2Int>& route = _decision.route;
-    if (!_route.empty() && !route.empty() && route.back() == _route.back() && grid.tiles == _lastTiles &&
-        still == _lastBombsAndKeys) {
+    if (!_route.empty() && !route.empty() && route.back() == _route.back() &&
+        _reader.TilesVersion() == _lastTilesVersion && still == _lastBombsAndKeys) {
         // Only a turn off the old way is a dodge: a new way that differs further on, where the pig has
         // not got to, is the search trading equal ways as the enemies' costs move.
         const auto from = std::find(_route.begin(), _route.end(), route.front());
@@ -112,7 +112,7 @@ void AutoplayDriver::CountDodge(const PlanGrid& grid) {
         }
     }
     _route = route;
-    _lastTiles = grid.tiles;
+    _lastTilesVersion = _reader.TilesVersion();
     std::swap(_lastBombsAndKeys, still);
 }
 

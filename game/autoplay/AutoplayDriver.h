@@ -74,7 +74,7 @@ private:
     int _dodges = 0;
     // The last plan's way and what stood still on the grid when it was made.
     std::vector<engine::math::Vector2Int> _route;
-    std::vector<PlanTile> _lastTiles;
+    uint64_t _lastTilesVersion = 0;
     std::vector<engine::math::Vector2Int> _lastBombsAndKeys;
     int _windowsTapped = 0;
     bool _pointerDown = false;

@@ -144,6 +144,7 @@ const PlanGrid& PlanGridReader::Refresh(Level& level, const PigController& pig, 
     const bool hasTable = tiles > 0 && gridManager.ObjectsGrid().size() == tiles;
     if (!hasTable || &gridManager != _gridManager || changes.epoch != _epoch || _grid.size != size ||
         _grid.passageY != gridManager.PassagePositionY()) {
+        std::vector<PlanTile> before = std::move(_grid.tiles);
         _grid = PlanGrid::Open(size.x, size.y, gridManager.PassagePositionY());
         _unsettled.clear();
         _isUnsettled.assign(_grid.tiles.size(), 0);
@@ -152,6 +153,9 @@ const PlanGrid& PlanGridReader::Refresh(Level& level, const PigController& pig, 
         _logRead = changes.tiles.size();
         if (hasTable) {
             ReadAll(gridManager);
+        }
+        if (before != _grid.tiles) {
+            ++_tilesVersion;
         }
     } else {
         ReadNoted(gridManager);
@@ -177,7 +181,9 @@ void PlanGridReader::ReadNoted(const GridManager& gridManager) {
     const std::vector<uint32_t>& noted = gridManager.TileChanges().tiles;
     for (; _logRead < noted.size(); ++_logRead) {
         const size_t index = noted[_logRead];
-        SetUnsettled(index, ReadTile(gridManager, index, _grid, nullptr));
+        bool unsettled = false;
+        Reread(gridManager, index, nullptr, unsettled);
+        SetUnsettled(index, unsettled);
     }
     // An obstacle destroyed this frame is gone at once but leaves its tile only at the end of the frame.
     const engine::core::Engine* engine = engine::core::Engine::CurrentOrNull();
@@ -199,7 +205,9 @@ void PlanGridReader::ReadNoted(const GridManager& gridManager) {
 void PlanGridReader::ReadUnsettled(const GridManager& gridManager, const BombAge& bombAge) {
     bool settled = false;
     for (const uint32_t index : _unsettled) {
-        if (!ReadTile(gridManager, index, _grid, &bombAge)) {
+        bool unsettled = false;
+        Reread(gridManager, index, &bombAge, unsettled);
+        if (!unsettled) {
             _isUnsettled[index] = 0;
             settled = true;
         }
@@ -219,5 +227,14 @@ void PlanGridReader::SetUnsettled(size_t index, bool unsettled) {
         _unsettled.insert(at, static_cast<uint32_t>(index));
     } else {
         _unsettled.erase(at);
+    }
+}
+
+void PlanGridReader::Reread(const GridManager& gridManager, size_t index, const BombAge* bombAge,
+                            bool& unsettled) {
+    const PlanTile before = _grid.tiles[index];
+    unsettled = ReadTile(gridManager, index, _grid, bombAge);
+    if (_grid.tiles[index] != before) {
+        ++_tilesVersion;
     }
 }
