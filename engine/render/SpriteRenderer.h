@@ -21,9 +21,14 @@ public:
     public:
         explicit SpriteSlot(SpriteRenderer& owner) : _owner(owner) {}
         SpriteSlot(const SpriteSlot&) = delete;
-        SpriteSlot& operator=(const SpriteSlot& other) { return *this = other._sprite; }
-        SpriteSlot& operator=(std::shared_ptr<const Sprite> sprite) {
-            _sprite = std::move(sprite);
+        SpriteSlot& operator=(const SpriteSlot& other) {
+            if (this != &other) {
+                *this = other._sprite;
+            }
+            return *this;
+        }
+        SpriteSlot& operator=(std::shared_ptr<const Sprite> value) {
+            _sprite = std::move(value);
             _owner.SpriteChanged();
             return *this;
         }
