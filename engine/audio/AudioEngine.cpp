@@ -27,6 +27,10 @@ std::shared_ptr<const SoundClip> CachedClip(const std::filesystem::path& file) {
     return slot;
 }
 
+std::filesystem::path SoundFile(const std::string& name) {
+    return assets::ContentPaths::ResolveAuthoredOrGenerated("audio/sounds/" + name, ".wav");
+}
+
 // Balance: the centre plays at full gain on both sides; a source at the edge keeps a fifth on the
 // far side, so nothing drops out of one ear entirely.
 constexpr float kPanDepth = 0.8f;
@@ -77,9 +81,12 @@ void AudioEngine::SetBank(SoundBank bank) {
     StopAll();
     _bank = std::move(bank);
     _clips.clear();
+    // Only looked for here: a sound is read when it first plays, so the clips a run never plays
+    // take no memory.
     std::vector<std::string> missing;
     for (const std::string& name : _bank.SoundNames()) {
-        if (!Clip(name, false)) {
+        std::error_code error;
+        if (!std::filesystem::exists(SoundFile(name), error)) {
             missing.push_back(name);
         }
     }
@@ -94,18 +101,17 @@ void AudioEngine::SetBank(SoundBank bank) {
     }
 }
 
-std::shared_ptr<const SoundClip> AudioEngine::Clip(const std::string& name, bool warn) {
+std::shared_ptr<const SoundClip> AudioEngine::Clip(const std::string& name) {
     if (const auto it = _clips.find(name); it != _clips.end()) {
         return it->second;
     }
     std::shared_ptr<const SoundClip> clip;
     try {
-        const std::filesystem::path file =
-            assets::ContentPaths::ResolveAuthoredOrGenerated("audio/sounds/" + name, ".wav");
+        const std::filesystem::path file = SoundFile(name);
         std::error_code error;
         if (std::filesystem::exists(file, error)) {
             clip = CachedClip(file);
-        } else if (warn && _warned.insert("sound:" + name).second) {
+        } else if (_warned.insert("sound:" + name).second) {
             core::Log::Warning("Sound '" + name + "' is missing (audio/sounds/" + name +
                                ".wav); it plays silence.");
         }

@@ -116,7 +116,7 @@ private:
     void UpdateGains();
     void UpdateLayers();
     void UpdateMusicGain();
-    std::shared_ptr<const SoundClip> Clip(const std::string& name, bool warn = true);
+    std::shared_ptr<const SoundClip> Clip(const std::string& name);
     uint32_t NextRandom();
 
     SoundBank _bank;

@@ -7,32 +7,38 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unordered_map>
 
 namespace engine::render {
 namespace {
 
-// Sizes opened per face before the least recently used ones are closed (a font-size tween opens many).
-constexpr size_t kMaxOpenSizes = 48;
 constexpr int kProbeSize = 16;
 
 int ClampSize(int pixelSize) {
     return std::clamp(pixelSize, 1, RichTextFont::kMaxPixelSize);
 }
 
-struct OpenSize {
-    TTF_Font* font = nullptr;
-    uint64_t lastUsed = 0;
-};
-
+// One open font per face, switched to the size each call asks for: every open size of a face holds
+// the face's tables and the shaper's plans again (about 0.2 MB each), and a screen uses a score of
+// sizes. A face opens when a character first needs it, so the Chinese one stays shut in English.
 struct Face {
-    // Each open size reads its glyphs from the file as it needs them: a font with every Chinese
+    // The open font reads its glyphs from the file as it needs them: a font with every Chinese
     // character is megabytes, of which a screen shows a few.
     std::filesystem::path file;
-    std::map<int, OpenSize> sizes;
+    TTF_Font* font = nullptr;
+    int size = 0;
 };
+
+TTF_Font* Open(const std::filesystem::path& file, int pixelSize) {
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+    TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, pixelSize, 0) : nullptr;
+    if (font == nullptr) {
+        throw RenderError("Could not open font " + file.string() + " at size " + std::to_string(pixelSize) +
+                          ": " + TTF_GetError());
+    }
+    return font;
+}
 
 } // namespace
 
@@ -40,12 +46,11 @@ struct RichTextFont::Impl {
     bool ttfStarted = false;
     std::vector<Face> faces;
     std::unordered_map<char32_t, int> faceOf;
-    uint64_t clock = 0;
 
     ~Impl() {
         for (Face& face : faces) {
-            for (auto& [size, open] : face.sizes) {
-                TTF_CloseFont(open.font);
+            if (face.font != nullptr) {
+                TTF_CloseFont(face.font);
             }
         }
         if (ttfStarted) {
@@ -53,29 +58,27 @@ struct RichTextFont::Impl {
         }
     }
 
-    TTF_Font* At(int faceIndex, int pixelSize) {
+    // The face's font at whatever size it was last set to (glyph coverage does not depend on it).
+    TTF_Font* Opened(int faceIndex) {
         Face& face = faces.at(static_cast<size_t>(faceIndex));
+        if (face.font == nullptr) {
+            face.font = Open(face.file, kProbeSize);
+            face.size = kProbeSize;
+        }
+        return face.font;
+    }
+
+    TTF_Font* At(int faceIndex, int pixelSize) {
+        TTF_Font* font = Opened(faceIndex);
+        Face& face = faces[static_cast<size_t>(faceIndex)];
         pixelSize = ClampSize(pixelSize);
-        ++clock;
-        if (auto found = face.sizes.find(pixelSize); found != face.sizes.end()) {
-            found->second.lastUsed = clock;
-            return found->second.font;
+        if (face.size != pixelSize) {
+            if (TTF_SetFontSize(font, pixelSize) != 0) {
+                throw RenderError("Could not set font " + face.file.string() + " to size " +
+                                  std::to_string(pixelSize) + ": " + TTF_GetError());
+            }
+            face.size = pixelSize;
         }
-        if (face.sizes.size() >= kMaxOpenSizes) {
-            auto oldest =
-                std::min_element(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) {
-                    return a.second.lastUsed < b.second.lastUsed;
-                });
-            TTF_CloseFont(oldest->second.font);
-            face.sizes.erase(oldest);
-        }
-        SDL_RWops* stream = SDL_RWFromFile(face.file.string().c_str(), "rb");
-        TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, pixelSize, 0) : nullptr;
-        if (font == nullptr) {
-            throw RenderError("Could not open font " + face.file.string() + " at size " +
-                              std::to_string(pixelSize) + ": " + TTF_GetError());
-        }
-        face.sizes.emplace(pixelSize, OpenSize{font, clock});
         return font;
     }
 };
@@ -100,8 +103,8 @@ std::shared_ptr<RichTextFont> RichTextFont::Load(const std::vector<std::filesyst
         }
         Face face;
         face.file = std::filesystem::absolute(file, error);
+        TTF_CloseFont(Open(face.file, kProbeSize)); // a file that isn't a font fails here
         impl->faces.push_back(std::move(face));
-        impl->At(static_cast<int>(impl->faces.size() - 1), kProbeSize); // a file that isn't a font fails here
     }
     if (impl->faces.empty()) {
         throw RenderError("A font needs at least one face.");
@@ -141,8 +144,7 @@ int RichTextFont::FaceFor(char32_t codePoint) {
     }
     int chosen = 0;
     for (size_t i = 0; i < _impl->faces.size(); ++i) {
-        if (TTF_GlyphIsProvided32(_impl->At(static_cast<int>(i), kProbeSize),
-                                  static_cast<Uint32>(codePoint)) != 0) {
+        if (TTF_GlyphIsProvided32(_impl->Opened(static_cast<int>(i)), static_cast<Uint32>(codePoint)) != 0) {
             chosen = static_cast<int>(i);
             break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // A list of font faces tried glyph by glyph: each character is drawn by the first face that has it, so
 // one line can mix Latin, Cyrillic and Chinese. The default list is DejaVu Sans, then WenQuanYi Micro
-// Hei for CJK. Sizes are the em height in pixels, opened on demand and kept.
+// Hei for CJK. Sizes are the em height in pixels; a face opens when first needed.
 
 #include "engine/render/PixelBuffer.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/Harness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -205,4 +206,37 @@ TEST_F(AudioEngineTest, ValidMeansSetAndInTheBank) {
     EXPECT_TRUE(sound->IsValid({"blip"}));
     EXPECT_FALSE(sound->IsValid({}));
     EXPECT_FALSE(sound->IsValid({"nothing"}));
+}
+
+namespace {
+bool Mentions(const engine::core::LogCapture& log, std::string_view text) {
+    return std::any_of(log.Lines().begin(), log.Lines().end(),
+                       [&](const auto& line) { return line.text.find(text) != std::string::npos; });
+}
+} // namespace
+
+TEST_F(AudioEngineTest, ASoundIsReadWhenItFirstPlaysAndABrokenOneWarnsOnceThenAndPlaysSilence) {
+    std::ofstream(folder / "audio" / "sounds" / "Broken.wav") << "not a wave";
+    constexpr const char* bank = R"({"events": {
+        "broken": { "sounds": ["Broken"] }, "gone": { "sounds": ["Gone"] }, "late": { "sounds": ["Late"] } }})";
+    engine::core::LogCapture log;
+    sound->SetBank(SoundBank::Parse(bank, "bank.json"));
+    ASSERT_EQ(log.Count(engine::core::LogLevel::Warning), 1u) << "only the missing one, at the load";
+    EXPECT_TRUE(Mentions(log, "audio/sounds/Gone.wav"));
+    EXPECT_TRUE(Mentions(log, "2 sounds")) << "Gone and Late";
+
+    log.Clear();
+    for (int i = 0; i < 2; ++i) {
+        sound->PostEvent({"broken"});
+        sound->PostEvent({"gone"});
+    }
+    harness.RunFrames(1);
+    EXPECT_EQ(log.Count(engine::core::LogLevel::Warning), 1u) << "the broken one, once";
+    EXPECT_TRUE(Mentions(log, "Sound 'Broken' cannot be read"));
+    EXPECT_EQ(sound->VoiceCount("broken") + sound->VoiceCount("gone"), 0u);
+
+    // Not read at the bank's load: a file that comes after it plays.
+    Tone(0.1).WriteWav(folder / "audio" / "sounds" / "Late.wav");
+    sound->PostEvent({"late"});
+    EXPECT_EQ(sound->VoiceCount("late"), 1u);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using engine::audio::SoundFontSubset;
@@ -14,10 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-fs::path Temporary(const std::string& name) {
-    return fs::path(::testing::TempDir()) / ("soundfont-subset-" + name);
-}
 
 std::string B(std::initializer_list<int> bytes) {
     std::string out;
@@ -38,15 +35,34 @@ std::string Midi(const std::string& events) {
     return file + track;
 }
 
-fs::path Written(const std::string& name, const std::string& bytes) {
-    const fs::path file = Temporary(name);
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-}
+// Each test's files live in a folder of its own, gone after it.
+class SoundFontSubsetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(::testing::TempDir()) /
+                 ("soundfont-subset-" + std::to_string(getpid()) + "-" + test->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path Temporary(const std::string& name) const { return folder / name; }
+    fs::path Written(const std::string& name, const std::string& bytes) const {
+        const fs::path file = Temporary(name);
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    fs::path folder;
+};
 
 } // namespace
 
-TEST(SoundFontSubsetTest, APieceSoundsTheProgramsItChangesToAndWhatAResetGives) {
+TEST_F(SoundFontSubsetTest, APieceSoundsTheProgramsItChangesToAndWhatAResetGives) {
     struct Case {
         const char* name;
         std::string events;
@@ -74,7 +90,7 @@ TEST(SoundFontSubsetTest, APieceSoundsTheProgramsItChangesToAndWhatAResetGives) 
     EXPECT_EQ(SoundFontSubset::PresetsOf(Temporary("missing.mid")), std::nullopt);
 }
 
-TEST(SoundFontSubsetTest, TheCutFontPlaysItsPresetsAsTheWholeFontDoesAndHoldsNothingElse) {
+TEST_F(SoundFontSubsetTest, TheCutFontPlaysItsPresetsAsTheWholeFontDoesAndHoldsNothingElse) {
     if (!fs::exists(kFont)) {
         GTEST_SKIP() << "no soundfont at " << kFont;
     }
@@ -99,5 +115,4 @@ TEST(SoundFontSubsetTest, TheCutFontPlaysItsPresetsAsTheWholeFontDoesAndHoldsNot
     EXPECT_FALSE(SoundFontSubset::Write(Written("not.sf2", "RIFF\x04\x00\x00\x00sfbk"), kept, none));
     EXPECT_FALSE(fs::exists(none));
     EXPECT_FALSE(fs::exists(none.string() + ".part"));
-    fs::remove(cut);
 }

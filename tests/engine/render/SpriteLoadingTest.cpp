@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 using namespace render_test;
@@ -278,6 +279,101 @@ TEST(ImageFileTest, APartOfAPictureIsThePartOfTheWholeMadeAtThatSize) {
             << "a part reaching past the picture";
     }
     std::filesystem::remove(file);
+}
+
+// A part is made without the shapes that lie wholly outside it, and must come out as the part made
+// with every shape. The same picture with its shapes inside a group that is turned by nothing (which the
+// part maker does not follow, so it leaves every shape in) is the reference. Shapes of every kind are
+// strewn at random, many across or just off the parts' edges, with thick and mitred strokes.
+TEST(ImageFileTest, APartMadeWithoutTheShapesOutsideItIsThePartMadeWithAll) {
+    std::mt19937 random(22);
+    // Half the points lie within a few units of where the first case's parts meet (every 93.1 units).
+    const auto at = [&random](int limit) {
+        if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+            const int edge = std::uniform_int_distribution<int>(1, limit / 94)(random) * 931;
+            return std::to_string((edge + std::uniform_int_distribution<int>(-60, 60)(random)) / 10.0);
+        }
+        return std::to_string(std::uniform_int_distribution<int>(-20, limit + 20)(random)) + "." +
+               std::to_string(std::uniform_int_distribution<int>(0, 9)(random));
+    };
+    const auto small = [&random](int limit) {
+        return std::to_string(std::uniform_int_distribution<int>(1, limit)(random));
+    };
+    const char* colours[] = {"#3080c0", "#20a040", "#c03080", "#e0a020", "#101010"};
+    std::string shapes;
+    for (int i = 0; i < 400; ++i) {
+        const std::string paint =
+            std::string(" fill=\"") + colours[i % 5] + "\"" +
+            (i % 3 == 0 ? " stroke=\"#402010\" stroke-width=\"" + small(6) + "\"" : "") +
+            (i % 7 == 0 ? " fill-opacity=\"0.5\"" : "");
+        switch (i % 8) {
+        case 0:
+            shapes += "<rect x=\"" + at(400) + "\" y=\"" + at(200) + "\" width=\"" + small(30) +
+                      "\" height=\"" + small(30) + "\" rx=\"3\"" + paint + "/>\n";
+            break;
+        case 1:
+            shapes += "<circle cx=\"" + at(400) + "\" cy=\"" + at(200) + "\" r=\"" + small(12) + "\"" +
+                      paint + "/>\n";
+            break;
+        case 2:
+            shapes += "<ellipse cx=\"" + at(400) + "\" cy=\"" + at(200) + "\" rx=\"" + small(20) +
+                      "\" ry=\"" + small(6) + "\"" + paint + "/>\n";
+            break;
+        case 3: // a sharp mitred corner reaches far past its points
+            shapes += "<polyline points=\"" + at(400) + "," + at(200) + " " + at(400) + "," + at(200) + " " +
+                      at(400) + "," + at(200) + "\" fill=\"none\" stroke=\"#204060\" stroke-width=\"" +
+                      small(5) + "\" stroke-miterlimit=\"9\"/>\n";
+            break;
+        case 4:
+            shapes += "<path d=\"M" + at(400) + " " + at(200) + " l" + small(20) + " -" + small(20) + " h-" +
+                      small(9) + " v" + small(9) + " z m4 4 L" + at(400) + "," + at(200) + "\"" + paint +
+                      "/>\n";
+            break;
+        case 5: // curves bulge towards their control points
+            shapes += "<path d=\"M" + at(400) + " " + at(200) + " c30 -40 60 40 " + small(40) + " 0 Q" +
+                      at(400) + " " + at(200) + " " + at(400) + " " + at(200) + "Z\"" + paint + "/>\n";
+            break;
+        case 6:
+            shapes += "<line x1=\"" + at(400) + "\" y1=\"" + at(200) + "\" x2=\"" + at(400) + "\" y2=\"" +
+                      at(200) + "\" stroke=\"#802020\" stroke-width=\"" + small(4) +
+                      "\" stroke-linecap=\"square\"/>\n";
+            break;
+        default:
+            shapes += "<g transform=\"translate(" + small(30) + " -" + small(30) + ")\"><polygon points=\"" +
+                      at(400) + "," + at(200) + " " + at(400) + "," + at(200) + " " + at(400) + "," +
+                      at(200) + "\"" + paint + "/></g>\n";
+        }
+    }
+    const std::string head =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 400 200">)";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bristle-svg-cut";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "cut.svg", std::ios::binary | std::ios::trunc) << head << shapes << "</svg>";
+    std::ofstream(folder / "whole.svg", std::ios::binary | std::ios::trunc)
+        << head << "<g transform=\"scale(1)\">" << shapes << "</g></svg>";
+    const auto cut = ImageFile::Load(folder / "cut.svg");
+    const auto whole = ImageFile::Load(folder / "whole.svg");
+    // Drawn larger and smaller than the picture, in parts of a tile's size and in thin strips.
+    struct Case {
+        int width;
+        int height;
+        int partWidth;
+        int partHeight;
+    } cases[] = {{1100, 550, 256, 256}, {333, 166, 100, 40}, {900, 450, 900, 37}};
+    for (const Case& c : cases) {
+        for (int y = 0; y < c.height; y += c.partHeight) {
+            for (int x = 0; x < c.width; x += c.partWidth) {
+                const Texture::Region part{x, y, std::min(c.partWidth, c.width - x),
+                                           std::min(c.partHeight, c.height - y)};
+                SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                             std::to_string(x) + "," + std::to_string(y));
+                const std::vector<uint8_t> made = cut->RasteriseRegion(c.width, c.height, part);
+                ASSERT_FALSE(made.empty());
+                ASSERT_TRUE(made == whole->RasteriseRegion(c.width, c.height, part));
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SpriteTest, RegionsAreClippedToTheTextureAndMustHavePixels) {
