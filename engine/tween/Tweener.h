@@ -9,8 +9,9 @@
 // that callers can complete or kill "every tween of this element" through TweenSystem:
 //
 //     Tween UITweens::Fade(CanvasGroup& group, float alpha, float duration) {
-//         return Tweener::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; },
-//                                   alpha, duration, group.LifeToken())
+//         return Tweener::To<float>([&group] { return group.Alpha(); },
+//                                   [&group](float a) { group.SetAlpha(a); }, alpha, duration,
+//                                   group.LifeToken())
 //             .SetTarget(&group);
 //     }
 

@@ -6,6 +6,33 @@
 
 namespace engine::ui {
 
+namespace {
+
+template <class T> void Change(T& setting, T value, uint64_t& stamp) {
+    if (setting != value) {
+        setting = value;
+        ++stamp;
+    }
+}
+
+} // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    Change(_alpha, alpha, _settingsStamp);
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    Change(_interactable, interactable, _settingsStamp);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    Change(_blocksRaycasts, blocks, _settingsStamp);
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    Change(_ignoreParentGroups, ignore, _settingsStamp);
+}
+
 CanvasGroup::Effect CanvasGroup::Effect::Then(const Effect& inner) const {
     if (inner.ignoreParents) {
         return inner;
@@ -24,10 +51,10 @@ CanvasGroup::Effect CanvasGroup::OwnEffect(const core::GameObject& object) {
         if (!group->Enabled()) {
             continue;
         }
-        effect.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-        effect.interactable = effect.interactable && group->interactable;
-        effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
-        effect.ignoreParents = effect.ignoreParents || group->ignoreParentGroups;
+        effect.alpha *= std::clamp(group->_alpha, 0.0f, 1.0f);
+        effect.interactable = effect.interactable && group->_interactable;
+        effect.blocksRaycasts = effect.blocksRaycasts && group->_blocksRaycasts;
+        effect.ignoreParents = effect.ignoreParents || group->_ignoreParentGroups;
     }
     return effect;
 }
@@ -41,10 +68,20 @@ CanvasGroup::Effect CanvasGroup::Chain::Resolve(const core::GameObject& object) 
     // tells. Everything the links depend on (the objects up to the root and their components) stamps
     // the root when it changes; a root made later at an old root's address starts at a later stamp.
     const uint64_t generation = engine->StructureGeneration();
+    // A destroyed group counts for nothing from the moment it is destroyed; within a frame the queue of
+    // destroys only grows, and emptying it at the frame's end moves the structure generation.
+    const size_t pendingDestroys = engine->PendingDestroyCount();
     if (_object == &object && _generation == generation) {
-        return Follow();
+        if (_settings != _settingsStamp || _pendingDestroys != pendingDestroys) {
+            _settings = _settingsStamp;
+            _pendingDestroys = pendingDestroys;
+            _effect = Follow();
+        }
+        return _effect;
     }
     _generation = generation;
+    _settings = _settingsStamp;
+    _pendingDestroys = pendingDestroys;
     const core::GameObject* root = &object;
     while (root->Parent() != nullptr) {
         root = root->Parent();
@@ -65,7 +102,8 @@ CanvasGroup::Effect CanvasGroup::Chain::Resolve(const core::GameObject& object) 
             }
         }
     }
-    return Follow();
+    _effect = Follow();
+    return _effect;
 }
 
 CanvasGroup::Effect CanvasGroup::Chain::Follow() const {
@@ -75,10 +113,10 @@ CanvasGroup::Effect CanvasGroup::Chain::Follow() const {
     for (const Link& link : _links) {
         const CanvasGroup& group = *link.group;
         if (!group.IsDestroyed() && group.Enabled()) {
-            own.alpha *= std::clamp(group.alpha, 0.0f, 1.0f);
-            own.interactable = own.interactable && group.interactable;
-            own.blocksRaycasts = own.blocksRaycasts && group.blocksRaycasts;
-            own.ignoreParents = own.ignoreParents || group.ignoreParentGroups;
+            own.alpha *= std::clamp(group._alpha, 0.0f, 1.0f);
+            own.interactable = own.interactable && group._interactable;
+            own.blocksRaycasts = own.blocksRaycasts && group._blocksRaycasts;
+            own.ignoreParents = own.ignoreParents || group._ignoreParentGroups;
         }
         if (link.lastOnObject) {
             effect = own.Then(effect);

@@ -14,10 +14,25 @@ namespace engine::ui {
 
 class CanvasGroup final : public core::Component {
 public:
-    float alpha = 1.0f; // clamped to 0..1 when used
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    float Alpha() const { return _alpha; } // clamped to 0..1 when used
+    void SetAlpha(float alpha);
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable);
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks);
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore);
+
+    // Moves whenever any group's settings change or a group starts or stops counting (switched on or
+    // off), so that what was worked out from the groups may be kept while it stands.
+    static uint64_t SettingsStamp() { return _settingsStamp; }
+    // Also heard while the object is out of play, where the component's own hooks are not called.
+    void SetEnabled(bool enabled) {
+        if (enabled != Enabled()) {
+            ++_settingsStamp;
+        }
+        Component::SetEnabled(enabled);
+    }
 
     // What an element feels of the groups above it.
     struct Effect {
@@ -37,11 +52,13 @@ public:
 
     // Resolve for what asks every frame (each control's tint): the groups above the object are found
     // again only when something comes, goes or moves in its root's tree (the root's subtree stamp), or
-    // the object has another root, so spawns elsewhere leave them alone; their settings are read at
-    // each ask.
+    // the object has another root, so spawns elsewhere leave them alone; their settings are read again
+    // only when a group's settings changed or something was destroyed.
     class Chain {
     public:
         Effect Resolve(const core::GameObject& object);
+        // The next ask works it all out again.
+        void Forget() { _object = nullptr; }
 
     private:
         Effect Follow() const;
@@ -55,7 +72,22 @@ public:
         const core::GameObject* _root = nullptr;
         uint64_t _rootStamp = 0;
         uint64_t _generation = 0;
+        uint64_t _settings = 0;
+        size_t _pendingDestroys = 0;
+        Effect _effect;
     };
+
+protected:
+    // For a switch through the component's own SetEnabled.
+    void OnEnable() override { ++_settingsStamp; }
+    void OnDisable() override { ++_settingsStamp; }
+
+private:
+    static inline uint64_t _settingsStamp = 1;
+    float _alpha = 1.0f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
 };
 
 } // namespace engine::ui

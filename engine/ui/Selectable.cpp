@@ -30,7 +30,13 @@ void Selectable::LateUpdate() {
     RefreshTint();
 }
 
+// A group switched while its object was out of play changed nothing the kept chain heard of.
+void Selectable::OnEnable() {
+    _groups.Forget();
+}
+
 void Selectable::OnDisable() {
+    _groups.Forget();
     _pressed = false;
     RefreshTint();
 }

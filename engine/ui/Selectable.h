@@ -36,6 +36,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
     // The tint for the current state, given to the target graphic now.
     void RefreshTint();

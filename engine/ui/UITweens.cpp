@@ -42,7 +42,7 @@ Tween UITweens::DOSizeDelta(RectTransform& rect, math::Vector2 endValue, float d
 }
 
 Tween UITweens::DOFade(CanvasGroup& group, float endAlpha, float duration) {
-    return Tweener::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; },
+    return Tweener::To<float>([&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); },
                               endAlpha, duration, group.LifeToken())
         .SetTarget(&group);
 }

@@ -32,12 +32,43 @@ bool Walkable(const PlanGrid& grid, Vector2Int tile) {
            (tile == grid.pig || !grid.HasBomb(tile));
 }
 
+// A table over the grid's tiles put back to its blank value where it was written since, so that the
+// planner's work each frame follows what it touched, not the level's area.
+template <class T> class TileTable {
+public:
+    void Reset(size_t size, T blank) {
+        if (_values.size() != size || _blank != blank) {
+            _values.assign(size, blank);
+            _blank = blank;
+            _written.clear();
+            return;
+        }
+        for (const uint32_t index : _written) {
+            _values[index] = blank;
+        }
+        _written.clear();
+    }
+    T operator[](size_t index) const { return _values[index]; }
+    // Only through here, so that Reset knows what to put back.
+    T& Write(size_t index) {
+        if (_values[index] == _blank) {
+            _written.push_back(static_cast<uint32_t>(index));
+        }
+        return _values[index];
+    }
+
+private:
+    std::vector<T> _values;
+    std::vector<uint32_t> _written;
+    T _blank{};
+};
+
 // Extra cost of standing on each tile: close to a dog, under a farmer's eyes.
-void Penalties(const PlanGrid& grid, std::vector<int>& penalty) {
-    penalty.assign(grid.tiles.size(), 0);
+void Penalties(const PlanGrid& grid, TileTable<int>& penalty) {
+    penalty.Reset(grid.tiles.size(), 0);
     auto add = [&](Vector2Int tile, int amount) {
         if (grid.Inside(tile)) {
-            penalty[grid.Index(tile)] += amount;
+            penalty.Write(grid.Index(tile)) += amount;
         }
     };
     for (const PlanEnemy& enemy : grid.enemies) {
@@ -85,14 +116,17 @@ struct Search {
     // Only for a search that goes as far as it is asked (Begin, Reach).
     std::vector<OpenEntry> open;
     std::vector<uint8_t> settled;
+    // Tiles given a cost since Begin: all that the next Begin must put back.
+    std::vector<uint32_t> reached;
 };
 
 // What a plan's searches write into; kept between plans so that a search allocates nothing.
 struct Scratch {
     std::vector<OpenEntry> open;
     Search shelter;
-    std::vector<float> danger;
-    std::vector<float> escapeDanger;
+    TileTable<float> danger;
+    // What a bomb planted for the escape overwrote in `danger`, to put back.
+    std::vector<std::pair<size_t, float>> escapeDanger;
 };
 
 struct NeverStop {
@@ -103,12 +137,28 @@ struct NeverStop {
 constexpr std::greater<> kLater;
 
 void Begin(const PlanGrid& grid, Vector2Int start, Search& search, std::vector<OpenEntry>& open) {
-    search.cost.assign(grid.tiles.size(), kUnreached);
-    search.steps.assign(grid.tiles.size(), 0);
-    search.parent.assign(grid.tiles.size(), -1);
+    const size_t size = grid.tiles.size();
+    if (search.cost.size() == size) {
+        const bool lazy = search.settled.size() == size;
+        for (const uint32_t index : search.reached) {
+            search.cost[index] = kUnreached;
+            search.steps[index] = 0;
+            search.parent[index] = -1;
+            if (lazy) {
+                search.settled[index] = 0;
+            }
+        }
+    } else {
+        search.cost.assign(size, kUnreached);
+        search.steps.assign(size, 0);
+        search.parent.assign(size, -1);
+        search.settled.clear();
+    }
+    search.reached.clear();
     open.clear();
     if (grid.Inside(start)) {
         search.cost[grid.Index(start)] = 0;
+        search.reached.push_back(static_cast<uint32_t>(grid.Index(start)));
         open.push_back({0, grid.Index(start)});
     }
 }
@@ -144,6 +194,9 @@ void ReachOn(const PlanGrid& grid, Search& search, std::vector<OpenEntry>& open,
         }
         const int total = reached + cost(next);
         if (total < search.cost[nextIndex]) {
+            if (search.cost[nextIndex] == kUnreached) {
+                search.reached.push_back(static_cast<uint32_t>(nextIndex));
+            }
             search.cost[nextIndex] = total;
             search.steps[nextIndex] = steps;
             search.parent[nextIndex] = static_cast<int>(index);
@@ -174,7 +227,9 @@ void Explore(const PlanGrid& grid, Vector2Int start, const Enter& enter, const C
 // (all of it settled before it) are final, so what it answers of settled tiles is the whole search's.
 void BeginLazy(const PlanGrid& grid, Vector2Int start, Search& search) {
     Begin(grid, start, search, search.open);
-    search.settled.assign(grid.tiles.size(), 0);
+    if (search.settled.size() != grid.tiles.size()) {
+        search.settled.assign(grid.tiles.size(), 0);
+    }
 }
 
 template <class Enter, class Cost>
@@ -220,7 +275,7 @@ AutoplayDecision Step(const std::vector<Vector2Int>& path, Vector2Int pig, std::
     return {path.size() > 1 ? path[1] : pig, false, intent, path};
 }
 
-void FillDanger(const PlanGrid& grid, std::vector<float>& danger);
+void FillDanger(const PlanGrid& grid, TileTable<float>& danger);
 
 // Everything but the bombs' time left, which only the races against a fuse read: while every bomb has
 // some finite time, the tiles in danger are the tiles their blasts reach.
@@ -243,7 +298,7 @@ struct AutoplayPlanner::Memory::Kept {
     // The grid the searches below were made on.
     PlanGrid layout;
     bool valid = false;
-    std::vector<int> penalty;
+    TileTable<int> penalty;
     Search walk;
     Search dig;
     bool walked = false;
@@ -302,7 +357,7 @@ private:
     }
 
     // The nearest tile no blast reaches, through tiles left before their blast comes.
-    const Search& Shelter(Vector2Int from, const std::vector<float>& danger, Vector2Int& found) const {
+    const Search& Shelter(Vector2Int from, const TileTable<float>& danger, Vector2Int& found) const {
         found = {-1, -1};
         auto enter = [&](Vector2Int tile, int steps) {
             const float hit = danger[_grid.Index(tile)];
@@ -350,14 +405,22 @@ private:
 
     // Steps from `from` to shelter if a bomb went off there now; -1 without one.
     int EscapeSteps(Vector2Int from) const {
-        std::vector<float>& danger = _kept.scratch.escapeDanger;
-        danger = _danger;
+        // The bomb's blast goes into the frame's danger for this one search and out again.
+        std::vector<std::pair<size_t, float>>& overwritten = _kept.scratch.escapeDanger;
+        overwritten.clear();
         const float fuse = std::min(_grid.fuseSeconds, Danger(from));
         for (const Vector2Int tile : AutoplayPlanner::Blast(_grid, from, _grid.bombRadius)) {
-            danger[_grid.Index(tile)] = std::min(danger[_grid.Index(tile)], fuse);
+            const size_t index = _grid.Index(tile);
+            if (fuse < _danger[index]) {
+                overwritten.emplace_back(index, _danger[index]);
+                _danger.Write(index) = fuse;
+            }
         }
         Vector2Int shelter;
-        const Search& search = Shelter(from, danger, shelter);
+        const Search& search = Shelter(from, _danger, shelter);
+        for (auto it = overwritten.rbegin(); it != overwritten.rend(); ++it) {
+            _danger.Write(it->first) = it->second;
+        }
         if (!_grid.Inside(shelter)) {
             return -1;
         }
@@ -504,7 +567,7 @@ private:
     }
 
     const PlanGrid& _grid;
-    std::vector<float>& _danger;
+    TileTable<float>& _danger;
     Kept& _kept;
     std::vector<Vector2Int> _path;
 };
@@ -529,15 +592,19 @@ std::vector<Vector2Int> AutoplayPlanner::Blast(const PlanGrid& grid, Vector2Int 
 }
 
 std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
-    std::vector<float> danger;
+    TileTable<float> danger;
     FillDanger(grid, danger);
-    return danger;
+    std::vector<float> values(grid.tiles.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        values[i] = danger[i];
+    }
+    return values;
 }
 
 namespace {
 
-void FillDanger(const PlanGrid& grid, std::vector<float>& danger) {
-    danger.assign(grid.tiles.size(), kNever);
+void FillDanger(const PlanGrid& grid, TileTable<float>& danger) {
+    danger.Reset(grid.tiles.size(), kNever);
     std::vector<float> goesOff;
     std::vector<std::vector<Vector2Int>> blasts;
     for (const PlanBomb& bomb : grid.bombs) {
@@ -557,8 +624,8 @@ void FillDanger(const PlanGrid& grid, std::vector<float>& danger) {
     }
     for (size_t i = 0; i < grid.bombs.size(); ++i) {
         for (const Vector2Int tile : blasts[i]) {
-            if (grid.Inside(tile)) {
-                danger[grid.Index(tile)] = std::min(danger[grid.Index(tile)], goesOff[i]);
+            if (grid.Inside(tile) && goesOff[i] < danger[grid.Index(tile)]) {
+                danger.Write(grid.Index(tile)) = goesOff[i];
             }
         }
     }

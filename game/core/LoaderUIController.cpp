@@ -57,11 +57,11 @@ engine::ui::CanvasGroup& LoaderUIController::Group() {
 }
 
 float LoaderUIController::Alpha() const {
-    return _canvasGroup ? _canvasGroup->alpha : 1.0f;
+    return _canvasGroup ? _canvasGroup->Alpha() : 1.0f;
 }
 
 bool LoaderUIController::BlocksTouches() const {
-    return _canvasGroup ? _canvasGroup->blocksRaycasts : true;
+    return _canvasGroup ? _canvasGroup->BlocksRaycasts() : true;
 }
 
 void LoaderUIController::SetActive(const engine::core::WeakRef<engine::anim::Animator>& animator,
@@ -80,8 +80,8 @@ void LoaderUIController::TurnOnImmediately() {
         sceneLoader->OpenInstantly();
     }
     engine::tween::TweenSystem::Current().KillAll(&Group());
-    Group().blocksRaycasts = true;
-    Group().alpha = 1.0f;
+    Group().SetBlocksRaycasts(true);
+    Group().SetAlpha(1.0f);
 }
 
 Task<bool> LoaderUIController::Fade(float alpha, CancellationToken token) {
@@ -107,7 +107,7 @@ Task<> LoaderUIController::TurnOn(CancellationToken token) {
     if (sceneLoader) {
         sceneLoader->OpenInstantly();
     }
-    Group().blocksRaycasts = true;
+    Group().SetBlocksRaycasts(true);
     co_await Fade(1.0f, token);
 }
 
@@ -116,7 +116,7 @@ Task<> LoaderUIController::TurnOff(CancellationToken token) {
     if (!co_await Fade(0.0f, token) || !self) {
         co_return;
     }
-    Group().blocksRaycasts = false;
+    Group().SetBlocksRaycasts(false);
     SetActive(sceneLoaderAnimator, false);
     if (sceneLoaderText) {
         sceneLoaderText->StopAnimation();
@@ -137,7 +137,7 @@ Task<> LoaderUIController::InGameTurnOn(std::optional<std::string> labelKey) {
     if (inGameLoader) {
         inGameLoader->OpenInstantly();
     }
-    Group().blocksRaycasts = true;
+    Group().SetBlocksRaycasts(true);
     co_await Fade(1.0f, {});
 }
 
@@ -146,7 +146,7 @@ Task<> LoaderUIController::InGameTurnOff() {
     if (!co_await Fade(0.0f, {}) || !self) {
         co_return;
     }
-    Group().blocksRaycasts = false;
+    Group().SetBlocksRaycasts(false);
     SetActive(inGameLoaderAnimator, false);
     if (inGameText) {
         inGameText->StopAnimation();

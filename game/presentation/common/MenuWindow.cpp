@@ -21,7 +21,7 @@ void MenuWindow::Start() {
     // Hidden before its first frame is drawn too: else every closed window of a screen is drawn once,
     // texts and all, under whatever shows first.
     if (!_initialized && !startOpened) {
-        Group().alpha = 0.0f;
+        Group().SetAlpha(0.0f);
     }
     _firstFrameEnd = engine::core::Engine::Current().FrameEnded.Subscribe([this] {
         _firstFrameEnd.Disconnect();
@@ -34,8 +34,8 @@ void MenuWindow::Start() {
 void MenuWindow::Init(bool startOpenedValue) {
     CanvasGroup& group = Group();
     engine::tween::TweenSystem::Current().CompleteAll(&group);
-    group.alpha = startOpenedValue ? 1.0f : 0.0f;
-    group.blocksRaycasts = startOpenedValue;
+    group.SetAlpha(startOpenedValue ? 1.0f : 0.0f);
+    group.SetBlocksRaycasts(startOpenedValue);
     _isOpened = startOpenedValue;
     _initialized = true;
 }
@@ -47,12 +47,12 @@ void MenuWindow::SetOpenedInternal(bool value, bool instantly, bool callbacks) {
     CanvasGroup& group = Group();
     // A window reopened while it still fades out starts from where the old fade would have ended.
     engine::tween::TweenSystem::Current().CompleteAll(&group);
-    group.interactable = value;
-    group.blocksRaycasts = value;
+    group.SetInteractable(value);
+    group.SetBlocksRaycasts(value);
     _isOpened = value;
     const float alpha = value ? 1.0f : 0.0f;
     if (instantly) {
-        group.alpha = alpha;
+        group.SetAlpha(alpha);
     } else {
         engine::ui::UITweens::DOFade(group, alpha, UIConfig::I().uiFadeTime)
             .SetEase(engine::tween::Ease::Linear)

@@ -269,8 +269,8 @@ void BuildStarsAnimation(GameObject& canvas, InGameUIManager& ui) {
     GameObject& overlay = W::FullScreen(canvas, "StarsAnimation");
     // Invisible until it plays; it never takes a tap.
     auto& group = overlay.AddComponent<engine::ui::CanvasGroup>();
-    group.alpha = 0.0f;
-    group.blocksRaycasts = false;
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
     auto& animator = overlay.AddComponent<engine::anim::Animator>();
     animator.SetUpdateMode(engine::anim::AnimatorUpdateMode::UnscaledTime);
     animator.LoadController("animators/StarsUI");

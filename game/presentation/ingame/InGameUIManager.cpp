@@ -471,7 +471,7 @@ void InGameUIManager::PauseFromDevice() {
 void InGameUIManager::FollowInputDevice() {
     using engine::input::Input;
     if (engine::ui::CanvasGroup* group = inputGroup.Get()) {
-        group->alpha = Input::LastDevice() == engine::input::InputDevice::Pointer ? 1.0f : 0.0f;
+        group->SetAlpha(Input::LastDevice() == engine::input::InputDevice::Pointer ? 1.0f : 0.0f);
     }
     if (Input::GetButtonDown("Pause")) {
         PauseFromDevice();

@@ -28,7 +28,7 @@ void PauseMenuUIController::FadeTo(bool shown) {
     engine::ui::CanvasGroup& group = Group();
     engine::tween::TweenSystem::Current().CompleteAll(&group);
     // Hidden, its buttons must not take the taps meant for the window in front.
-    group.blocksRaycasts = shown && IsOpened();
+    group.SetBlocksRaycasts(shown && IsOpened());
     engine::ui::UITweens::DOFade(group, shown ? 1.0f : 0.0f, UIConfig::I().uiFadeTime)
         .SetEase(engine::tween::Ease::Linear)
         .SetUpdate(engine::tween::TweenTime::Real);

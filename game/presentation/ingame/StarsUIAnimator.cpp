@@ -59,7 +59,7 @@ void StarsUIAnimator::Play(int stars, int levelNumber) {
     }
     if (auto* group = GetComponent<engine::ui::CanvasGroup>()) {
         engine::tween::TweenSystem::Current().KillAll(group);
-        group->alpha = 1.0f;
+        group->SetAlpha(1.0f);
     }
     if (engine::anim::Animator* animator = _animator.Get()) {
         animator->SetInteger("stars", stars);

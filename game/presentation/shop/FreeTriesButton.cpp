@@ -71,7 +71,7 @@ void FreeTriesButton::SetExhaustedLook(bool value) {
     }
     const float alpha = value ? ExhaustedAlpha : 1.0f;
     if (engine::ui::CanvasGroup* group = groupFader.Get()) {
-        group->alpha = alpha;
+        group->SetAlpha(alpha);
     }
     for (const auto& graphic : graphics) {
         if (engine::ui::Graphic* shown = graphic.Get()) {

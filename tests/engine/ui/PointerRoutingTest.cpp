@@ -52,31 +52,31 @@ TEST(PointerRoutingTest, TheTopMostRaycastTargetThatGroupsLetThroughTakesTheClic
         {"beside the front", [](Buttons&) {}, {50, 50}, 1, 0},
         {"outside both", [](Buttons&) {}, {600, 500}, 0, 0},
         {"front group lets pointers through",
-         [](Buttons& b) { b.GroupOn(b.front->GetGameObject()).blocksRaycasts = false; }, overFront, 1, 0},
+         [](Buttons& b) { b.GroupOn(b.front->GetGameObject()).SetBlocksRaycasts(false); }, overFront, 1, 0},
         {"front group not interactable still catches",
-         [](Buttons& b) { b.GroupOn(b.front->GetGameObject()).interactable = false; }, overFront, 0, 0},
+         [](Buttons& b) { b.GroupOn(b.front->GetGameObject()).SetInteractable(false); }, overFront, 0, 0},
         {"front image is no raycast target",
          [](Buttons& b) { b.front->GetComponent<Image>()->raycastTarget = false; }, overFront, 1, 0},
         {"front button switched off", [](Buttons& b) { b.front->interactable = false; }, overFront, 0, 0},
         {"front object inactive", [](Buttons& b) { b.front->GetGameObject().SetActive(false); }, overFront, 1,
          0},
         {"panel group lets everything through",
-         [](Buttons& b) { b.GroupOn(*b.panel).blocksRaycasts = false; }, overFront, 0, 0},
+         [](Buttons& b) { b.GroupOn(*b.panel).SetBlocksRaycasts(false); }, overFront, 0, 0},
         {"panel group not interactable",
-         [](Buttons& b) { b.GroupOn(*b.panel).interactable = false; },
+         [](Buttons& b) { b.GroupOn(*b.panel).SetInteractable(false); },
          {50, 50},
          0,
          0},
         {"front ignores the panel's group",
          [](Buttons& b) {
-             b.GroupOn(*b.panel).interactable = false;
-             b.GroupOn(b.front->GetGameObject()).ignoreParentGroups = true;
+             b.GroupOn(*b.panel).SetInteractable(false);
+             b.GroupOn(b.front->GetGameObject()).SetIgnoreParentGroups(true);
          },
          overFront, 0, 1},
         {"disabled group counts for nothing",
          [](Buttons& b) {
              b.GroupOn(b.front->GetGameObject()).SetEnabled(false);
-             b.GroupOn(b.front->GetGameObject()).blocksRaycasts = false;
+             b.GroupOn(b.front->GetGameObject()).SetBlocksRaycasts(false);
          },
          overFront, 0, 1},
         {"a canvas sorted above covers both",
@@ -164,7 +164,7 @@ TEST(PointerRoutingTest, ButtonsTintWhilePressedAndWhenDisabled) {
     scene.ui.Events().PointerUp(0, scene.Screen(150, 150));
     EXPECT_EQ(image.Tint(), scene.front->colors.normalColor);
 
-    scene.GroupOn(*scene.panel).interactable = false;
+    scene.GroupOn(*scene.panel).SetInteractable(false);
     scene.engine.Tick(1.0 / 60.0);
     EXPECT_EQ(image.Tint(), scene.front->colors.disabledColor);
     EXPECT_FALSE(scene.front->IsInteractable());
@@ -196,14 +196,14 @@ TEST(PointerRoutingTest, TogglesFlipOnClickAndReportOnlyChanges) {
 TEST(PointerRoutingTest, GroupAlphaMultipliesDownTheTree) {
     UIScene scene;
     auto& outer = Place("Outer", *scene.canvasObject, {0, 0}, {100, 100});
-    outer.AddComponent<CanvasGroup>().alpha = 0.5f;
+    outer.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     auto& inner = Place("Inner", outer, {0, 0}, {100, 100});
-    inner.AddComponent<CanvasGroup>().alpha = 0.4f;
+    inner.AddComponent<CanvasGroup>().SetAlpha(0.4f);
     auto& leaf = Place("Leaf", inner, {0, 0}, {10, 10});
     auto& free = Place("Free", inner, {0, 0}, {10, 10});
     auto& freeGroup = free.AddComponent<CanvasGroup>();
-    freeGroup.alpha = 0.9f;
-    freeGroup.ignoreParentGroups = true;
+    freeGroup.SetAlpha(0.9f);
+    freeGroup.SetIgnoreParentGroups(true);
 
     std::map<std::string, float> alpha;
     UITreeWalker::Walk(*scene.canvas, [&alpha](GameObject& object, const UITreeWalker::Node& node) {
@@ -212,7 +212,7 @@ TEST(PointerRoutingTest, GroupAlphaMultipliesDownTheTree) {
     EXPECT_FLOAT_EQ(alpha["Leaf"], 0.2f);
     EXPECT_FLOAT_EQ(alpha["Free"], 0.9f);
     EXPECT_FLOAT_EQ(CanvasGroup::Resolve(leaf).alpha, 0.2f);
-    outer.GetComponent<CanvasGroup>()->alpha = 3.0f; // clamped
+    outer.GetComponent<CanvasGroup>()->SetAlpha(3.0f); // clamped
     EXPECT_FLOAT_EQ(CanvasGroup::Resolve(leaf).alpha, 0.4f);
 }
 
@@ -228,37 +228,45 @@ TEST(PointerRoutingTest, AKeptChainOfGroupsAnswersAsAFreshWalkWhileTheGroupsChan
     CanvasGroup* innerGroup = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"no groups", [] {}},
-        {"a closed group far up", [&] { outer.AddComponent<CanvasGroup>().interactable = false; }},
+        {"a closed group far up", [&] { outer.AddComponent<CanvasGroup>().SetInteractable(false); }},
         {"that group switched off", [&] { outer.GetComponent<CanvasGroup>()->SetEnabled(false); }},
         {"and on again, faded",
          [&] {
              outer.GetComponent<CanvasGroup>()->SetEnabled(true);
-             outer.GetComponent<CanvasGroup>()->alpha = 0.5f;
+             outer.GetComponent<CanvasGroup>()->SetAlpha(0.5f);
          }},
         {"a second group on the same object",
-         [&] { outer.AddComponent<CanvasGroup>().blocksRaycasts = false; }},
+         [&] { outer.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
         {"an inner group that ignores the ones above",
          [&] {
              innerGroup = &inner.AddComponent<CanvasGroup>();
-             innerGroup->ignoreParentGroups = true;
-             innerGroup->alpha = 0.25f;
+             innerGroup->SetIgnoreParentGroups(true);
+             innerGroup->SetAlpha(0.25f);
          }},
-        {"it stops ignoring them", [&] { innerGroup->ignoreParentGroups = false; }},
+        {"it stops ignoring them", [&] { innerGroup->SetIgnoreParentGroups(false); }},
+        {"switched off while its object is out of play",
+         [&] {
+             inner.SetActive(false);
+             innerGroup->SetEnabled(false);
+         }},
+        {"the object is back, the group still off", [&] { inner.SetActive(true); }},
+        {"the group on again through its component",
+         [&] { static_cast<engine::core::Component*>(innerGroup)->SetEnabled(true); }},
         {"it is destroyed, still there this frame", [&] { GameObject::Destroy(innerGroup); }},
         {"gone after the frame", [&] { scene.engine.Tick(1.0 / 60.0); }},
         {"the control moves out from under them", [&] { leaf.SetParent(&elsewhere); }},
         {"a closed group over its new place",
-         [&] { elsewhere.AddComponent<CanvasGroup>().interactable = false; }},
+         [&] { elsewhere.AddComponent<CanvasGroup>().SetInteractable(false); }},
         {"and back", [&] { leaf.SetParent(&inner); }},
         {"the outer groups open up",
          [&] {
              for (CanvasGroup* group : outer.GetComponents<CanvasGroup>()) {
-                 group->interactable = true;
-                 group->blocksRaycasts = true;
+                 group->SetInteractable(true);
+                 group->SetBlocksRaycasts(true);
              }
          }},
         {"a closed group on another root",
-         [&] { elsewhereRoot.AddComponent<CanvasGroup>().interactable = false; }},
+         [&] { elsewhereRoot.AddComponent<CanvasGroup>().SetInteractable(false); }},
         {"the canvas goes under that root", [&] { scene.canvasObject->SetParent(&elsewhereRoot); }},
         {"and is a root again", [&] { scene.canvasObject->SetParent(nullptr); }},
     };

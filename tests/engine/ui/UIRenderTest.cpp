@@ -146,7 +146,7 @@ TEST_F(UIRenderTest, FilledImagesShowTheirClampedFillFromTheirOrigin) {
 
 TEST_F(UIRenderTest, SpritesGroupAlphaAndMasksShapeWhatIsDrawn) {
     auto& faded = GameObject::Create("Faded", canvasObject);
-    faded.AddComponent<CanvasGroup>().alpha = 0.5f;
+    faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     Image& image = Flat("Sprite", {0, 0}, {100, 100}, Color(1, 1, 1), &faded);
     image.sprite = engine::render::Sprite::Create(engine::render::Texture::Solid(4, 4, 0, 255, 0));
     auto& window = Place("Window", *canvasObject, {200, 0}, {100, 100});
@@ -196,12 +196,12 @@ TEST_F(UIRenderTest, TweensAnimateGroupsColoursPositionsAndFontSizes) {
     for (int i = 0; i < 30; ++i) {
         engine.Tick(1.0 / 60.0);
     }
-    EXPECT_NEAR(group.alpha, 0.5f, 0.05f);
+    EXPECT_NEAR(group.Alpha(), 0.5f, 0.05f);
     EXPECT_NEAR(rect.anchoredPosition.x, 50.0f, 5.0f);
     EXPECT_GT(label.fontSize, 36.0f);
     EXPECT_LT(label.fontSize, 52.0f);
     EXPECT_EQ(engine::tween::TweenSystem::Current().CompleteAll(&group), 1u);
-    EXPECT_EQ(group.alpha, 0.0f);
+    EXPECT_EQ(group.Alpha(), 0.0f);
     engine::tween::TweenSystem::Current().CompleteAll(&label);
     EXPECT_EQ(label.color, Color(0, 0, 1));
     EXPECT_EQ(label.fontSize, 52.0f);

@@ -170,20 +170,20 @@ TEST_F(LevelPlay, TheTouchControlsHideWhileAPadSteersAndComeBackOnATouch) {
     InGameUIManager& ui = *InGameManager::Instance()->uiManager.Get();
     ASSERT_TRUE(ui.inputGroup);
     harness->RunFrames(1);
-    EXPECT_EQ(ui.inputGroup->alpha, 1.0f);
+    EXPECT_EQ(ui.inputGroup->Alpha(), 1.0f);
     pad->Attach();
     harness->RunFrames(2);
     pad->SetButton(GamepadButton::DPadRight, true);
     harness->RunFrames(2);
-    EXPECT_EQ(ui.inputGroup->alpha, 0.0f);
+    EXPECT_EQ(ui.inputGroup->Alpha(), 0.0f);
     harness->Script().PointerDown({100.0f, 100.0f});
     harness->RunFrames(1);
     harness->Script().PointerUp({100.0f, 100.0f});
     harness->RunFrames(1);
-    EXPECT_EQ(ui.inputGroup->alpha, 1.0f);
+    EXPECT_EQ(ui.inputGroup->Alpha(), 1.0f);
     harness->Script().PressKey(engine::input::KeyCode::RightArrow);
     harness->RunFrames(1);
-    EXPECT_EQ(ui.inputGroup->alpha, 0.0f);
+    EXPECT_EQ(ui.inputGroup->Alpha(), 0.0f);
 }
 
 TEST_F(LevelPlay, AHitRumblesThePad) {

@@ -117,10 +117,10 @@ TEST_F(WindowsTest, EveryOpenAndCloseFormSetsTheStateAndRaisesItsEvents) {
         EXPECT_EQ(window.IsOpened(), c.opened);
         EXPECT_EQ(recorder.events, c.events) << "raised when the change starts";
         const CanvasGroup& group = window.Group();
-        EXPECT_EQ(group.blocksRaycasts, c.opened);
-        EXPECT_EQ(group.alpha, c.instantly ? (c.opened ? 1.0f : 0.0f) : (c.opened ? 0.0f : 1.0f));
+        EXPECT_EQ(group.BlocksRaycasts(), c.opened);
+        EXPECT_EQ(group.Alpha(), c.instantly ? (c.opened ? 1.0f : 0.0f) : (c.opened ? 0.0f : 1.0f));
         Run(0.25);
-        EXPECT_EQ(group.alpha, c.opened ? 1.0f : 0.0f);
+        EXPECT_EQ(group.Alpha(), c.opened ? 1.0f : 0.0f);
     }
 }
 
@@ -133,16 +133,16 @@ TEST_F(WindowsTest, InitSetsTheStateSilentlyAndStartInitialisesOnlyUntouchedWind
     Recorder recorder;
     recorder.Watch(untouched);
     owned.Init(false);
-    owned.Group().interactable = false;
+    owned.Group().SetInteractable(false);
     EXPECT_FALSE(untouched.Initialized());
 
     engine.Tick(Frame);
     EXPECT_TRUE(untouched.Initialized());
     EXPECT_TRUE(untouched.IsOpened());
-    EXPECT_EQ(untouched.Group().alpha, 1.0f);
+    EXPECT_EQ(untouched.Group().Alpha(), 1.0f);
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_FALSE(owned.IsOpened()) << "an owner's Init wins over the window's own start";
-    EXPECT_FALSE(owned.Group().interactable) << "Init leaves interactable alone";
+    EXPECT_FALSE(owned.Group().Interactable()) << "Init leaves interactable alone";
 }
 
 TEST_F(WindowsTest, FadesRunInRealTimeWhileTheGameIsPausedAndRestartFromTheEnd) {
@@ -150,18 +150,18 @@ TEST_F(WindowsTest, FadesRunInRealTimeWhileTheGameIsPausedAndRestartFromTheEnd) 
     Time::SetTimeScale(0.0f);
     window.Open();
     Run(0.1);
-    EXPECT_NEAR(window.Group().alpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(window.Group().Alpha(), 0.5f, 1e-4f);
     window.Open(); // already opening: nothing
     Run(0.05);
-    EXPECT_NEAR(window.Group().alpha, 0.75f, 1e-4f);
+    EXPECT_NEAR(window.Group().Alpha(), 0.75f, 1e-4f);
 
     window.Close(); // completes the fade in first
-    EXPECT_EQ(window.Group().alpha, 1.0f);
-    EXPECT_FALSE(window.Group().interactable);
+    EXPECT_EQ(window.Group().Alpha(), 1.0f);
+    EXPECT_FALSE(window.Group().Interactable());
     Run(0.1);
-    EXPECT_NEAR(window.Group().alpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(window.Group().Alpha(), 0.5f, 1e-4f);
     Run(0.1);
-    EXPECT_EQ(window.Group().alpha, 0.0f);
+    EXPECT_EQ(window.Group().Alpha(), 0.0f);
 }
 
 TEST_F(WindowsTest, ToastsPlayOneAtATimeInOrderAlsoWhilePaused) {

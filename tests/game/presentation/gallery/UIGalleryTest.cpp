@@ -178,10 +178,10 @@ TEST_F(UIGalleryTest, WindowsAndToastsKeepPlayingWhileTheGameIsPaused) {
 
     harness.RunFor(1.0); // 2 s: the first window has closed
     EXPECT_FALSE(first.IsOpened());
-    EXPECT_FLOAT_EQ(first.Group().alpha, 0.0f);
+    EXPECT_FLOAT_EQ(first.Group().Alpha(), 0.0f);
     harness.RunFor(1.5); // 3.5 s: it is back
     EXPECT_TRUE(first.IsOpened());
-    EXPECT_FLOAT_EQ(first.Group().alpha, 1.0f);
+    EXPECT_FLOAT_EQ(first.Group().Alpha(), 1.0f);
     harness.RunFor(1.5); // 5 s: the next one's turn
     EXPECT_FALSE(Find("Windows/Window2").GetComponent<MenuWindow>()->IsOpened());
 

@@ -177,11 +177,11 @@ TEST(InGameUIManagerTest, TheShopFromThePauseMenuFadesTheMenuWithoutClosingIt) {
     hud.Settle();
     EXPECT_TRUE(ui.pauseMenuUI->IsOpened());
     EXPECT_FALSE(ui.pauseMenuUI->Shown());
-    EXPECT_FLOAT_EQ(ui.pauseMenuUI->Group().alpha, 0.0f);
+    EXPECT_FLOAT_EQ(ui.pauseMenuUI->Group().Alpha(), 0.0f);
     ui.shopUI->Close();
     hud.Settle();
     EXPECT_TRUE(ui.pauseMenuUI->Shown());
-    EXPECT_FLOAT_EQ(ui.pauseMenuUI->Group().alpha, 1.0f);
+    EXPECT_FLOAT_EQ(ui.pauseMenuUI->Group().Alpha(), 1.0f);
 }
 
 TEST(InGameUIManagerTest, HitPointsShowTheMaximumOfTheLastSetHP) {

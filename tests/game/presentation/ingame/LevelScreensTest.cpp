@@ -71,7 +71,7 @@ std::string Watch(HudFixture& hud, StarsUIAnimator& stars, double seconds) {
                 seen += "P" + std::to_string(i);
             }
         }
-        if (!faded && group->alpha < 1.0f) {
+        if (!faded && group->Alpha() < 1.0f) {
             faded = true;
             seen += "F";
         }
