@@ -409,8 +409,9 @@ void Animator::FireEvents(const AnimatorState& state, double from, double to, bo
 bool Animator::Fire(const AnimatorState& state, const AnimationEvent& event, uint64_t generation,
                     bool wasRunning) {
     core::GameObject& object = GetGameObject();
-    // Taken first: a handler may swap the controller (Advance keeps the old one alive).
-    const std::string source = _controller->Name();
+    // Taken first: a handler may swap the controller, and Advance keeps the old one (and so its name)
+    // alive until it returns.
+    const std::string& source = _controller->Name();
     auto* receivers = object.GetComponent<AnimationEvents>();
     if (receivers == nullptr || receivers->Invoke(event) == 0) {
         Warn("event " + event.functionName, "animation event \"" + event.functionName + "\" of state \"" +

@@ -81,6 +81,20 @@ void AudioEngine::SetBank(SoundBank bank) {
     StopAll();
     _bank = std::move(bank);
     _clips.clear();
+    _busGainsKnown = false;
+    _gainParameter = nullptr;
+    _panParameter = nullptr;
+    _layerParameters.clear();
+    for (const auto& entry : _bank.parameters) {
+        const BankParameter& parameter = entry.second;
+        if (parameter.drive == Drive::ObjectGain && _gainParameter == nullptr) {
+            _gainParameter = &entry;
+        } else if (parameter.drive == Drive::ObjectPan && _panParameter == nullptr) {
+            _panParameter = &entry;
+        } else if (parameter.drive == Drive::Layer) {
+            _layerParameters.push_back(&entry);
+        }
+    }
     // Only looked for here: a sound is read when it first plays, so the clips a run never plays
     // take no memory.
     std::vector<std::string> missing;
@@ -180,6 +194,10 @@ bool AudioEngine::PostEvent(const AudioEventRef& event, const core::GameObject* 
         if (_warned.insert("event:" + event.name).second) {
             core::Log::Warning("Sound event '" + event.name + "' is not in the sound bank.");
         }
+        if (Logged.Empty()) {
+            StateOf(object);
+            return false;
+        }
         AudioLogEntry entry;
         entry.name = event.name;
         entry.object = Label(object);
@@ -201,6 +219,8 @@ bool AudioEngine::PostEvent(const AudioEventRef& event, const core::GameObject* 
         StartMusic(name, bankEvent, object);
     } else if (!bankEvent.sounds.empty()) {
         StartSound(name, bankEvent, object);
+    } else if (Logged.Empty()) {
+        StateOf(object);
     } else {
         AudioLogEntry entry;
         entry.name = name;
@@ -237,11 +257,16 @@ void AudioEngine::StartSound(const std::string& name, const BankEvent& event,
                              const core::GameObject* object) {
     const std::string& sound =
         event.sounds[event.sounds.size() == 1 ? 0 : NextRandom() % event.sounds.size()];
-    AudioLogEntry entry;
-    entry.name = name;
-    entry.object = Label(object);
-    entry.sound = sound;
-    Emit(std::move(entry));
+    // Footsteps and the like start several times a second; an entry nobody reads need not be built.
+    if (Logged.Empty()) {
+        StateOf(object);
+    } else {
+        AudioLogEntry entry;
+        entry.name = name;
+        entry.object = Label(object);
+        entry.sound = sound;
+        Emit(std::move(entry));
+    }
 
     std::shared_ptr<const SoundClip> clip = Clip(sound);
     if (!clip) {
@@ -324,11 +349,18 @@ void AudioEngine::SetRtpcValue(const RtpcRef& parameter, float value) {
     auto [it, added] = _globals.try_emplace(parameter.name, value);
     if (added || std::fabs(it->second - value) > 1e-4f) {
         it->second = value;
-        AudioLogEntry entry;
-        entry.kind = AudioLogEntry::Kind::Parameter;
-        entry.name = parameter.name;
-        entry.value = value;
-        Emit(std::move(entry));
+        // The level timer's layer follows the clock every frame; only volumes move the buses.
+        if (const BankParameter* known = _bank.FindParameter(parameter.name);
+            known != nullptr && known->drive == Drive::BusVolume) {
+            _busGainsKnown = false;
+        }
+        if (!Logged.Empty()) {
+            AudioLogEntry entry;
+            entry.kind = AudioLogEntry::Kind::Parameter;
+            entry.name = parameter.name;
+            entry.value = value;
+            Emit(std::move(entry));
+        }
     }
 }
 
@@ -408,6 +440,7 @@ size_t AudioEngine::VoiceCount(std::string_view event) const {
 }
 
 void AudioEngine::ReapDestroyed() {
+    bool reaped = false;
     for (auto it = _objects.begin(); it != _objects.end();) {
         if (it->second.ref.Get() == nullptr) {
             const core::GameObject* gone = it->first;
@@ -423,11 +456,16 @@ void AudioEngine::ReapDestroyed() {
                 _music = {};
             }
             it = _objects.erase(it);
+            reaped = true;
         } else {
             ++it;
         }
     }
-    // Voices whose object is gone keep fading; they no longer belong to anyone.
+    // Voices whose object is gone keep fading; they no longer belong to anyone. A voice's object is
+    // known from its start, so only a state reaped here can leave one behind.
+    if (!reaped) {
+        return;
+    }
     for (Voice& voice : _voices) {
         if (voice.object != nullptr && _objects.find(voice.object) == _objects.end()) {
             voice.object = nullptr;
@@ -439,35 +477,38 @@ void AudioEngine::BeginFrame() {
     ReapDestroyed();
 }
 
-void AudioEngine::UpdateGains() {
+const std::array<float, kBusCount>& AudioEngine::BusGains() {
+    if (_busGainsKnown) {
+        return _busGains;
+    }
     // BusGain for every bus in one walk of the bank: the same products, in the same order.
-    std::array<float, kBusCount> buses{};
-    buses.fill(1.0f);
-    const BankParameter* gainParameter = nullptr;
-    const BankParameter* panParameter = nullptr;
-    const std::string* gainName = nullptr;
-    const std::string* panName = nullptr;
+    _busGains.fill(1.0f);
     for (const auto& [name, parameter] : _bank.parameters) {
-        if (parameter.drive == Drive::BusVolume) {
-            const auto it = _globals.find(name);
-            const float gain = parameter.Gain(it != _globals.end() ? it->second : parameter.defaultValue);
-            for (int i = 0; i < kBusCount; ++i) {
-                if (std::find(parameter.buses.begin(), parameter.buses.end(), static_cast<Bus>(i)) !=
-                    parameter.buses.end()) {
-                    buses[static_cast<size_t>(i)] *= gain;
-                }
+        if (parameter.drive != Drive::BusVolume) {
+            continue;
+        }
+        const auto it = _globals.find(name);
+        const float gain = parameter.Gain(it != _globals.end() ? it->second : parameter.defaultValue);
+        for (int i = 0; i < kBusCount; ++i) {
+            if (std::find(parameter.buses.begin(), parameter.buses.end(), static_cast<Bus>(i)) !=
+                parameter.buses.end()) {
+                _busGains[static_cast<size_t>(i)] *= gain;
             }
-        } else if (parameter.drive == Drive::ObjectGain && gainParameter == nullptr) {
-            gainParameter = &parameter;
-            gainName = &name;
-        } else if (parameter.drive == Drive::ObjectPan && panParameter == nullptr) {
-            panParameter = &parameter;
-            panName = &name;
         }
     }
-    for (float& gain : buses) {
+    for (float& gain : _busGains) {
         gain = std::max(gain, 0.0f);
     }
+    _busGainsKnown = true;
+    return _busGains;
+}
+
+void AudioEngine::UpdateGains() {
+    const std::array<float, kBusCount>& buses = BusGains();
+    const BankParameter* gainParameter = _gainParameter != nullptr ? &_gainParameter->second : nullptr;
+    const BankParameter* panParameter = _panParameter != nullptr ? &_panParameter->second : nullptr;
+    const std::string* gainName = _gainParameter != nullptr ? &_gainParameter->first : nullptr;
+    const std::string* panName = _panParameter != nullptr ? &_panParameter->first : nullptr;
     for (const Voice& voice : _voices) {
         MixerVoice* playing = _mixer.Find(voice.mixerId);
         if (playing == nullptr) {
@@ -497,14 +538,13 @@ void AudioEngine::UpdateGains() {
 }
 
 void AudioEngine::UpdateLayers() {
-    for (const auto& [name, parameter] : _bank.parameters) {
-        if (parameter.drive != Drive::Layer) {
-            continue;
-        }
+    for (const auto* entry : _layerParameters) {
+        const std::string& name = entry->first;
+        const BankParameter& parameter = entry->second;
         const auto global = _globals.find(name);
         const float gain =
             parameter.Gain(global != _globals.end() ? global->second : parameter.defaultValue) *
-            BusGain(parameter.layerBus);
+            BusGains()[BusIndex(parameter.layerBus)];
         const bool paused = _busPaused[BusIndex(parameter.layerBus)];
         auto layer = _layers.find(name);
         MixerVoice* playing = layer != _layers.end() ? _mixer.Find(layer->second) : nullptr;
@@ -528,8 +568,9 @@ void AudioEngine::UpdateLayers() {
 }
 
 void AudioEngine::UpdateMusicGain() {
-    const float gain =
-        _music.event.empty() || _muted ? 0.0f : std::clamp(_music.volume * BusGain(Bus::Music), 0.0f, 1.0f);
+    const float gain = _music.event.empty() || _muted
+                           ? 0.0f
+                           : std::clamp(_music.volume * BusGains()[BusIndex(Bus::Music)], 0.0f, 1.0f);
     if (_output && std::fabs(gain - _musicGainSent) > 1e-4f) {
         _output->SetMusicGain(gain);
         _musicGainSent = gain;

@@ -113,6 +113,8 @@ private:
     void StartSound(const std::string& name, const BankEvent& event, const core::GameObject* object);
     void StartMusic(const std::string& name, const BankEvent& event, const core::GameObject* object);
     void ReapDestroyed();
+    // Every bus's gain, worked out again only after a global parameter or the bank changed.
+    const std::array<float, kBusCount>& BusGains();
     void UpdateGains();
     void UpdateLayers();
     void UpdateMusicGain();
@@ -120,6 +122,12 @@ private:
     uint32_t NextRandom();
 
     SoundBank _bank;
+    using ParameterEntry = std::pair<const std::string, BankParameter>;
+    const ParameterEntry* _gainParameter = nullptr; // the bank's first of each drive, found at SetBank
+    const ParameterEntry* _panParameter = nullptr;
+    std::vector<const ParameterEntry*> _layerParameters;
+    std::array<float, kBusCount> _busGains{};
+    bool _busGainsKnown = false;
     std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> _clips;
     std::map<const core::GameObject*, ObjectState> _objects;
     std::map<std::string, float, std::less<>> _globals;

@@ -13,6 +13,8 @@ namespace {
 Engine* g_current = nullptr;
 // OnDestroy may destroy further objects; more rounds than this means a cycle of spawning in OnDestroy.
 constexpr int kMaxDestroyRounds = 64;
+// How many places of a hook's list ahead of the one called the pass asks the memory for.
+constexpr size_t kPrefetchAhead = 4;
 } // namespace
 
 Engine::Engine() : _previous(g_current) {
@@ -80,6 +82,15 @@ template <class F> void Engine::ForEachLive(int hook, F call) {
     const size_t count = components.size();
     _pass = hook;
     for (size_t i = 0; i < count; ++i) {
+        // Components lie scattered over the heap, and reading one's flags and table is most of a
+        // visit: ask for a few places ahead while this one runs.
+        if (i + kPrefetchAhead < count) {
+            const HookEntry& ahead = components[i + kPrefetchAhead];
+            if (!ahead.idle && ahead.component != nullptr) {
+                __builtin_prefetch(ahead.component);
+                __builtin_prefetch(&ahead.component->_destroyed);
+            }
+        }
         const HookEntry entry = components[i];
         if (entry.idle) {
             continue;

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::core {
 namespace {
@@ -56,8 +58,31 @@ math::Vector3 Transform::InverseTransformPoint(math::Vector3 world) const {
             divide(offset.z, _localScale.z)};
 }
 
+Transform::~Transform() {
+    if (_hearing == Hearing::kListed) {
+        std::erase(s_worldChanges, this);
+    }
+}
+
+void Transform::HearNextWorldChange() const {
+    if (_hearing == Hearing::kNo) {
+        _hearing = Hearing::kAsked;
+    }
+}
+
+std::vector<const Transform*> Transform::TakeWorldChanges() {
+    for (const Transform* transform : s_worldChanges) {
+        transform->_hearing = Hearing::kNo;
+    }
+    return std::exchange(s_worldChanges, {});
+}
+
 void Transform::ForgetSubtree() {
     _known = 0;
+    if (_hearing == Hearing::kAsked) {
+        _hearing = Hearing::kListed;
+        s_worldChanges.push_back(this);
+    }
     if (_knownBelow) {
         _knownBelow = false;
         for (size_t i = 0; i < _owner.ChildCount(); ++i) {

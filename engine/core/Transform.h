@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine::core {
 
@@ -16,6 +17,7 @@ class GameObject;
 class Transform final {
 public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -49,6 +51,14 @@ public:
     // WatchedWrites(), across all transforms. A mark stays for the transform's life.
     void Watch() { _watched = true; }
     static uint64_t WatchedWrites() { return s_watchedWrites; }
+
+    // Asks to hear once when the world values next change (the render system's index of still
+    // sprites). Only a transform that keeps its world values can be heard of, so ask after reading
+    // Position() or LossyScale(); the change lists it in TakeWorldChanges().
+    void HearNextWorldChange() const;
+    // The transforms heard of since the last call, each once; a transform destroyed meanwhile is not
+    // among them.
+    static std::vector<const Transform*> TakeWorldChanges();
 
 private:
     friend class GameObject;
@@ -85,7 +95,10 @@ private:
     // Some transform below keeps a value (set on the way up when one is kept; a walk that forgets
     // stops where it is clear, so a moving object costs nothing for the unasked ones under it).
     mutable bool _knownBelow = false;
+    enum class Hearing : uint8_t { kNo, kAsked, kListed };
+    mutable Hearing _hearing = Hearing::kNo;
     inline static uint64_t s_watchedWrites = 0;
+    inline static std::vector<const Transform*> s_worldChanges;
 };
 
 } // namespace engine::core

@@ -115,6 +115,9 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         world.SetContactFilter(this);
         // Few bodies, all driven every step: sleeping would only add cases.
         world.SetAllowSleeping(false);
+        // Nothing applies forces (bodies are moved by velocity), so clearing them after each step
+        // would only walk every body, one static body per stone, to zero what is zero.
+        world.SetAutoClearForces(false);
     }
     ~World() override = default;
     World(const World&) = delete;
@@ -464,16 +467,24 @@ struct PhysicsSystem::World final : public b2ContactFilter {
     }
 
     // Two circles farther apart than the box margin: most boxes that meet are of circles that do not.
-    static bool CirclesApart(const b2Fixture& a, const b2Fixture& b) {
+    // Two circles this far inside each other overlap for the exact test too: it measures the same
+    // distance between the centres, up to rounding far below the margin, against the sum of the radii.
+    enum class Circles { Apart, Overlap, Unsure };
+    static Circles CompareCircles(const b2Fixture& a, const b2Fixture& b) {
         if (a.GetType() != b2Shape::e_circle || b.GetType() != b2Shape::e_circle) {
-            return false;
+            return Circles::Unsure;
         }
         const auto& circleA = static_cast<const b2CircleShape&>(*a.GetShape());
         const auto& circleB = static_cast<const b2CircleShape&>(*b.GetShape());
         const b2Vec2 between =
             b2Mul(b.GetBody()->GetTransform(), circleB.m_p) - b2Mul(a.GetBody()->GetTransform(), circleA.m_p);
+        const float squared = b2Dot(between, between);
         const float reach = circleA.m_radius + circleB.m_radius + kTouchMargin;
-        return b2Dot(between, between) > reach * reach;
+        if (squared > reach * reach) {
+            return Circles::Apart;
+        }
+        const float inside = circleA.m_radius + circleB.m_radius - kTouchMargin;
+        return inside > 0.0f && squared < inside * inside ? Circles::Overlap : Circles::Unsure;
     }
 
     // Whether the trigger's child and the candidate touch as a broad-phase query and the exact test find
@@ -485,11 +496,20 @@ struct PhysicsSystem::World final : public b2ContactFilter {
         }
         const b2Fixture& other = *candidate.fixture;
         const ColliderRecord& record = colliders[candidate.slot];
-        return other.GetBody() != fixture.GetBody() &&
-               !(fixture.GetBody()->GetType() == b2_staticBody &&
-                 other.GetBody()->GetType() == b2_staticBody) &&
-               TakesPart(record) && system.LayersCollide(trigger.owner->Layer(), record.owner->Layer()) &&
-               !CirclesApart(fixture, other) && ShapesOverlap(fixture, child, other);
+        if (other.GetBody() == fixture.GetBody() ||
+            (fixture.GetBody()->GetType() == b2_staticBody && other.GetBody()->GetType() == b2_staticBody) ||
+            !TakesPart(record) || !system.LayersCollide(trigger.owner->Layer(), record.owner->Layer())) {
+            return false;
+        }
+        switch (CompareCircles(fixture, other)) {
+        case Circles::Apart:
+            return false;
+        case Circles::Overlap:
+            return true;
+        case Circles::Unsure:
+            break;
+        }
+        return ShapesOverlap(fixture, child, other);
     }
 
     // Refreshes a moving trigger's neighbourhood when it left its box or a still fixture came, went or moved.

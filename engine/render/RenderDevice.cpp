@@ -665,6 +665,9 @@ struct RenderDevice::Impl {
             shiftY = origin->y - drawnOrigin->y;
         }
         if (std::abs(shiftX) >= width || std::abs(shiftY) >= height) {
+            // The view jumped by more than the frame: the tiles it showed are behind it, and keeping
+            // them until they go stale would hold two views' worth at once.
+            DropTiles(0);
             damage.AddWhole();
             return;
         }
@@ -1046,11 +1049,11 @@ struct RenderDevice::Impl {
         });
     }
 
-    // Tiles not drawn for a while: the frame has moved away from them, or holds still over them.
-    void DropStaleTiles() {
+    // Tiles not drawn for more than `frames`: the frame has moved away from them, or holds still over them.
+    void DropTiles(uint64_t frames) {
         for (auto& [key, copy] : scaled) {
             for (Tile& tile : copy.tiles) {
-                if (tile.runs != nullptr && tile.lastFrame + kTileKeptFrames < frameNumber) {
+                if (tile.runs != nullptr && tile.lastFrame + frames < frameNumber) {
                     tile.runs.reset();
                     std::vector<uint8_t>().swap(tile.rgba);
                 }
@@ -1251,7 +1254,7 @@ void RenderDevice::BeginFrame(math::Color background) {
         _impl->DropStaleScaledCopies();
     }
     if (_impl->frameNumber % kTileKeptFrames == 0) {
-        _impl->DropStaleTiles();
+        _impl->DropTiles(kTileKeptFrames);
     }
     if (_impl->presenter != nullptr) {
         _impl->FollowOwnFrameSize();

@@ -6,6 +6,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteIndex.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,6 +56,22 @@ struct RenderSystem::OverlayList {
     }
 };
 
+namespace {
+
+// The world the frame shows, widened by a unit so that rounding cannot leave out what it touches.
+math::Rect ViewInWorld(const Camera& camera, int width, int height) {
+    const math::Vector2Int origin = camera.DrawnOrigin();
+    const float scale = camera.PixelsPerUnit();
+    const float left = static_cast<float>(-origin.x) / scale;
+    const float right = static_cast<float>(width - origin.x) / scale;
+    const float bottom = static_cast<float>(origin.y - height) / scale;
+    const float top = static_cast<float>(origin.y) / scale;
+    constexpr float kMargin = 1.0f;
+    return {left - kMargin, bottom - kMargin, right - left + 2.0f * kMargin, top - bottom + 2.0f * kMargin};
+}
+
+} // namespace
+
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device)
     : _device(std::move(device)), _overlays(std::make_shared<OverlayList>()) {
     if (_device == nullptr) {
@@ -98,15 +115,27 @@ void RenderSystem::DrawFrame() {
     Camera* camera = Camera::Main();
     _device->BeginFrame(camera != nullptr ? camera->BackgroundColor() : math::Color::Black());
     _lastDrawCount = 0;
+    _lastDrawn.clear();
     if (camera != nullptr) {
         _device->SetViewOrigin(camera->DrawnOrigin());
+        std::vector<Renderer*> everyRenderer;
+        const std::vector<Renderer*>* renderers = &everyRenderer;
+        if (_indexed) {
+            if (_index == nullptr) {
+                _index = std::make_unique<SpriteIndex>();
+            }
+            renderers = &_index->Candidates(ViewInWorld(*camera, Width(), Height()));
+        } else {
+            everyRenderer = core::Engine::Current().FindObjectsOfType<Renderer>();
+        }
         struct Item {
             Renderer* renderer;
             float y;
         };
         std::vector<Item> items;
-        for (Renderer* renderer : core::Engine::Current().FindObjectsOfType<Renderer>()) {
-            if (renderer->IsActiveAndEnabled() && renderer->MayDraw(*_context, *camera)) {
+        for (Renderer* renderer : *renderers) {
+            if (!renderer->IsDestroyed() && renderer->IsActiveAndEnabled() &&
+                renderer->MayDraw(*_context, *camera)) {
                 items.push_back({renderer, renderer->GetTransform().Position().y});
             }
         }
@@ -118,6 +147,7 @@ void RenderSystem::DrawFrame() {
         });
         for (const Item& item : items) {
             item.renderer->Draw(*_context, *camera);
+            _lastDrawn.push_back(item.renderer);
         }
         _lastDrawCount = items.size();
     }

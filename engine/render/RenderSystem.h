@@ -13,8 +13,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine::render {
+
+class Renderer;
+class SpriteIndex;
 
 class RenderSystem final : public core::EngineSystem {
 public:
@@ -54,6 +58,11 @@ public:
 
     // Renderers handed the camera in the last frame drawn: enabled, on active objects, reaching the frame.
     size_t LastDrawCount() const { return _lastDrawCount; }
+    // Those renderers, in the order they were drawn.
+    const std::vector<Renderer*>& LastDrawn() const { return _lastDrawn; }
+    // Whether the frame asks the index of still sprites which renderers may reach it (on by default)
+    // or asks every renderer; both draw the same. The full walk is the reference the index is held to.
+    void SetCullIndex(bool indexed) { _indexed = indexed; }
 
     void Render() override;
     void EndFrame() override;
@@ -65,9 +74,12 @@ private:
     std::unique_ptr<RenderDevice> _device;
     std::unique_ptr<RenderContext> _context;
     std::shared_ptr<OverlayList> _overlays;
+    std::unique_ptr<SpriteIndex> _index;
+    std::vector<Renderer*> _lastDrawn;
     size_t _lastDrawCount = 0;
     uint64_t _framesDrawn = 0;
     bool _drawing = true;
+    bool _indexed = true;
 };
 
 } // namespace engine::render

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine::render {
 namespace {
@@ -41,6 +42,32 @@ bool OnScreen(const math::Rect& dest, float angle, math::Vector2 pivot, float wi
 }
 
 } // namespace
+
+SpriteRenderer::~SpriteRenderer() {
+    if (_hearing == Hearing::kListed) {
+        std::erase(s_spriteChanges, this);
+    }
+}
+
+void SpriteRenderer::HearNextSpriteChange() const {
+    if (_hearing == Hearing::kNo) {
+        _hearing = Hearing::kAsked;
+    }
+}
+
+std::vector<const SpriteRenderer*> SpriteRenderer::TakeSpriteChanges() {
+    for (const SpriteRenderer* renderer : s_spriteChanges) {
+        renderer->_hearing = Hearing::kNo;
+    }
+    return std::exchange(s_spriteChanges, {});
+}
+
+void SpriteRenderer::SpriteChanged() {
+    if (_hearing == Hearing::kAsked) {
+        _hearing = Hearing::kListed;
+        s_spriteChanges.push_back(this);
+    }
+}
 
 math::Vector2 SpriteRenderer::WorldSize() const {
     if (sprite == nullptr) {

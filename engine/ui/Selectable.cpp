@@ -42,12 +42,14 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RefreshTint() {
-    if (!targetGraphic) {
-        targetGraphic = GetComponent<Graphic>(); // the image may be added after the control
-    }
+    // Asked once: each ask of a kept reference reads its life token, a miss per control per frame.
     Graphic* graphic = targetGraphic.Get();
     if (graphic == nullptr) {
-        return;
+        targetGraphic = GetComponent<Graphic>(); // the image may be added after the control
+        graphic = targetGraphic.Get();
+        if (graphic == nullptr) {
+            return;
+        }
     }
     if (!IsInteractable()) {
         graphic->SetTint(colors.disabledColor);

@@ -49,6 +49,8 @@ public:
         _written.clear();
     }
     T operator[](size_t index) const { return _values[index]; }
+    // Where it may differ from blank (each at least once).
+    const std::vector<uint32_t>& Written() const { return _written; }
     // Only through here, so that Reset knows what to put back.
     T& Write(size_t index) {
         if (_values[index] == _blank) {
@@ -127,6 +129,12 @@ struct Scratch {
     TileTable<float> danger;
     // What a bomb planted for the escape overwrote in `danger`, to put back.
     std::vector<std::pair<size_t, float>> escapeDanger;
+    // Blasts: the one a plan weighs, the escape's inside it, the layout's, the bombs lying.
+    std::vector<Vector2Int> blast;
+    std::vector<Vector2Int> escapeBlast;
+    std::vector<Vector2Int> layoutBlast;
+    std::vector<std::vector<Vector2Int>> blasts;
+    std::vector<float> goesOff;
 };
 
 struct NeverStop {
@@ -275,21 +283,26 @@ AutoplayDecision Step(const std::vector<Vector2Int>& path, Vector2Int pig, std::
     return {path.size() > 1 ? path[1] : pig, false, intent, path};
 }
 
-void FillDanger(const PlanGrid& grid, TileTable<float>& danger);
+void FillDanger(const PlanGrid& grid, TileTable<float>& danger, Scratch& scratch);
+void BlastInto(const PlanGrid& grid, Vector2Int tile, int radius, std::vector<Vector2Int>& tiles);
 
-// Everything but the bombs' time left, which only the races against a fuse read: while every bomb has
-// some finite time, the tiles in danger are the tiles their blasts reach.
-bool SameLayout(const PlanGrid& a, const PlanGrid& b) {
+// The bombs but their time left, which only the races against a fuse read: while every bomb has some
+// finite time, the tiles in danger are the tiles their blasts reach.
+bool SameBombs(const PlanGrid& a, const PlanGrid& b) {
     const auto sameBomb = [](const PlanBomb& x, const PlanBomb& y) {
         const bool sameTime =
             (std::isfinite(x.secondsLeft) && std::isfinite(y.secondsLeft)) || x.secondsLeft == y.secondsLeft;
         return x.tile == y.tile && x.radius == y.radius && sameTime;
     };
+    return std::equal(a.bombs.begin(), a.bombs.end(), b.bombs.begin(), b.bombs.end(), sameBomb);
+}
+
+// Everything but the bombs' time left.
+bool SameLayout(const PlanGrid& a, const PlanGrid& b) {
     return a.size == b.size && a.passageY == b.passageY && a.pig == b.pig && a.hasKey == b.hasKey &&
            a.bombReady == b.bombReady && a.bombRadius == b.bombRadius && a.fuseSeconds == b.fuseSeconds &&
            a.tilesPerSecond == b.tilesPerSecond && a.tiles == b.tiles && a.enemies == b.enemies &&
-           a.keys == b.keys && a.hiddenKeys == b.hiddenKeys &&
-           std::equal(a.bombs.begin(), a.bombs.end(), b.bombs.begin(), b.bombs.end(), sameBomb);
+           a.keys == b.keys && a.hiddenKeys == b.hiddenKeys && SameBombs(a, b);
 }
 
 } // namespace
@@ -299,6 +312,9 @@ struct AutoplayPlanner::Memory::Kept {
     PlanGrid layout;
     bool valid = false;
     TileTable<int> penalty;
+    TileTable<int> nextPenalty;
+    // Tiles whose walking or digging differs between the layout kept and the new one.
+    std::vector<uint32_t> changed;
     Search walk;
     Search dig;
     bool walked = false;
@@ -320,13 +336,9 @@ using Kept = AutoplayPlanner::Memory::Kept;
 class Planner {
 public:
     Planner(const PlanGrid& grid, Kept& kept) : _grid(grid), _danger(kept.scratch.danger), _kept(kept) {
-        FillDanger(grid, _danger);
+        FillDanger(grid, _danger, _kept.scratch);
         if (!_kept.valid || !SameLayout(_kept.layout, grid)) {
-            _kept.layout = grid;
-            _kept.valid = true;
-            Penalties(grid, _kept.penalty);
-            _kept.walked = false;
-            _kept.dug = false;
+            Relayout();
         }
     }
 
@@ -349,6 +361,75 @@ public:
     }
 
 private:
+    // The walk and the dig searches settle tiles one by one and look only at the neighbours of what they
+    // settled. While no tile that walks, digs or costs differently is settled or next to a settled one, a
+    // search made afresh settles the same tiles in the same order with the same costs, so the kept one
+    // goes on from where it stopped. Enemies moving elsewhere on a large level leave them alone.
+    void Relayout() {
+        const PlanGrid& old = _kept.layout;
+        const bool sameStart = _kept.valid && old.size == _grid.size && old.pig == _grid.pig;
+        Penalties(_grid, _kept.nextPenalty);
+        if (sameStart && (_kept.walked || _kept.dug)) {
+            std::vector<uint32_t>& changed = _kept.changed;
+            changed.clear();
+            for (const TileTable<int>* table : {&_kept.penalty, &_kept.nextPenalty}) {
+                for (const uint32_t index : table->Written()) {
+                    if (_kept.penalty[index] != _kept.nextPenalty[index]) {
+                        changed.push_back(index);
+                    }
+                }
+            }
+            const bool sameTiles = old.tiles == _grid.tiles;
+            if (!sameTiles) {
+                for (size_t i = 0; i < _grid.tiles.size(); ++i) {
+                    if (old.tiles[i] != _grid.tiles[i]) {
+                        changed.push_back(static_cast<uint32_t>(i));
+                    }
+                }
+            }
+            // A bomb blocks its tile, and its blast is where the walk may not go (as far as it reaches
+            // on the grid it lies on).
+            if (!sameTiles || !SameBombs(old, _grid)) {
+                for (const PlanGrid* grid : {&old, &_grid}) {
+                    for (const PlanBomb& bomb : grid->bombs) {
+                        BlastInto(*grid, bomb.tile, bomb.radius, _kept.scratch.layoutBlast);
+                        for (const Vector2Int tile : _kept.scratch.layoutBlast) {
+                            if (grid->Inside(tile)) {
+                                changed.push_back(static_cast<uint32_t>(grid->Index(tile)));
+                            }
+                        }
+                    }
+                }
+            }
+            _kept.walked = _kept.walked && !NearSettled(_kept.walk, changed);
+            _kept.dug = _kept.dug && !NearSettled(_kept.dig, changed);
+        } else {
+            _kept.walked = false;
+            _kept.dug = false;
+        }
+        std::swap(_kept.penalty, _kept.nextPenalty);
+        _kept.layout = _grid;
+        _kept.valid = true;
+    }
+
+    // Whether any of `tiles` is settled in `search` or next to a tile that is.
+    bool NearSettled(const Search& search, const std::vector<uint32_t>& tiles) const {
+        for (const uint32_t index : tiles) {
+            const Vector2Int tile{static_cast<int>(index / static_cast<uint32_t>(_grid.size.y)),
+                                  static_cast<int>(index % static_cast<uint32_t>(_grid.size.y))};
+            if (search.settled[index] != 0) {
+                return true;
+            }
+            for (const Vector2Int direction : kDirections) {
+                const Vector2Int next = tile + direction;
+                if (_grid.Inside(next) && search.settled[_grid.Index(next)] != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes float infinity for out of range
     float Danger(Vector2Int tile) const { return _grid.Inside(tile) ? _danger[_grid.Index(tile)] : kNever; }
     int Cost(Vector2Int tile) const { return kStepCost + _kept.penalty[_grid.Index(tile)]; }
@@ -409,7 +490,8 @@ private:
         std::vector<std::pair<size_t, float>>& overwritten = _kept.scratch.escapeDanger;
         overwritten.clear();
         const float fuse = std::min(_grid.fuseSeconds, Danger(from));
-        for (const Vector2Int tile : AutoplayPlanner::Blast(_grid, from, _grid.bombRadius)) {
+        BlastInto(_grid, from, _grid.bombRadius, _kept.scratch.escapeBlast);
+        for (const Vector2Int tile : _kept.scratch.escapeBlast) {
             const size_t index = _grid.Index(tile);
             if (fuse < _danger[index]) {
                 overwritten.emplace_back(index, _danger[index]);
@@ -517,7 +599,8 @@ private:
                     }
                     continue;
                 }
-                const std::vector<Vector2Int> blast = AutoplayPlanner::Blast(_grid, spot, _grid.bombRadius);
+                std::vector<Vector2Int>& blast = _kept.scratch.blast;
+                BlastInto(_grid, spot, _grid.bombRadius, blast);
                 if (std::find(blast.begin(), blast.end(), obstacle) == blast.end()) {
                     continue;
                 }
@@ -550,7 +633,8 @@ private:
         if (!_grid.bombReady || _grid.HasBomb(_grid.pig)) {
             return;
         }
-        const std::vector<Vector2Int> blast = AutoplayPlanner::Blast(_grid, _grid.pig, _grid.bombRadius);
+        std::vector<Vector2Int>& blast = _kept.scratch.blast;
+        BlastInto(_grid, _grid.pig, _grid.bombRadius, blast);
         for (const PlanEnemy& enemy : _grid.enemies) {
             if (enemy.harmless || std::find(blast.begin(), blast.end(), enemy.tile) == blast.end()) {
                 continue;
@@ -575,7 +659,15 @@ private:
 } // namespace
 
 std::vector<Vector2Int> AutoplayPlanner::Blast(const PlanGrid& grid, Vector2Int tile, int radius) {
-    std::vector<Vector2Int> tiles{tile};
+    std::vector<Vector2Int> tiles;
+    BlastInto(grid, tile, radius, tiles);
+    return tiles;
+}
+
+namespace {
+
+void BlastInto(const PlanGrid& grid, Vector2Int tile, int radius, std::vector<Vector2Int>& tiles) {
+    tiles.assign(1, tile);
     for (const Vector2Int direction : kDirections) {
         for (int d = 1; d < radius; ++d) {
             const Vector2Int next = tile + direction * d;
@@ -588,12 +680,14 @@ std::vector<Vector2Int> AutoplayPlanner::Blast(const PlanGrid& grid, Vector2Int 
             }
         }
     }
-    return tiles;
 }
+
+} // namespace
 
 std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
     TileTable<float> danger;
-    FillDanger(grid, danger);
+    Scratch scratch;
+    FillDanger(grid, danger, scratch);
     std::vector<float> values(grid.tiles.size());
     for (size_t i = 0; i < values.size(); ++i) {
         values[i] = danger[i];
@@ -603,13 +697,17 @@ std::vector<float> AutoplayPlanner::Danger(const PlanGrid& grid) {
 
 namespace {
 
-void FillDanger(const PlanGrid& grid, TileTable<float>& danger) {
+void FillDanger(const PlanGrid& grid, TileTable<float>& danger, Scratch& scratch) {
     danger.Reset(grid.tiles.size(), kNever);
-    std::vector<float> goesOff;
-    std::vector<std::vector<Vector2Int>> blasts;
-    for (const PlanBomb& bomb : grid.bombs) {
-        goesOff.push_back(bomb.secondsLeft);
-        blasts.push_back(AutoplayPlanner::Blast(grid, bomb.tile, bomb.radius));
+    std::vector<float>& goesOff = scratch.goesOff;
+    std::vector<std::vector<Vector2Int>>& blasts = scratch.blasts;
+    goesOff.clear();
+    if (blasts.size() < grid.bombs.size()) {
+        blasts.resize(grid.bombs.size());
+    }
+    for (size_t i = 0; i < grid.bombs.size(); ++i) {
+        goesOff.push_back(grid.bombs[i].secondsLeft);
+        BlastInto(grid, grid.bombs[i].tile, grid.bombs[i].radius, blasts[i]);
     }
     // A bomb caught in another's blast goes with it; a chain is never longer than the bombs lying.
     for (size_t round = 0; round < grid.bombs.size(); ++round) {

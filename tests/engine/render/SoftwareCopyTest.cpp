@@ -186,6 +186,48 @@ TEST(SoftwareCopyTest, WhatLaterSolidCopiesHideIsLeftOutAndTheFrameStaysTheSame)
     EXPECT_EQ(Differing(DeviceFrame(*device, draws), SdlFrame(draws)), 0);
 }
 
+// A view that jumps farther than the frame (the camera cut to another place) lets the tiles it showed go
+// at once, so a frame never holds the tiles of two views; the frames stay what the whole picture draws.
+TEST(SoftwareCopyTest, AViewThatJumpsLetsTheTilesItShowedGo) {
+    constexpr int kFrameWidth = 600;
+    constexpr int kFrameHeight = 400;
+    const auto big = Texture::Deferred(
+        600, 360,
+        [](int, int, Texture::Region region) {
+            std::vector<uint8_t> rgba; // the same pixel whatever part is asked for
+            for (int y = region.y; y < region.y + region.height; ++y) {
+                for (int x = region.x; x < region.x + region.width; ++x) {
+                    const auto seed = static_cast<uint32_t>((x * 7919 + y * 104729) * 2654435761u);
+                    rgba.insert(rgba.end(),
+                                {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                                 static_cast<uint8_t>(x + y), 255});
+                }
+            }
+            return rgba;
+        },
+        "big");
+    const auto whole = Texture::Create(3000, 1800, big->RasteriseAt(3000, 1800), "whole");
+    auto tiled = RenderDevice::CreateHeadless(kFrameWidth, kFrameHeight);
+    auto reference = RenderDevice::CreateHeadless(kFrameWidth, kFrameHeight);
+    const auto frame = [&](RenderDevice& device, const Texture& picture, engine::math::Vector2Int origin) {
+        device.BeginFrame(kClear);
+        device.SetViewOrigin(origin);
+        const Rect source(0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+        device.DrawTexture(picture, source,
+                           {static_cast<float>(origin.x), static_cast<float>(origin.y), 3000, 1800},
+                           Color::White());
+        return device.ReadPixels().rgba;
+    };
+    // Frames at the top-left corner, then at the bottom-right one, each showing parts of 4 x 3 tiles at most.
+    const engine::math::Vector2Int views[] = {{-200, -200}, {-201, -201}, {-2300, -1200}, {-2302, -1201}};
+    frame(*tiled, *big, views[0]); // a size's first frame is scaled as it is drawn
+    for (const auto& origin : views) {
+        SCOPED_TRACE(origin.x);
+        ASSERT_EQ(Differing(frame(*tiled, *big, origin), frame(*reference, *whole, origin)), 0);
+        EXPECT_LE(tiled->TileCount(), 4u * 3u);
+    }
+}
+
 // A picture that rasterises, drawn far larger than the frame, is made only in the tiles the frame shows;
 // the frame is the one the whole picture made at that size draws, wherever the view lies.
 TEST(SoftwareCopyTest, APictureFarLargerThanTheFrameIsMadeInTilesAsTheyShow) {

@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoplayPlanner.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -157,7 +158,7 @@ TEST(AutoplayPlanner, PlansKeptFromTheLastGridDecideAsPlansMadeAfresh) {
         for (PlanBomb& bomb : grid.bombs) {
             bomb.secondsLeft = std::max(0.0f, bomb.secondsLeft - 1.0f / 60.0f);
         }
-        switch (roll(40)) {
+        switch (roll(48)) {
         case 0:
             grid.pig = freeTile();
             break;
@@ -194,6 +195,24 @@ TEST(AutoplayPlanner, PlansKeptFromTheLastGridDecideAsPlansMadeAfresh) {
             if (!grid.bombs.empty()) {
                 grid.bombs.back().secondsLeft = std::numeric_limits<float>::infinity();
             }
+            break;
+        case 9:
+        case 10:
+        case 11: {
+            // An enemy walks a tile (the searches may go on where it walks far from them).
+            PlanEnemy& enemy = grid.enemies[static_cast<size_t>(roll(2))];
+            const Vector2Int step =
+                enemy.tile + std::array<Vector2Int, 4>{Vector2Int{0, 1}, {0, -1}, {1, 0}, {-1, 0}}[roll(4)];
+            if (grid.At(step) == PlanTile::Free) {
+                enemy.tile = step;
+            }
+            break;
+        }
+        case 12:
+            grid.enemies[1].look = {-grid.enemies[1].look.y, grid.enemies[1].look.x};
+            break;
+        case 13:
+            grid.enemies[0].harmless = !grid.enemies[0].harmless;
             break;
         default:
             ++kept;
