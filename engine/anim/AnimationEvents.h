@@ -50,6 +50,13 @@ private:
         bool hasOwner;
     };
     static bool Alive(const Entry& entry) { return !entry.hasOwner || !entry.owner.expired(); }
+    // A handler taken for one event, without its name.
+    struct Call {
+        std::shared_ptr<Handler> handler;
+        std::weak_ptr<const void> owner;
+        bool hasOwner;
+    };
+    static bool Run(const Call& call, const AnimationEvent& event);
 
     std::vector<Entry> _entries;
 };

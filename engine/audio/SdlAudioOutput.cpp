@@ -9,12 +9,34 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <dlfcn.h>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <system_error>
+
+// SDL_mixer makes its music synthesiser with the library's defaults but for the rate: 256 voices,
+// 2 MB of them, where the densest piece sounds 77 at once. Its call comes here first (the program's
+// definition wins over the library's) and asks for 128: below what a piece needs, notes would be cut
+// and the music would change; at 128 a rendered minute of every piece is sample for sample the same.
+// Where SDL_mixer loads the synthesiser itself at run time, this is never called and nothing changes.
+constexpr int kMusicVoices = 128;
+
+extern "C" void* new_fluid_synth(void* settings) {
+    using Make = void* (*)(void*);
+    using SetInt = int (*)(void*, const char*, int);
+    static const auto make = reinterpret_cast<Make>(dlsym(RTLD_NEXT, "new_fluid_synth"));
+    static const auto setInt = reinterpret_cast<SetInt>(dlsym(RTLD_NEXT, "fluid_settings_setint"));
+    if (make == nullptr) {
+        return nullptr;
+    }
+    if (setInt != nullptr && settings != nullptr) {
+        setInt(settings, "synth.polyphony", kMusicVoices);
+    }
+    return make(settings);
+}
 
 namespace engine::audio {
 namespace {

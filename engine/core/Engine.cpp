@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace engine::core {
 namespace {
@@ -77,25 +78,35 @@ template <class Systems, class F> void ForEachSystem(Systems& systems, F call) {
 } // namespace
 
 template <class F> void Engine::ForEachLive(int hook, F call) {
-    // Components added during the pass have not started; they join next time.
-    std::vector<HookEntry>& components = _hooked[hook];
+    // Components added during the pass have not started; they join next time. Both lists may grow
+    // meanwhile (and move), so they are indexed afresh at each place.
+    std::vector<Component*>& components = _hooked[hook];
+    std::vector<uint8_t>& idle = _hookIdle[hook];
     const size_t count = components.size();
+    constexpr uint64_t kAllIdle = 0x0101010101010101ull;
     _pass = hook;
     for (size_t i = 0; i < count; ++i) {
-        // Components lie scattered over the heap, and reading one's flags and table is most of a
-        // visit: ask for a few places ahead while this one runs.
-        if (i + kPrefetchAhead < count) {
-            const HookEntry& ahead = components[i + kPrefetchAhead];
-            if (!ahead.idle && ahead.component != nullptr) {
-                __builtin_prefetch(ahead.component);
-                __builtin_prefetch(&ahead.component->_destroyed);
+        if (idle[i] != 0) {
+            uint64_t eight = 0;
+            while (i + 8 <= count && (std::memcpy(&eight, idle.data() + i, 8), eight == kAllIdle)) {
+                i += 8;
+            }
+            while (i < count && idle[i] != 0) {
+                ++i;
+            }
+            if (i == count) {
+                break;
             }
         }
-        const HookEntry entry = components[i];
-        if (entry.idle) {
-            continue;
+        // Components lie scattered over the heap, and reading one's flags and table is most of a
+        // visit: ask for a few places ahead while this one runs.
+        if (i + kPrefetchAhead < count && idle[i + kPrefetchAhead] == 0) {
+            if (const Component* ahead = components[i + kPrefetchAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->_destroyed);
+            }
         }
-        Component* component = entry.component;
+        Component* component = components[i];
         if (component != nullptr && component->_started && component->_enableCalled &&
             !component->_destroyed) {
             _passCursor = i;
@@ -205,7 +216,8 @@ void Engine::Register(Component& component) {
     for (int hook = 0; hook < Component::kHookCount; ++hook) {
         if ((component._hooks & (1 << hook)) != 0) {
             component._hookIndex[hook] = _hooked[hook].size();
-            _hooked[hook].push_back({&component, component._idle});
+            _hooked[hook].push_back(&component);
+            _hookIdle[hook].push_back(component._idle ? 1 : 0);
         }
     }
     for (TypeMatches& entry : _typeMatches) {
@@ -224,7 +236,7 @@ void Engine::SetIdle(Component& component, bool idle) {
     }
     for (int hook = 0; hook < Component::kHookCount; ++hook) {
         if ((component._hooks & (1 << hook)) != 0) {
-            _hooked[hook][component._hookIndex[hook]].idle = idle;
+            _hookIdle[hook][component._hookIndex[hook]] = idle ? 1 : 0;
         }
     }
 }
@@ -289,10 +301,19 @@ void Engine::CommitDestruction() {
             }
         }
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
-            std::erase_if(_hooked[hook], [](const HookEntry& entry) { return entry.component == nullptr; });
-            for (size_t i = 0; i < _hooked[hook].size(); ++i) {
-                _hooked[hook][i].component->_hookIndex[hook] = i;
+            std::vector<Component*>& components = _hooked[hook];
+            std::vector<uint8_t>& idle = _hookIdle[hook];
+            size_t kept = 0;
+            for (size_t i = 0; i < components.size(); ++i) {
+                if (components[i] != nullptr) {
+                    components[kept] = components[i];
+                    idle[kept] = idle[i];
+                    components[kept]->_hookIndex[hook] = kept;
+                    ++kept;
+                }
             }
+            components.resize(kept);
+            idle.resize(kept);
         }
         _compactNeeded = false;
     }
@@ -350,7 +371,7 @@ void Engine::Unregister(Component& component) {
         _components[component._registryIndex] = nullptr;
         for (int hook = 0; hook < Component::kHookCount; ++hook) {
             if ((component._hooks & (1 << hook)) != 0) {
-                _hooked[hook][component._hookIndex[hook]].component = nullptr;
+                _hooked[hook][component._hookIndex[hook]] = nullptr;
             }
         }
         _compactNeeded = true;

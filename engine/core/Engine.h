@@ -186,12 +186,11 @@ private:
     Scene* _activeScene = nullptr;
     std::vector<Component*> _components;
     // The registered components that declare each frame hook, in creation order. Idle ones keep their
-    // place, so that waking one mid-pass lets the pass reach it if its turn is still ahead.
-    struct HookEntry {
-        Component* component;
-        bool idle;
-    };
-    std::vector<HookEntry> _hooked[3];
+    // place, so that waking one mid-pass lets the pass reach it if its turn is still ahead. Whether
+    // each is idle lies beside, a byte a place: a level's idle stones and bushes come in long runs
+    // that a pass steps over eight at a time.
+    std::vector<Component*> _hooked[3];
+    std::vector<uint8_t> _hookIdle[3];
     int _pass = -1;             // the hook whose pass is under way
     size_t _passCursor = 0;     // the place it is calling
     uint64_t _passDone[3] = {}; // the frame each hook's pass last ended in

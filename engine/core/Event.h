@@ -8,6 +8,7 @@
 
 #include "engine/core/Connection.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -129,25 +130,31 @@ private:
         return Connection(std::weak_ptr<void>(std::static_pointer_cast<void>(_state)), id, &DisconnectById);
     }
 
-    // Only marks: callers compact once they are done walking the slots.
+    // Only marks (and lets the handler's captures go): callers compact once they are done walking the
+    // slots.
     static void Remove(State& state, Slot& slot) {
         slot.alive = false;
+        slot.handler = nullptr;
         --state.live;
     }
 
+    // Once the dead outnumber the living: a thousand subscribers leaving one by one (a level's
+    // teardown) would otherwise move the whole list a thousand times.
     static void Compact(State& state) {
-        if (state.raising == 0 && static_cast<size_t>(state.live) != state.slots.size()) {
+        if (state.raising == 0 &&
+            state.slots.size() - static_cast<size_t>(state.live) > static_cast<size_t>(state.live)) {
             std::erase_if(state.slots, [](const Slot& slot) { return !slot.alive; });
         }
     }
 
     static void DisconnectById(void* raw, uint64_t id) {
         auto& state = *static_cast<State*>(raw);
-        for (auto& slot : state.slots) {
-            if (slot.id == id && slot.alive) {
-                Remove(state, slot);
-                break;
-            }
+        // Slots stay in the order they were added, so their ids ascend.
+        const auto slot =
+            std::lower_bound(state.slots.begin(), state.slots.end(), id,
+                             [](const Slot& other, uint64_t value) { return other.id < value; });
+        if (slot != state.slots.end() && slot->id == id && slot->alive) {
+            Remove(state, *slot);
         }
         Compact(state);
     }

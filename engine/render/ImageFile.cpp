@@ -334,14 +334,16 @@ public:
                 continue;
             }
             const Open& parent = open.back();
-            bool moved = true;
+            bool transformed = false; // by its own attribute
+            bool styled = false;      // by a transform in its style, which this does not follow
             for (const auto& [name, value] : tag->attributes) {
-                moved = moved && name != "transform" &&
-                        !(name == "style" && value.find("transform") != std::string_view::npos);
+                transformed = transformed || name == "transform";
+                styled = styled || (name == "style" && value.find("transform") != std::string_view::npos);
             }
+            const bool moved = !transformed && !styled;
             if (!tag->selfClosing) {
-                Open inside{tag->name, parent.x, parent.y, parent.follows && tag->name == "g"};
-                if (tag->name == "g" && !moved) {
+                Open inside{tag->name, parent.x, parent.y, parent.follows && tag->name == "g" && !styled};
+                if (inside.follows && transformed) {
                     const std::optional<std::pair<double, double>> by = Translation(*tag);
                     inside.follows = inside.follows && by.has_value();
                     if (by) {
@@ -571,6 +573,10 @@ private:
     }
 
     static std::optional<std::pair<double, double>> Translation(const Tag& tag) {
+        if (std::count_if(tag.attributes.begin(), tag.attributes.end(),
+                          [](const auto& attribute) { return attribute.first == "transform"; }) > 1) {
+            return std::nullopt; // the reader would apply both
+        }
         for (const auto& [name, value] : tag.attributes) {
             if (name != "transform") {
                 continue;

@@ -1,6 +1,8 @@
 #include "engine/core/Event.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,4 +138,42 @@ TEST(Event, UnsubscribeAllByOwner) {
     raised(5);
     EXPECT_TRUE(a.seen.empty());
     EXPECT_EQ(b.seen, (std::vector<int>{5}));
+}
+
+TEST(Event, ManyLeavingInAnyOrderKeepTheRestInOrderAndLetTheirCapturesGoAtOnce) {
+    // A level's teardown: a thousand subscribers leave one by one in no particular order, while
+    // others join and the event is raised now and then.
+    Event<> raised;
+    std::vector<int> order;    // who ran in the last raise
+    std::vector<int> expected; // who is subscribed, in subscription order
+    std::vector<Connection> connections(1100);
+    std::vector<std::weak_ptr<int>> captures(1100);
+    const auto join = [&](int who) {
+        auto capture = std::make_shared<int>(who);
+        captures[who] = capture;
+        connections[who] = raised.Subscribe([&order, capture] { order.push_back(*capture); });
+        expected.push_back(who);
+    };
+    for (int who = 0; who < 1000; ++who) {
+        join(who);
+    }
+    uint32_t random = 22;
+    int next = 1000;
+    while (!expected.empty()) {
+        random = random * 1664525U + 1013904223U;
+        const size_t at = (random >> 8U) % expected.size();
+        const int who = expected[at];
+        connections[who].Disconnect();
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+        EXPECT_TRUE(captures[who].expired()) << who;
+        ASSERT_EQ(raised.Count(), expected.size());
+        if (expected.size() % 40 == 0) {
+            if (next < 1100) {
+                join(next++);
+            }
+            order.clear();
+            raised();
+            ASSERT_EQ(order, expected) << expected.size() << " left";
+        }
+    }
 }

@@ -215,6 +215,53 @@ TEST_F(LifecycleTest, IdleComponentsMissTheirHooksAndWakeInTheirOwnTurn) {
     EXPECT_EQ(journal, (Journal{"b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, IdleRunsLongerThanAWordKeepEveryPlace) {
+    std::vector<Recorder*> all;
+    for (int i = 0; i < 21; ++i) {
+        all.push_back(&GameObject::Create("r").AddComponent<Recorder>(journal, std::to_string(i)));
+    }
+    engine.Tick(0.0);
+    for (int i = 1; i < 20; ++i) {
+        all[i]->SetIdle(true);
+    }
+    const auto updated = [&] {
+        std::vector<std::string> tags;
+        for (const std::string& entry : journal) {
+            if (entry.ends_with(".Update")) {
+                tags.push_back(entry.substr(0, entry.find('.')));
+            }
+        }
+        return tags;
+    };
+    // Woken inside the run and near its end by the first; the one near the end wakes its neighbour.
+    all[0]->onUpdate = [&] {
+        all[9]->SetIdle(false);
+        all[17]->SetIdle(false);
+        all[0]->onUpdate = nullptr;
+    };
+    all[17]->onUpdate = [&] {
+        all[18]->SetIdle(false);
+        all[17]->onUpdate = nullptr;
+    };
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(updated(), (std::vector<std::string>{"0", "9", "17", "18", "20"}));
+
+    // Places close up when objects go; each keeps whether it is idle.
+    for (int i : {2, 9, 10}) {
+        GameObject::Destroy(&all[i]->GetGameObject());
+    }
+    engine.Tick(0.0);
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(updated(), (std::vector<std::string>{"0", "17", "18", "20"}));
+    all[19]->SetIdle(false);
+    all[3]->SetIdle(false);
+    journal.clear();
+    engine.Tick(0.0);
+    EXPECT_EQ(updated(), (std::vector<std::string>{"0", "3", "17", "18", "19", "20"}));
+}
+
 TEST_F(LifecycleTest, SurvivorsOutliveTheirSceneUnload) {
     engine::core::Scene& first = engine.CreateScene("MainMenu");
     engine.SetActiveScene(first);

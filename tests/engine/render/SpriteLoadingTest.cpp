@@ -339,9 +339,12 @@ TEST(ImageFileTest, APartMadeWithoutTheShapesOutsideItIsThePartMadeWithAll) {
                       "\" stroke-linecap=\"square\"/>\n";
             break;
         default:
-            shapes += "<g transform=\"translate(" + small(30) + " -" + small(30) + ")\"><polygon points=\"" +
-                      at(400) + "," + at(200) + " " + at(400) + "," + at(200) + " " + at(400) + "," +
-                      at(200) + "\"" + paint + "/></g>\n";
+            // Moved by a group, its own or one its style gives.
+            shapes +=
+                (i % 16 == 7 ? "<g style=\"transform:translate(" + small(30) + "px,-" + small(30) + "px)\">"
+                             : "<g transform=\"translate(" + small(30) + " -" + small(30) + ")\">") +
+                "<polygon points=\"" + at(400) + "," + at(200) + " " + at(400) + "," + at(200) + " " +
+                at(400) + "," + at(200) + "\"" + paint + "/></g>\n";
         }
     }
     const std::string head =
