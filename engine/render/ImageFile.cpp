@@ -85,6 +85,42 @@ std::shared_ptr<Texture> ToTexture(SDL_Surface* loaded, const std::string& what,
     return Texture::Create(raster.width, raster.height, std::move(raster.rgba), name);
 }
 
+// One attribute, `name = "value"` or with single quotes, from `i` (at its name) to just past its closing
+// quote. A name ends at "=", a space, ">" or "/"; anything else written there gives nothing.
+struct SvgAttribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+std::optional<SvgAttribute> ReadSvgAttribute(std::string_view svg, size_t& i) {
+    const auto space = [&svg](size_t at) { return std::isspace(static_cast<unsigned char>(svg[at])) != 0; };
+    const size_t nameBegin = i;
+    while (i < svg.size() && svg[i] != '=' && !space(i) && svg[i] != '>' && svg[i] != '/') {
+        ++i;
+    }
+    const std::string_view name = svg.substr(nameBegin, i - nameBegin);
+    while (i < svg.size() && space(i)) {
+        ++i;
+    }
+    if (name.empty() || i >= svg.size() || svg[i] != '=') {
+        return std::nullopt;
+    }
+    ++i;
+    while (i < svg.size() && space(i)) {
+        ++i;
+    }
+    if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) {
+        return std::nullopt;
+    }
+    const size_t close = svg.find(svg[i], i + 1);
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view value = svg.substr(i + 1, close - i - 1);
+    i = close + 1;
+    return SvgAttribute{name, value};
+}
+
 // An SVG's outer <svg> element, where its width and height are plain pixel counts: the size the picture
 // rasterises at, known without rasterising it. Anything else (units, percentages, no size) is left to
 // the rasteriser, which reads the picture whole.
@@ -147,30 +183,11 @@ struct SvgRoot {
                 break;
             }
             const size_t nameBegin = i;
-            while (i < svg.size() && svg[i] != '=' && std::isspace(static_cast<unsigned char>(svg[i])) == 0 &&
-                   svg[i] != '>') {
-                ++i;
-            }
-            const std::string_view name = svg.substr(nameBegin, i - nameBegin);
-            while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i])) != 0) {
-                ++i;
-            }
-            if (i >= svg.size() || svg[i] != '=') {
+            const std::optional<SvgAttribute> attribute = ReadSvgAttribute(svg, i);
+            if (!attribute) {
                 return std::nullopt;
             }
-            ++i;
-            while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i])) != 0) {
-                ++i;
-            }
-            if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) {
-                return std::nullopt;
-            }
-            const size_t close = svg.find(svg[i], i + 1);
-            if (close == std::string_view::npos) {
-                return std::nullopt;
-            }
-            const std::string_view value = svg.substr(i + 1, close - i - 1);
-            i = close + 1;
+            const auto [name, value] = *attribute;
             if (name == "width") {
                 width = Pixels(value);
                 root.sizeSpans.emplace_back(nameBegin, i);
@@ -461,30 +478,11 @@ private:
             if (tag.closing) {
                 return std::nullopt;
             }
-            const size_t attributeBegin = i;
-            while (i < svg.size() && svg[i] != '=' && !Space(svg[i]) && svg[i] != '>' && svg[i] != '/') {
-                ++i;
-            }
-            const std::string_view name = svg.substr(attributeBegin, i - attributeBegin);
-            while (i < svg.size() && Space(svg[i])) {
-                ++i;
-            }
-            if (name.empty() || i >= svg.size() || svg[i] != '=') {
+            const std::optional<SvgAttribute> attribute = ReadSvgAttribute(svg, i);
+            if (!attribute) {
                 return std::nullopt;
             }
-            ++i;
-            while (i < svg.size() && Space(svg[i])) {
-                ++i;
-            }
-            if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) {
-                return std::nullopt;
-            }
-            const size_t close = svg.find(svg[i], i + 1);
-            if (close == std::string_view::npos) {
-                return std::nullopt;
-            }
-            tag.attributes.emplace_back(name, svg.substr(i + 1, close - i - 1));
-            i = close + 1;
+            tag.attributes.emplace_back(attribute->name, attribute->value);
         }
     }
 
