@@ -59,30 +59,20 @@ math::Vector3 Transform::InverseTransformPoint(math::Vector3 world) const {
 }
 
 Transform::~Transform() {
-    if (_hearing == Hearing::kListed) {
-        std::erase(s_worldChanges, this);
-    }
+    _worldNotice.Forget(this);
 }
 
 void Transform::HearNextWorldChange() const {
-    if (_hearing == Hearing::kNo) {
-        _hearing = Hearing::kAsked;
-    }
+    _worldNotice.Ask();
 }
 
 std::vector<const Transform*> Transform::TakeWorldChanges() {
-    for (const Transform* transform : s_worldChanges) {
-        transform->_hearing = Hearing::kNo;
-    }
-    return std::exchange(s_worldChanges, {});
+    return ChangeNotice<Transform>::Take(&Transform::_worldNotice);
 }
 
 void Transform::ForgetSubtree() {
     _known = 0;
-    if (_hearing == Hearing::kAsked) {
-        _hearing = Hearing::kListed;
-        s_worldChanges.push_back(this);
-    }
+    _worldNotice.Tell(this);
     if (_knownBelow) {
         _knownBelow = false;
         for (size_t i = 0; i < _owner.ChildCount(); ++i) {

@@ -4,6 +4,7 @@
 // object moves to another parent: most objects of a level never move, and their chains are read
 // every frame.
 
+#include "engine/core/ChangeNotice.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -95,10 +96,8 @@ private:
     // Some transform below keeps a value (set on the way up when one is kept; a walk that forgets
     // stops where it is clear, so a moving object costs nothing for the unasked ones under it).
     mutable bool _knownBelow = false;
-    enum class Hearing : uint8_t { kNo, kAsked, kListed };
-    mutable Hearing _hearing = Hearing::kNo;
+    ChangeNotice<Transform> _worldNotice;
     inline static uint64_t s_watchedWrites = 0;
-    inline static std::vector<const Transform*> s_worldChanges;
 };
 
 } // namespace engine::core

@@ -44,29 +44,19 @@ bool OnScreen(const math::Rect& dest, float angle, math::Vector2 pivot, float wi
 } // namespace
 
 SpriteRenderer::~SpriteRenderer() {
-    if (_hearing == Hearing::kListed) {
-        std::erase(s_spriteChanges, this);
-    }
+    _spriteNotice.Forget(this);
 }
 
 void SpriteRenderer::HearNextSpriteChange() const {
-    if (_hearing == Hearing::kNo) {
-        _hearing = Hearing::kAsked;
-    }
+    _spriteNotice.Ask();
 }
 
 std::vector<const SpriteRenderer*> SpriteRenderer::TakeSpriteChanges() {
-    for (const SpriteRenderer* renderer : s_spriteChanges) {
-        renderer->_hearing = Hearing::kNo;
-    }
-    return std::exchange(s_spriteChanges, {});
+    return core::ChangeNotice<SpriteRenderer>::Take(&SpriteRenderer::_spriteNotice);
 }
 
 void SpriteRenderer::SpriteChanged() {
-    if (_hearing == Hearing::kAsked) {
-        _hearing = Hearing::kListed;
-        s_spriteChanges.push_back(this);
-    }
+    _spriteNotice.Tell(this);
 }
 
 math::Vector2 SpriteRenderer::WorldSize() const {

@@ -2,6 +2,7 @@
 // Draws a sprite at the object's position, turned by its z rotation and sized by the sprite and the
 // object's scale (a negative scale mirrors, like a flip).
 
+#include "engine/core/ChangeNotice.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -90,10 +91,8 @@ private:
     bool Place(const RenderContext& context, const Camera& camera, Placement& placement) const;
     void SpriteChanged();
 
-    enum class Hearing : uint8_t { kNo, kAsked, kListed };
-    mutable Hearing _hearing = Hearing::kNo;
+    core::ChangeNotice<SpriteRenderer> _spriteNotice;
     uint32_t _indexSlot = UINT32_MAX; // its entry in the index, when the index is built
-    inline static std::vector<const SpriteRenderer*> s_spriteChanges;
 };
 
 } // namespace engine::render
