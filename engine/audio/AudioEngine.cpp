@@ -177,6 +177,20 @@ void AudioEngine::Emit(AudioLogEntry entry) {
     Logged.Raise(entry);
 }
 
+// Footsteps and the like are posted several times a second: with nobody listening no entry is built,
+// but the object is still made known, as it is numbered in the order objects are first heard of.
+void AudioEngine::LogPost(const std::string& name, const core::GameObject* object, const std::string& sound) {
+    if (Logged.Empty()) {
+        StateOf(object);
+        return;
+    }
+    AudioLogEntry entry;
+    entry.name = name;
+    entry.object = Label(object);
+    entry.sound = sound;
+    Emit(std::move(entry));
+}
+
 uint32_t AudioEngine::NextRandom() {
     // xorshift64*: the same choices on every run.
     _random ^= _random >> 12;
@@ -194,15 +208,7 @@ bool AudioEngine::PostEvent(const AudioEventRef& event, const core::GameObject* 
         if (_warned.insert("event:" + event.name).second) {
             core::Log::Warning("Sound event '" + event.name + "' is not in the sound bank.");
         }
-        if (Logged.Empty()) {
-            StateOf(object);
-            return false;
-        }
-        AudioLogEntry entry;
-        entry.name = event.name;
-        entry.object = Label(object);
-        entry.sound = "unknown";
-        Emit(std::move(entry));
+        LogPost(event.name, object, "unknown");
         return false;
     }
     const std::string& name = it->first;
@@ -219,13 +225,8 @@ bool AudioEngine::PostEvent(const AudioEventRef& event, const core::GameObject* 
         StartMusic(name, bankEvent, object);
     } else if (!bankEvent.sounds.empty()) {
         StartSound(name, bankEvent, object);
-    } else if (Logged.Empty()) {
-        StateOf(object);
     } else {
-        AudioLogEntry entry;
-        entry.name = name;
-        entry.object = Label(object);
-        Emit(std::move(entry));
+        LogPost(name, object, "");
     }
     return true;
 }
@@ -257,16 +258,7 @@ void AudioEngine::StartSound(const std::string& name, const BankEvent& event,
                              const core::GameObject* object) {
     const std::string& sound =
         event.sounds[event.sounds.size() == 1 ? 0 : NextRandom() % event.sounds.size()];
-    // Footsteps and the like start several times a second; an entry nobody reads need not be built.
-    if (Logged.Empty()) {
-        StateOf(object);
-    } else {
-        AudioLogEntry entry;
-        entry.name = name;
-        entry.object = Label(object);
-        entry.sound = sound;
-        Emit(std::move(entry));
-    }
+    LogPost(name, object, sound);
 
     std::shared_ptr<const SoundClip> clip = Clip(sound);
     if (!clip) {
@@ -311,11 +303,7 @@ void AudioEngine::StartSound(const std::string& name, const BankEvent& event,
 
 void AudioEngine::StartMusic(const std::string& name, const BankEvent& event,
                              const core::GameObject* object) {
-    AudioLogEntry entry;
-    entry.name = name;
-    entry.object = Label(object);
-    entry.sound = event.music;
-    Emit(std::move(entry));
+    LogPost(name, object, event.music);
     if (_music.event == name && _music.file == event.music) {
         _music.object = object; // the same music goes on, now owned by its new poster
         return;

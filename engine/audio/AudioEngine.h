@@ -109,6 +109,7 @@ private:
     const ObjectState* FindState(const core::GameObject* object) const;
     std::string Label(const core::GameObject* object);
     void Emit(AudioLogEntry entry);
+    void LogPost(const std::string& name, const core::GameObject* object, const std::string& sound);
     void StopVoices(const BankEvent& event, const core::GameObject* object);
     void StartSound(const std::string& name, const BankEvent& event, const core::GameObject* object);
     void StartMusic(const std::string& name, const BankEvent& event, const core::GameObject* object);
